@@ -1,0 +1,7 @@
+#include "mytreewidget.h"
+
+myTreeWidget::myTreeWidget(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setAcceptDrops(true);
+}

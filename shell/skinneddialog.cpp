@@ -1,0 +1,56 @@
+#include "skinneddialog.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPixmap>
+
+void applySkinImage(QWidget *dialog, const QString &imagePath)
+{
+    const QPixmap skin(imagePath);
+    QPalette palette = QApplication::palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(skin));
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+    dialog->resize(skin.size());
+    if (!skin.isNull())
+        dialog->setMask(skin.mask());
+}
+
+SkinnedDialog::SkinnedDialog(const QString &skinImage, QWidget *parent, SkinTiming timing, Drag drag, int dragRightOfX)
+    : QDialog(parent)
+    , skinImage(skinImage)
+    , timing(timing)
+    , drag(drag)
+    , dragRightOfX(dragRightOfX)
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+}
+
+void SkinnedDialog::applySkin()
+{
+    if (timing == SkinTiming::ConstructionAndPaint)
+        applySkinImage(this, skinImage);
+}
+
+void SkinnedDialog::paintEvent(QPaintEvent *)
+{
+    applySkinImage(this, skinImage);
+}
+
+void SkinnedDialog::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragPosition = event->position().toPoint();
+}
+
+void SkinnedDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    if (drag == Drag::None)
+        return;
+    const bool inStrip = dragPosition.y() <= dragStripHeight;
+    const bool rightOfLine = dragRightOfX > 0 && event->position().x() > dragRightOfX;
+    if (inStrip || rightOfLine)
+        move(event->globalPosition().toPoint() - dragPosition);
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Makes the small media fixtures of a test run into the folder given as $1.
+# Every file comes from ffmpeg's lavfi sources; nothing is committed.
+set -euo pipefail
+out="$1"
+mkdir -p "$out"
+cd "$out"
+stamp="$(md5sum "${BASH_SOURCE[0]}" | cut -d" " -f1)"
+[[ -f .complete && "$(cat .complete)" == "$stamp" ]] && exit 0
+
+ff() { ffmpeg -hide_banner -nostdin -loglevel error -y "$@"; }
+video="testsrc=size=320x240:rate=25:duration=4"
+tone="sine=frequency=440:sample_rate=44100:duration=4"
+
+ff -f lavfi -i "$video" -f lavfi -i "$tone" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -b:a 96k -shortest h264_aac.mp4
+ff -f lavfi -i "$video" -f lavfi -i "$tone" -c:v mpeg4 -q:v 5 -c:a libmp3lame -b:a 128k -shortest mpeg4_mp3.avi
+ff -f lavfi -i "$tone" -c:a libmp3lame -b:a 128k audio.mp3
+ff -f lavfi -i "$tone" -c:a pcm_s16le audio.wav
+ff -f lavfi -i "testsrc=size=720x576:rate=25:duration=2" -f lavfi -i "sine=duration=2" -vf setsar=16/15 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest pal_16x15.mp4
+ff -f lavfi -i "$video" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -color_primaries bt709 -color_trc bt709 -colorspace bt709 bt709.mp4
+ff -f lavfi -i "$video" -c:v libx264 -preset ultrafast -pix_fmt yuv420p video_only.mp4
+ff -f lavfi -i "color=c=red:size=64x64:duration=1" -frames:v 1 cover.png
+ff -i audio.mp3 -i cover.png -map 0 -map 1 -c copy -id3v2_version 3 -disposition:v attached_pic -metadata title="DAR 16:9 at 128 kb/s" cover.mp3
+head -c 3000 h264_aac.mp4 > truncated.mp4
+printf 'This is not a media file.\n' > notes.txt
+head -c 4096 /dev/urandom > not_media.mp4
+echo "$stamp" > .complete

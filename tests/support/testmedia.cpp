@@ -1,0 +1,32 @@
+#include "testmedia.h"
+
+#include <QDir>
+#include <QFile>
+
+QString mediaPath(const QString &fileName)
+{
+    return QDir(qEnvironmentVariable("TEST_MEDIA_DIR")).filePath(fileName);
+}
+
+QString builtProgramFolder()
+{
+    return qEnvironmentVariable("APP_DIR");
+}
+
+ScratchProgramFolder::ScratchProgramFolder()
+    : previousDirectory(QDir::currentPath())
+{
+    const QDir built(builtProgramFolder());
+    const QStringList keepPrivate = {"zozidezor.ini", "tmp"};
+    for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!keepPrivate.contains(entry))
+            QFile::link(built.filePath(entry), folder.filePath(entry));
+    }
+    QDir(folder.path()).mkdir("tmp");
+    QDir::setCurrent(folder.path());
+}
+
+ScratchProgramFolder::~ScratchProgramFolder()
+{
+    QDir::setCurrent(previousDirectory);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Paths of the media fixtures made by make-media.sh for this test run, and a
+// private program folder for tests that start the converter's helpers.
+#include <QString>
+#include <QTemporaryDir>
+
+// Full path of a fixture file ("h264_aac.mp4", "audio.wav", ...).
+QString mediaPath(const QString &fileName);
+
+// The program folder laid out by the build (holds mrqenc, skins, ...).
+QString builtProgramFolder();
+
+// A throw-away program folder: links to every item of the built one, its own
+// settings file and tmp folder. It becomes the working directory while it lives.
+class ScratchProgramFolder {
+public:
+    ScratchProgramFolder();
+    ~ScratchProgramFolder();
+    QString path() const { return folder.path(); }
+    QString filePath(const QString &name) const { return folder.filePath(name); }
+
+private:
+    QTemporaryDir folder;
+    QString previousDirectory;
+};

@@ -1,0 +1,57 @@
+// The laid-out program folder and the test fixtures are what every other test stands on.
+#include "testmedia.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QtTest>
+
+class ProgramFolderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void installationDataIsLaidOut_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("style sheet") << "skin.qss";
+        QTest::newRow("encoder preset") << "x264/libx264-superfast.ffpreset";
+        QTest::newRow("main window skin") << "skins/default/main_bg.png";
+        QTest::newRow("profiles folder") << "profiles";
+        QTest::newRow("language folder") << "language";
+        QTest::newRow("images folder") << "images";
+    }
+    void installationDataIsLaidOut()
+    {
+        QFETCH(QString, item);
+        QVERIFY2(QFileInfo::exists(QDir(builtProgramFolder()).filePath(item)), qPrintable(item));
+    }
+
+    void skinPicturesAreRealImages()
+    {
+        const QImage skin(QDir(builtProgramFolder()).filePath("skins/default/main_bg.png"));
+        QCOMPARE(skin.size(), QSize(900, 640));
+        QVERIFY(skin.hasAlphaChannel());
+        QCOMPARE(qAlpha(skin.pixel(0, 0)), 0);   // rounded corner is cut out
+    }
+
+    void fixturesExist()
+    {
+        for (const char *name : {"h264_aac.mp4", "mpeg4_mp3.avi", "audio.mp3", "audio.wav", "pal_16x15.mp4",
+                                 "bt709.mp4", "video_only.mp4", "cover.mp3", "truncated.mp4", "notes.txt", "not_media.mp4"})
+            QVERIFY2(QFileInfo(mediaPath(name)).size() > 0, name);
+    }
+
+    void scratchFolderIsPrivateWorkingDirectory()
+    {
+        const QString before = QDir::currentPath();
+        {
+            ScratchProgramFolder scratch;
+            QCOMPARE(QDir::currentPath(), QDir(scratch.path()).canonicalPath());
+            QVERIFY(QFileInfo("skin.qss").exists());
+            QVERIFY(QFileInfo("tmp").isDir() && !QFileInfo("tmp").isSymLink());
+        }
+        QCOMPARE(QDir::currentPath(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(ProgramFolderTest)
+#include "test_program_folder.moc"
