@@ -1,0 +1,37 @@
+#pragma once
+// A job row of the job list: appending it from a probe result and the current
+// parameter choice, and keeping output names apart.
+#include "parameterchoice.h"
+#include "probestrings.h"
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The output profile shown in a job's "Profile" cell.
+struct JobProfile {
+    QString text = QStringLiteral("Profile");
+    QIcon icon;
+};
+
+// Appends a checked "Ready" job row at the end of the list. Completes the
+// output fields of `info` first (input size, output frame size, codecs, frame
+// rate, bitrates, estimated size) and writes the row's texts, alignments,
+// flags, size hint and the nineteen job properties. The argument list, saved
+// indexes and filter values are left to storeJobArguments().
+QTreeWidgetItem *appendJobItem(QTreeWidget *list, ProbeStrings &info, const ParameterChoice &choice,
+                               const JobProfile &profile = {});
+
+// The output path (last argument) of every top-level job of the list.
+QStringList listedOutputPaths(const QTreeWidget *list);
+
+// `outputFileName`, or, when its path in `outputFolder` is the input file
+// itself or one of `takenOutputPaths`, the name with a number inserted before
+// its last "." (appended when it has none): the first number from the count of
+// taken paths on that gives a free path. Paths are compared absolute and
+// cleaned.
+QString uniqueOutputFileName(const QString &outputFileName, const QString &outputFolder, const QString &inputPath,
+                             const QStringList &takenOutputPaths);
