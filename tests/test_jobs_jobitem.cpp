@@ -1,0 +1,160 @@
+// Appending a probed file as a job row, and keeping output names apart.
+#include "jobs/jobarguments.h"
+#include "jobs/jobitem.h"
+#include "jobs/jobroles.h"
+#include "jobs/fileprober.h"
+#include "jobs/probeparser.h"
+#include "testmedia.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+const char *const h264AacProbe = "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '/media/h264_aac.mp4':\n"
+                                 "  Duration: 00:00:04.00, start: 0.000000, bitrate: 234 kb/s\n"
+                                 "  Stream #0:0(und): Video: h264, yuv420p, 320x240 [SAR 1:1 DAR 4:3], 25 tbr, 12800 tbn\n"
+                                 "  Stream #0:1(und): Audio: aac (LC), 44100 Hz, mono, fltp, 96 kb/s\n";
+
+ProbeStrings probedFixture()
+{
+    ProbeStrings info;
+    splitInputPath(mediaPath("h264_aac.mp4"), info);
+    parseProbeOutput(h264AacProbe, info);
+    info.outputFormat = "AVI";
+    info.outputFolder = "/out/";
+    info.outputFileName = outputFileNameFor(info.inputFileName, info.outputFormat);
+    return info;
+}
+
+ParameterChoice automaticChoice()
+{
+    ParameterChoice choice;
+    choice.Vcodec = {"MPEG-4", 1};
+    choice.VSize = {"Auto", 0};
+    choice.VBitrate = {"800K", 3};
+    choice.VframeRate = {"Auto", 0};
+    choice.Acodec = {"mp3", 0};
+    choice.ABitrate = {"128K", 2};
+    return choice;
+}
+}
+
+class JobItemTest : public QObject {
+    Q_OBJECT
+private slots:
+    void appendedRowShowsTheJob()
+    {
+        QTreeWidget list;
+        list.setColumnCount(JobColumn::Count);
+        ProbeStrings info = probedFixture();
+        QPixmap iconPicture(16, 16);
+        iconPicture.fill(Qt::red);
+        QTreeWidgetItem *job = appendJobItem(&list, info, automaticChoice(), {"AVI - MPEG-4", QIcon(iconPicture)});
+
+        QCOMPARE(list.topLevelItemCount(), 1);
+        QCOMPARE(list.topLevelItem(0), job);
+        const QStringList texts = {"", "h264_aac.mp4", "Ready", "00:00:04", "00:00:04", "AVI - MPEG-4", "0.4MB",
+                                   "h264_aac.avi"};
+        for (int column = 0; column < JobColumn::Count; ++column) {
+            QCOMPARE(job->text(column), texts.at(column));
+            QCOMPARE(job->textAlignment(column),
+                     column == JobColumn::Profile ? int(Qt::AlignLeft | Qt::AlignVCenter) : 0x84);
+        }
+        QCOMPARE(job->checkState(JobColumn::Check), Qt::Checked);
+        QCOMPARE(int(job->flags()), 49);
+        QCOMPARE(job->sizeHint(JobColumn::Name), QSize(100, 25));
+        QVERIFY(!job->icon(JobColumn::Profile).isNull());
+        QVERIFY(!job->data(JobColumn::Status, JobRole::State).isValid());
+
+        const QString sizeMB = QString::number(QFileInfo(mediaPath("h264_aac.mp4")).size() / 1048576.0, 'f', 3);
+        const QStringList properties = {"mp4", "320x240", "h264", "aac", "25", "234", sizeMB, "AVI", "320x240",
+                                        "MPEG-4", "mp3", "25", "800", "0.453", "4", "96", "128", "1.333", "4"};
+        for (int role = JobRole::SourceSuffix; role <= JobRole::DurationExact; ++role)
+            QCOMPARE(job->data(JobColumn::Original, role).toString(), properties.at(role - JobRole::SourceSuffix));
+        QCOMPARE(info.estimatedSizeMB, "0.453");
+        QCOMPARE(info.outputAudioBitrate, "128");
+    }
+
+    void explicitChoicesAndZeroDuration()
+    {
+        QTreeWidget list;
+        ProbeStrings info;
+        info.inputFolder = "/nowhere/";
+        info.inputFileName = "gone.mp4";
+        info.durationText = "00:00:00";
+        info.durationSeconds = "0";
+        info.sourceFrameSize = "320x240";
+        info.sourceFrameRate = "25";
+        ParameterChoice choice = automaticChoice();
+        choice.VSize = {"640x480", 2};
+        choice.VframeRate = {"30fps", 4};
+        QTreeWidgetItem *job = appendJobItem(&list, info, choice);
+
+        QCOMPARE(job->text(JobColumn::Profile), "Profile");
+        QVERIFY(job->icon(JobColumn::Profile).isNull());
+        QCOMPARE(job->text(JobColumn::Size), "0MB");
+        QCOMPARE(job->data(JobColumn::Original, JobRole::EstimatedSizeMB).toString(), "0.000");
+        QCOMPARE(job->data(JobColumn::Original, JobRole::OutputFrameSize).toString(), "640x480");
+        QCOMPARE(job->data(JobColumn::Original, JobRole::OutputFrameRate).toString(), "30");
+        QCOMPARE(job->data(JobColumn::Original, JobRole::SourceSizeMB).toString(), ""); // no such file
+    }
+
+    void uniqueOutputNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("unique");
+        const QStringList four = {"/out/a.mp4", "/out/clip.mp4", "/out/b.mp4", "/out/c.mp4"};
+        QTest::newRow("free") << "clip.mp4" << "/out/" << "/videos/clip.mp4" << four.mid(2) << "clip.mp4";
+        QTest::newRow("same name, other folder") << "clip.mp4" << "/out/" << "/videos/clip.mp4"
+                                                 << QStringList{"/elsewhere/clip.mp4"} << "clip.mp4";
+        QTest::newRow("differs in case only") << "clip.mp4" << "/out/" << "/videos/clip.mp4"
+                                              << QStringList{"/out/Clip.mp4"} << "clip.mp4";
+        QTest::newRow("the input itself, empty list") << "clip.mp4" << "/videos/" << "/videos/clip.mp4"
+                                                      << QStringList() << "clip0.mp4";
+        QTest::newRow("the input itself, three listed") << "clip.mp4" << "/videos/" << "/videos/clip.mp4"
+                                                        << four.mid(1) << "clip3.mp4";
+        QTest::newRow("a listed output") << "clip.mp4" << "/out/" << "/videos/clip.mp4" << four << "clip4.mp4";
+        QTest::newRow("numbered name taken too") << "clip.mp4" << "/out/" << "/videos/clip.mp4"
+                                                 << QStringList{"/out/clip.mp4", "/out/clip2.mp4"} << "clip3.mp4";
+        QTest::newRow("same path spelled otherwise") << "clip.mp4" << "/out/" << "/videos/clip.mp4"
+                                                     << QStringList{"/out//sub/../clip.mp4"} << "clip1.mp4";
+        QTest::newRow("several dots") << "a.b.mp4" << "/out/" << "/videos/a.b.avi" << QStringList{"/out/a.b.mp4"}
+                                      << "a.b1.mp4";
+    }
+    void uniqueOutputNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, folder);
+        QFETCH(QString, input);
+        QFETCH(QStringList, taken);
+        QTEST(uniqueOutputFileName(name, folder, input, taken), "unique");
+    }
+
+    void filesAddedInOneGoGetTheirOwnNames()
+    {
+        QTemporaryDir programFolder;
+        QTreeWidget list;
+        QStringList outputs;
+        for (const QString &path : QStringList{"/a/clip.mp4", "/b/clip.mp4", "/c/clip.MP4"}) {
+            ProbeStrings info;
+            splitInputPath(path, info);
+            parseProbeOutput(h264AacProbe, info);
+            info.outputFolder = "/out/";
+            info.outputFileName = uniqueOutputFileName(outputFileNameFor(info.inputFileName, "MP4"),
+                                                       info.outputFolder, path, listedOutputPaths(&list));
+            QTreeWidgetItem *job = appendJobItem(&list, info, automaticChoice());
+            storeJobArguments(job, info, automaticChoice(), programFolder.path());
+            outputs << job->text(JobColumn::OutputFile);
+        }
+        QCOMPARE(outputs, (QStringList{"clip.mp4", "clip1.mp4", "clip2.mp4"}));
+        QCOMPARE(listedOutputPaths(&list), (QStringList{"/out/clip.mp4", "/out/clip1.mp4", "/out/clip2.mp4"}));
+    }
+};
+
+QTEST_MAIN(JobItemTest)
+#include "test_jobs_jobitem.moc"
