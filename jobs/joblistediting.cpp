@@ -98,8 +98,8 @@ OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job)
     const QString outputPath = jobOutputPath(job);
     const QString currentName = fileNameOf(outputPath);
     const QString typed = job->text(JobColumn::OutputFile);
-    if (typed == currentName)
-        return OutputNameCheck::Accepted;
+    if (outputPath.isEmpty() || typed == currentName)
+        return OutputNameCheck::Accepted; // nothing to rename (yet)
     const OutputNameCheck verdict = checkOutputName(list, job, typed);
     if (verdict == OutputNameCheck::Accepted)
         setJobOutputPath(job, folderPrefixOf(outputPath) + typed);

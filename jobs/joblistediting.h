@@ -30,7 +30,8 @@ OutputNameCheck checkOutputName(const QTreeWidget *list, const QTreeWidgetItem *
 // Takes the text of the job's Output File cell as its new output file name: an
 // accepted name replaces the file name of the job's output path (the last
 // argument); a refused one puts the current file name back into the cell.
-// Connect to the list's itemChanged for the Output File column.
+// A job without an argument list yet is left alone. Connect to the list's
+// itemChanged for the Output File column.
 OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job);
 
 // Moves the job's output into 'folder', keeping its file name.

@@ -318,6 +318,17 @@ private slots:
         QCOMPARE(job->text(JobColumn::OutputFile), QString("clip.mkv"));
     }
 
+    void jobWithoutArgumentsIsNotRenamed()
+    {
+        myTreeWidget list;
+        QTreeWidgetItem *job = addJob(&list);
+        job->setData(JobColumn::Name, JobRole::Arguments, QVariant());
+        job->setText(JobColumn::OutputFile, "named-before-its-arguments.mp4");
+        QCOMPARE(commitOutputName(&list, job), OutputNameCheck::Accepted);
+        QVERIFY(!job->data(JobColumn::Name, JobRole::Arguments).isValid());
+        QCOMPARE(job->text(JobColumn::OutputFile), QString("named-before-its-arguments.mp4"));
+    }
+
     void outputMovesToChosenFolder_data()
     {
         QTest::addColumn<QString>("folder");
