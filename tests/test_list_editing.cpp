@@ -18,9 +18,9 @@ void buildList(QTreeWidget *list, const QString &layout)
     auto matches = entry.globalMatch(layout);
     while (matches.hasNext()) {
         const auto match = matches.next();
-        JobSpec spec;
-        spec.name = match.captured(1);
-        QTreeWidgetItem *row = addJob(list, spec);
+        JobFixture fixture;
+        fixture.name = match.captured(1);
+        QTreeWidgetItem *row = addJob(list, fixture);
         for (const QString &member : match.captured(2).split(',', Qt::SkipEmptyParts)) {
             auto *child = new QTreeWidgetItem;
             child->setText(JobColumn::Name, member);
@@ -184,10 +184,10 @@ private slots:
         QFETCH(bool, editButtons);
         myTreeWidget list;
         for (int row = 0; row < checks.size(); ++row) {
-            JobSpec spec;
-            spec.name = QString("job%1").arg(row);
-            spec.checked = checks[row] == '1';
-            QTreeWidgetItem *job = addJob(&list, spec);
+            JobFixture fixture;
+            fixture.name = QString("job%1").arg(row);
+            fixture.checked = checks[row] == '1';
+            QTreeWidgetItem *job = addJob(&list, fixture);
             if (row == checks.size() - 1)
                 job->addChild(new QTreeWidgetItem);
         }

@@ -206,11 +206,11 @@ private slots:
         myTreeWidget list;
         QList<QTreeWidgetItem *> jobs;
         for (int index = 0; index < durations.size(); ++index) {
-            JobSpec spec;
-            spec.name = QString("part%1.mp4").arg(index);
-            spec.duration = durations[index];
-            spec.estimatedSizeMB = sizes[index];
-            jobs.append(addJob(&list, spec));
+            JobFixture fixture;
+            fixture.name = QString("part%1.mp4").arg(index);
+            fixture.duration = durations[index];
+            fixture.estimatedSizeMB = sizes[index];
+            jobs.append(addJob(&list, fixture));
         }
         QTreeWidgetItem *group = mergeRows(&list, jobs);
         QCOMPARE(group->text(JobColumn::Original), totalDuration);
