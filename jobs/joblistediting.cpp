@@ -1,0 +1,234 @@
+#include "joblistediting.h"
+
+#include "jobpaths.h"
+#include "jobroles.h"
+
+#include <QDir>
+#include <QTreeWidget>
+
+namespace {
+// The folder part of an output path with its trailing "/" (empty when it names no folder).
+QString folderPrefixOf(const QString &path)
+{
+    return path.left(path.lastIndexOf('/') + 1);
+}
+
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+bool samePath(const QString &first, const QString &second)
+{
+    return QDir::cleanPath(first) == QDir::cleanPath(second);
+}
+
+bool isWrittenByAnotherJob(const QTreeWidget *list, const QTreeWidgetItem *job, const QString &path)
+{
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *other = list->topLevelItem(row);
+        if (other != job && samePath(jobOutputPath(other), path))
+            return true;
+    }
+    return false;
+}
+
+int checkedJobCount(const QTreeWidget *list)
+{
+    int checked = 0;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        checked += list->topLevelItem(row)->checkState(JobColumn::Check) == Qt::Checked ? 1 : 0;
+    return checked;
+}
+
+bool hasVideo(const QTreeWidgetItem *job)
+{
+    return !job->data(JobColumn::Original, JobRole::SourceFrameSize).toString().isEmpty();
+}
+
+JobControlStates severalSelected()
+{
+    JobControlStates states;
+    states.remove = true;
+    states.clear = true;
+    states.merge = true;
+    return states;
+}
+
+JobControlStates oneSelected(const QTreeWidgetItem *current)
+{
+    JobControlStates states;
+    states.properties = true;
+    states.remove = true;
+    states.clear = true;
+    const bool hasInput = !jobInputPath(current).isEmpty();
+    if (current->childCount() > 0) { // a merge group: converted as a whole, not previewed or edited
+        states.rename = true;
+        states.settings = true;
+        return states;
+    }
+    states.play = hasInput;
+    states.edit = hasInput && hasVideo(current);
+    const bool isGroupMember = current->parent() != nullptr;
+    states.rename = !isGroupMember;
+    states.settings = !isGroupMember;
+    return states;
+}
+}
+
+OutputNameCheck checkOutputName(const QTreeWidget *list, const QTreeWidgetItem *job, const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return OutputNameCheck::Empty;
+    if (name.contains('/'))
+        return OutputNameCheck::HasSeparator;
+    if (name == "." || name == "..")
+        return OutputNameCheck::DotName;
+    const QString newPath = folderPrefixOf(jobOutputPath(job)) + name;
+    if (isWrittenByAnotherJob(list, job, newPath))
+        return OutputNameCheck::UsedByAnotherJob;
+    const QString input = jobInputPath(job);
+    if (!input.isEmpty() && samePath(input, newPath))
+        return OutputNameCheck::IsInputFile;
+    return OutputNameCheck::Accepted;
+}
+
+OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job)
+{
+    const QString outputPath = jobOutputPath(job);
+    const QString currentName = fileNameOf(outputPath);
+    const QString typed = job->text(JobColumn::OutputFile);
+    if (outputPath.isEmpty() || typed == currentName)
+        return OutputNameCheck::Accepted; // nothing to rename (yet)
+    const OutputNameCheck verdict = checkOutputName(list, job, typed);
+    if (verdict == OutputNameCheck::Accepted)
+        setJobOutputPath(job, folderPrefixOf(outputPath) + typed);
+    else
+        job->setText(JobColumn::OutputFile, currentName);
+    return verdict;
+}
+
+void moveOutputToFolder(QTreeWidgetItem *job, const QString &folder)
+{
+    const QString fileName = fileNameOf(jobOutputPath(job));
+    setJobOutputPath(job, folder.endsWith('/') ? folder + fileName : folder + '/' + fileName);
+}
+
+void setAllJobsChecked(QTreeWidget *list, bool checked)
+{
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        list->topLevelItem(row)->setCheckState(JobColumn::Check, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+CheckAllUpdate checkAllUpdate(const QTreeWidget *list)
+{
+    CheckAllUpdate update;
+    const int rows = list->topLevelItemCount();
+    const QTreeWidgetItem *current = list->currentItem();
+    if (rows == 0 || !current)
+        return update;
+    const int checked = checkedJobCount(list);
+    if (checked == 0) {
+        update.boxState = Qt::Unchecked;
+        return update;
+    }
+    if (current->childCount() > 0)
+        return update;
+    update.boxState = checked < rows ? Qt::PartiallyChecked : Qt::Checked;
+    update.enableEditButtons = true;
+    return update;
+}
+
+QStringList jobPropertyList(const QTreeWidgetItem *job)
+{
+    QStringList properties;
+    for (int role = JobRole::SourceSuffix; role <= JobRole::OutputAudioBitrate; ++role)
+        properties.append(job->data(JobColumn::Original, role).toString());
+    return properties;
+}
+
+JobControlStates jobControlStates(const QTreeWidget *list)
+{
+    if (list->topLevelItemCount() == 0)
+        return JobControlStates();
+    const QList<QTreeWidgetItem *> selection = list->selectedItems();
+    const QTreeWidgetItem *current = list->currentItem();
+    if (selection.size() > 1)
+        return severalSelected();
+    if (selection.size() == 1 && current)
+        return oneSelected(current);
+    JobControlStates states;
+    states.clear = true;
+    return states;
+}
+
+ContextMenuStates contextMenuStates(const QTreeWidget *list, const QPoint &position, bool convertEnabled)
+{
+    ContextMenuStates states;
+    if (list->topLevelItemCount() > 0 && !list->currentItem())
+        return states;
+    states.shown = true;
+    states.addFiles = convertEnabled;
+    const bool onRow = list->itemAt(position) != nullptr;
+    states.fileInfo = onRow;
+    states.remove = states.clean = states.selectAll = onRow && convertEnabled;
+    return states;
+}
+
+bool RemovedRows::contains(const QTreeWidgetItem *item) const
+{
+    for (const QTreeWidgetItem *parent = item; parent; parent = parent->parent()) {
+        for (const auto &row : rows) {
+            if (row.get() == parent)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool RemovedRows::containsCellWidget(const QWidget *widget) const
+{
+    return widget && cellWidgets.contains(widget);
+}
+
+void RemovedRows::take(QTreeWidget *list, QTreeWidgetItem *item)
+{
+    QList<QTreeWidgetItem *> pending = {item};
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem *row = pending.takeLast();
+        for (int column = 0; column < list->columnCount(); ++column) {
+            if (QWidget *widget = list->itemWidget(row, column)) {
+                cellWidgets.append(widget);
+                list->removeItemWidget(row, column);
+            }
+        }
+        for (int child = 0; child < row->childCount(); ++child)
+            pending.append(row->child(child));
+    }
+    if (QTreeWidgetItem *group = item->parent())
+        rows.emplace_back(group->takeChild(group->indexOfChild(item)));
+    else
+        rows.emplace_back(list->takeTopLevelItem(list->indexOfTopLevelItem(item)));
+}
+
+RemovedRows takeSelectedRows(QTreeWidget *list)
+{
+    RemovedRows removed;
+    for (QTreeWidgetItem *item : list->selectedItems()) {
+        if (item->treeWidget() != list)
+            continue; // went with its group already
+        QTreeWidgetItem *group = item->parent();
+        removed.take(list, item);
+        if (group && group->childCount() == 0)
+            removed.take(list, group);
+    }
+    return removed;
+}
+
+RemovedRows takeAllRows(QTreeWidget *list)
+{
+    RemovedRows removed;
+    while (list->topLevelItemCount() > 0)
+        removed.take(list, list->topLevelItem(0));
+    return removed;
+}

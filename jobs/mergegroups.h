@@ -1,0 +1,42 @@
+#pragma once
+// Merge groups: a top-level row whose children are copies of jobs, converted
+// into one output file. Each copy owns its own temporary names in tmp/, so that
+// editing a copy never touches the files of the job it came from.
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The column-0 text that marks a row as a merge group.
+inline const QString mergeGroupMarker = QStringLiteral("xinjian");
+
+// Absolute path of the program folder's tmp/ (the working directory's).
+QString temporaryJobFolder();
+
+// Reserves the first free pair "avsifileN.ad" / "avsifileN.png" in 'folder'
+// (created when missing) by creating the ".ad" file empty. Returns both paths.
+QStringList reserveTemporaryJobNames(const QString &folder);
+
+// Gives a freshly copied job its own temporary names: keeps the first four
+// filter values (missing ones take their defaults "1", "0", "1" and the job's
+// input), renews the ".ad" and ".png" names, and copies the source's watermark
+// picture to the new ".png" name when there is one.
+void prepareMergeChild(QTreeWidgetItem *child);
+
+// What the caller supplies for a new group besides the list and the selection.
+struct MergeGroupSettings {
+    QString outputFormat;         // current output extension; the group's file takes it in lower case
+    QString fallbackOutputFolder; // used when the last selected job's output path names no folder
+    QString profileText;          // first entry of the chooser of the saved language; empty: Profile cell unset
+    QIcon profileIcon;
+};
+
+// Builds a merge group from 'selection' (in selection order) and appends it to
+// 'list'; clears the list's selection in every case. Rows with children are not
+// merged. Returns the group, or nullptr when fewer than two rows were selected
+// or no selected row could become a member.
+QTreeWidgetItem *createMergeGroup(QTreeWidget *list, const QList<QTreeWidgetItem *> &selection,
+                                  const MergeGroupSettings &settings);

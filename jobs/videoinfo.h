@@ -1,0 +1,37 @@
+#pragma once
+// The properties dialog: the source and output properties of one job.
+#include "shell/skinneddialog.h"
+
+#include <QStringList>
+#include <QTranslator>
+#include <memory>
+
+namespace Ui {
+class videoInfoForm;
+}
+
+class videoInfo : public SkinnedDialog {
+    Q_OBJECT
+public:
+    explicit videoInfo(QWidget *parent = nullptr);
+    ~videoInfo() override;
+
+    // Fills the value labels from the job's property texts (jobPropertyList);
+    // does not show the dialog.
+    void showJobProperties(const QStringList &properties);
+
+    // Relabels the dialog in the saved interface language.
+    void applyLanguage();
+    void retranslateTitle();
+
+    // A size in megabytes with two decimals (cut, not rounded): "523.45MB", "1.5GB".
+    static QString sizeText(const QString &megabytes);
+
+private slots:
+    void on_closeButton_clicked();
+    void on_closePushButton_clicked();
+
+private:
+    std::unique_ptr<Ui::videoInfoForm> form;
+    QTranslator translator;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// Small job lists for the list tests: rows laid out as the add road lays them out.
+#include "jobs/jobroles.h"
+#include "jobs/mytreewidget.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <QTreeWidgetItem>
+
+struct JobFixture {
+    QString name = "clip.mp4";
+    QString duration = "00:01:00";
+    QString estimatedSizeMB = "10.000";
+    QString sourceFrameSize = "320x240";
+    bool checked = true;
+};
+
+inline QStringList jobArgumentsFor(const QString &input, const QString &output)
+{
+    return {"-i", input, "-y", "-s", "320x240", "-b:v", "800K", "-vcodec", "libx264", "-acodec", "libfaac", output};
+}
+
+inline QTreeWidgetItem *addJob(QTreeWidget *list, const JobFixture &fixture = JobFixture())
+{
+    list->setColumnCount(JobColumn::Count);
+    auto *job = new QTreeWidgetItem;
+    const QString stem = QFileInfo(fixture.name).completeBaseName();
+    job->setCheckState(JobColumn::Check, fixture.checked ? Qt::Checked : Qt::Unchecked);
+    job->setText(JobColumn::Name, fixture.name);
+    job->setText(JobColumn::Status, "Ready");
+    job->setText(JobColumn::Original, fixture.duration);
+    job->setText(JobColumn::Output, fixture.duration);
+    job->setText(JobColumn::Profile, "MP4");
+    job->setText(JobColumn::Size, fixture.estimatedSizeMB + "MB");
+    job->setText(JobColumn::OutputFile, stem + ".mp4");
+    job->setData(JobColumn::Name, JobRole::Arguments, jobArgumentsFor("/media/" + fixture.name, "/out/" + stem + ".mp4"));
+    job->setData(JobColumn::Name, JobRole::SavedIndexes,
+                 QStringList{"0", "-1", "1", "2", "3", "4", "0", "1", "2", "3", "1"});
+    job->setData(JobColumn::Name, JobRole::FilterValues,
+                 QStringList{"1.2", "0.1", "0.9", "/media/" + fixture.name, "tmp/avsifile90.ad", "tmp/avsifile90.png"});
+    job->setData(JobColumn::Name, JobRole::WatermarkSettings, "text|hello|10|20");
+    const QStringList properties = {"mp4", fixture.sourceFrameSize, "h264", "aac", "25", "900", "12.345",
+                                    "MP4", "320x240", "H.264/MPEG-4 AVC", "libmp3lame", "25", "800",
+                                    fixture.estimatedSizeMB, "60", "128", "128", "1.333", "60.0"};
+    for (int index = 0; index < properties.size(); ++index)
+        job->setData(JobColumn::Original, JobRole::SourceSuffix + index, properties[index]);
+    list->addTopLevelItem(job);
+    return job;
+}
+
+inline QList<QTreeWidgetItem *> addJobs(QTreeWidget *list, int count)
+{
+    QList<QTreeWidgetItem *> jobs;
+    for (int index = 0; index < count; ++index) {
+        JobFixture fixture;
+        fixture.name = QString("clip%1.mp4").arg(index);
+        jobs.append(addJob(list, fixture));
+    }
+    return jobs;
+}
+
+inline void selectRows(QTreeWidget *list, const QList<QTreeWidgetItem *> &rows)
+{
+    list->clearSelection();
+    for (QTreeWidgetItem *row : rows)
+        row->setSelected(true);
+}
