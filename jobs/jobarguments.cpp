@@ -1,5 +1,7 @@
 #include "jobarguments.h"
 
+#include "temporaryjobfiles.h"
+
 #include "codectables.h"
 #include "jobroles.h"
 
@@ -75,18 +77,8 @@ JobArgumentsBuild composeJobArguments(const ProbeStrings &info, const QString &s
 
 QStringList createFilterValues(const QString &inputPath, const QString &programFolder)
 {
-    QDir tmp(programFolder);
-    tmp.mkpath(QStringLiteral("tmp"));
-    tmp.cd(QStringLiteral("tmp"));
-    int number = 0;
-    while (QFile::exists(tmp.filePath(QStringLiteral("avsifile%1.ad").arg(number))))
-        ++number;
-    const QString reserved = tmp.filePath(QStringLiteral("avsifile%1").arg(number));
-    QFile reservation(reserved + QStringLiteral(".ad"));
-    if (reservation.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        reservation.close();
-    return {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), inputPath,
-            reserved + QStringLiteral(".ad"), reserved + QStringLiteral(".png")};
+    return QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), inputPath}
+        + reserveTemporaryJobNames(temporaryJobFolder(programFolder));
 }
 
 bool storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const ParameterChoice &choice,

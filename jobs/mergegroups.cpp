@@ -1,5 +1,8 @@
 #include "mergegroups.h"
 
+#include "temporaryjobfiles.h"
+#include "timetext.h"
+
 #include "jobpaths.h"
 #include "jobroles.h"
 
@@ -25,21 +28,6 @@ qint64 durationTextSeconds(const QString &text)
     if (!hoursOk || !minutesOk || !secondsOk || hours < 0 || minutes < 0 || seconds < 0)
         return 0;
     return hours * 3600 + minutes * 60 + static_cast<qint64>(seconds);
-}
-
-// Seconds as "hh:mm:ss", hours not capped (the rule of the list's time texts).
-QString mergeSecondsToTimeText(qint64 seconds)
-{
-    const auto twoDigits = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
-    return twoDigits(seconds / 3600) + ':' + twoDigits(seconds / 60 % 60) + ':' + twoDigits(seconds % 60);
-}
-
-// A size in megabytes as the Size column shows it: one decimal, cut, MB below 1000, else GB.
-QString mergeSizeText(double megabytes)
-{
-    if (megabytes < 1000)
-        return QString::number(std::trunc(megabytes * 10) / 10) + "MB";
-    return QString::number(std::trunc(megabytes / 1024 * 10) / 10) + "GB";
 }
 
 bool isMergeGroupRow(const QTreeWidgetItem *row)
@@ -163,23 +151,6 @@ QTreeWidgetItem *makeGroupRow(const GroupIdentity &identity, const MergeGroupSet
 }
 }
 
-QString temporaryJobFolder()
-{
-    return QDir::current().absoluteFilePath(QStringLiteral("tmp"));
-}
-
-QStringList reserveTemporaryJobNames(const QString &folder)
-{
-    QDir().mkpath(folder);
-    const QString prefix = folder + "/avsifile";
-    int number = 0;
-    while (QFileInfo::exists(prefix + QString::number(number) + ".ad"))
-        ++number;
-    const QString reserved = prefix + QString::number(number) + ".ad";
-    QFile(reserved).open(QIODevice::WriteOnly | QIODevice::Truncate);
-    return {reserved, prefix + QString::number(number) + ".png"};
-}
-
 void prepareMergeChild(QTreeWidgetItem *child)
 {
     const QStringList previous = child->data(JobColumn::Name, JobRole::FilterValues).toStringList();
@@ -218,9 +189,9 @@ QTreeWidgetItem *createMergeGroup(QTreeWidget *list, const QList<QTreeWidgetItem
     }
     copyGroupRoles(last, group);
     setJobOutputPath(group, identity.outputPath);
-    group->setText(JobColumn::Original, mergeSecondsToTimeText(originalSeconds));
-    group->setText(JobColumn::Output, mergeSecondsToTimeText(outputSeconds));
-    group->setText(JobColumn::Size, mergeSizeText(sizeMB));
+    group->setText(JobColumn::Original, secondsToTimeText(originalSeconds));
+    group->setText(JobColumn::Output, secondsToTimeText(outputSeconds));
+    group->setText(JobColumn::Size, formatSizeText(sizeMB));
     list->addTopLevelItem(group);
     return group;
 }

@@ -13,13 +13,6 @@ class QTreeWidgetItem;
 // The column-0 text that marks a row as a merge group.
 inline const QString mergeGroupMarker = QStringLiteral("xinjian");
 
-// Absolute path of the program folder's tmp/ (the working directory's).
-QString temporaryJobFolder();
-
-// Reserves the first free pair "avsifileN.ad" / "avsifileN.png" in 'folder'
-// (created when missing) by creating the ".ad" file empty. Returns both paths.
-QStringList reserveTemporaryJobNames(const QString &folder);
-
 // Gives a freshly copied job its own temporary names: keeps the first four
 // filter values (missing ones take their defaults "1", "0", "1" and the job's
 // input), renews the ".ad" and ".png" names, and copies the source's watermark

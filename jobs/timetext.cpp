@@ -3,7 +3,7 @@
 #include <cmath>
 
 namespace {
-QString twoDigits(int value)
+QString twoDigits(qint64 value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
@@ -15,13 +15,13 @@ double cutToTenths(double value)
 }
 }
 
-QString secondsToTimeText(int seconds)
+QString secondsToTimeText(qint64 seconds)
 {
     if (seconds < 0)
         seconds = 0;
-    const int hours = seconds / 3600;
-    const int minutes = (seconds % 3600) / 60;
-    return twoDigits(hours) + ':' + twoDigits(minutes) + ':' + twoDigits(seconds % 60);
+    const qint64 hours = seconds / 3600;
+    const int minutes = int((seconds % 3600) / 60);
+    return twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':') + twoDigits(int(seconds % 60));
 }
 
 QString formatSizeText(double megabytes)

@@ -5,7 +5,7 @@
 
 // Seconds as "hh:mm:ss": every part at least two digits, hours not capped;
 // "00:00:00" for a negative value.
-QString secondsToTimeText(int seconds);
+QString secondsToTimeText(qint64 seconds);
 
 // Megabytes as "12.3MB" below 1000, else gigabytes (divided by 1024) as
 // "1.5GB": cut (not rounded) to one decimal, no trailing ".0", no blank before

@@ -3,6 +3,7 @@
 #include "jobs/jobpaths.h"
 #include "jobs/joblistediting.h"
 #include "jobs/mergegroups.h"
+#include "jobs/temporaryjobfiles.h"
 #include "listfixture.h"
 #include "testmedia.h"
 
