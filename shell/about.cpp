@@ -7,15 +7,23 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 
 namespace {
 const QString productName = QStringLiteral("Velt TS Converter");
 
-QString linkHtml(const QUrl &url)
+// The caption followed by a link to the address, whose text is shortened in
+// the middle when the whole does not fit the label.
+QString captionWithLink(const QLabel &label, const QString &caption, const QUrl &url)
 {
-    const QString address = url.toString().toHtmlEscaped();
-    return QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline; color:#0000ff;\">%1</span></a>")
-        .arg(address);
+    const QFontMetrics metrics(label.font());
+    const int room = label.width() - metrics.horizontalAdvance(caption);
+    const QString address = url.toString();
+    const QString shown = metrics.elidedText(address, Qt::ElideMiddle, room);
+    return caption.toHtmlEscaped()
+        + QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline; color:#0000ff;\">%2</span></a>")
+              .arg(address.toHtmlEscaped(), shown.toHtmlEscaped());
 }
 }
 
@@ -71,9 +79,9 @@ void about::setVersion(const QString &version)
 
 void about::showHomePageLinks()
 {
-    const QString link = linkHtml(homePageUrl());
-    ui->labelSupport->setText(tr("Support Center: ") + link);
-    ui->labelHomePage->setText(tr("HomePage:       ") + link);
+    const QUrl address = homePageUrl();
+    ui->labelSupport->setText(captionWithLink(*ui->labelSupport, tr("Support Center: "), address));
+    ui->labelHomePage->setText(captionWithLink(*ui->labelHomePage, tr("HomePage:       "), address));
 }
 
 void about::on_closeButton_clicked()

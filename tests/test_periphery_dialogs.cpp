@@ -86,7 +86,7 @@ private slots:
         openHomePage();
 
         QCOMPARE(recorder.opened, QList<QUrl>({address, address, address}));
-        QVERIFY(child<QLabel>(dialog, "labelHomePage")->text().contains(address.toString().toHtmlEscaped()));
+        QVERIFY(child<QLabel>(dialog, "labelHomePage")->text().contains("<a href=\"" + address.toString().toHtmlEscaped() + "\">"));
         QVERIFY(child<QLabel>(dialog, "labelSupport")->text().startsWith("Support Center: <a href="));
     }
 

@@ -18,7 +18,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../shell/about.cpp" line="+75"/>
+        <location filename="../../shell/about.cpp" line="+83"/>
         <source>Support Center: </source>
         <translation>Support-Center: </translation>
     </message>
@@ -30,8 +30,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Copyright © Velt TS Converter developers. All rights reserved.</source>
-        <translation>Copyright © Entwickler von Velt TS Converter. Alle Rechte vorbehalten.</translation>
+        <source>© Velt TS Converter developers. All rights reserved.</source>
+        <translation>© Entwickler von Velt TS Converter. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location filename="../../shell/about.cpp" line="-16"/>
@@ -69,7 +69,7 @@
     <message>
         <location line="+45"/>
         <source>Are you sure you want to exit VeltVideoConverter?</source>
-        <translation>Möchten Sie VeltVideoConverter wirklich beenden?</translation>
+        <translation>VeltVideoConverter wirklich beenden?</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../shell/about.cpp" line="+75"/>
+        <location filename="../../shell/about.cpp" line="+83"/>
         <source>Support Center: </source>
         <translation>Support Center: </translation>
     </message>
@@ -30,8 +30,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Copyright © Velt TS Converter developers. All rights reserved.</source>
-        <translation>Copyright © Velt TS Converter developers. All rights reserved.</translation>
+        <source>© Velt TS Converter developers. All rights reserved.</source>
+        <translation>© Velt TS Converter developers. All rights reserved.</translation>
     </message>
     <message>
         <location filename="../../shell/about.cpp" line="-16"/>

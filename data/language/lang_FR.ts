@@ -18,7 +18,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../shell/about.cpp" line="+75"/>
+        <location filename="../../shell/about.cpp" line="+83"/>
         <source>Support Center: </source>
         <translation>Assistance : </translation>
     </message>
@@ -30,8 +30,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Copyright © Velt TS Converter developers. All rights reserved.</source>
-        <translation>Copyright © Les développeurs de Velt TS Converter. Tous droits réservés.</translation>
+        <source>© Velt TS Converter developers. All rights reserved.</source>
+        <translation>© Développeurs de Velt TS Converter. Tous droits réservés.</translation>
     </message>
     <message>
         <location filename="../../shell/about.cpp" line="-16"/>
@@ -149,12 +149,12 @@
     <message>
         <location line="+8"/>
         <source>Update Setting</source>
-        <translation>Mises à jour</translation>
+        <translation>Paramètres de mise à jour</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Check for updates Automatically:</source>
-        <translation>Rechercher les mises à jour automatiquement :</translation>
+        <translation>Mises à jour automatiques :</translation>
     </message>
     <message>
         <location line="+7"/>

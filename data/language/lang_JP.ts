@@ -18,7 +18,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../shell/about.cpp" line="+75"/>
+        <location filename="../../shell/about.cpp" line="+83"/>
         <source>Support Center: </source>
         <translation>サポートセンター: </translation>
     </message>
@@ -30,8 +30,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Copyright © Velt TS Converter developers. All rights reserved.</source>
-        <translation>Copyright © Velt TS Converter 開発者。無断複製・転載を禁じます。</translation>
+        <source>© Velt TS Converter developers. All rights reserved.</source>
+        <translation>© Velt TS Converter 開発者。無断転載を禁じます。</translation>
     </message>
     <message>
         <location filename="../../shell/about.cpp" line="-16"/>
@@ -69,7 +69,7 @@
     <message>
         <location line="+45"/>
         <source>Are you sure you want to exit VeltVideoConverter?</source>
-        <translation>VeltVideoConverter を終了してもよろしいですか？</translation>
+        <translation>VeltVideoConverter を終了しますか？</translation>
     </message>
 </context>
 <context>

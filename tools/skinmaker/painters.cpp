@@ -100,11 +100,12 @@ void paintMessage(QPainter &painter, const PicturePlan &plan)
 
     QFont font;
     font.setFamilies({"Carlito", "Noto Sans CJK JP"});
-    font.setPixelSize(qMax(9, int(unit * 0.8)));
+    font.setPixelSize(qMax(9, int(unit * 0.6)));
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(plan.edge);
-    const QRectF textBox(box.left() + 2 * unit, centre.y() + 2 * unit, box.width() - 4 * unit, 3 * unit);
+    const QRectF textBox(QPointF(box.left() + 2 * unit, centre.y() + 1.6 * unit),
+                         QPointF(box.right() - 2 * unit, box.bottom() - 1.5 * unit));
     painter.drawText(textBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, plan.label);
 }
 
