@@ -26,7 +26,6 @@ QString withTrailingSeparator(const QString &folder)
 }
 }
 
-
 preferenceDialog::preferenceDialog(QWidget *parent)
     : SkinnedDialog("skins/default/config.png", parent, SkinTiming::PaintOnly, Drag::TopStrip, dragAnywhereRightOfX)
     , ui(std::make_unique<Ui::preferenceDialog>())
