@@ -80,6 +80,35 @@ void paintRound(QPainter &painter, const PicturePlan &plan)
     drawLabel(painter, plan);
 }
 
+// A large panel carrying a message: a dashed drop zone with a plus sign above
+// the label, which is wrapped to the width at a readable size.
+void paintMessage(QPainter &painter, const PicturePlan &plan)
+{
+    const QRectF box = inner(plan);
+    painter.setPen(QPen(plan.edge, 1));
+    painter.setBrush(verticalShade(plan));
+    painter.drawRoundedRect(box, 10, 10);
+
+    const qreal unit = qMin(box.width(), box.height()) / 12;
+    painter.setPen(QPen(plan.edge, 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(box.adjusted(unit, unit, -unit, -unit), 8, 8);
+    const QPointF centre(box.center().x(), box.top() + box.height() * 0.4);
+    painter.setPen(QPen(plan.edge, unit / 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre - QPointF(unit, 0), centre + QPointF(unit, 0));
+    painter.drawLine(centre - QPointF(0, unit), centre + QPointF(0, unit));
+
+    QFont font;
+    font.setFamilies({"Carlito", "Noto Sans CJK JP"});
+    font.setPixelSize(qMax(9, int(unit * 0.6)));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(plan.edge);
+    const QRectF textBox(QPointF(box.left() + 2 * unit, centre.y() + 1.6 * unit),
+                         QPointF(box.right() - 2 * unit, box.bottom() - 1.5 * unit));
+    painter.drawText(textBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, plan.label);
+}
+
 const QHash<QString, Painter> &painters()
 {
     static const QHash<QString, Painter> table = {
@@ -87,6 +116,7 @@ const QHash<QString, Painter> &painters()
         {"strip", paintStrip},
         {"button", paintButton},
         {"round", paintRound},
+        {"message", paintMessage},
     };
     return table;
 }

@@ -1,0 +1,105 @@
+#include "about.h"
+
+#include "language.h"
+#include "settings.h"
+#include "ui_about.h"
+#include "version.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace {
+const QString productName = QStringLiteral("Velt TS Converter");
+
+// The caption followed by a link to the address, whose text is shortened in
+// the middle when the whole does not fit the label.
+QString captionWithLink(const QLabel &label, const QString &caption, const QUrl &url)
+{
+    const QFontMetrics metrics(label.font());
+    const int room = label.width() - metrics.horizontalAdvance(caption);
+    const QString address = url.toString();
+    const QString shown = metrics.elidedText(address, Qt::ElideMiddle, room);
+    return caption.toHtmlEscaped()
+        + QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline; color:#0000ff;\">%2</span></a>")
+              .arg(address.toHtmlEscaped(), shown.toHtmlEscaped());
+}
+}
+
+QUrl homePageUrl()
+{
+    const QString address = AppSettings().value(SettingsKey::HomePage).toString();
+    if (address.isEmpty())
+        return QUrl::fromLocalFile(QDir::current().absoluteFilePath("README.md"));
+    return QUrl::fromUserInput(address);
+}
+
+void openHomePage()
+{
+    QDesktopServices::openUrl(homePageUrl());
+}
+
+about::about(QWidget *parent)
+    : SkinnedDialog("skins/default/register.png", parent)
+    , ui(std::make_unique<Ui::about>())
+{
+    ui->setupUi(this);
+    applySkin();
+    ui->closeBun->hide();
+    ui->closeButton->setFocusPolicy(Qt::NoFocus);
+    applyLanguage();
+}
+
+about::~about() = default;
+
+void about::applyLanguage()
+{
+    relabelInSavedLanguage([this] {
+        ui->retranslateUi(this);
+        refreshInfo();
+    });
+}
+
+void about::refreshInfo()
+{
+    setVersion(QString());
+    ui->labeltext->setText(productName);
+    setWindowTitle(tr("About"));
+    showHomePageLinks();
+}
+
+void about::setVersion(const QString &version)
+{
+    if (version.isEmpty())
+        ui->labelVersion->setText(tr("Version: ") + programVersion());
+    else
+        ui->labelVersion->setText(tr("Version: %1").arg(version));
+}
+
+void about::showHomePageLinks()
+{
+    const QUrl address = homePageUrl();
+    ui->labelSupport->setText(captionWithLink(*ui->labelSupport, tr("Support Center: "), address));
+    ui->labelHomePage->setText(captionWithLink(*ui->labelHomePage, tr("HomePage:       "), address));
+}
+
+void about::on_closeButton_clicked()
+{
+    close();
+}
+
+void about::on_closeBun_clicked()
+{
+    close();
+}
+
+void about::on_labelHomePage_linkActivated(const QString &)
+{
+    openHomePage();
+}
+
+void about::on_labelSupport_linkActivated(const QString &)
+{
+    openHomePage();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Asks for confirmation before the program closes while jobs are listed.
+// Accepted means: close.
+#include "skinneddialog.h"
+
+#include <memory>
+
+namespace Ui {
+class exitDialog;
+}
+
+class exitDialog : public SkinnedDialog {
+    Q_OBJECT
+public:
+    explicit exitDialog(QWidget *parent = nullptr);
+    ~exitDialog() override;
+
+    void applyLanguage();
+
+private slots:
+    void on_CancelpushButton_clicked();
+    void on_OKpushButton_clicked();
+    void on_closeButton_clicked();
+
+private:
+    std::unique_ptr<Ui::exitDialog> ui;
+};

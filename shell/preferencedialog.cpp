@@ -1,0 +1,162 @@
+#include "preferencedialog.h"
+
+#include "language.h"
+#include "settings.h"
+#include "ui_preferenceDialog.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QUrl>
+
+namespace {
+constexpr int dragAnywhereRightOfX = 518;
+constexpr int bmpFormat = 1;
+constexpr int everyWeek = 1;
+
+void openFolder(const QString &folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+// The snapshot folder is stored with a trailing separator.
+QString withTrailingSeparator(const QString &folder)
+{
+    return folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
+}
+}
+
+preferenceDialog::preferenceDialog(QWidget *parent)
+    : SkinnedDialog("skins/default/config.png", parent, SkinTiming::PaintOnly, Drag::TopStrip, dragAnywhereRightOfX)
+    , ui(std::make_unique<Ui::preferenceDialog>())
+{
+    ui->setupUi(this);
+    applySkin();
+    readSettings();
+    ui->SnapFormatComboBox->setCurrentIndex(bmpFormat);
+    applyLanguage();
+}
+
+preferenceDialog::~preferenceDialog() = default;
+
+void preferenceDialog::readSettings()
+{
+    const AppSettings settings;
+    ui->OutputPath->setText(settings.value(SettingsKey::Output, defaultOutputFolder()).toString());
+    ui->SnapPath->setText(settings.value(SettingsKey::Snapshot, defaultSnapshotFolder()).toString());
+    ui->checkBoxUpdate->setChecked(settings.value(SettingsKey::UpdateEnabled, true).toBool());
+    ui->CycleComboBox->setCurrentIndex(settings.value(SettingsKey::UpdateCycle, everyWeek).toInt());
+}
+
+void preferenceDialog::writeSettings() const
+{
+    AppSettings settings;
+    if (!browsedOutputFolder.isEmpty())
+        settings.setValue(SettingsKey::Output, browsedOutputFolder);
+    if (!browsedSnapshotFolder.isEmpty())
+        settings.setValue(SettingsKey::Snapshot, browsedSnapshotFolder);
+    settings.setValue(SettingsKey::UpdateEnabled, ui->checkBoxUpdate->isChecked());
+    if (cycleChosen)
+        settings.setValue(SettingsKey::UpdateCycle, ui->CycleComboBox->currentIndex());
+    settings.setValue(SettingsKey::AfterBatch, ui->ShutdownComboBox->currentIndex());
+}
+
+void preferenceDialog::setOutputPath(const QString &path)
+{
+    chosenOutputPath = path;
+    ui->OutputPath->setText(path);
+}
+
+void preferenceDialog::setSnapshotPath(const QString &path)
+{
+    chosenSnapshotPath = path;
+    ui->SnapPath->setText(path);
+}
+
+int preferenceDialog::shutdownAction() const
+{
+    return ui->ShutdownComboBox->currentIndex();
+}
+
+void preferenceDialog::setShutdownAction(int action)
+{
+    ui->ShutdownComboBox->setCurrentIndex(action);
+}
+
+int preferenceDialog::snapshotFormat() const
+{
+    return ui->SnapFormatComboBox->currentIndex();
+}
+
+void preferenceDialog::setSnapshotFormat(int format)
+{
+    ui->SnapFormatComboBox->setCurrentIndex(format);
+}
+
+void preferenceDialog::applyLanguage()
+{
+    relabelInSavedLanguage([this] {
+        ui->retranslateUi(this);
+        retranslateTitle();
+    });
+}
+
+void preferenceDialog::retranslateTitle()
+{
+    setWindowTitle(tr("Preferences"));
+}
+
+QString preferenceDialog::askForFolder(const QString &startFolder)
+{
+    return QFileDialog::getExistingDirectory(this, tr("Open Directory"), startFolder,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+void preferenceDialog::on_closeButton_clicked()
+{
+    close();
+}
+
+void preferenceDialog::on_CycleComboBox_activated(int)
+{
+    cycleChosen = true;
+}
+
+void preferenceDialog::on_pushButtonCancel_clicked()
+{
+    reject();
+}
+
+void preferenceDialog::on_pushButtonOK_clicked()
+{
+    writeSettings();
+    accept();
+}
+
+void preferenceDialog::on_OpenSnapButton_clicked()
+{
+    openFolder(ui->SnapPath->text());
+}
+
+void preferenceDialog::on_BrowseSnapButton_clicked()
+{
+    const QString folder = askForFolder(chosenSnapshotPath);
+    if (folder.isEmpty())
+        return;
+    browsedSnapshotFolder = withTrailingSeparator(folder);
+    setSnapshotPath(browsedSnapshotFolder);
+}
+
+void preferenceDialog::on_OpenOutputButton_clicked()
+{
+    openFolder(ui->OutputPath->text());
+}
+
+void preferenceDialog::on_BrowseOutputButton_clicked()
+{
+    const QString folder = askForFolder(ui->OutputPath->text());
+    if (folder.isEmpty())
+        return;
+    browsedOutputFolder = folder;
+    setOutputPath(browsedOutputFolder);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Preferences: output and snapshot folders, the default snapshot format, the
+// automatic update check and the action after a batch. Nothing is written to
+// the settings file before OK: Cancel and the close button leave it as it was.
+#include "skinneddialog.h"
+
+#include <memory>
+
+namespace Ui {
+class preferenceDialog;
+}
+
+class preferenceDialog : public SkinnedDialog {
+    Q_OBJECT
+public:
+    explicit preferenceDialog(QWidget *parent = nullptr);
+    ~preferenceDialog() override;
+
+    QString outputPath() const { return chosenOutputPath; }
+    QString snapshotPath() const { return chosenSnapshotPath; }
+    void setOutputPath(const QString &path);
+    void setSnapshotPath(const QString &path);
+    int shutdownAction() const;
+    void setShutdownAction(int action);
+    int snapshotFormat() const;
+    void setSnapshotFormat(int format);
+
+    void applyLanguage();
+
+protected:
+    // Asks the user for a folder; an empty result means the user cancelled.
+    virtual QString askForFolder(const QString &startFolder);
+
+private slots:
+    void on_closeButton_clicked();
+    void on_CycleComboBox_activated(int index);
+    void on_pushButtonCancel_clicked();
+    void on_pushButtonOK_clicked();
+    void on_OpenSnapButton_clicked();
+    void on_BrowseSnapButton_clicked();
+    void on_OpenOutputButton_clicked();
+    void on_BrowseOutputButton_clicked();
+
+private:
+    void readSettings();
+    void writeSettings() const;
+    void retranslateTitle();
+
+    std::unique_ptr<Ui::preferenceDialog> ui;
+    QString chosenSnapshotPath;
+    QString chosenOutputPath;
+    // Choices that are written to the settings file only when OK is pressed.
+    QString browsedOutputFolder;
+    QString browsedSnapshotFolder;
+    bool cycleChosen = false;
+};

@@ -1,0 +1,128 @@
+#include "updatecheck.h"
+
+#include "settings.h"
+#include "version.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+enum Cycle { EveryDay = 0, EveryWeek = 1, EveryMonth = 2 };
+constexpr int absent = -1;
+
+// https://<host><path>; invalid unless the host is a plain host name (with an optional port).
+QUrl makerAddress(const QString &host, const QString &path)
+{
+    const QUrl url(QStringLiteral("https://") + host + path, QUrl::StrictMode);
+    const bool plainHost = url.isValid() && !url.host().isEmpty() && url.path() == path
+        && !url.hasQuery() && !url.hasFragment() && url.userInfo().isEmpty();
+    return plainHost ? url : QUrl();
+}
+}
+
+QString updateDownloadFolder()
+{
+    return QDir::tempPath() + QStringLiteral("/veltTmp/");
+}
+
+UpdateCheck::UpdateCheck(QObject *parent, Clock clock, Launcher launcher)
+    : QObject(parent)
+    , clock(std::move(clock))
+    , launcher(std::move(launcher))
+{
+    startDelay.setSingleShot(true);
+    startDelay.setInterval(delayAfterStartMs);
+    connect(&startDelay, &QTimer::timeout, this, &UpdateCheck::runScheduledCheck);
+}
+
+void UpdateCheck::scheduleAfterStart()
+{
+    startDelay.start();
+}
+
+void UpdateCheck::runScheduledCheck()
+{
+    startDelay.stop();
+    AppSettings settings;
+    qDebug() << "update check settings:" << settings.fileName();
+    if (!settings.value(SettingsKey::UpdateEnabled, true).toBool())
+        return;
+
+    int cycle = settings.value(SettingsKey::UpdateCycle, absent).toInt();
+    if (cycle == absent) {
+        cycle = EveryDay;
+        settings.setValue(SettingsKey::UpdateCycle, cycle);
+    }
+    const QDate today = clock();
+    int lastCheck = settings.value(SettingsKey::LastUpdateDay, absent).toInt();
+    if (lastCheck == absent) {
+        lastCheck = today.dayOfYear();
+        settings.setValue(SettingsKey::LastUpdateDay, lastCheck);
+    }
+    if (daysSince(lastCheck, today) < cycleLengthInDays(cycle, today))
+        return;
+
+    settings.setValue(SettingsKey::LastUpdateDay, today.dayOfYear());
+    settings.sync();
+    checkNow();
+}
+
+UpdateCheck::Result UpdateCheck::checkNow()
+{
+    const QStringList arguments = updaterArguments(AppSettings().value(SettingsKey::UpdateHost).toString());
+    if (arguments.isEmpty())
+        return Result::NoUpdateAddress;
+    QDir().mkdir(updateDownloadFolder());
+    launcher(QDir::current().absoluteFilePath(QStringLiteral("novup")), arguments);
+    return Result::Started;
+}
+
+QString UpdateCheck::noUpdateAddressText()
+{
+    return tr("No update address is configured, so updates cannot be checked.");
+}
+
+QStringList UpdateCheck::updaterArguments(const QString &host)
+{
+    const QUrl information = makerAddress(host, QStringLiteral("/update/ts-converter.php"));
+    const QUrl installer = makerAddress(host, QStringLiteral("/download/Velt-TS-Converter.exe"));
+    if (information.isEmpty() || installer.isEmpty())
+        return {};
+    return {QStringLiteral("-p1"), information.toString(), QStringLiteral("-p2"), installer.toString(),
+            QStringLiteral("-p3"), updateDownloadFolder(), QStringLiteral("-v"), programVersion()};
+}
+
+QDate UpdateCheck::systemToday()
+{
+    return QDate::currentDate();
+}
+
+void UpdateCheck::startDetached(const QString &program, const QStringList &arguments)
+{
+    QProcess::startDetached(program, arguments);
+}
+
+// A hand-edited cycle outside the three known ones counts as every day.
+int UpdateCheck::cycleLengthInDays(int cycle, const QDate &today)
+{
+    switch (cycle) {
+    case EveryWeek:
+        return 7;
+    case EveryMonth:
+        return today.daysInMonth();
+    default:
+        return 1;
+    }
+}
+
+// Days from the stored day of the year to today; a negative difference means
+// the year has turned since then.
+int UpdateCheck::daysSince(int lastDayOfYear, const QDate &today)
+{
+    const int difference = today.dayOfYear() - lastDayOfYear;
+    if (difference >= 0)
+        return difference;
+    return difference + QDate(today.year() - 1, 1, 1).daysInYear();
+}

@@ -1,0 +1,103 @@
+// Every translation source is complete: each text has a finished, non-empty
+// translation, and all four files list the same texts.
+#include <QDomDocument>
+#include <QFile>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+const QStringList translationSources = {"lang_EN.ts", "lang_DE.ts", "lang_FR.ts", "lang_JP.ts"};
+
+QString sourcePath(const QString &fileName)
+{
+    return QStringLiteral(TRANSLATIONS_SOURCE_DIR "/") + fileName;
+}
+
+QDomDocument readDocument(const QString &fileName)
+{
+    QFile file(sourcePath(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    QDomDocument document;
+    if (!document.setContent(&file))
+        qFatal("%s is not well-formed", qPrintable(file.fileName()));
+    return document;
+}
+
+bool hasText(const QDomElement &translation)
+{
+    const QDomNodeList forms = translation.elementsByTagName("numerusform");
+    if (forms.isEmpty())
+        return !translation.text().isEmpty();
+    for (int i = 0; i < forms.size(); ++i) {
+        if (forms.at(i).toElement().text().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+struct Survey {
+    QSet<QString> texts;    // "context | source"
+    QStringList problems;
+};
+
+Survey survey(const QDomDocument &document)
+{
+    Survey result;
+    const QDomNodeList contexts = document.documentElement().elementsByTagName("context");
+    for (int c = 0; c < contexts.size(); ++c) {
+        const QDomElement context = contexts.at(c).toElement();
+        const QString contextName = context.firstChildElement("name").text();
+        for (QDomElement message = context.firstChildElement("message"); !message.isNull();
+             message = message.nextSiblingElement("message")) {
+            const QString text = contextName + " | " + message.firstChildElement("source").text();
+            const QDomElement translation = message.firstChildElement("translation");
+            const QString type = translation.attribute("type");
+            if (type == "vanished" || type == "obsolete")
+                continue;
+            result.texts.insert(text);
+            if (translation.isNull() || !type.isEmpty() || !hasText(translation))
+                result.problems.append(text);
+        }
+    }
+    return result;
+}
+}
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTextTranslated_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        for (const QString &fileName : translationSources)
+            QTest::newRow(qPrintable(fileName)) << fileName;
+    }
+
+    void everyTextTranslated()
+    {
+        QFETCH(QString, fileName);
+        const Survey found = survey(readDocument(fileName));
+        QVERIFY2(!found.texts.isEmpty(), "no texts at all");
+        QVERIFY2(found.problems.isEmpty(),
+                 qPrintable("unfinished or empty: " + found.problems.join("; ")));
+    }
+
+    void allFilesListTheSameTexts()
+    {
+        QSet<QString> all;
+        QHash<QString, QSet<QString>> perFile;
+        for (const QString &fileName : translationSources) {
+            perFile[fileName] = survey(readDocument(fileName)).texts;
+            all.unite(perFile[fileName]);
+        }
+        for (const QString &fileName : translationSources) {
+            const QStringList missing = QSet<QString>(all).subtract(perFile[fileName]).values();
+            QVERIFY2(missing.isEmpty(), qPrintable(fileName + " lacks: " + missing.join("; ")));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "test_translations.moc"
