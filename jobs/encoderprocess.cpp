@@ -65,7 +65,7 @@ qint64 EncoderProcess::pid() const
 
 bool EncoderProcess::suspend()
 {
-    if (process.state() != QProcess::Running || !sendSignal(SIGSTOP))
+    if (!isRunning() || !sendSignal(SIGSTOP))
         return false;
     suspended = true;
     return true;
@@ -73,7 +73,7 @@ bool EncoderProcess::suspend()
 
 bool EncoderProcess::resume()
 {
-    if (process.state() != QProcess::Running || !sendSignal(SIGCONT))
+    if (!isRunning() || !sendSignal(SIGCONT))
         return false;
     suspended = false;
     return true;
@@ -83,10 +83,7 @@ void EncoderProcess::stop()
 {
     if (!isRunning())
         return;
-    if (process.state() == QProcess::Starting)
-        process.waitForStarted(stopWaitMs);
-    if (process.state() == QProcess::Running)
-        sendSignal(SIGKILL);
+    sendSignal(SIGKILL);
     process.waitForFinished(stopWaitMs);
 }
 
