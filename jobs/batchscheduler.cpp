@@ -1,0 +1,261 @@
+#include "batchscheduler.h"
+
+#include "batchlist.h"
+#include "commandassembly.h"
+#include "jobroles.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int progressBarHeight = 22;
+
+QString statusPicture(JobOutcome outcome)
+{
+    switch (outcome) {
+    case JobOutcome::Finished:
+        return QStringLiteral("skins/default/status_finished.png");
+    case JobOutcome::Error:
+        return QStringLiteral("skins/default/status_err.png");
+    case JobOutcome::Stopped:
+        break;
+    }
+    return QStringLiteral("skins/default/status_stoped.png");
+}
+
+QString stateText(JobOutcome outcome)
+{
+    switch (outcome) {
+    case JobOutcome::Finished:
+        return QStringLiteral("finished");
+    case JobOutcome::Error:
+        return QStringLiteral("error");
+    case JobOutcome::Stopped:
+        break;
+    }
+    return QCoreApplication::translate("MainWindow", "stopped");
+}
+
+JobCommandSource commandSourceOf(const QTreeWidgetItem *item)
+{
+    return {item->data(JobColumn::Name, JobRole::Arguments).toStringList(),
+            item->data(JobColumn::Name, JobRole::FilterValues).toStringList()};
+}
+
+} // namespace
+
+BatchScheduler::BatchScheduler(QTreeWidget *jobList, QObject *parent)
+    : QObject(parent)
+    , list(jobList)
+{
+    connect(&ticker, &QTimer::timeout, this, &BatchScheduler::tick);
+    connect(&encoder, &EncoderProcess::outputReceived, this, &BatchScheduler::onEncoderOutput);
+    connect(&encoder, &EncoderProcess::finished, this, &BatchScheduler::onEncoderFinished);
+}
+
+void BatchScheduler::setProgramFolder(const QString &folder)
+{
+    encoder.setProgramFolder(folder);
+}
+
+void BatchScheduler::setEncoderProgram(const QString &programPath)
+{
+    encoder.setProgram(programPath);
+}
+
+void BatchScheduler::setTickInterval(int milliseconds)
+{
+    tickIntervalMs = milliseconds;
+}
+
+void BatchScheduler::setExitGrace(int milliseconds)
+{
+    exitGraceMs = milliseconds;
+}
+
+bool BatchScheduler::start()
+{
+    if (converting || encoder.isRunning())
+        return false;
+    converting = true;
+    paused = false;
+    stopRequested = false;
+    jobCursor = 0;
+    finishedThisBatch.clear();
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        if (!isCheckedJob(item))
+            continue;
+        list->removeItemWidget(item, JobColumn::Status);
+        item->setText(JobColumn::Status, QCoreApplication::translate("MainWindow", "waiting"));
+    }
+    parser.startBatch(checkedDurationSeconds(list));
+    batchClock.start();
+    ticker.start(tickIntervalMs);
+    emit batchStarted();
+    emitProgress();
+    return true;
+}
+
+bool BatchScheduler::pause()
+{
+    if (!converting || paused)
+        return false;
+    paused = true;
+    encoder.suspend();
+    return true;
+}
+
+bool BatchScheduler::resume()
+{
+    if (!paused)
+        return false;
+    paused = false;
+    encoder.resume();
+    silenceClock.restart();
+    return true;
+}
+
+void BatchScheduler::stop()
+{
+    if (!converting)
+        return;
+    if (encoder.isRunning()) {
+        stopRequested = true;
+        encoder.stop();
+    }
+    endBatch(BatchEnd::Stopped);
+}
+
+void BatchScheduler::tick()
+{
+    if (encoder.isRunning()) {
+        if (paused && !encoder.isSuspended())
+            encoder.suspend();
+        endSilentEncoderAfterJobEnd();
+        return;
+    }
+    if (paused)
+        return;
+    if (jobCursor >= list->topLevelItemCount()) {
+        endBatch(BatchEnd::Completed);
+        return;
+    }
+    const int row = jobCursor++;
+    QTreeWidgetItem *item = list->topLevelItem(row);
+    if (isCheckedJob(item))
+        startJob(item, row);
+}
+
+void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
+{
+    runningItem = item;
+    item->setText(JobColumn::Status, QString());
+    auto *bar = new QProgressBar;
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setAlignment(Qt::AlignCenter);
+    bar->setFixedHeight(progressBarHeight);
+    list->setItemWidget(item, JobColumn::Status, bar);
+
+    parser.setCheckedTotal(checkedDurationSeconds(list));
+    parser.startJob(durationTextSeconds(item->text(JobColumn::Original)), row >= lastCheckedIndex(list));
+    silenceClock.start();
+    const QStringList command = commandFor(item);
+    emit commandStarted(command);
+    encoder.start(command);
+}
+
+QStringList BatchScheduler::commandFor(const QTreeWidgetItem *item) const
+{
+    if (item->childCount() == 0)
+        return buildJobCommand(commandSourceOf(item), encoder.programFolder());
+    QList<JobCommandSource> children;
+    for (int index = 0; index < item->childCount(); ++index)
+        children << commandSourceOf(item->child(index));
+    return buildMergeCommand(commandSourceOf(item).arguments, children, encoder.programFolder());
+}
+
+void BatchScheduler::onEncoderOutput(const QByteArray &chunk)
+{
+    silenceClock.restart();
+    emit encoderOutput(logDecoder.decode(chunk));
+    parser.setCheckedTotal(checkedDurationSeconds(list));
+    if (!parser.feed(chunk, batchClock.elapsed()))
+        return;
+    if (QProgressBar *bar = runningBar())
+        bar->setValue(parser.jobPercent());
+    emitProgress();
+}
+
+void BatchScheduler::onEncoderFinished(EncoderEnd end, int exitCode)
+{
+    QTreeWidgetItem *item = std::exchange(runningItem, nullptr);
+    if (!item)
+        return;
+    parser.endJob(batchClock.elapsed());
+    const JobOutcome outcome = decideJobOutcome(end, exitCode, parser.failureSeen(), stopRequested);
+    if (!isListed(item))
+        return;
+    showOutcome(item, outcome);
+    if (outcome == JobOutcome::Finished)
+        finishedThisBatch << item;
+}
+
+// An encoder that reported its job complete is given time to write the end of
+// its file; only one that then stays silent that long is ended.
+void BatchScheduler::endSilentEncoderAfterJobEnd()
+{
+    if (!paused && parser.jobPercent() == 100 && silenceClock.elapsed() > exitGraceMs)
+        encoder.stop();
+}
+
+void BatchScheduler::showOutcome(QTreeWidgetItem *item, JobOutcome outcome)
+{
+    auto *icon = new QLabel;
+    icon->setPixmap(QPixmap(statusPicture(outcome)));
+    icon->setAlignment(Qt::AlignCenter);
+    list->setItemWidget(item, JobColumn::Status, icon);
+    item->setText(JobColumn::Status, QString());
+    item->setData(JobColumn::Status, JobRole::State, stateText(outcome));
+}
+
+// At the end of a batch only the jobs that really finished are unchecked.
+void BatchScheduler::endBatch(BatchEnd how)
+{
+    ticker.stop();
+    converting = false;
+    paused = false;
+    if (how == BatchEnd::Completed) {
+        for (QTreeWidgetItem *item : std::as_const(finishedThisBatch)) {
+            if (isListed(item))
+                item->setCheckState(JobColumn::Check, Qt::Unchecked);
+        }
+    }
+    finishedThisBatch.clear();
+    emit progressChanged(0, QString(), QString(), QString());
+    emit batchEnded(how);
+}
+
+void BatchScheduler::emitProgress()
+{
+    emit progressChanged(parser.overallPercent(), parser.percentText(), parser.elapsedText(),
+                         parser.remainingText());
+}
+
+QProgressBar *BatchScheduler::runningBar() const
+{
+    if (!isListed(runningItem))
+        return nullptr;
+    return qobject_cast<QProgressBar *>(list->itemWidget(runningItem, JobColumn::Status));
+}
+
+// Compares pointers only: a row removed meanwhile is never touched.
+bool BatchScheduler::isListed(const QTreeWidgetItem *item) const
+{
+    return item && list->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item)) >= 0;
+}

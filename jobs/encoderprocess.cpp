@@ -1,0 +1,116 @@
+#include "encoderprocess.h"
+
+#include <QDir>
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+constexpr int stopWaitMs = 5000;
+}
+
+EncoderProcess::EncoderProcess(QObject *parent)
+    : QObject(parent)
+{
+    process.setStandardOutputFile(QProcess::nullDevice());
+    connect(&process, &QProcess::readyReadStandardError, this, &EncoderProcess::forwardStandardError);
+    connect(&process, &QProcess::finished, this, &EncoderProcess::onProcessFinished);
+    connect(&process, &QProcess::errorOccurred, this, &EncoderProcess::onProcessError);
+}
+
+EncoderProcess::~EncoderProcess()
+{
+    disconnect(&process, nullptr, this, nullptr);
+    stop();
+}
+
+void EncoderProcess::setProgramFolder(const QString &programFolder)
+{
+    folder = programFolder;
+}
+
+QString EncoderProcess::programFolder() const
+{
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}
+
+void EncoderProcess::setProgram(const QString &path)
+{
+    programPath = path;
+}
+
+QString EncoderProcess::program() const
+{
+    return programPath.isEmpty() ? QDir(programFolder()).filePath("mrqenc") : programPath;
+}
+
+bool EncoderProcess::start(const QStringList &arguments)
+{
+    if (isRunning())
+        return false;
+    suspended = false;
+    process.setWorkingDirectory(programFolder());
+    process.start(program(), arguments, QIODevice::ReadOnly);
+    return true;
+}
+
+bool EncoderProcess::isRunning() const
+{
+    return process.state() != QProcess::NotRunning;
+}
+
+qint64 EncoderProcess::pid() const
+{
+    return process.processId();
+}
+
+bool EncoderProcess::suspend()
+{
+    if (!isRunning() || !sendSignal(SIGSTOP))
+        return false;
+    suspended = true;
+    return true;
+}
+
+bool EncoderProcess::resume()
+{
+    if (!isRunning() || !sendSignal(SIGCONT))
+        return false;
+    suspended = false;
+    return true;
+}
+
+void EncoderProcess::stop()
+{
+    if (!isRunning())
+        return;
+    sendSignal(SIGKILL);
+    process.waitForFinished(stopWaitMs);
+}
+
+void EncoderProcess::forwardStandardError()
+{
+    const QByteArray chunk = process.readAllStandardError();
+    if (!chunk.isEmpty())
+        emit outputReceived(chunk);
+}
+
+void EncoderProcess::onProcessFinished(int exitCode, QProcess::ExitStatus status)
+{
+    forwardStandardError();
+    suspended = false;
+    emit finished(status == QProcess::NormalExit ? EncoderEnd::Exited : EncoderEnd::Crashed, exitCode);
+}
+
+void EncoderProcess::onProcessError(QProcess::ProcessError error)
+{
+    if (error == QProcess::FailedToStart)
+        emit finished(EncoderEnd::FailedToStart, -1);
+}
+
+// Signals only the encoder this object started, by its own process id; the
+// platform layer's suspend, resume and end functions can take this over.
+bool EncoderProcess::sendSignal(int signalNumber)
+{
+    const qint64 id = process.processId();
+    return id > 0 && ::kill(pid_t(id), signalNumber) == 0;
+}

@@ -1,0 +1,167 @@
+#include "progressparser.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+const QString positionMarker = QStringLiteral("time=");
+const QString failureMarker = QStringLiteral("Error while decoding stream");
+const QStringList finalStatisticsMarkers = {"overhead", "audio:", "headers:", "video:"};
+
+bool isFinalStatistics(const QString &text)
+{
+    for (const QString &marker : finalStatisticsMarkers) {
+        if (!text.contains(marker))
+            return false;
+    }
+    return true;
+}
+
+// The position after the last "time=", "hh:mm:ss.ff", truncated to whole
+// seconds; unreadable parts count as 0.
+int positionSeconds(const QString &text)
+{
+    const QString rest = text.mid(text.lastIndexOf(positionMarker) + positionMarker.size());
+    const QString position = rest.section(QRegularExpression("\\s"), 0, 0);
+    const int hours = position.section(':', 0, 0).toInt();
+    const int minutes = position.section(':', 1, 1).toInt();
+    const double seconds = position.section(':', 2).toDouble();
+    return int(std::trunc((hours * 60 + minutes) * 60 + seconds));
+}
+
+// Seconds as "hh:mm:ss"; the integrator may swap this for the shared time text helper.
+QString secondsAsTimeText(qint64 seconds)
+{
+    if (seconds < 0)
+        seconds = 0;
+    return QString("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QChar('0'))
+        .arg(seconds / 60 % 60, 2, 10, QChar('0'))
+        .arg(seconds % 60, 2, 10, QChar('0'));
+}
+
+bool isPercent(int value)
+{
+    return value >= 0 && value <= 100;
+}
+
+} // namespace
+
+void ProgressParser::startBatch(int totalSeconds)
+{
+    *this = ProgressParser();
+    checkedTotalSeconds = totalSeconds;
+}
+
+void ProgressParser::setCheckedTotal(int totalSeconds)
+{
+    checkedTotalSeconds = totalSeconds;
+}
+
+void ProgressParser::startJob(int jobSeconds, bool lastCheckedJob)
+{
+    pending.clear();
+    currentJobSeconds = jobSeconds;
+    lastJob = lastCheckedJob;
+    failure = false;
+    jobPercentValue = 0;
+}
+
+bool ProgressParser::feed(const QByteArray &chunk, qint64 elapsedMs)
+{
+    pending += chunk;
+    const qsizetype end = qMax(pending.lastIndexOf('\r'), pending.lastIndexOf('\n'));
+    if (end < 0)
+        return false;
+    const QString text = QString::fromUtf8(pending.left(end + 1));
+    pending.remove(0, end + 1);
+    return judge(text, elapsedMs);
+}
+
+void ProgressParser::endJob(qint64 elapsedMs)
+{
+    if (!pending.isEmpty())
+        judge(QString::fromUtf8(std::exchange(pending, {})), elapsedMs);
+    finishedJobsSeconds += currentJobSeconds;
+    currentJobSeconds = 0;
+}
+
+bool ProgressParser::judge(const QString &text, qint64 elapsedMs)
+{
+    if (text.contains(positionMarker)) {
+        applyPosition(positionSeconds(text), elapsedMs);
+        if (isFinalStatistics(text))
+            applyJobEnd(elapsedMs);
+        return true;
+    }
+    if (text.contains(failureMarker)) {
+        failure = true;
+        return false;
+    }
+    if (text.contains("overhead")) {
+        applyJobEnd(elapsedMs);
+        return true;
+    }
+    return false;
+}
+
+void ProgressParser::applyPosition(int position, qint64 elapsedMs)
+{
+    if (currentJobSeconds != 0)
+        setJobPercent(position * 100 / currentJobSeconds);
+    if (checkedTotalSeconds != 0) {
+        setOverallPercent((position + finishedJobsSeconds) * 100 / checkedTotalSeconds);
+    } else {
+        setJobPercent(100);
+        setOverallPercent(100);
+    }
+    if (lastJob && jobPercentValue == 100)
+        setOverallPercent(100);
+    updateTimes(position, elapsedMs);
+}
+
+// The job has written its last output: it stands at its full duration.
+void ProgressParser::applyJobEnd(qint64 elapsedMs)
+{
+    applyPosition(currentJobSeconds, elapsedMs);
+    setJobPercent(100);
+    if (lastJob)
+        setOverallPercent(100);
+}
+
+// Like a progress bar, a value outside 0 to 100 leaves the percentage as it was.
+void ProgressParser::setJobPercent(int percent)
+{
+    if (isPercent(percent))
+        jobPercentValue = percent;
+}
+
+void ProgressParser::setOverallPercent(int percent)
+{
+    if (isPercent(percent))
+        overallPercentValue = percent;
+}
+
+void ProgressParser::updateTimes(int position, qint64 elapsedMs)
+{
+    const qint64 done = position + finishedJobsSeconds;
+    const double remainingMs = done > 0 ? double(elapsedMs) * checkedTotalSeconds / done - elapsedMs : 0;
+    elapsedSeconds = elapsedMs / 1000;
+    remainingSeconds = qint64(std::trunc(remainingMs / 1000));
+}
+
+QString ProgressParser::percentText() const
+{
+    return overallPercentValue < 100 ? QString("%1%").arg(overallPercentValue) : QString();
+}
+
+QString ProgressParser::elapsedText() const
+{
+    return overallPercentValue < 100 ? secondsAsTimeText(elapsedSeconds) : QString();
+}
+
+QString ProgressParser::remainingText() const
+{
+    return overallPercentValue < 100 ? secondsAsTimeText(remainingSeconds) : QString();
+}

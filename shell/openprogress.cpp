@@ -1,0 +1,166 @@
+#include "openprogress.h"
+
+#include "settings.h"
+#include "ui_openProgress.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace {
+
+constexpr int countdownStartSeconds = 30;
+const QPoint addingTextPosition(10, 90);
+const QPoint countdownTextPosition(30, 60);
+
+// The translation file of the saved language; the integrator may swap this
+// for the shared language helper of the shell.
+QString savedLanguageTranslationFile()
+{
+    switch (savedLanguage()) {
+    case 1:
+        return QStringLiteral("language/lang_EN.qm");
+    case 2:
+        return QStringLiteral("language/lang_DE.qm");
+    case 3:
+        return QStringLiteral("language/lang_FR.qm");
+    case 4:
+        return QStringLiteral("language/lang_JP.qm");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+openProgress::openProgress(QWidget *parent)
+    : SkinnedDialog(QStringLiteral("skins/default/Progress.png"), parent, SkinTiming::ConstructionAndPaint,
+                    Drag::None)
+    , ui(new Ui::openProgressForm)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->pushButtonCancel->hide();
+    ui->pushButtonShutDown->hide();
+    retranslateTitle();
+    applySkin();
+    applyLanguage();
+}
+
+openProgress::~openProgress()
+{
+    delete ui;
+}
+
+int openProgress::progressValue() const
+{
+    return ui->progressBarFileNum->value();
+}
+
+void openProgress::setProgressValue(int value)
+{
+    ui->progressBarFileNum->setValue(value);
+}
+
+void openProgress::setProgressRange(int minimum, int maximum)
+{
+    ui->progressBarFileNum->setRange(minimum, maximum);
+}
+
+void openProgress::setFileName(QString fileName)
+{
+    ui->labelFileNum->setText(tr("Add file: ") + fileName);
+}
+
+void openProgress::setCountdownStepInterval(int milliseconds)
+{
+    countdownStepMs = milliseconds;
+}
+
+void openProgress::startShutdownCountdown()
+{
+    ui->progressBarFileNum->hide();
+    ui->labeltext->setText(tr("ShutDown"));
+    ui->labelFileNum->move(countdownTextPosition);
+    ui->pushButtonCancel->show();
+    ui->pushButtonShutDown->show();
+    countdownSeconds = countdownStartSeconds;
+    showCountdownText();
+    connect(&countdownTimer, &QTimer::timeout, this, &openProgress::sdTimerSD, Qt::UniqueConnection);
+    countdownTimer.start(0);
+}
+
+// One step: show the seconds left; after 0 the shutdown goes ahead.
+void openProgress::sdTimerSD()
+{
+    countdownTimer.stop();
+    showCountdownText();
+    if (countdownSeconds < 0) {
+        on_pushButtonShutDown_clicked();
+        return;
+    }
+    --countdownSeconds;
+    countdownTimer.start(countdownStepMs);
+}
+
+void openProgress::on_pushButtonShutDown_clicked()
+{
+    leaveCountdown();
+    accept();
+}
+
+void openProgress::on_pushButtonCancel_clicked()
+{
+    leaveCountdown();
+    reject();
+}
+
+void openProgress::on_closeButton_clicked()
+{
+    countdownTimer.stop();
+    close();
+}
+
+void openProgress::applyLanguage()
+{
+    QTranslator translator;
+    const QString translationFile = savedLanguageTranslationFile();
+    if (!translationFile.isEmpty() && !translator.load(translationFile))
+        qDebug("openProgress: no translation in %s", qPrintable(translationFile));
+    QCoreApplication::installTranslator(&translator);
+    ui->retranslateUi(this);
+    retranslateTitle();
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void openProgress::retranslateTitle()
+{
+    setWindowTitle(tr("Open"));
+}
+
+void openProgress::showCountdownText()
+{
+    ui->labelFileNum->setText(tr("Your Systems will shut down in %1 seconds.").arg(countdownSeconds));
+}
+
+// Back to the adding layout; the file counter stays hidden.
+void openProgress::leaveCountdown()
+{
+    ui->labeltext->setText(tr("Open"));
+    ui->labelFileNum->move(addingTextPosition);
+    ui->labelFileNum->clear();
+    countdownTimer.stop();
+    ui->pushButtonCancel->hide();
+    ui->pushButtonShutDown->hide();
+}
+
+bool runShutdownCountdown(const std::function<void()> &shutdown, int stepIntervalMs)
+{
+    openProgress dialog;
+    dialog.setCountdownStepInterval(stepIntervalMs);
+    dialog.startShutdownCountdown();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.close();
+    shutdown();
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The small progress dialog: counts the files being added, and counts down
+// before the computer is shut down after a batch. Frameless and skinned; it
+// cannot be dragged.
+#include "skinneddialog.h"
+
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+namespace Ui {
+class openProgressForm;
+}
+
+class openProgress : public SkinnedDialog {
+    Q_OBJECT
+public:
+    explicit openProgress(QWidget *parent = nullptr);
+    ~openProgress() override;
+
+    // Adding files.
+    int progressValue() const;
+    void setProgressValue(int value);
+    void setProgressRange(int minimum, int maximum);
+    void setFileName(QString fileName);
+
+    // Switches to the countdown: "Your Systems will shut down in 30 seconds."
+    // counting down one step per interval; ShutDown or the end of the count
+    // accepts the dialog, Cancel and the close button reject it.
+    void startShutdownCountdown();
+    void setCountdownStepInterval(int milliseconds);
+
+    void applyLanguage();
+
+private slots:
+    void sdTimerSD();
+    void on_pushButtonShutDown_clicked();
+    void on_pushButtonCancel_clicked();
+    void on_closeButton_clicked();
+
+private:
+    void retranslateTitle();
+    void showCountdownText();
+    void leaveCountdown();
+
+    QTimer countdownTimer;
+    int countdownSeconds = 0;
+    int countdownStepMs = 1000;
+    Ui::openProgressForm *ui;
+};
+
+// Shows a fresh countdown dialog modally and runs 'shutdown' unless the user
+// cancels it. Returns whether 'shutdown' ran.
+bool runShutdownCountdown(const std::function<void()> &shutdown, int stepIntervalMs = 1000);
