@@ -1,6 +1,6 @@
 #include "errfiledialog.h"
 
-#include "dialoglanguage.h"
+#include "shell/language.h"
 #include "ui_errFiledialog.h"
 
 #include <QTextCursor>
@@ -51,9 +51,10 @@ void errFiledialog::clearFailedFiles()
 
 void errFiledialog::applyLanguage()
 {
-    installSavedLanguage(translator);
-    form->retranslateUi(this);
-    retranslateCounts();
+    relabelInSavedLanguage([this] {
+        form->retranslateUi(this);
+        retranslateCounts();
+    });
 }
 
 void errFiledialog::retranslateCounts()

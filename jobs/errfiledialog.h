@@ -3,7 +3,6 @@
 #include "shell/skinneddialog.h"
 
 #include <QStringList>
-#include <QTranslator>
 #include <memory>
 
 namespace Ui {
@@ -34,6 +33,5 @@ private slots:
 
 private:
     std::unique_ptr<Ui::errFiledialogForm> form;
-    QTranslator translator;
     int addedCount = 0;
 };

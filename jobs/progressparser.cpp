@@ -1,5 +1,7 @@
 #include "progressparser.h"
 
+#include "timetext.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -28,17 +30,6 @@ int positionSeconds(const QString &text)
     const int minutes = position.section(':', 1, 1).toInt();
     const double seconds = position.section(':', 2).toDouble();
     return int(std::trunc((hours * 60 + minutes) * 60 + seconds));
-}
-
-// Seconds as "hh:mm:ss"; the integrator may swap this for the shared time text helper.
-QString secondsAsTimeText(qint64 seconds)
-{
-    if (seconds < 0)
-        seconds = 0;
-    return QString("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QChar('0'))
-        .arg(seconds / 60 % 60, 2, 10, QChar('0'))
-        .arg(seconds % 60, 2, 10, QChar('0'));
 }
 
 bool isPercent(int value)
@@ -158,10 +149,10 @@ QString ProgressParser::percentText() const
 
 QString ProgressParser::elapsedText() const
 {
-    return overallPercentValue < 100 ? secondsAsTimeText(elapsedSeconds) : QString();
+    return overallPercentValue < 100 ? secondsToTimeText(elapsedSeconds) : QString();
 }
 
 QString ProgressParser::remainingText() const
 {
-    return overallPercentValue < 100 ? secondsAsTimeText(remainingSeconds) : QString();
+    return overallPercentValue < 100 ? secondsToTimeText(remainingSeconds) : QString();
 }

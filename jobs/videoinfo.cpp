@@ -1,6 +1,6 @@
 #include "videoinfo.h"
 
-#include "dialoglanguage.h"
+#include "shell/language.h"
 #include "ui_videoInfo.h"
 
 #include <cmath>
@@ -74,9 +74,10 @@ void videoInfo::showJobProperties(const QStringList &properties)
 
 void videoInfo::applyLanguage()
 {
-    installSavedLanguage(translator);
-    form->retranslateUi(this);
-    retranslateTitle();
+    relabelInSavedLanguage([this] {
+        form->retranslateUi(this);
+        retranslateTitle();
+    });
 }
 
 void videoInfo::retranslateTitle()

@@ -3,7 +3,6 @@
 #include "shell/skinneddialog.h"
 
 #include <QStringList>
-#include <QTranslator>
 #include <memory>
 
 namespace Ui {
@@ -33,5 +32,4 @@ private slots:
 
 private:
     std::unique_ptr<Ui::videoInfoForm> form;
-    QTranslator translator;
 };

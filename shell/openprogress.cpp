@@ -1,34 +1,13 @@
 #include "openprogress.h"
 
-#include "settings.h"
+#include "language.h"
 #include "ui_openProgress.h"
-
-#include <QCoreApplication>
-#include <QTranslator>
 
 namespace {
 
 constexpr int countdownStartSeconds = 30;
 const QPoint addingTextPosition(10, 90);
 const QPoint countdownTextPosition(30, 60);
-
-// The translation file of the saved language; the integrator may swap this
-// for the shared language helper of the shell.
-QString savedLanguageTranslationFile()
-{
-    switch (savedLanguage()) {
-    case 1:
-        return QStringLiteral("language/lang_EN.qm");
-    case 2:
-        return QStringLiteral("language/lang_DE.qm");
-    case 3:
-        return QStringLiteral("language/lang_FR.qm");
-    case 4:
-        return QStringLiteral("language/lang_JP.qm");
-    default:
-        return {};
-    }
-}
 
 } // namespace
 
@@ -122,14 +101,10 @@ void openProgress::on_closeButton_clicked()
 
 void openProgress::applyLanguage()
 {
-    QTranslator translator;
-    const QString translationFile = savedLanguageTranslationFile();
-    if (!translationFile.isEmpty() && !translator.load(translationFile))
-        qDebug("openProgress: no translation in %s", qPrintable(translationFile));
-    QCoreApplication::installTranslator(&translator);
-    ui->retranslateUi(this);
-    retranslateTitle();
-    QCoreApplication::removeTranslator(&translator);
+    relabelInSavedLanguage([this] {
+        ui->retranslateUi(this);
+        retranslateTitle();
+    });
 }
 
 void openProgress::retranslateTitle()
