@@ -44,3 +44,20 @@ int savedLanguage()
 {
     return AppSettings().value(SettingsKey::Language).toInt();
 }
+
+QString updateDownloadFolder()
+{
+    return QDir::tempPath() + "/veltTmp";
+}
+
+QString updateDownloadFile()
+{
+    return updateDownloadFolder() + "/velt-video-converter";
+}
+
+QString languageFileName(int language)
+{
+    static const char *const files[] = {"language/lang_EN.qm", "language/lang_DE.qm", "language/lang_FR.qm",
+                                        "language/lang_JP.qm"};
+    return language >= 1 && language <= 4 ? QString(files[language - 1]) : QString();
+}

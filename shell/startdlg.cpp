@@ -1,0 +1,63 @@
+#include "startdlg.h"
+
+#include "settings.h"
+#include "ui_startdlgForm.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTranslator>
+
+namespace {
+const char productName[] = "Velt TS Converter";
+const char productVersion[] = "3.1.1.108";
+}
+
+startdlg::startdlg(QWidget *parent)
+    : SkinnedDialog("skins/default/loading.png", parent, SkinTiming::ConstructionAndPaint, Drag::None)
+    , ui(new Ui::startdlg)
+{
+    ui->setupUi(this);
+    setProductLabels();
+    applySkin();
+    applyLanguage();
+}
+
+startdlg::~startdlg()
+{
+    delete ui;
+}
+
+void startdlg::setStatusText(const QString &text)
+{
+    ui->label->clear();
+    ui->label->setText(text);
+}
+
+void startdlg::setProductLabels()
+{
+    setWindowTitle(tr("Loading"));
+    ui->labelProductName->setText(productName);
+    ui->labelProductName2->setText(productName);
+    ui->labelVersion->setText(tr("Version: ") + productVersion);
+}
+
+void startdlg::applyLanguage()
+{
+    QTranslator translator;
+    const QString file = languageFileName(savedLanguage());
+    if (!file.isEmpty())
+        (void)translator.load(file);
+    QCoreApplication::installTranslator(&translator);
+    ui->retranslateUi(this);
+    setProductLabels();
+    layOutStatusLine();
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// "Initializing:" takes the width of its text; the status item follows it.
+void startdlg::layOutStatusLine()
+{
+    const int captionWidth = QFontMetrics(QApplication::font()).horizontalAdvance(ui->label_2->text());
+    ui->label_2->setFixedWidth(captionWidth);
+    ui->label->move(ui->label_2->x() + ui->label_2->width() - 2, ui->label->y());
+}
