@@ -391,26 +391,23 @@ void paintCombo(QPainter &painter, const PicturePlan &plan)
     painter.drawLine(QPointF(split, 4), QPointF(split, plan.size.height() - 4));
 }
 
-// A vertical separator line that fades out at both ends.
+// A vertical groove, dark on the left and light on the right, that fades out at both
+// ends; it still reads as a groove when squeezed into a narrow frame.
 void paintLine(QPainter &painter, const PicturePlan &plan)
 {
-    QLinearGradient fade(0, 0, 0, plan.size.height());
-    QColor clear = plan.fill;
-    clear.setAlpha(0);
-    fade.setColorAt(0, clear);
-    fade.setColorAt(0.5, plan.fill);
-    fade.setColorAt(1, clear);
-    const qreal middle = plan.size.width() / 2.0;
-    painter.fillRect(QRectF(middle - 1, 0, 1, plan.size.height()), fade);
-    QColor light = plan.edge;
-    QLinearGradient lightFade(0, 0, 0, plan.size.height());
-    light.setAlpha(0);
-    lightFade.setColorAt(0, light);
-    light.setAlpha(255);
-    lightFade.setColorAt(0.5, light);
-    light.setAlpha(0);
-    lightFade.setColorAt(1, light);
-    painter.fillRect(QRectF(middle, 0, 1, plan.size.height()), lightFade);
+    const qreal half = plan.size.width() / 2.0;
+    const auto fadingShade = [&plan](QColor colour) {
+        QLinearGradient fade(0, 0, 0, plan.size.height());
+        colour.setAlpha(0);
+        fade.setColorAt(0, colour);
+        colour.setAlpha(255);
+        fade.setColorAt(0.5, colour);
+        colour.setAlpha(0);
+        fade.setColorAt(1, colour);
+        return fade;
+    };
+    painter.fillRect(QRectF(0, 0, half, plan.size.height()), fadingShade(plan.fill));
+    painter.fillRect(QRectF(half, 0, half, plan.size.height()), fadingShade(plan.edge));
 }
 
 // The empty job list: a dashed drop area with a folder and the label below it.
