@@ -11,7 +11,6 @@
 #include <QLabel>
 
 namespace {
-const QString productName = QStringLiteral("Velt TS Converter");
 
 // The caption followed by a link to the address, whose text is shortened in
 // the middle when the whole does not fit the label.
@@ -64,7 +63,7 @@ void about::applyLanguage()
 void about::refreshInfo()
 {
     setVersion(QString());
-    ui->labeltext->setText(productName);
+    ui->labeltext->setText(productName());
     setWindowTitle(tr("About"));
     showHomePageLinks();
 }

@@ -1,12 +1,25 @@
-#include <QApplication>
-#include <QWidget>
+// The converter's entry point: one instance per user, the installation check
+// behind the splash, the skin, a clean working folder, then the main window.
+#include "shell/mainwindow.h"
+#include "shell/singleapplication.h"
+#include "shell/startup.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowFlags(Qt::FramelessWindowHint);
-    window.resize(900, 640);
+    SingleApplication application(argc, argv, QStringLiteral("some unique key string"));
+    if (application.isRunning()) {
+        application.sendMessage(QStringLiteral("message from other instance."));
+        return 0;
+    }
+    registerFontSubstitutions();
+    removeUpdateDownload();
+    if (checkRequiredFiles() != 0)
+        return 1;
+    setSkin(application, QStringLiteral("skin.qss"));
+    removeFolderTree(applicationTmpFolder());
+
+    MainWindow window;
+    QObject::connect(&application, &SingleApplication::messageAvailable, &window, &MainWindow::receiveMessage);
     window.show();
-    return app.exec();
+    return application.exec();
 }

@@ -44,3 +44,14 @@ int savedLanguage()
 {
     return AppSettings().value(SettingsKey::Language).toInt();
 }
+
+QString updateDownloadFolder()
+{
+    return QDir::tempPath() + "/veltTmp";
+}
+
+QString updateDownloadFile()
+{
+    return updateDownloadFolder() + "/velt-video-converter";
+}
+

@@ -35,3 +35,8 @@ QString defaultShutdownCommand(); // "systemctl poweroff"
 
 // The interface language: 1 English, 2 German, 3 French, 4 Japanese, 0 none.
 int savedLanguage();
+
+// Where the update check downloads the new installer; the start removes what an
+// earlier update left there.
+QString updateDownloadFolder();   // <temporary location>/veltTmp
+QString updateDownloadFile();     // <update download folder>/velt-video-converter

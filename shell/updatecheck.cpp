@@ -22,11 +22,6 @@ QUrl makerAddress(const QString &host, const QString &path)
 }
 }
 
-QString updateDownloadFolder()
-{
-    return QDir::tempPath() + QStringLiteral("/veltTmp/");
-}
-
 UpdateCheck::UpdateCheck(QObject *parent, Clock clock, Launcher launcher)
     : QObject(parent)
     , clock(std::move(clock))

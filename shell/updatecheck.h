@@ -10,9 +10,6 @@
 #include <QTimer>
 #include <functional>
 
-// Where the updater puts its download (created by every updater start).
-QString updateDownloadFolder();
-
 class UpdateCheck : public QObject {
     Q_OBJECT
 public:

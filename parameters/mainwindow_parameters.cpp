@@ -1,0 +1,98 @@
+// The hidden parameter combos that hold the current job's choices, and the
+// profile settings dialog.
+#include "shell/mainwindow.h"
+
+#include "jobs/jobroles.h"
+#include "ui_MainWindowForm.h"
+
+namespace {
+constexpr int aspectEntry = 6;     // entry of Vaspect in a job's savedIndexes
+constexpr int aspectOptionAt = 3;  // where "-aspect" goes when the job has none yet
+}
+
+void MainWindow::fillDeviceCategories()
+{
+    ui->ProfileDevice->addItems({"General Video", "General Audio", "iPad", "iPhone", "iPod", "Apple TV", "HD-Video",
+                                 "XBox360", "PSP", "PS3", "Wii", "Mobile Phone", "Android", "Android Pad",
+                                 "Windows Phone"});
+}
+
+// Records the chosen aspect on the current job and, unless it is "default",
+// puts it into the job's encoder arguments.
+void MainWindow::on_Vaspect_activated(QString)
+{
+    QTreeWidgetItem *job = ui->treeWidget->currentItem();
+    if (!job)
+        return;
+    const int index = ui->Vaspect->currentIndex();
+    QStringList indexes = job->data(JobColumn::Name, JobRole::SavedIndexes).toStringList();
+    if (indexes.size() > aspectEntry) {
+        indexes[aspectEntry] = QString::number(index);
+        job->setData(JobColumn::Name, JobRole::SavedIndexes, indexes);
+    }
+    if (index <= 0)
+        return;
+    QStringList arguments = job->data(JobColumn::Name, JobRole::Arguments).toStringList();
+    const int option = arguments.indexOf("-aspect");
+    if (option < 0) {
+        arguments.insert(qMin(aspectOptionAt, arguments.size()), "-aspect");
+        arguments.insert(qMin(aspectOptionAt + 1, arguments.size()), ui->Vaspect->currentText());
+    } else if (option + 1 < arguments.size()) {
+        arguments[option + 1] = ui->Vaspect->currentText();
+    } else {
+        arguments.append(ui->Vaspect->currentText());
+    }
+    job->setData(JobColumn::Name, JobRole::Arguments, arguments);
+}
+
+void MainWindow::on_SettingButton_clicked()
+{
+}
+
+void MainWindow::on_ProfileDevice_activated(QString)
+{
+}
+
+void MainWindow::on_ProfileDetails_activated(int)
+{
+}
+
+void MainWindow::on_Vcodec_activated(int)
+{
+}
+
+void MainWindow::on_VSize_activated(int)
+{
+}
+
+void MainWindow::on_VBitrate_activated(QString)
+{
+}
+
+void MainWindow::on_VframeRate_activated(int)
+{
+}
+
+void MainWindow::on_Acodec_activated(int)
+{
+}
+
+void MainWindow::on_ASamplerate_activated(int)
+{
+}
+
+void MainWindow::on_ABitrate_activated(int)
+{
+}
+
+void MainWindow::on_AChannels_activated(int)
+{
+}
+
+void MainWindow::combox_activated(QModelIndex)
+{
+}
+
+void MainWindow::combox3_activated(QModelIndex)
+{
+}

@@ -1,0 +1,230 @@
+#include "mainwindow.h"
+
+#include "settings.h"
+#include "ui_MainWindowForm.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QDir>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTimer>
+#include <SDL.h>
+
+namespace {
+constexpr int checkAllIntervalMs = 100;
+constexpr int updateCheckDelayMs = 11000;
+
+QString productFolder()
+{
+    return QFileInfo(defaultOutputFolder()).path();
+}
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new MainWindowForm)
+{
+    ui->setupUi(this);
+    connectTextActivatedSlots();
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    setAcceptDrops(true);
+    ui->treeWidget->setAcceptDrops(true);
+    hideUnusedWidgets();
+    setMinimumSize(1000, 700);
+    createDefaultFolders();
+    fillDeviceCategories();
+    setConvertControlsEnabled(false);
+    disableIdleControls();
+    readSavedFolders();
+    buildSnapshotMenu();
+
+    updateCheckTimer.stop();
+    updateCheckTimer.setSingleShot(true);
+    connect(&updateCheckTimer, &QTimer::timeout, this, &MainWindow::updateTimer);
+    updateCheckTimer.start(updateCheckDelayMs);
+    connect(&positionTimer, &QTimer::timeout, this, &MainWindow::scanTimer);
+
+    startPreviewSound();
+    for (QLabel *label : {ui->label_25, ui->label_4, ui->label_3, ui->label_2, ui->label_6, ui->label_5, ui->labelFileName})
+        label->clear();
+    ui->labelTime->setText("00:00:00 / 00:00:00");
+    setUpJobList();
+    editedItem = &unlistedItem;
+    connect(ui->treeWidget, &QTreeWidget::itemDoubleClicked, this, &MainWindow::editItemColumn);
+    connect(ui->treeWidget, &QTreeWidget::itemChanged, this, &MainWindow::enterItemColumn);
+
+    ui->frameBackPic->show();
+    ui->treeWidget->hide();
+    for (QWidget *widget : {static_cast<QWidget *>(ui->PauseContinue), static_cast<QWidget *>(ui->unMuteButton),
+                            static_cast<QWidget *>(ui->PauseButton), static_cast<QWidget *>(ui->restoreRect),
+                            static_cast<QWidget *>(ui->sysInfo)})
+        widget->hide();
+    maximised = false;
+
+    buildAddFilesMenu();
+    buildMenuBar();
+    setJobActionsEnabled(false);
+    setMergeEnabled(false);
+    skinMaskMargins = {0, 0, 0, 0};
+    setWindowTitle(tr("Velt TS Converter"));
+    ui->labeltext->setText(windowTitle());
+    createContextActions();
+
+    setMouseTracking(true);
+    ui->treeWidget->setMouseTracking(true);
+    createCheckAllBox();
+    connectTimersAndEncoder();
+    lastFolder = AppSettings().value(SettingsKey::Folder, QDir::toNativeSeparators(defaultAddFolder())).toString();
+    ui->progressAll->move(1, 1);
+    maskDirty = false;
+    previewPaused = false;
+    setListButtonIcons();
+    showChooserOfLanguage(savedLanguage());
+    ui->Vaspect->addItems({"default", "4:3", "16:9"});
+}
+
+MainWindow::~MainWindow()
+{
+    if (previewSoundAvailable)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
+    delete ui;
+}
+
+// A second start knocked: bring the running window to the front.
+void MainWindow::receiveMessage(const QString &message)
+{
+    qDebug() << "Another start handed over:" << message;
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+// The combos whose slots take the chosen text: their signal is textActivated.
+void MainWindow::connectTextActivatedSlots()
+{
+    connect(ui->ProfileDevice, &QComboBox::textActivated, this, &MainWindow::on_ProfileDevice_activated);
+    connect(ui->Vaspect, &QComboBox::textActivated, this, &MainWindow::on_Vaspect_activated);
+    connect(ui->VBitrate, &QComboBox::textActivated, this, &MainWindow::on_VBitrate_activated);
+}
+
+void MainWindow::hideUnusedWidgets()
+{
+    for (QWidget *widget : {static_cast<QWidget *>(ui->mainToolBar), static_cast<QWidget *>(ui->pushButton_3),
+                            static_cast<QWidget *>(ui->textEdit), static_cast<QWidget *>(ui->comboBox_4),
+                            static_cast<QWidget *>(ui->label_12), static_cast<QWidget *>(ui->menuBar)})
+        widget->hide();
+    // The parameter combos keep the current job's choices unseen.
+    ui->widgetHide->setFixedHeight(0);
+    ui->widgetHide->hide();
+    for (QLabel *label : {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC, ui->labelShowStateD,
+                          ui->labelShowStateE, ui->labelShowStateF})
+        label->hide();
+}
+
+void MainWindow::createDefaultFolders()
+{
+    for (const QString &folder : {productFolder(), defaultOutputFolder(), defaultSnapshotFolder()})
+        QDir().mkpath(folder);
+    ui->PathLine->setText(QDir::toNativeSeparators(defaultOutputFolder()));
+    snapshotFolder = QDir::toNativeSeparators(defaultSnapshotFolder());
+}
+
+void MainWindow::readSavedFolders()
+{
+    AppSettings settings;
+    ui->PathLine->setText(settings.value(SettingsKey::Output, QDir::toNativeSeparators(defaultOutputFolder())).toString());
+    snapshotFolder = settings.value(SettingsKey::Snapshot, QDir::toNativeSeparators(defaultSnapshotFolder())).toString();
+}
+
+// Until a job is listed and selected there is nothing to edit, convert or preview.
+void MainWindow::disableIdleControls()
+{
+    for (QWidget *widget : {static_cast<QWidget *>(ui->SettingButton), static_cast<QWidget *>(ui->editVideo),
+                            static_cast<QWidget *>(ui->editVideo_Trim), static_cast<QWidget *>(ui->editVideo_Effect),
+                            static_cast<QWidget *>(ui->frameBackPic), static_cast<QWidget *>(ui->StopConvertePushButton),
+                            static_cast<QWidget *>(ui->PausePushButton), static_cast<QWidget *>(ui->StopButton),
+                            static_cast<QWidget *>(ui->captureButton), static_cast<QWidget *>(ui->MovieWidget)})
+        widget->setEnabled(false);
+    ui->PauseButton->hide();
+}
+
+// The preview's sound goes through SDL; the window paints the pictures itself.
+// Without SDL the program runs on and previews play silently.
+void MainWindow::startPreviewSound()
+{
+    previewSoundAvailable = SDL_Init(SDL_INIT_AUDIO | SDL_INIT_TIMER) == 0;
+    if (previewSoundAvailable)
+        return;
+    const QString reason = QString::fromUtf8(SDL_GetError());
+    qWarning() << "Could not initialize SDL:" << reason;
+    QTimer::singleShot(0, this, [this, reason] {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Could not initialize SDL - %1\nThe preview plays without sound.").arg(reason));
+    });
+}
+
+void MainWindow::setUpJobList()
+{
+    QTreeWidget *list = ui->treeWidget;
+    list->setHeaderLabels({"", tr("Name"), tr("Status"), tr("Original"), tr("Output"), tr("Profile"), tr("Size"),
+                           tr("Output File")});
+    list->setColumnWidth(0, 40);
+    list->setColumnCount(8);
+    const int widths[] = {100, 70, 60, 60, 150, 60};
+    for (int column = 1; column <= 6; ++column)
+        list->setColumnWidth(column, widths[column - 1]);
+    list->setAlternatingRowColors(true);
+    list->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    list->header()->setStretchLastSection(true);
+    list->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setDragDropMode(QAbstractItemView::DragDrop);
+    list->setDropIndicatorShown(true);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    list->setTextElideMode(Qt::ElideMiddle);
+    list->setAllColumnsShowFocus(true);
+}
+
+void MainWindow::createCheckAllBox()
+{
+    checkAllBox = new QCheckBox(ui->treeWidget->header()->viewport());
+    checkAllBox->move(14, 3);
+    checkAllBox->setObjectName("checkAll");
+    checkAllBox->show();
+    connect(checkAllBox, &QCheckBox::clicked, this, &MainWindow::changeTreeChecked);
+    connect(&checkAllTimer, &QTimer::timeout, this, &MainWindow::checkBoxAll_timer);
+    checkAllTimer.start(checkAllIntervalMs);
+}
+
+void MainWindow::connectTimersAndEncoder()
+{
+    connect(&jobTimer, &QTimer::timeout, this, &MainWindow::slotTimer);
+    connect(&idleCheckTimer, &QTimer::timeout, this, &MainWindow::checkTimer);
+    connect(&openDelayTimer, &QTimer::timeout, this, &MainWindow::opentime);
+    connect(&encoderProcess, &QProcess::readyReadStandardOutput, this, &MainWindow::outputCommand);
+    connect(&encoderProcess, &QProcess::readyReadStandardError, this, &MainWindow::outputCommand);
+}
+
+void MainWindow::setListButtonIcons()
+{
+    ui->mergeFile->setIcon(QIcon("skins/default/btn_merge.png"));
+    ui->pushButtonRename->setIcon(QIcon("skins/default/btn_rename.png"));
+    ui->pushButtonProperties->setIcon(QIcon("skins/default/btn_properties.png"));
+    ui->pushButtonClear->setIcon(QIcon("skins/default/btn_clear.png"));
+}
+
+// Each chooser lists the profiles in its own language; the one of the saved
+// language is shown. Without a saved language the texts are English, and so is
+// the chooser shown.
+void MainWindow::showChooserOfLanguage(int language)
+{
+    const QList<QComboBox *> choosers = {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
+    const int shown = language >= 1 && language <= 4 ? language - 1 : 0;
+    for (int index = 0; index < choosers.size(); ++index)
+        choosers[index]->setVisible(index == shown);
+}

@@ -1,0 +1,300 @@
+#pragma once
+// The converter's one main window: a frameless, skinned window holding the job
+// list, the preview, the profile row and the conversion controls.
+//
+// The class is shared by the program's areas. Each area defines its slots and
+// helpers in its own folder:
+//   shell/mainwindow.cpp             construction, destruction, single-instance knock
+//   shell/mainwindow_menus.cpp       menus and actions
+//   shell/mainwindow_chrome.cpp      dragging, maximise/restore, window shape, skin properties
+//   shell/mainwindow_language.cpp    language switching
+//   shell/mainwindow_dialogs.cpp     preferences, update check, about/help, exit
+//   shell/mainwindow_shutdown.cpp    shutdown countdown after a batch
+//   jobs/mainwindow_joblist.cpp      job list, adding files, list editing, merge
+//   jobs/mainwindow_conversion.cpp   encoder output, batch scheduler, pause/stop
+//   parameters/mainwindow_parameters.cpp  parameter combos and profile settings
+//   player/mainwindow_player.cpp     preview transport and snapshots
+//   editor/mainwindow_editor.cpp     opening the edit dialog
+#include "jobs/probestrings.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QMenu;
+class QMenuBar;
+
+namespace Ui {
+class MainWindow;
+}
+using MainWindowForm = Ui::MainWindow;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+    // Values the style sheet may set on the window, as "left,top,right,bottom".
+    Q_PROPERTY(QString contentMargin READ contentMargin WRITE setContentMargin DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(QString skinMaskMargin READ skinMaskMargin WRITE setSkinMaskMargin DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(QString skinMaskImage READ skinMaskImage WRITE setSkinMaskImage DESIGNABLE true SCRIPTABLE true STORED true)
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    QString contentMargin() const;
+    void setContentMargin(const QString &value);
+    QString skinMaskMargin() const;
+    void setSkinMaskMargin(const QString &value);
+    QString skinMaskImage() const;
+    void setSkinMaskImage(const QString &path);
+
+public slots:
+    // ---- Window chrome (mainwindow_chrome.cpp) ----
+    void showFullScreen();
+    void showMaximized();
+    // ---- Single instance (mainwindow.cpp): a second start knocked ----
+    void receiveMessage(const QString &message);
+
+protected:
+    // ---- Window chrome (mainwindow_chrome.cpp) ----
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // ---- Job list: files dropped on the window (jobs/mainwindow_joblist.cpp) ----
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private slots:
+    // ======== Application shell ========
+    // Window chrome (mainwindow_chrome.cpp)
+    void on_restoreRect_clicked();
+    void on_maximizedAll_clicked();
+    void on_minimaziAll_clicked();
+    // Languages (mainwindow_language.cpp)
+    void EngLan(bool);
+    void GerLan(bool);
+    void JpLan(bool);
+    void FrLan(bool);
+    // Preferences, update check, about and help, exit (mainwindow_dialogs.cpp)
+    void on_preference_clicked();
+    void preferenceFun();
+    void checkupFun();
+    void updateTimer();
+    void aboutFun();
+    void supportFun();
+    void homepage();
+    void on_closeAll_clicked();
+    // Shutdown after a batch (mainwindow_shutdown.cpp)
+    void shutTimer();
+
+    // ======== Job list and conversion engine ========
+    // Encoder output, batch, scheduler, pause and stop (jobs/mainwindow_conversion.cpp)
+    void outputCommand();
+    void on_ConvertePushButton_clicked();
+    void checkTimer();
+    void slotTimer();
+    void on_StopConvertePushButton_clicked();
+    void on_PausePushButton_clicked();
+    void on_PauseContinue_clicked();
+    void pauseCommand();
+    // Job list, adding, editing, merge (jobs/mainwindow_joblist.cpp)
+    void on_mergeFile_clicked();
+    void on_openPushButton_clicked();
+    void on_browsePushButton_clicked();
+    void on_pushButtonProperties_clicked();
+    void on_pushButtonRename_clicked();
+    void on_pushButtonClear_clicked();
+    void on_pushButtonRemove_clicked();
+    void checkBoxAll_timer();
+    void changeTreeChecked(bool checked);
+    void on_treeWidget_customContextMenuRequested(QPoint pos);
+    void fileInfo();
+    void menuSelectAll();
+    void editItemColumn(QTreeWidgetItem *item, int col);
+    void enterItemColumn(QTreeWidgetItem *item, int col);
+    void on_treeWidget_itemPressed(QTreeWidgetItem *item, int column);
+    void on_AddFile_clicked();
+    void AddFolder_cli();
+    void opentime();
+    void on_treeWidget_itemSelectionChanged();
+
+    // ======== Output parameters and profile settings (parameters/mainwindow_parameters.cpp) ========
+    // The three taking a text are connected to textActivated by the construction.
+    void on_SettingButton_clicked();
+    void on_ProfileDevice_activated(QString);
+    void on_ProfileDetails_activated(int index);
+    void on_Vaspect_activated(QString);
+    void on_Vcodec_activated(int index);
+    void on_VSize_activated(int index);
+    void on_VBitrate_activated(QString);
+    void on_VframeRate_activated(int index);
+    void on_Acodec_activated(int index);
+    void on_ASamplerate_activated(int index);
+    void on_ABitrate_activated(int index);
+    void on_AChannels_activated(int index);
+    void combox_activated(QModelIndex);
+    void combox3_activated(QModelIndex);
+
+    // ======== Preview player (player/mainwindow_player.cpp) ========
+    void on_horizontalSlider_sliderReleased();
+    void on_horizontalSlider_sliderPressed();
+    void on_horizontalSlider_sliderMoved(int position);
+    void on_captureButton_clicked();
+    void on_volumeHSlider_valueChanged(int value);
+    void on_StopButton_clicked();
+    void on_MuteButton_clicked();
+    void on_unMuteButton_clicked();
+    void on_PauseButton_clicked();
+    void on_PlayButton_clicked();
+    void setSnapshotFolder();
+    void openSnapshotFolder();
+    void on_setCaptureButton_pressed();
+    void scanTimer();
+    void upImage();
+    void NowStop();
+    void settiff();
+    void setbmp();
+    void setpng();
+    void setjpgH();
+    void setjpgS();
+    void setjpgL();
+
+    // ======== Edit dialog (editor/mainwindow_editor.cpp) ========
+    void on_editVideo_Trim_clicked();
+    void on_editVideo_Effect_clicked();
+    void on_editVideo_clicked();
+
+private:
+    // ---- Construction steps (mainwindow.cpp) ----
+    void hideUnusedWidgets();
+    void createDefaultFolders();
+    void readSavedFolders();
+    void disableIdleControls();
+    void startPreviewSound();
+    void setUpJobList();
+    void createCheckAllBox();
+    void connectTimersAndEncoder();
+    void connectTextActivatedSlots();
+    void setListButtonIcons();
+    void showChooserOfLanguage(int language);
+
+    // ---- Menus (mainwindow_menus.cpp) ----
+    QAction *newAction(const QString &text, const char *objectName);
+    void buildSnapshotMenu();
+    void buildAddFilesMenu();
+    void buildMenuBar();
+    void buildLanguageMenu();
+    void createContextActions();
+
+    // ---- Window chrome (mainwindow_chrome.cpp) ----
+    void updateProgressWidths();
+    void rebuildWindowMask();
+
+    // ---- Job list (jobs/mainwindow_joblist.cpp) ----
+    void setConvertControlsEnabled(bool on);
+    void setJobActionsEnabled(bool on);
+    void setMergeEnabled(bool on);
+
+    // ---- Parameters (parameters/mainwindow_parameters.cpp) ----
+    void fillDeviceCategories();
+
+    // ---- Preview player (player/mainwindow_player.cpp) ----
+    void setSnapshotFormat(const QString &extension, int formatIndex);
+
+    // ======== Members, in declaration order ========
+    MainWindowForm *ui;
+    QAction *setSnapshotFolderAction = nullptr;
+    QAction *openSnapshotFolderAction = nullptr;
+    QAction *tiffAction = nullptr;
+    QAction *bmpAction = nullptr;
+    QAction *pngAction = nullptr;
+    QAction *jpgHighAction = nullptr;
+    QAction *jpgStandardAction = nullptr;
+    QAction *jpgLowAction = nullptr;
+    QMenuBar *mainMenuBar = nullptr;
+    QAction *propertiesAction = nullptr;
+    QAction *trimAction = nullptr;
+    QAction *effectAction = nullptr;
+    QAction *cropAction = nullptr;
+    QAction *mergeAction = nullptr;
+    QAction *clearAllAction = nullptr;
+    QAction *removeAction = nullptr;
+    QAction *openFilesAction = nullptr;
+    QAction *openFolderAction = nullptr;
+    QMenu *fileMenu = nullptr;
+    QAction *exitAction = nullptr;
+    QMenu *editMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *supportAction = nullptr;
+    QAction *homepageAction = nullptr;
+    QAction *preferenceAction = nullptr;
+    QAction *checkUpdateAction = nullptr;
+    QAction *aboutAction = nullptr;
+    QMenu *languageMenu = nullptr;
+    QAction *englishAction = nullptr;
+    QAction *germanAction = nullptr;
+    QAction *japaneseAction = nullptr;
+    QAction *frenchAction = nullptr;
+    QAction *addFilesContextAction = nullptr;
+    QAction *deleteContextAction = nullptr;
+    QAction *cleanContextAction = nullptr;
+    QAction *selectAllContextAction = nullptr;
+    QAction *fileInfoContextAction = nullptr;
+    QString snapshotFolder;
+    QString lastFolder;                  // where the add dialogs open
+    QMenu *snapshotFormatMenu = nullptr;
+    QString snapshotExtension;           // with its dot
+    int snapshotFormatIndex = 1;         // 0 TIFF, 1 BMP, 2 PNG, 3..5 JPEG high, standard, low
+    QCheckBox *checkAllBox = nullptr;
+    QTimer checkAllTimer;
+    QTimer shutdownTimer;
+    QTimer repaintTimer;
+    QPoint dragOffset;
+    bool dragging = false;
+    QRect normalGeometry;
+    bool maximised = false;
+    std::array<int, 4> skinMaskMargins{};
+    int conversionMode = 0;              // 0 idle, 1 probing or batch ended, 2 converting
+    int checkedTotalSeconds = 0;
+    int currentJobSeconds = 0;
+    int finishedJobsSeconds = 0;
+    int jobCursor = 0;
+    ProbeStrings probeInfo;
+    bool probeHasVideo = true;
+    bool probeAudioOnly = true;
+    QStringList failedFiles;
+    QTimer jobTimer;
+    QTimer idleCheckTimer;
+    QTimer openDelayTimer;
+    QTimer stopDelayTimer;
+    QTimer positionTimer;
+    QTimer updateCheckTimer;
+    bool autoUpdateEnabled = true;
+    QProcess encoderProcess;
+    QProcess pauseHelperProcess;
+    QElapsedTimer conversionClock;
+    QTreeWidgetItem unlistedItem;        // what editedItem refers to before any editor opened
+    QTreeWidgetItem *editedItem = nullptr;
+    QString encoderPid;
+    int profileVideoCodecIndex = 0;
+    int profileAudioCodecIndex = 0;
+    bool maskDirty = false;
+    QComboBox *jobProfileComboBox = nullptr;   // the chooser in the selected job's Profile cell
+    // The member dialogs progressDialog (openProgress), failedFilesDialog (errFiledialog),
+    // propertiesDialog (videoInfo) and aboutDialog (about), and the languageTranslator of
+    // the chosen language, are held here by their areas.
+    bool previewPaused = false;
+    bool previewSoundAvailable = false;  // SDL audio started; without it the preview plays silently
+};

@@ -1,0 +1,190 @@
+// The window's own chrome: it has no system frame, so it is dragged by its title
+// row, maximised and restored by its own buttons, and shaped with rounded top corners.
+#include "mainwindow.h"
+
+#include "ui_MainWindowForm.h"
+
+#include <QBitmap>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+namespace {
+constexpr int cornerRadius = 12;
+constexpr int progressMargin = 300;
+
+QRect availableArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// "l,t,r,b" as four numbers; missing or non-numeric parts count as 0.
+std::array<int, 4> parseMargins(const QString &value)
+{
+    const QStringList parts = value.split(',');
+    std::array<int, 4> margins{};
+    for (int index = 0; index < 4 && index < parts.size(); ++index)
+        margins[index] = parts[index].trimmed().toInt();
+    return margins;
+}
+
+QString formatMargins(int left, int top, int right, int bottom)
+{
+    return QString("%1,%2,%3,%4").arg(left).arg(top).arg(right).arg(bottom);
+}
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    if (ui->horizontalLayout_2->geometry().contains(event->position().toPoint()))
+        dragging = true;
+    event->accept();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || !dragging || maximised)
+        return;
+    move(event->globalPosition().toPoint() - dragOffset);
+    event->accept();
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent *)
+{
+    dragging = false;
+}
+
+// Key presses that reach the window itself have no meaning.
+void MainWindow::keyPressEvent(QKeyEvent *)
+{
+}
+
+void MainWindow::paintEvent(QPaintEvent *)
+{
+    if (maskDirty)
+        rebuildWindowMask();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *)
+{
+    maskDirty = true;
+    if (windowState() == Qt::WindowMaximized && !maximised) {
+        maximised = true;
+        ui->maximizedAll->hide();
+        ui->restoreRect->show();
+        resize(availableArea().size());
+        updateProgressWidths();
+    } else if (windowState() == Qt::WindowNoState && width() < screen()->virtualGeometry().width()) {
+        maximised = false;
+        ui->maximizedAll->show();
+        ui->restoreRect->hide();
+        updateProgressWidths();
+    }
+}
+
+void MainWindow::on_maximizedAll_clicked()
+{
+    maskDirty = true;
+    maximised = true;
+    normalGeometry = QRect(pos(), size());
+    setGeometry(availableArea());
+    updateProgressWidths();
+    ui->maximizedAll->hide();
+    ui->restoreRect->show();
+}
+
+void MainWindow::on_restoreRect_clicked()
+{
+    maskDirty = true;
+    maximised = false;
+    setGeometry(normalGeometry);
+    updateProgressWidths();
+    ui->maximizedAll->show();
+    ui->restoreRect->hide();
+}
+
+void MainWindow::on_minimaziAll_clicked()
+{
+    maskDirty = true;
+    maximised = false;
+    showMinimized();
+}
+
+void MainWindow::showMaximized()
+{
+    setGeometry(availableArea());
+}
+
+void MainWindow::showFullScreen()
+{
+}
+
+void MainWindow::updateProgressWidths()
+{
+    ui->widgetProgress->setFixedWidth(width() - progressMargin);
+    ui->progressAll->setFixedWidth(width() - progressMargin);
+    ui->labelShowState->setFixedWidth(ui->progressAll->width());
+}
+
+// The window's rectangle with its two top corners rounded.
+void MainWindow::rebuildWindowMask()
+{
+    const int w = width();
+    const int h = height();
+    const int diameter = 2 * cornerRadius;
+    QBitmap shape(w, h);
+    shape.clear();
+    QPainterPath outline(QPointF(cornerRadius, 0));
+    outline.arcTo(QRectF(0, 0, diameter, diameter), 90, 90);
+    outline.lineTo(0, h);
+    outline.lineTo(w, h);
+    outline.lineTo(w, cornerRadius);
+    outline.arcTo(QRectF(w - diameter, 0, diameter, diameter), 0, 90);
+    outline.lineTo(cornerRadius, 0);
+    QPainter painter(&shape);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::color1);
+    painter.drawPath(outline);
+    painter.end();
+    setMask(shape);
+    maskDirty = false;
+}
+
+QString MainWindow::contentMargin() const
+{
+    const QMargins margins = contentsMargins();
+    return formatMargins(margins.left(), margins.top(), margins.right(), margins.bottom());
+}
+
+void MainWindow::setContentMargin(const QString &value)
+{
+    qDebug() << value << "SS";
+    const std::array<int, 4> margins = parseMargins(value);
+    setContentsMargins(margins[0], margins[1], margins[2], margins[3]);
+}
+
+QString MainWindow::skinMaskMargin() const
+{
+    return formatMargins(skinMaskMargins[0], skinMaskMargins[1], skinMaskMargins[2], skinMaskMargins[3]);
+}
+
+void MainWindow::setSkinMaskMargin(const QString &value)
+{
+    skinMaskMargins = parseMargins(value);
+}
+
+QString MainWindow::skinMaskImage() const
+{
+    return QString();
+}
+
+void MainWindow::setSkinMaskImage(const QString &path)
+{
+    qDebug() << QBitmap(path).size() << path;
+}

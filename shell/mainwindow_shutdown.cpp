@@ -1,0 +1,6 @@
+// The shutdown countdown after a batch.
+#include "mainwindow.h"
+
+void MainWindow::shutTimer()
+{
+}

@@ -1,0 +1,163 @@
+#include "startup.h"
+
+#include "settings.h"
+#include "startdlg.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QTextStream>
+#include <QThread>
+
+namespace {
+constexpr int itemWaitMs = 20;
+
+bool isInside(const QString &path, const QString &boundary)
+{
+    return path == boundary || path.startsWith(boundary + '/');
+}
+
+// Removes 'folder' and then its parents while each is empty, stopping at the
+// first that cannot be removed and never going above 'boundary'.
+void removeEmptyFoldersUpTo(const QString &folder, const QString &boundary)
+{
+    QString current = QDir::cleanPath(folder);
+    while (isInside(current, boundary) && QDir().rmdir(current))
+        current = QFileInfo(current).path();
+}
+
+bool removeFolderTreeWithin(const QString &folder, const QString &boundary)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        return false;
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs, QDir::DirsFirst | QDir::Name);
+    const bool onlyDotEntries = std::all_of(entries.cbegin(), entries.cend(), [](const QFileInfo &entry) {
+        return entry.fileName() == "." || entry.fileName() == "..";
+    });
+    if (onlyDotEntries) {
+        QDir().rmdir(folder);
+        return true;
+    }
+    for (const QFileInfo &entry : entries) {
+        if (entry.fileName() == "." || entry.fileName() == "..")
+            continue;
+        if (entry.isDir() && !entry.isSymLink()) {
+            removeFolderTreeWithin(entry.filePath(), boundary);
+            removeEmptyFoldersUpTo(entry.filePath(), boundary);
+        } else {
+            QFile::remove(entry.filePath());
+        }
+    }
+    return true;
+}
+}
+
+const QList<RequiredItem> &requiredItems()
+{
+    static const QList<RequiredItem> items = {
+        {"skins", RequiredItem::Folder},
+        {"profiles", RequiredItem::Folder},
+        {"x264", RequiredItem::Folder},
+        {"images", RequiredItem::Folder},
+        {"language", RequiredItem::Folder},
+        {"mrqenc", RequiredItem::Executable},
+        {"novup", RequiredItem::Executable},
+        {"skin.qss", RequiredItem::File},
+    };
+    return items;
+}
+
+bool requiredItemExists(const RequiredItem &item)
+{
+    const QFileInfo info(item.name);
+    switch (item.kind) {
+    case RequiredItem::Folder:
+        return info.isDir();
+    case RequiredItem::File:
+        return info.isFile();
+    case RequiredItem::Executable:
+        return info.isFile() && info.isExecutable();
+    }
+    return false;
+}
+
+int checkRequiredFiles()
+{
+    startdlg splash;
+    splash.show();
+    for (const RequiredItem &item : requiredItems()) {
+        waitMs(itemWaitMs);
+        splash.setStatusText(item.name);
+        if (!requiredItemExists(item)) {
+            splash.close();
+            showMissingFilesError();
+            return -1;
+        }
+    }
+    waitMs(itemWaitMs);
+    splash.close();
+    return 0;
+}
+
+void waitMs(int milliseconds)
+{
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    while (stopwatch.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
+        QThread::msleep(milliseconds);
+    }
+}
+
+void showMissingFilesError()
+{
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Error"),
+                    QObject::tr("The software lost some file(s),please visit the official website."), QMessageBox::Ok);
+    box.exec();
+}
+
+bool setSkin(QApplication &application, const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug("%s: %s: File does not exist or failed to open %s", "main", "setSkin", qPrintable(fileName));
+        return false;
+    }
+    QApplication::setStyle(QStyleFactory::create("Windows"));
+    QTextStream in(&file);
+    QString sheet;
+    while (!in.atEnd())
+        sheet += in.readLine();
+    application.setStyleSheet(sheet);
+    return true;
+}
+
+bool removeFolderTree(const QString &folder)
+{
+    const QString boundary = QDir::cleanPath(QDir(folder).absolutePath());
+    return removeFolderTreeWithin(boundary, boundary);
+}
+
+QString applicationTmpFolder()
+{
+    return QCoreApplication::applicationDirPath() + "/tmp";
+}
+
+void removeUpdateDownload()
+{
+    QFile::remove(updateDownloadFile());
+    QDir().rmdir(updateDownloadFolder());
+}
+
+void registerFontSubstitutions()
+{
+    QFont::insertSubstitutions("Calibri", {"Carlito", "Noto Sans CJK JP"});
+    QFont::insertSubstitution("Carlito", "Noto Sans CJK JP");
+}

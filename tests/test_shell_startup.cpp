@@ -1,0 +1,194 @@
+// The installation check behind the splash, and emptying the working folder.
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+void writeFile(const QString &path, QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    file.setPermissions(permissions);
+}
+
+// A program folder holding every required item.
+void layOutInstallation(const QString &folder)
+{
+    const auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const RequiredItem &item : requiredItems()) {
+        const QString path = QDir(folder).filePath(item.name);
+        if (item.kind == RequiredItem::Folder)
+            QDir().mkpath(path);
+        else
+            writeFile(path, item.kind == RequiredItem::Executable ? executable : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// What the start-up showed when its error box came up.
+struct ErrorBoxWatch {
+    QString errorText;
+    QString splashStatus;
+    bool splashVisible = true;
+
+    void closeNextBox()
+    {
+        QTimer::singleShot(50, [this] { inspect(); });
+    }
+
+    void inspect()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            closeNextBox();
+            return;
+        }
+        errorText = box->text();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == "startdlg") {
+                splashStatus = window->findChild<QLabel *>("label")->text();
+                splashVisible = window->isVisible();
+            }
+        }
+        box->accept();
+    }
+};
+}
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(program.isValid());
+        previousDirectory = QDir::currentPath();
+        QDir::setCurrent(program.path());
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(previousDirectory);
+        QDir(program.path()).removeRecursively();
+        QDir().mkpath(program.path());
+    }
+
+    void completeInstallationPasses()
+    {
+        layOutInstallation(program.path());
+        QCOMPARE(checkRequiredFiles(), 0);
+    }
+
+    void missingItemStopsTheCheck_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<bool>("asNotExecutable");
+        QTest::newRow("first folder") << "skins" << false;
+        QTest::newRow("folder in the middle") << "x264" << false;
+        QTest::newRow("encoder") << "mrqenc" << false;
+        QTest::newRow("encoder not executable") << "mrqenc" << true;
+        QTest::newRow("style sheet, the last item") << "skin.qss" << false;
+    }
+    void missingItemStopsTheCheck()
+    {
+        QFETCH(QString, missing);
+        QFETCH(bool, asNotExecutable);
+        layOutInstallation(program.path());
+        QFile::remove(missing);
+        QDir(missing).removeRecursively();
+        if (asNotExecutable)
+            writeFile(missing);
+
+        ErrorBoxWatch watch;
+        watch.closeNextBox();
+        QCOMPARE(checkRequiredFiles(), -1);
+        QCOMPARE(watch.errorText, QString("The software lost some file(s),please visit the official website."));
+        QCOMPARE(watch.splashStatus, missing);
+        QVERIFY(!watch.splashVisible);
+    }
+
+    void styleSheetLinesAreJoined()
+    {
+        writeFile("skin.qss");
+        QFile sheet("skin.qss");
+        QVERIFY(sheet.open(QIODevice::WriteOnly | QIODevice::Text));
+        sheet.write("QLabel {\ncolor: red;\n}\n");
+        sheet.close();
+        QVERIFY(setSkin(*qApp, "skin.qss"));
+        QCOMPARE(qApp->styleSheet(), QString("QLabel {color: red;}"));
+        qApp->setStyleSheet(QString());
+        QVERIFY(!setSkin(*qApp, "absent.qss"));
+    }
+
+    // Each case: what tmp holds before, which paths exist afterwards and which do not.
+    // The program folder holds nothing but tmp, so a removal that climbed out of tmp
+    // would take the program folder with it.
+    void removeFolderTreeEmptiesTmp_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("files and a folder with a file")
+            << QStringList{"tmp/a.ad", "tmp/b.png", "tmp/sub/c"} << QStringList{}
+            << QStringList{"tmp"} << QStringList{"tmp/a.ad", "tmp/b.png", "tmp/sub"};
+        QTest::newRow("only a folder with a file") << QStringList{"tmp/sub/c"} << QStringList{}
+                                                   << QStringList{} << QStringList{"tmp"};
+        QTest::newRow("nested folders with a file") << QStringList{"tmp/a/b/c/d.txt"} << QStringList{}
+                                                    << QStringList{} << QStringList{"tmp"};
+        QTest::newRow("only an empty folder") << QStringList{} << QStringList{"tmp/sub"}
+                                              << QStringList{"tmp"} << QStringList{"tmp/sub"};
+        QTest::newRow("empty tmp") << QStringList{} << QStringList{} << QStringList{} << QStringList{"tmp"};
+        QTest::newRow("only a hidden file") << QStringList{"tmp/.hidden"} << QStringList{}
+                                            << QStringList{"tmp/.hidden"} << QStringList{};
+    }
+    void removeFolderTreeEmptiesTmp()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        QDir().mkpath("app/tmp");
+        QDir::setCurrent("app");
+        for (const QString &file : files)
+            writeFile(file);
+        for (const QString &folder : folders)
+            QDir().mkpath(folder);
+
+        QVERIFY(removeFolderTree("tmp"));
+        for (const QString &path : kept)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        for (const QString &path : gone)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        QVERIFY2(QFileInfo(program.path() + "/app").isDir(), "the program folder must stay");
+    }
+
+    void removeFolderTreeDoesNotFollowLinks()
+    {
+        writeFile("outside/precious.txt");
+        QDir().mkpath("app/tmp");
+        QVERIFY(QFile::link(program.path() + "/outside", "app/tmp/link"));
+        QVERIFY(removeFolderTree("app/tmp"));
+        QVERIFY(QFileInfo::exists("outside/precious.txt"));
+        QVERIFY(!QFileInfo("app/tmp/link").isSymLink());
+    }
+
+    void removeFolderTreeOfAbsentFolder()
+    {
+        QVERIFY(!removeFolderTree("nothing-here"));
+    }
+
+private:
+    QTemporaryDir program;
+    QString previousDirectory;
+};
+
+QTEST_MAIN(StartupTest)
+#include "test_shell_startup.moc"
