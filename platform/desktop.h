@@ -12,8 +12,8 @@ bool openFolder(const QString &folder);
 QString shutdownCommand();
 
 // Starts the shutdown command detached. It is split into program and
-// arguments and started directly, never through a shell. False when the
-// command is empty or could not be started.
+// arguments (blanks separate, double quotes group) and started directly,
+// never through a shell. False when the command is empty or could not be started.
 bool shutDownComputer();
 
 } // namespace platform
