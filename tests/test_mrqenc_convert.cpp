@@ -89,7 +89,10 @@ private slots:
     void audioOnlyJob()
     {
         const QString out = output("sound.mp3");
-        const Run run = runEncoder({"-i", mediaPath("audio.wav"), "-vf", "scale=0:0,mp=eq2=1.0:1:0:1", "-y", "-aspect", "",
+        // A picture chain, even one naming a missing watermark, does not matter without a picture.
+        const Run run = runEncoder({"-i", mediaPath("audio.wav"), "-vf",
+                                    "movie=tmp/avsifile9.png[logo];[in][logo]overlay=0:0,scale=0:0,mp=eq2=1.0:1:0:1",
+                                    "-y", "-aspect", "",
                                     "-vn", "-acodec", "libmp3lame", "-ab", "64K", out});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(endsWithStatistics(run.errorText), qPrintable(run.errorText.right(400)));

@@ -300,6 +300,9 @@ private slots:
 
     void failureTextPassesThrough()
     {
+        const std::string nameLikeInput = "/m/Input #1.mp4: Invalid data found when processing input\n";
+        QCOMPARE(QString::fromStdString(probe::normalise(nameLikeInput, "/m/Input #1.mp4", "/m/Input #1.mp4", {})),
+                 QString::fromStdString(nameLikeInput));
         const std::string failure = "file:x.mp4: Invalid data found when processing input\n";
         QCOMPARE(QString::fromStdString(probe::normalise(failure, "file:x.mp4", "x.mp4", {})),
                  QString("x.mp4: Invalid data found when processing input\n"));

@@ -84,9 +84,13 @@ std::optional<std::string> commonProblem(const job::Job &job, const job::OutputT
     return preflight::unusableOutputFolder(job.outputPath);
 }
 
-// The chain of one input, translated and with its watermark found.
-std::optional<std::string> inputChain(const job::Input &input, filters::Chain &chain, std::vector<std::string> &warnings)
+// The chain of one input, translated and with its watermark found; none
+// when the output has no picture.
+std::optional<std::string> inputChain(const job::Job &job, const job::Input &input, filters::Chain &chain,
+                                      std::vector<std::string> &warnings)
 {
+    if (job::hasOutputOption(job, "-vn"))
+        return std::nullopt;
     const filters::Translation translation = filters::translate(input.chain.value_or(""));
     if (translation.failure)
         return translation.failure;
@@ -109,7 +113,7 @@ int probe(const std::string &path)
         facts.fileBytes = fileBytes(path);
     }
     child::writeError(probe::normalise(described, shownPath, path, facts));
-    return text::contains(described, "Input #") ? 0 : 1;
+    return probe::describesInput(described) ? 0 : 1;
 }
 
 int convert(const std::vector<std::string> &arguments)
@@ -119,7 +123,7 @@ int convert(const std::vector<std::string> &arguments)
     if (auto problem = commonProblem(job, output))
         return fail(*problem);
     filters::Chain chain;
-    if (auto problem = inputChain(job.inputs.front(), chain, output.warnings))
+    if (auto problem = inputChain(job, job.inputs.front(), chain, output.warnings))
         return fail(*problem);
     if (auto problem = pictureProblem(job, chain.outputSize))
         return fail(*problem);
@@ -136,7 +140,7 @@ int merge(const std::vector<std::string> &arguments)
     std::vector<merge::Part> parts(job.inputs.size());
     bool anyPicture = false;
     for (size_t i = 0; i < job.inputs.size(); ++i) {
-        if (auto problem = inputChain(job.inputs[i], parts[i].chain, output.warnings))
+        if (auto problem = inputChain(job, job.inputs[i], parts[i].chain, output.warnings))
             return fail(*problem);
         parts[i].facts = media::factsOf(job.inputs[i].path, deadline);
         parts[i].seconds = job::trimmedSeconds(job.inputs[i], parts[i].facts.durationSeconds);

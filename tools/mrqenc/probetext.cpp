@@ -108,6 +108,11 @@ bool durationIsMissing(const std::string &ffmpegText)
     return text::contains(ffmpegText, "Duration: N/A");
 }
 
+bool describesInput(const std::string &ffmpegText)
+{
+    return text::startsWith(ffmpegText, "Input #") || text::contains(ffmpegText, "\nInput #");
+}
+
 std::string echoedName(const std::string &path)
 {
     std::string name = path;
@@ -152,7 +157,7 @@ std::string normalise(const std::string &ffmpegText, const std::string &shownPat
                       const MeasuredFacts &facts)
 {
     const std::string name = echoedName(path);
-    if (!text::contains(ffmpegText, "Input #"))
+    if (!describesInput(ffmpegText))
         return text::replaceAll(ffmpegText, shownPath, name);
 
     std::string result;

@@ -16,6 +16,9 @@ struct MeasuredFacts {
 // True when ffmpeg could not give the duration (raw streams).
 bool durationIsMissing(const std::string &ffmpegText);
 
+// True when ffmpeg recognised the input (a line begins with "Input #").
+bool describesInput(const std::string &ffmpegText);
+
 // The path as echoed: every ':' and control character becomes '_'.
 std::string echoedName(const std::string &path);
 
