@@ -1,0 +1,174 @@
+// Conversions and merges through the encoder with the real ffmpeg, and the
+// checks that refuse a job before ffmpeg starts.
+#include "testmedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString errorText;
+};
+
+Run runEncoder(const QStringList &arguments)
+{
+    QProcess encoder;
+    encoder.start(QDir(builtProgramFolder()).filePath("mrqenc"), arguments);
+    encoder.waitForFinished(60000);
+    return {encoder.exitCode(), QString::fromLatin1(encoder.readAllStandardError())};
+}
+
+// "codec_type,width,height" per stream and the duration, as ffprobe reports them.
+QStringList streamsOf(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type,width,height", "-of", "csv=p=0", path});
+    ffprobe.waitForFinished(30000);
+    return QString::fromLatin1(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+double durationOf(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
+    ffprobe.waitForFinished(30000);
+    return ffprobe.readAllStandardOutput().trimmed().toDouble();
+}
+
+bool endsWithStatistics(const QString &text)
+{
+    return text.contains("time=") && text.contains("video:") && text.contains("audio:") && text.contains("headers:") &&
+           text.contains("overhead") && !text.contains("Error while decoding stream");
+}
+
+const QStringList x264Output{"-b:v", "300K", "-vcodec", "libx264", "-fpre", "x264/libx264-superfast.ffpreset",
+                             "-threads", "0", "-acodec", "libfaac", "-ab", "64K"};
+
+} // namespace
+
+class MrqencConvertTest : public QObject {
+    Q_OBJECT
+private:
+    ScratchProgramFolder *folder = nullptr;
+
+    QString output(const QString &name) const { return folder->filePath(name); }
+
+private slots:
+    void init() { folder = new ScratchProgramFolder; }
+    void cleanup()
+    {
+        delete folder;
+        folder = nullptr;
+    }
+
+    void watermarkCropScaleAndColour()
+    {
+        QImage logo(40, 30, QImage::Format_RGB32);
+        logo.fill(Qt::white);
+        QVERIFY(logo.save("tmp/avsifile0.png"));
+        const QString out = output("plain.mp4");
+        const Run run = runEncoder(
+            QStringList{"-i", mediaPath("h264_aac.mp4"), "-vf",
+                        "movie=tmp/avsifile0.png[logo];[in][logo]overlay=8:4,crop=304:224:8:4,scale=161:121,"
+                        "mp=eq2=1.0:0.8:0.1:1.2",
+                        "-y"} +
+            x264Output + QStringList{"-aspect", "161:121", out});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(endsWithStatistics(run.errorText), qPrintable(run.errorText.right(400)));
+        QCOMPARE(streamsOf(out), QStringList({"video,160,120", "audio"}));
+        QVERIFY(qAbs(durationOf(out) - 4.0) < 0.2);
+    }
+
+    void audioOnlyJob()
+    {
+        const QString out = output("sound.mp3");
+        // A picture chain, even one naming a missing watermark, does not matter without a picture.
+        const Run run = runEncoder({"-i", mediaPath("audio.wav"), "-vf",
+                                    "movie=tmp/avsifile9.png[logo];[in][logo]overlay=0:0,scale=0:0,mp=eq2=1.0:1:0:1",
+                                    "-y", "-aspect", "",
+                                    "-vn", "-acodec", "libmp3lame", "-ab", "64K", out});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(endsWithStatistics(run.errorText), qPrintable(run.errorText.right(400)));
+        QCOMPARE(streamsOf(out), QStringList({"audio"}));
+        QVERIFY(qAbs(durationOf(out) - 4.0) < 0.2);
+    }
+
+    void mergeOfDifferentSizesLastsTheSum()
+    {
+        const QString small = output("small.mp4");
+        QProcess maker;
+        maker.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                               "testsrc=size=176x144:rate=25:duration=1", "-c:v", "libx264", "-preset", "ultrafast",
+                               "-pix_fmt", "yuv420p", small});
+        QVERIFY(maker.waitForFinished(30000) && maker.exitCode() == 0);
+        const QString out = output("merged.mp4");
+        const Run run = runEncoder(QStringList{"-si", "-y", "-vf", "scale=720:576", "-i", mediaPath("pal_16x15.mp4"),
+                                               "-vf", "scale=320:240,mp=eq2=1.0:1:0.1:1", "-i", mediaPath("h264_aac.mp4"),
+                                               "-vf", "", "-i", small} +
+                                   x264Output + QStringList{"-aspect", "320:240", out});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(endsWithStatistics(run.errorText), qPrintable(run.errorText.right(400)));
+        QCOMPARE(streamsOf(out), QStringList({"video,320,240", "audio"}));
+        QVERIFY2(qAbs(durationOf(out) - 7.0) < 0.3, qPrintable(QString::number(durationOf(out))));
+    }
+
+    void refusedBeforeStarting_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        const QString input = mediaPath("h264_aac.mp4");
+        QTest::newRow("input missing") << QStringList{"-i", mediaPath("gone.mp4"), "-y", "out.mp4"} << "input file missing";
+        QTest::newRow("output folder missing") << QStringList{"-i", input, "-y", "no/such/folder/out.mp4"}
+                                               << "output folder missing";
+        QTest::newRow("watermark missing")
+            << QStringList{"-i", input, "-vf", "movie=tmp/avsifile9.png[logo];[in][logo]overlay=0:0", "-y", "out.mp4"}
+            << "watermark image missing";
+        QTest::newRow("watermark path with graph characters")
+            << QStringList{"-i", input, "-vf", "movie=tmp/a,b.png[logo];[in][logo]overlay=0:0", "-y", "out.mp4"}
+            << "special characters";
+        QTest::newRow("H.263 size") << QStringList{"-i", input, "-vf", "scale=320:240", "-y", "-vcodec", "h263", "out.3gp"}
+                                    << "H.263 takes only";
+        QTest::newRow("H.263 source size") << QStringList{"-i", input, "-y", "-vcodec", "h263", "out.3gp"}
+                                           << "not 320x240";
+        QTest::newRow("MPEG-1 frame rate") << QStringList{"-i", input, "-y", "-r", "15", "-vcodec", "mpeg1video", "out.mpg"}
+                                           << "MPEG-1 takes only";
+        QTest::newRow("MS-MPEG-4 v1") << QStringList{"-i", input, "-y", "-vcodec", "msmpeg4v1", "out.avi"}
+                                      << "MS-MPEG-4 v1";
+        QTest::newRow("AMR-NB file") << QStringList{"-i", input, "-y", "-vn", "-acodec", "libopencore_amrnb", "out.amr"}
+                                     << "AMR-NB";
+        QTest::newRow("merge input missing")
+            << QStringList{"-si", "-y", "-vf", "", "-i", input, "-vf", "", "-i", mediaPath("gone.mp4"), "out.mp4"}
+            << "input file missing";
+        if (geteuid() != 0) {
+            QTest::newRow("output folder not writable") << QStringList{"-i", input, "-y", "locked/out.mp4"}
+                                                        << "not writable";
+        }
+    }
+    void refusedBeforeStarting()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        QDir().mkdir("locked");
+        QFile::setPermissions("locked", QFile::ReadOwner | QFile::ExeOwner);
+        QFile comma("tmp/a,b.png");
+        QVERIFY(comma.open(QIODevice::WriteOnly) && comma.write("x") == 1);
+        comma.close();
+
+        const Run run = runEncoder(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorText.count("Error while decoding stream"), 1);
+        QVERIFY2(run.errorText.startsWith("mrqenc: ") && run.errorText.contains(reason), qPrintable(run.errorText));
+        QVERIFY(!QFile::exists(arguments.last()));
+        QFile::setPermissions("locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+QTEST_GUILESS_MAIN(MrqencConvertTest)
+#include "test_mrqenc_convert.moc"

@@ -1,0 +1,346 @@
+// The encoder's translation rules, checked on their own without running ffmpeg.
+#include "commandline.h"
+#include "filterchain.h"
+#include "jobarguments.h"
+#include "mergegraph.h"
+#include "messages.h"
+#include "preflight.h"
+#include "probetext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+std::vector<std::string> toList(const QStringList &list)
+{
+    std::vector<std::string> result;
+    for (const QString &item : list)
+        result.push_back(item.toStdString());
+    return result;
+}
+
+QString joined(const std::vector<std::string> &list)
+{
+    QStringList result;
+    for (const std::string &item : list)
+        result << QString::fromStdString(item);
+    return result.join(' ');
+}
+
+QString optional(const std::optional<std::string> &value)
+{
+    return value ? QString::fromStdString(*value) : QString("(none)");
+}
+
+} // namespace
+
+class MrqencUnitsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void bitratesBecomeKilobits_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("capital K") << "800K" << "800k";
+        QTest::newRow("small k") << "800k" << "800k";
+        QTest::newRow("Kbps") << "800Kbps" << "800k";
+        QTest::newRow("kb/s with blank") << "800 kb/s" << "800k";
+        QTest::newRow("megabits") << "1.5M" << "1500k";
+        QTest::newRow("plain number") << "800" << "800k";
+        QTest::newRow("Auto") << "Auto" << "(none)";
+        QTest::newRow("empty") << "" << "(none)";
+        QTest::newRow("zero") << "0K" << "(none)";
+    }
+    void bitratesBecomeKilobits()
+    {
+        QFETCH(QString, given);
+        QTEST(optional(job::kilobitsText(given.toStdString())), "expected");
+    }
+
+    void frameRatesInRange_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("25") << "25" << true;
+        QTest::newRow("29.97") << "29.97" << true;
+        QTest::newRow("fraction") << "30000/1001" << true;
+        QTest::newRow("240") << "240" << true;
+        QTest::newRow("241") << "241" << false;
+        QTest::newRow("zero") << "0" << false;
+        QTest::newRow("Auto") << "Auto" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("90k") << "90k" << false;
+        QTest::newRow("zero denominator") << "1/0" << false;
+    }
+    void frameRatesInRange()
+    {
+        QFETCH(QString, rate);
+        QTEST(job::isUsableFrameRate(rate.toStdString()), "usable");
+    }
+
+    void plainCommands_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("x264 job") << QStringList{"-i", "/in.mp4", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y",
+                                                 "-b:v", "800K", "-r", "25", "-aspect", "640:480", "-vcodec", "libx264",
+                                                 "-fpre", "x264/libx264-superfast.ffpreset", "-threads", "0",
+                                                 "-acodec", "libfaac", "-ar", "44100", "-ab", "128K", "-ac", "2", "/out.mp4"}
+                                  << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -vf scale=640:480 -b:v 800k "
+                                     "-r 25 -aspect 640:480 -vcodec libx264 -preset superfast -threads 0 -acodec aac "
+                                     "-ar 44100 -b:a 128k -ac 2 -map 0:V:0? -map 0:a:0? /out.mp4"
+                                  << 0;
+        QTest::newRow("audio only") << QStringList{"-i", "/in.mp3", "-vf", "scale=0:0,mp=eq2=1.0:1:0:1", "-y", "-aspect",
+                                                   "4:3", "-vn", "-acodec", "libmp3lame", "-ab", "128 kb/s", "/out.mp3"}
+                                    << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp3 -vn -acodec libmp3lame "
+                                       "-b:a 128k -map 0:a:0? /out.mp3"
+                                    << 0;
+        QTest::newRow("trim stays on the input, crop keys go")
+            << QStringList{"-ss", "10", "-t", "20", "-i", "/in.avi", "-vf", "crop=624:472:8:4,scale=640:480",
+                           "-cropleft", "8", "-croptop", "4", "-cropright", "8", "-cropbottom", "4", "-cropWidth", "624",
+                           "-cropHeight", "472", "-y", "-vcodec", "-acodec", "", "/out.avi"}
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 10 -t 20 -i /in.avi -vf crop=624:472:8:4,scale=640:480 "
+               "-map 0:V:0? -map 0:a:0? /out.avi"
+            << 1;
+        QTest::newRow("unusable values dropped")
+            << QStringList{"-i", "/in.mp4", "-y", "-b:v", "Auto", "-r", "Auto", "-aspect", "0:0", "-vcodec", "",
+                           "-acodec", "aac", "-ar", "x", "-ab", "", "-ac", "3", "/out.mp4"}
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -acodec aac -map 0:V:0? -map 0:a:0? /out.mp4" << 6;
+        QTest::newRow("relative names stay files")
+            << QStringList{"-i", "concat:a|b.mp4", "-y", "-fpre", "own.ffpreset", "-out.mp4"}
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i file:concat:a|b.mp4 -fpre own.ffpreset -map 0:V:0? "
+               "-map 0:a:0? file:-out.mp4"
+            << 0;
+        QTest::newRow("AMR-NB in 3GP becomes AAC")
+            << QStringList{"-i", "/in.mp4", "-y", "-acodec", "libopencore_amrnb", "/out.3gp"}
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -acodec aac -map 0:V:0? -map 0:a:0? /out.3gp" << 1;
+    }
+    void plainCommands()
+    {
+        QFETCH(QStringList, arguments);
+        const job::Job parsed = job::parse(toList(arguments));
+        const job::OutputTranslation output = job::translateOutputOptions(parsed);
+        QVERIFY(!output.failure);
+        const filters::Translation chain = filters::translate(parsed.inputs.front().chain.value_or(""));
+        QTEST(joined(command::plain(parsed, chain.chain, output)), "expected");
+        QTEST(int(output.warnings.size()), "warnings");
+        for (const std::string &warning : output.warnings)
+            QVERIFY(!messages::holdsMarker(messages::warning(warning)));
+    }
+
+    void codecsThisFfmpegLacksFail_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("MS-MPEG-4 v1") << QStringList{"-i", "/in.mp4", "-y", "-vcodec", "msmpeg4v1", "/out.avi"};
+        QTest::newRow("AMR-NB file") << QStringList{"-i", "/in.mp4", "-y", "-acodec", "libopencore_amrnb", "/out.AMR"};
+    }
+    void codecsThisFfmpegLacksFail()
+    {
+        QFETCH(QStringList, arguments);
+        QVERIFY(job::translateOutputOptions(job::parse(toList(arguments))).failure);
+    }
+
+    void mergeListIsReadPerInput()
+    {
+        const job::Job parsed = job::parse(toList({"-si", "-y", "-ss", "1", "-t", "2", "-vf", "scale=640:480", "-i",
+                                                   "/a.mp4", "-vf", "", "-i", "/b.mp4", "-b:v", "1000K", "-aspect",
+                                                   "640:480", "/out.mp4"}));
+        QVERIFY(parsed.merge);
+        QCOMPARE(parsed.inputs.size(), size_t(2));
+        QCOMPARE(parsed.inputs[0].options.size(), size_t(2));
+        QCOMPARE(optional(parsed.inputs[0].chain), QString("scale=640:480"));
+        QCOMPARE(optional(parsed.inputs[1].chain), QString(""));
+        QVERIFY(parsed.inputs[1].options.empty());
+        QCOMPARE(parsed.outputOptions.size(), size_t(2));
+        QCOMPARE(QString::fromStdString(parsed.outputPath), QString("/out.mp4"));
+        QCOMPARE(job::trimmedSeconds(parsed.inputs[0], 10), 2.0);
+        QCOMPARE(job::trimmedSeconds(parsed.inputs[1], 10), 10.0);
+    }
+
+    void chainsBecomeFfmpegFilters_data()
+    {
+        QTest::addColumn<QString>("chain");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("watermark, crop, scale, colour")
+            << "movie=tmp/a.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,scale=640:480,mp=eq2=1.0:0.8:0.1:1.2"
+            << "movie=tmp/a.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,scale=640:480,"
+               "eq=gamma=1:contrast=0.8:brightness=0.1:saturation=1.2";
+        QTest::newRow("audio-only auto size and neutral colour") << "scale=0:0,mp=eq2=1.0:1:0:1" << "";
+        QTest::newRow("odd size rounded down") << "scale=321:241" << "scale=320:240";
+        QTest::newRow("saturation beyond eq") << "mp=eq2=1.0:1:0:4.5" << "eq=gamma=1:contrast=1:brightness=0,hue=s=4.5";
+        QTest::newRow("negative brightness")
+            << "mp=eq2=1.0:1.25:-0.5:0" << "eq=gamma=1:contrast=1.25:brightness=-0.5:saturation=0";
+        QTest::newRow("watermark alone") << "movie=tmp/a.png[logo];[in][logo]overlay=0:0"
+                                         << "movie=tmp/a.png[logo];[in][logo]overlay=0:0";
+    }
+    void chainsBecomeFfmpegFilters()
+    {
+        QFETCH(QString, chain);
+        const filters::Translation translation = filters::translate(chain.toStdString());
+        QVERIFY(!translation.failure);
+        QTEST(QString::fromStdString(translation.chain.simpleGraph()), "expected");
+    }
+
+    void unreadableWatermarkFilterIsRefused()
+    {
+        QVERIFY(filters::translate("movie=a.png[wm];[in][wm]overlay=1:2").failure);
+    }
+
+    void graphSafePaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("watermark in tmp") << "tmp/avsifile0.png" << true;
+        QTest::newRow("absolute") << "/home/u/Pictures/logo-1.png" << true;
+        QTest::newRow("comma") << "a,b.png" << false;
+        QTest::newRow("brackets") << "a[1].png" << false;
+        QTest::newRow("colon") << "x:y.png" << false;
+        QTest::newRow("quote") << "it's.png" << false;
+        QTest::newRow("semicolon") << "a;b.png" << false;
+        QTest::newRow("pattern") << "%d.png" << false;
+        QTest::newRow("leading blank") << " a.png" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void graphSafePaths()
+    {
+        QFETCH(QString, path);
+        QTEST(filters::isGraphSafePath(path.toStdString()), "safe");
+    }
+
+    void watermarkFallsBackToTheTmpFolder()
+    {
+        QTemporaryDir folder;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QDir().mkdir("tmp");
+        QFile image("tmp/avsifile3.png");
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.write("x");
+        image.close();
+        filters::Chain chain = filters::translate("movie=/nowhere/avsifile3.png[logo];[in][logo]overlay=1:2").chain;
+        QVERIFY(!preflight::watermarkProblem(chain));
+        QCOMPARE(QString::fromStdString(chain.watermark->imagePath), QString("tmp/avsifile3.png"));
+        filters::Chain missing = filters::translate("movie=/nowhere/other.png[logo];[in][logo]overlay=1:2").chain;
+        QVERIFY(preflight::watermarkProblem(missing));
+        QDir::setCurrent(previous);
+    }
+
+    void mergeGraphJoinsEveryInput()
+    {
+        std::vector<merge::Part> parts(3);
+        parts[0].chain = filters::translate("scale=640:480").chain;
+        parts[0].facts = {true, true, 4, 640, 480, "25/1"};
+        parts[1].chain = filters::translate("movie=tmp/a.png[logo];[in][logo]overlay=8:4").chain;
+        parts[1].facts = {true, false, 2, 320, 240, "25/1"};
+        parts[2].facts = {false, true, 3, 0, 0, ""};
+        parts[1].seconds = 2;
+        parts[2].seconds = 3;
+        const filters::FrameSize size = merge::commonSize(std::string("641:481"), parts);
+        QCOMPARE(size.width, 640);
+        QCOMPARE(size.height, 480);
+        QCOMPARE(QString::fromStdString(merge::graph(parts, size, false)),
+                 QString("[0:V:0]scale=640:480,setsar=1[v0];"
+                         "movie=tmp/a.png[logo1];[1:V:0][logo1]overlay=8:4,scale=640:480,setsar=1[v1];"
+                         "anullsrc=r=44100:cl=stereo:d=2[a1];"
+                         "color=c=black:s=640x480:d=3[v2];"
+                         "[v0][0:a:0][v1][a1][v2][2:a:0]concat=n=3:v=1:a=1[v][a]"));
+        QCOMPARE(QString::fromStdString(merge::graph(parts, size, true)),
+                 QString("anullsrc=r=44100:cl=stereo:d=2[a1];[0:a:0][a1][2:a:0]concat=n=3:v=0:a=1[a]"));
+        const filters::FrameSize fromPicture = merge::commonSize(std::nullopt, parts);
+        QCOMPARE(fromPicture.width, 640);
+    }
+
+    void videoLinesAreRebuilt_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("tag, colour notes, fps")
+            << "  Stream #0:0(und): Video: h264 (High) (avc1 / 0x31637661), yuv420p(tv, bt709, progressive), "
+               "1920x1080 [SAR 1:1 DAR 16:9], 5000 kb/s, 29.97 fps, 29.97 tbr, 30k tbn (default)"
+            << "  Stream #0:0(und): Video: h264 (High), yuv420p, 1920x1080 [SAR 1:1 DAR 16:9], 29.97 tbr, 30k tbn";
+        QTest::newRow("no pixel format") << "  Stream #0:0: Video: rawvideo, none, 64x64, 25 tbr, 25 tbn"
+                                         << "  Stream #0:0: Video: rawvideo, unknown, 64x64, 25 tbr, 25 tbn";
+        QTest::newRow("absurd tbr") << "  Stream #0:0: Video: mjpeg, yuvj420p(pc, bt470bg/unknown/unknown), 640x480, "
+                                       "25 fps, 90k tbr, 90k tbn"
+                                    << "  Stream #0:0: Video: mjpeg, yuvj420p, 640x480, 25 tbr, 90k tbn";
+    }
+    void videoLinesAreRebuilt()
+    {
+        QFETCH(QString, line);
+        QTEST(QString::fromStdString(probe::normaliseVideoLine(line.toStdString())), "expected");
+    }
+
+    void probeTextKeepsOnlyWhatIsRead()
+    {
+        const std::string ffmpegText =
+            "Input #0, matroska,webm, from '/m/a: b.mkv':\n"
+            "  Metadata:\n"
+            "    title           : Video: DAR 16:9 at 128 kb/s\n"
+            "  Duration: N/A, start: 0.000000, bitrate: N/A\n"
+            "  Chapters:\n"
+            "    Chapter #0:0: start 0.000000, end 1.000000\n"
+            "  Stream #0:0: Video: h264, yuv420p(progressive), 320x240, 25 fps, 25 tbr, 1k tbn\n"
+            "  Stream #0:1(eng): Audio: vorbis, 44100 Hz, stereo, fltp\n"
+            "  Stream #0:2(eng): Subtitle: subrip\n"
+            "  Stream #0:3: Data: none\n"
+            "At least one output file must be specified\n";
+        const std::string expected =
+            "Input #0, matroska,webm, from '/m/a_ b.mkv':\n"
+            "  Duration: 00:00:02.00, start: 0.000000, bitrate: 200 kb/s\n"
+            "  Stream #0:0: Video: h264, yuv420p, 320x240, 25 tbr, 1k tbn\n"
+            "  Stream #0:1(eng): Audio: vorbis, 44100 Hz, stereo, fltp\n";
+        QVERIFY(probe::durationIsMissing(ffmpegText));
+        QCOMPARE(QString::fromStdString(probe::normalise(ffmpegText, "/m/a: b.mkv", "/m/a: b.mkv", {2.0, 50000})),
+                 QString::fromStdString(expected));
+    }
+
+    void failureTextPassesThrough()
+    {
+        const std::string nameLikeInput = "/m/Input #1.mp4: Invalid data found when processing input\n";
+        QCOMPARE(QString::fromStdString(probe::normalise(nameLikeInput, "/m/Input #1.mp4", "/m/Input #1.mp4", {})),
+                 QString::fromStdString(nameLikeInput));
+        const std::string failure = "file:x.mp4: Invalid data found when processing input\n";
+        QCOMPARE(QString::fromStdString(probe::normalise(failure, "file:x.mp4", "x.mp4", {})),
+                 QString("x.mp4: Invalid data found when processing input\n"));
+    }
+
+    void failuresCarryOneMarkerAndNoOther()
+    {
+        const QString text = QString::fromStdString(messages::failure("input file missing: " + messages::quoted("time=1")));
+        QCOMPARE(text.count("Error while decoding stream"), 1);
+        QVERIFY(!text.contains("time="));
+        QVERIFY(text.startsWith("mrqenc: "));
+    }
+
+    void pictureLimits_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("H.263 QCIF") << "h263" << 176 << 144 << "25" << false;
+        QTest::newRow("H.263 other size") << "h263" << 320 << 240 << "25" << true;
+        QTest::newRow("MPEG-1 25") << "mpeg1video" << 320 << 240 << "25" << false;
+        QTest::newRow("MPEG-1 NTSC fraction") << "mpeg1video" << 320 << 240 << "30000/1001" << false;
+        QTest::newRow("MPEG-1 23.976") << "mpeg1video" << 320 << 240 << "23.976" << false;
+        QTest::newRow("MPEG-1 15") << "mpeg1video" << 320 << 240 << "15" << true;
+        QTest::newRow("MPEG-4 15") << "mpeg4" << 320 << 240 << "15" << false;
+    }
+    void pictureLimits()
+    {
+        QFETCH(QString, codec);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, rate);
+        const preflight::Picture picture{filters::FrameSize{width, height}, rate.toStdString()};
+        QTEST(preflight::pictureLimit(codec.toStdString(), picture).has_value(), "refused");
+    }
+};
+
+QTEST_GUILESS_MAIN(MrqencUnitsTest)
+#include "test_mrqenc_units.moc"

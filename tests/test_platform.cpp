@@ -1,0 +1,174 @@
+// Pause, continue and stop of a real conversion by its process id, the file
+// manager, the shutdown command and the updater stand-in.
+#include "platform/desktop.h"
+#include "platform/processcontrol.h"
+#include "shell/settings.h"
+#include "testmedia.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+// The state letter of /proc/<pid>/stat: 'T' while stopped.
+char processState(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray text = stat.readAll();
+    const int close = text.lastIndexOf(')');
+    return close > 0 && close + 2 < text.size() ? text.at(close + 2) : '?';
+}
+
+bool becomes(qint64 pid, char state)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (processState(pid) != state && clock.elapsed() < 3000)
+        QTest::qWait(20);
+    return processState(pid) == state;
+}
+
+bool waitForOutput(QProcess &process, const QString &marker)
+{
+    QByteArray seen;
+    QElapsedTimer clock;
+    clock.start();
+    while (!seen.contains(marker.toLatin1()) && clock.elapsed() < 10000) {
+        process.waitForReadyRead(200);
+        seen += process.readAllStandardError();
+    }
+    return seen.contains(marker.toLatin1());
+}
+
+bool filesAppear(const QStringList &names)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto allThere = [&] {
+        return std::all_of(names.begin(), names.end(), [](const QString &name) { return QFileInfo::exists(name); });
+    };
+    while (!allThere() && clock.elapsed() < 5000)
+        QTest::qWait(20);
+    return allThere();
+}
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void processIdsThatAreNotOneProcessAreRefused_data()
+    {
+        QTest::addColumn<qint64>("pid");
+        QTest::newRow("own process group") << qint64(0);
+        QTest::newRow("every process") << qint64(-1);
+        QTest::newRow("a process group") << qint64(-12345);
+    }
+    void processIdsThatAreNotOneProcessAreRefused()
+    {
+        QFETCH(qint64, pid);
+        QVERIFY(!platform::suspendProcess(pid));
+        QVERIFY(!platform::resumeProcess(pid));
+        QVERIFY(!platform::endProcess(pid));
+    }
+
+    void pauseContinueAndStopARealConversion()
+    {
+        ScratchProgramFolder folder;
+        QProcess encoder;
+        encoder.start(QDir(builtProgramFolder()).filePath("mrqenc"),
+                      {"-re", "-i", mediaPath("h264_aac.mp4"), "-y", "-vcodec", "libx264", "-fpre",
+                       "x264/libx264-superfast.ffpreset", "-acodec", "libfaac", folder.filePath("slow.mp4")});
+        QVERIFY(encoder.waitForStarted());
+        const qint64 pid = encoder.processId();
+        QVERIFY(waitForOutput(encoder, "time="));
+        // The process the converter started is ffmpeg itself, not a wrapper around it.
+        QCOMPARE(QFileInfo(QString("/proc/%1/exe").arg(pid)).symLinkTarget(), QString("/usr/bin/ffmpeg"));
+
+        QVERIFY(platform::suspendProcess(pid));
+        QVERIFY(becomes(pid, 'T'));
+        QTest::qWait(100);
+        encoder.readAllStandardError();
+        QVERIFY(!encoder.waitForReadyRead(700));
+
+        QVERIFY(platform::resumeProcess(pid));
+        QVERIFY(waitForOutput(encoder, "time="));
+        QVERIFY(processState(pid) != 'T');
+
+        QVERIFY(platform::suspendProcess(pid));
+        QVERIFY(becomes(pid, 'T'));
+        QVERIFY(platform::endProcess(pid));
+        QVERIFY(encoder.waitForFinished(5000));
+        QCOMPARE(encoder.exitStatus(), QProcess::CrashExit);
+    }
+
+    void folderOpensAsLocalFileUrl()
+    {
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler("file", &recorder, "open");
+        QVERIFY(platform::openFolder("/tmp/some folder#1"));
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile("/tmp/some folder#1")});
+        QVERIFY(recorder.opened.first().isLocalFile());
+    }
+
+    void shutdownCommandDefaultsToPowerOff()
+    {
+        ScratchProgramFolder folder;
+        QCOMPARE(platform::shutdownCommand(), defaultShutdownCommand());
+        QCOMPARE(defaultShutdownCommand(), QString("systemctl poweroff"));
+    }
+
+    void shutdownCommandRunsWithoutAShell()
+    {
+        ScratchProgramFolder folder;
+        AppSettings().setValue(SettingsKey::ShutdownCommand, "touch \"first file\" second;touch third");
+        QVERIFY(platform::shutDownComputer());
+        QVERIFY(filesAppear({"first file", "second;touch", "third"}));
+    }
+
+    void emptyShutdownCommandStartsNothing()
+    {
+        ScratchProgramFolder folder;
+        AppSettings().setValue(SettingsKey::ShutdownCommand, "  ");
+        QVERIFY(!platform::shutDownComputer());
+    }
+
+    void updaterStandInTakesItsEightArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("the eight") << QStringList{"-p1", "https://example.invalid/update/ts-converter.php", "-p2",
+                                                  "https://example.invalid/download/Velt-TS-Converter.exe", "-p3",
+                                                  "/tmp/veltTmp/", "-v", "3.1.1.108"}
+                                   << 0;
+        QTest::newRow("too few") << QStringList{"-p1", "a", "-p2", "b"} << 2;
+        QTest::newRow("out of order") << QStringList{"-p2", "a", "-p1", "b", "-p3", "c", "-v", "d"} << 2;
+    }
+    void updaterStandInTakesItsEightArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess updater;
+        updater.start(QDir(builtProgramFolder()).filePath("novup"), arguments);
+        QVERIFY(updater.waitForFinished(5000));
+        QCOMPARE(updater.exitStatus(), QProcess::NormalExit);
+        QTEST(updater.exitCode(), "exitCode");
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "test_platform.moc"

@@ -1,0 +1,156 @@
+#include "encoder.h"
+
+#include "childprocess.h"
+#include "commandline.h"
+#include "mediafacts.h"
+#include "mergegraph.h"
+#include "messages.h"
+#include "preflight.h"
+#include "probetext.h"
+#include "textutil.h"
+
+#include <sys/stat.h>
+
+namespace encoder {
+namespace {
+
+// Below the converter's 30 s wait, so that a slow probe still reports.
+constexpr std::chrono::seconds probeBudget{25};
+constexpr std::chrono::seconds factsBudget{20};
+
+int fail(const std::string &why)
+{
+    child::writeError(messages::failure(why));
+    return 1;
+}
+
+void warn(const std::vector<std::string> &warnings)
+{
+    std::string text;
+    for (const std::string &warning : warnings)
+        text += messages::warning(warning);
+    child::writeError(text);
+}
+
+int handOver(const std::vector<std::string> &commandLine, const std::vector<std::string> &warnings)
+{
+    warn(warnings);
+    child::replaceProcess(commandLine);
+    return fail("cannot start ffmpeg");
+}
+
+long long fileBytes(const std::string &path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : 0;
+}
+
+std::optional<filters::FrameSize> sizeOption(const job::Job &job)
+{
+    const std::vector<std::string> parts = text::split(job::outputValue(job, "-s").value_or(""), 'x');
+    if (parts.size() != 2 || !text::toCount(parts[0]) || !text::toCount(parts[1]))
+        return std::nullopt;
+    return filters::FrameSize{static_cast<int>(*text::toCount(parts[0])), static_cast<int>(*text::toCount(parts[1]))};
+}
+
+// The picture the encoder gets; the source is asked only for what the job leaves open.
+preflight::Picture pictureOf(const job::Job &job, std::optional<filters::FrameSize> size)
+{
+    preflight::Picture picture{size ? size : sizeOption(job), job::outputValue(job, "-r").value_or("")};
+    if ((!picture.size || picture.frameRate.empty()) && !job.inputs.empty()) {
+        const media::Facts facts = media::factsOf(job.inputs.front().path, child::Clock::now() + factsBudget);
+        if (!picture.size && facts.width > 0)
+            picture.size = filters::FrameSize{facts.width, facts.height};
+        if (picture.frameRate.empty())
+            picture.frameRate = facts.frameRate;
+    }
+    return picture;
+}
+
+std::optional<std::string> pictureProblem(const job::Job &job, std::optional<filters::FrameSize> size)
+{
+    const std::string codec = job::outputValue(job, "-vcodec").value_or("");
+    if (job::hasOutputOption(job, "-vn") || !preflight::hasPictureLimits(codec))
+        return std::nullopt;
+    return preflight::pictureLimit(codec, pictureOf(job, size));
+}
+
+std::optional<std::string> commonProblem(const job::Job &job, const job::OutputTranslation &output)
+{
+    if (output.failure)
+        return output.failure;
+    if (auto missing = preflight::missingInput(job))
+        return missing;
+    return preflight::unusableOutputFolder(job.outputPath);
+}
+
+// The chain of one input, translated and with its watermark found; none
+// when the output has no picture.
+std::optional<std::string> inputChain(const job::Job &job, const job::Input &input, filters::Chain &chain,
+                                      std::vector<std::string> &warnings)
+{
+    if (job::hasOutputOption(job, "-vn"))
+        return std::nullopt;
+    const filters::Translation translation = filters::translate(input.chain.value_or(""));
+    if (translation.failure)
+        return translation.failure;
+    warnings.insert(warnings.end(), translation.warnings.begin(), translation.warnings.end());
+    chain = translation.chain;
+    return preflight::watermarkProblem(chain);
+}
+
+} // namespace
+
+int probe(const std::string &path)
+{
+    const auto deadline = child::Clock::now() + probeBudget;
+    const std::string shownPath = media::fileArgument(path);
+    const std::string described = child::runAndCollect(
+        {media::ffmpegProgram, "-hide_banner", "-nostdin", "-i", shownPath}, child::Channel::StandardError, deadline);
+    probe::MeasuredFacts facts;
+    if (probe::durationIsMissing(described)) {
+        facts.durationSeconds = media::measuredDuration(path, deadline);
+        facts.fileBytes = fileBytes(path);
+    }
+    child::writeError(probe::normalise(described, shownPath, path, facts));
+    return probe::describesInput(described) ? 0 : 1;
+}
+
+int convert(const std::vector<std::string> &arguments)
+{
+    const job::Job job = job::parse(arguments);
+    job::OutputTranslation output = job::translateOutputOptions(job);
+    if (auto problem = commonProblem(job, output))
+        return fail(*problem);
+    filters::Chain chain;
+    if (auto problem = inputChain(job, job.inputs.front(), chain, output.warnings))
+        return fail(*problem);
+    if (auto problem = pictureProblem(job, chain.outputSize))
+        return fail(*problem);
+    return handOver(command::plain(job, chain, output), output.warnings);
+}
+
+int merge(const std::vector<std::string> &arguments)
+{
+    const job::Job job = job::parse(arguments);
+    job::OutputTranslation output = job::translateOutputOptions(job);
+    if (auto problem = commonProblem(job, output))
+        return fail(*problem);
+    const auto deadline = child::Clock::now() + factsBudget;
+    std::vector<merge::Part> parts(job.inputs.size());
+    bool anyPicture = false;
+    for (size_t i = 0; i < job.inputs.size(); ++i) {
+        if (auto problem = inputChain(job, job.inputs[i], parts[i].chain, output.warnings))
+            return fail(*problem);
+        parts[i].facts = media::factsOf(job.inputs[i].path, deadline);
+        parts[i].seconds = job::trimmedSeconds(job.inputs[i], parts[i].facts.durationSeconds);
+        anyPicture = anyPicture || parts[i].facts.hasVideo;
+    }
+    const bool audioOnly = job::hasOutputOption(job, "-vn") || !anyPicture;
+    const filters::FrameSize size = merge::commonSize(job::outputValue(job, "-aspect"), parts);
+    if (auto problem = pictureProblem(job, size))
+        return fail(*problem);
+    return handOver(command::merged(job, merge::graph(parts, size, audioOnly), audioOnly, output), output.warnings);
+}
+
+} // namespace encoder

@@ -1,0 +1,171 @@
+#include "filterchain.h"
+
+#include "textutil.h"
+
+#include <regex>
+#include <sys/stat.h>
+
+namespace filters {
+namespace {
+
+const std::string overlayJoint = "[logo];[in][logo]overlay=";
+
+bool isRegularFile(const std::string &path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<FrameSize> cropSize(const std::string &filter)
+{
+    const std::vector<std::string> values = text::split(filter.substr(5), ':');
+    const auto width = text::toCount(values[0]);
+    const auto height = values.size() > 1 ? text::toCount(values[1]) : std::nullopt;
+    if (!width || !height)
+        return std::nullopt;
+    return FrameSize{static_cast<int>(*width), static_cast<int>(*height)};
+}
+
+// Splits "movie=P[logo];[in][logo]overlay=X:Y,rest" into the watermark and the rest.
+bool takeWatermark(const std::string &chain, Chain &result, std::string &rest)
+{
+    static const std::regex watermark(R"(^movie=(.*)\[logo\];\[in\]\[logo\]overlay=(-?\d+):(-?\d+)(,(.*))?$)");
+    std::smatch parts;
+    if (!std::regex_match(chain, parts, watermark))
+        return false;
+    result.watermark = Watermark{parts.str(1), parts.str(2), parts.str(3)};
+    rest = parts.str(5);
+    return true;
+}
+
+void addFilter(Translation &translation, const std::string &filter)
+{
+    Chain &chain = translation.chain;
+    if (text::startsWith(filter, "mp=eq2=")) {
+        const auto colour = colourFilters(filter);
+        if (!colour)
+            translation.warnings.push_back("unreadable colour filter dropped");
+        else
+            chain.filters.insert(chain.filters.end(), colour->begin(), colour->end());
+    } else if (text::startsWith(filter, "scale=")) {
+        if (const auto scale = evenScale(filter, &chain.outputSize)) {
+            chain.scaleIndex = chain.filters.size();
+            chain.filters.push_back(*scale);
+        }
+    } else if (text::startsWith(filter, "crop=")) {
+        if (const auto size = cropSize(filter))
+            chain.outputSize = size;
+        chain.filters.push_back(filter);
+    } else if (!filter.empty()) {
+        chain.filters.push_back(filter);
+    }
+}
+
+std::string overlayPart(const Watermark &watermark, const std::string &logoLabel, const std::string &pictureLabel)
+{
+    return "movie=" + watermark.imagePath + logoLabel + ";" + pictureLabel + logoLabel + "overlay=" + watermark.x + ":" +
+           watermark.y;
+}
+
+} // namespace
+
+std::string Chain::simpleGraph() const
+{
+    std::vector<std::string> parts;
+    if (watermark)
+        parts.push_back(overlayPart(*watermark, "[logo]", "[in]"));
+    parts.insert(parts.end(), filters.begin(), filters.end());
+    return text::join(parts, ",");
+}
+
+std::string Chain::mergeInputGraph(int index, FrameSize size) const
+{
+    const std::string number = std::to_string(index);
+    const std::string commonScale = "scale=" + std::to_string(size.width) + ":" + std::to_string(size.height);
+    std::vector<std::string> parts = filters;
+    if (scaleIndex)
+        parts[*scaleIndex] = commonScale;
+    else
+        parts.push_back(commonScale);
+    parts.push_back("setsar=1");
+    const std::string picture = "[" + number + ":V:0]";
+    const std::string head = watermark ? overlayPart(*watermark, "[logo" + number + "]", picture) + "," : picture;
+    return head + text::join(parts, ",") + "[v" + number + "]";
+}
+
+Translation translate(const std::string &chain)
+{
+    Translation translation;
+    std::string rest = chain;
+    if (text::startsWith(chain, "movie=") && !takeWatermark(chain, translation.chain, rest)) {
+        translation.failure = "unreadable watermark filter";
+        return translation;
+    }
+    for (const std::string &filter : text::split(rest, ','))
+        addFilter(translation, text::trimmed(filter));
+    return translation;
+}
+
+std::optional<std::vector<std::string>> colourFilters(const std::string &eq2Filter)
+{
+    const std::string prefix = "mp=eq2=";
+    if (!text::startsWith(eq2Filter, prefix))
+        return std::nullopt;
+    const std::vector<std::string> values = text::split(eq2Filter.substr(prefix.size()), ':');
+    if (values.size() != 4)
+        return std::nullopt;
+    double gamma = 0, contrast = 0, brightness = 0, saturation = 0;
+    for (auto [value, target] : {std::pair{0, &gamma}, {1, &contrast}, {2, &brightness}, {3, &saturation}}) {
+        const auto read = text::toNumber(values[static_cast<size_t>(value)]);
+        if (!read)
+            return std::nullopt;
+        *target = *read;
+    }
+    if (gamma == 1 && contrast == 1 && brightness == 0 && saturation == 1)
+        return std::vector<std::string>{};
+    const double eqSaturationLimit = 3;
+    std::string eq = "eq=gamma=" + text::number(gamma) + ":contrast=" + text::number(contrast) +
+                     ":brightness=" + text::number(brightness);
+    if (saturation <= eqSaturationLimit)
+        return std::vector<std::string>{eq + ":saturation=" + text::number(saturation)};
+    return std::vector<std::string>{eq, "hue=s=" + text::number(saturation)};
+}
+
+std::optional<std::string> evenScale(const std::string &scaleFilter, std::optional<FrameSize> *size)
+{
+    const std::vector<std::string> values = text::split(scaleFilter.substr(6), ':');
+    if (values.size() != 2)
+        return scaleFilter;
+    const auto width = text::toCount(values[0]);
+    const auto height = text::toCount(values[1]);
+    if (!width || !height)
+        return scaleFilter;
+    if (*width == 0 && *height == 0)
+        return std::nullopt;
+    const long evenWidth = *width - *width % 2;
+    const long evenHeight = *height - *height % 2;
+    if (evenWidth > 0 && evenHeight > 0)
+        *size = FrameSize{static_cast<int>(evenWidth), static_cast<int>(evenHeight)};
+    return "scale=" + std::to_string(evenWidth) + ":" + std::to_string(evenHeight);
+}
+
+bool isGraphSafePath(const std::string &path)
+{
+    if (path.empty() || path != text::trimmed(path))
+        return false;
+    for (const char c : path) {
+        if (static_cast<unsigned char>(c) < 0x20 || std::string("\\'[],;:=%").find(c) != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
+std::string resolveWatermarkImage(const std::string &path)
+{
+    if (isRegularFile(path))
+        return path;
+    const std::string fallback = "tmp/" + text::baseName(path);
+    return isRegularFile(fallback) ? fallback : std::string();
+}
+
+} // namespace filters

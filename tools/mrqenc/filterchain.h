@@ -1,0 +1,58 @@
+#pragma once
+// The converter's picture chain ("movie=...overlay", crop, scale, mp=eq2) in
+// the form ffmpeg 5.1 accepts.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace filters {
+
+struct FrameSize {
+    int width = 0;
+    int height = 0;
+};
+
+struct Watermark {
+    std::string imagePath;
+    std::string x;
+    std::string y;
+};
+
+struct Chain {
+    std::optional<Watermark> watermark;
+    std::vector<std::string> filters;     // what follows the overlay, in order
+    std::optional<size_t> scaleIndex;     // where in filters the scale stands
+    std::optional<FrameSize> outputSize;  // of the last crop or scale
+
+    bool empty() const { return !watermark && filters.empty(); }
+    // One filter graph for -vf, the picture arriving as [in].
+    std::string simpleGraph() const;
+    // The same filters for input number index of a merge, scaled to size and
+    // labelled [v<index>]; the picture comes from [<index>:V:0].
+    std::string mergeInputGraph(int index, FrameSize size) const;
+};
+
+struct Translation {
+    Chain chain;
+    std::vector<std::string> warnings;
+    std::optional<std::string> failure;
+};
+
+// Reads the chain the converter wrote; nothing here looks at the disk.
+Translation translate(const std::string &chain);
+
+// "mp=eq2=G:C:B:S" as named eq options (and hue above eq's saturation range);
+// nothing for the neutral values. Empty optional when the text is not eq2.
+std::optional<std::vector<std::string>> colourFilters(const std::string &eq2Filter);
+
+// "scale=W:H" with odd sizes rounded down to even; nothing for "scale=0:0".
+std::optional<std::string> evenScale(const std::string &scaleFilter, std::optional<FrameSize> *size);
+
+// A path is written into a graph only when it holds none of the graph's special characters.
+bool isGraphSafePath(const std::string &path);
+
+// The watermark image as it exists: the path given, else tmp/<its name> in the
+// working folder. Empty when neither exists.
+std::string resolveWatermarkImage(const std::string &path);
+
+} // namespace filters

@@ -1,0 +1,248 @@
+#include "jobarguments.h"
+
+#include "messages.h"
+#include "textutil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <set>
+
+namespace job {
+namespace {
+
+const std::set<std::string> valueKeys = {"-ss", "-t", "-i", "-vf", "-s", "-b:v", "-r", "-aspect", "-acodec", "-ar",
+                                         "-ab", "-ac", "-fpre", "-threads", "-cropleft", "-croptop", "-cropright",
+                                         "-cropbottom", "-cropWidth", "-cropHeight"};
+const std::set<std::string> cropKeys = {"-cropleft", "-croptop", "-cropright", "-cropbottom", "-cropWidth", "-cropHeight"};
+
+std::vector<Option> options(const std::vector<std::string> &tokens)
+{
+    std::vector<Option> result;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const std::string &key = tokens[i];
+        const bool hasNext = i + 1 < tokens.size();
+        if (key == "-vcodec") {
+            // A codec name follows, or nothing usable: an option or "".
+            if (hasNext && !text::startsWith(tokens[i + 1], "-"))
+                result.push_back({key, tokens[++i].empty() ? std::nullopt : std::optional(tokens[i])});
+            else
+                result.push_back({key, std::nullopt});
+        } else if (valueKeys.count(key) && hasNext) {
+            result.push_back({key, tokens[++i]});
+        } else {
+            result.push_back({key, std::nullopt});
+        }
+    }
+    return result;
+}
+
+class OutputTranslator {
+public:
+    explicit OutputTranslator(const Job &job)
+        : job(job)
+        , videoDisabled(hasOutputOption(job, "-vn"))
+    {
+    }
+
+    OutputTranslation run()
+    {
+        for (const Option &option : job.outputOptions)
+            translate(option);
+        return result;
+    }
+
+private:
+    void keep(const std::string &key, const std::optional<std::string> &value)
+    {
+        result.arguments.push_back(key);
+        if (value)
+            result.arguments.push_back(*value);
+    }
+
+    void drop(const std::string &what, const std::string &value)
+    {
+        result.warnings.push_back("ignoring " + what + " " + messages::quoted(value));
+    }
+
+    void translate(const Option &option)
+    {
+        const std::string &key = option.key;
+        const std::string value = option.value.value_or("");
+        if (cropKeys.count(key))
+            return;
+        if (key == "-b:v" || key == "-ab")
+            return bitrate(key == "-b:v" ? "-b:v" : "-b:a", value);
+        if (key == "-r")
+            return isUsableFrameRate(value) ? keep(key, value) : drop("frame rate", value);
+        if (key == "-aspect")
+            return aspect(value);
+        if (key == "-vcodec")
+            return videoCodec(option);
+        if (key == "-acodec")
+            return audioCodec(value);
+        if (key == "-ac")
+            return value == "1" || value == "2" || value == "6" ? keep(key, value) : drop("channel count", value);
+        if (key == "-ar")
+            return text::toCount(value).value_or(0) > 0 ? keep(key, value) : drop("sample rate", value);
+        if (key == "-fpre")
+            return preset(value);
+        keep(key, option.value);
+    }
+
+    void bitrate(const std::string &key, const std::string &value)
+    {
+        if (const auto kilobits = kilobitsText(value))
+            keep(key, *kilobits);
+        else
+            drop(key == "-b:v" ? "video bitrate" : "audio bitrate", value);
+    }
+
+    void aspect(const std::string &value)
+    {
+        if (!value.empty() && value != "0:0" && !videoDisabled)
+            keep("-aspect", value);
+    }
+
+    void videoCodec(const Option &option)
+    {
+        if (!option.value) {
+            result.warnings.push_back("no video codec given, using the container's default");
+            return;
+        }
+        if (*option.value == "msmpeg4v1") {
+            result.failure = "this ffmpeg has no MS-MPEG-4 v1 encoder";
+            return;
+        }
+        keep("-vcodec", option.value);
+    }
+
+    void audioCodec(const std::string &value)
+    {
+        if (value.empty())
+            return;
+        if (value == "libfaac")
+            return keep("-acodec", "aac");
+        if (value == "libopencore_amrnb") {
+            if (text::endsWith(text::lowered(job.outputPath), ".amr")) {
+                result.failure = "this ffmpeg has no AMR-NB encoder";
+                return;
+            }
+            result.warnings.push_back("no AMR-NB encoder here, using AAC audio");
+            return keep("-acodec", "aac");
+        }
+        keep("-acodec", value);
+    }
+
+    void preset(const std::string &value)
+    {
+        static const std::regex x264Preset(R"(^libx264-([A-Za-z0-9]+)\.ffpreset$)");
+        std::smatch name;
+        const std::string fileName = text::baseName(value);
+        if (std::regex_match(fileName, name, x264Preset))
+            keep("-preset", name.str(1));
+        else
+            keep("-fpre", value);
+    }
+
+    const Job &job;
+    const bool videoDisabled;
+    OutputTranslation result;
+};
+
+} // namespace
+
+Job parse(const std::vector<std::string> &arguments)
+{
+    Job job;
+    if (arguments.empty())
+        return job;
+    job.merge = arguments.front() == "-si";
+    job.outputPath = arguments.back();
+    const std::vector<std::string> tokens(arguments.begin() + (job.merge ? 1 : 0), arguments.end() - 1);
+
+    std::vector<Option> pending;
+    std::optional<std::string> pendingChain;
+    for (const Option &option : options(tokens)) {
+        if (option.key == "-i") {
+            job.inputs.push_back({pending, option.value.value_or(""), pendingChain});
+            pending.clear();
+            pendingChain.reset();
+        } else if (option.key == "-vf") {
+            if (!job.merge && !job.inputs.empty())
+                job.inputs.back().chain = option.value;
+            else
+                pendingChain = option.value;
+        } else if (option.key != "-y" && option.key != "-si") {
+            pending.push_back(option);
+        }
+    }
+    job.outputOptions = pending;
+    return job;
+}
+
+std::optional<std::string> outputValue(const Job &job, const std::string &key)
+{
+    for (const Option &option : job.outputOptions) {
+        if (option.key == key)
+            return option.value;
+    }
+    return std::nullopt;
+}
+
+bool hasOutputOption(const Job &job, const std::string &key)
+{
+    return std::any_of(job.outputOptions.begin(), job.outputOptions.end(),
+                       [&](const Option &option) { return option.key == key; });
+}
+
+double trimmedSeconds(const Input &input, double fileSeconds)
+{
+    double seconds = fileSeconds;
+    for (const Option &option : input.options) {
+        const auto value = text::toSeconds(option.value.value_or(""));
+        if (option.key == "-ss" && value)
+            seconds -= *value;
+    }
+    for (const Option &option : input.options) {
+        const auto value = text::toSeconds(option.value.value_or(""));
+        if (option.key == "-t" && value)
+            seconds = std::min(seconds, *value);
+    }
+    return std::max(0.0, seconds);
+}
+
+OutputTranslation translateOutputOptions(const Job &job)
+{
+    return OutputTranslator(job).run();
+}
+
+std::optional<std::string> kilobitsText(const std::string &bitrate)
+{
+    static const std::regex pattern(R"(^\s*(\d+(?:\.\d+)?)\s*([kKmM]?)\s*(?:bps|b/s)?\s*$)");
+    std::smatch parts;
+    if (!std::regex_match(bitrate, parts, pattern))
+        return std::nullopt;
+    double kilobits = *text::toNumber(parts.str(1));
+    if (parts.str(2) == "M" || parts.str(2) == "m")
+        kilobits *= 1000;
+    if (kilobits <= 0)
+        return std::nullopt;
+    const double whole = std::round(kilobits);
+    return (std::fabs(kilobits - whole) < 1e-9 ? std::to_string(static_cast<long long>(whole)) : text::number(kilobits)) + "k";
+}
+
+bool isUsableFrameRate(const std::string &rate)
+{
+    const std::vector<std::string> parts = text::split(rate, '/');
+    if (parts.size() > 2)
+        return false;
+    const auto numerator = text::toNumber(parts[0]);
+    const auto denominator = parts.size() == 2 ? text::toNumber(parts[1]) : std::optional<double>(1);
+    if (!numerator || !denominator || *denominator <= 0)
+        return false;
+    const double value = *numerator / *denominator;
+    return value > 0 && value <= 240;
+}
+
+} // namespace job

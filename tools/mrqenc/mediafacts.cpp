@@ -1,0 +1,97 @@
+#include "mediafacts.h"
+
+#include "textutil.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace media {
+
+const char *const ffmpegProgram = "/usr/bin/ffmpeg";
+const char *const ffprobeProgram = "/usr/bin/ffprobe";
+
+std::string fileArgument(const std::string &path)
+{
+    return text::startsWith(path, "/") ? path : "file:" + path;
+}
+
+namespace {
+
+struct StreamEntry {
+    std::string type;
+    bool coverArt = false;
+    int width = 0;
+    int height = 0;
+    std::string frameRate;
+};
+
+} // namespace
+
+Facts parseFacts(const std::string &ffprobeText)
+{
+    std::vector<StreamEntry> streams;
+    Facts facts;
+    for (const std::string &line : text::split(ffprobeText, '\n')) {
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, equals);
+        const std::string value = text::trimmed(line.substr(equals + 1));
+        if (key == "codec_type")
+            streams.push_back({value, false, 0, 0, {}});
+        else if (key == "duration")
+            facts.durationSeconds = text::toNumber(value).value_or(facts.durationSeconds);
+        else if (streams.empty())
+            continue;
+        else if (key == "DISPOSITION:attached_pic")
+            streams.back().coverArt = value == "1";
+        else if (key == "width")
+            streams.back().width = static_cast<int>(text::toCount(value).value_or(0));
+        else if (key == "height")
+            streams.back().height = static_cast<int>(text::toCount(value).value_or(0));
+        else if (key == "r_frame_rate")
+            streams.back().frameRate = value;
+    }
+    for (const StreamEntry &stream : streams) {
+        facts.hasAudio = facts.hasAudio || stream.type == "audio";
+        if (stream.type == "video" && !stream.coverArt && !facts.hasVideo) {
+            facts.hasVideo = true;
+            facts.width = stream.width;
+            facts.height = stream.height;
+            facts.frameRate = stream.frameRate;
+        }
+    }
+    return facts;
+}
+
+Facts factsOf(const std::string &path, child::Clock::time_point deadline)
+{
+    const std::string out = child::runAndCollect(
+        {ffprobeProgram, "-v", "error", "-show_entries",
+         "format=duration:stream=codec_type,width,height,r_frame_rate:stream_disposition=attached_pic", "-of",
+         "default=nw=1", fileArgument(path)},
+        child::Channel::StandardOutput, deadline);
+    return parseFacts(out);
+}
+
+std::optional<double> measuredDuration(const std::string &path, child::Clock::time_point deadline)
+{
+    const std::string out = child::runAndCollect({ffprobeProgram, "-v", "error", "-select_streams", "0", "-show_entries",
+                                                  "packet=pts_time,duration_time", "-of", "csv=p=0", fileArgument(path)},
+                                                 child::Channel::StandardOutput, deadline);
+    double summed = 0;
+    double latestEnd = 0;
+    for (const std::string &line : text::split(out, '\n')) {
+        const std::vector<std::string> cells = text::split(text::trimmed(line), ',');
+        if (cells.size() != 2)
+            continue;
+        const double length = text::toNumber(cells[1]).value_or(0);
+        summed += length;
+        if (const auto start = text::toNumber(cells[0]))
+            latestEnd = std::max(latestEnd, *start + length);
+    }
+    const double seconds = std::max(summed, latestEnd);
+    return seconds > 0 ? std::optional<double>(seconds) : std::nullopt;
+}
+
+} // namespace media

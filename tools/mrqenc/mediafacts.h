@@ -1,0 +1,34 @@
+#pragma once
+// What ffprobe tells about one input file, for the merge graph and the checks.
+#include "childprocess.h"
+
+#include <optional>
+#include <string>
+
+namespace media {
+
+extern const char *const ffmpegProgram;
+extern const char *const ffprobeProgram;
+
+// The name to hand to ffmpeg for a file: relative names get the "file:" protocol,
+// so that a name such as "concat:a|b" or "-x.mp4" stays a plain file.
+std::string fileArgument(const std::string &path);
+
+struct Facts {
+    bool hasVideo = false; // a real picture stream, not cover art
+    bool hasAudio = false;
+    double durationSeconds = 0;
+    int width = 0;
+    int height = 0;
+    std::string frameRate; // as ffprobe gives it, e.g. "25/1"
+};
+
+Facts factsOf(const std::string &path, child::Clock::time_point deadline);
+
+// ffprobe's "key=value" lines read into facts; exposed for the tests.
+Facts parseFacts(const std::string &ffprobeText);
+
+// The length of a stream whose container does not say, read packet by packet without decoding.
+std::optional<double> measuredDuration(const std::string &path, child::Clock::time_point deadline);
+
+} // namespace media

@@ -1,0 +1,103 @@
+#include "preflight.h"
+
+#include "messages.h"
+#include "textutil.h"
+
+#include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace preflight {
+namespace {
+
+bool isReadableFile(const std::string &path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && access(path.c_str(), R_OK) == 0;
+}
+
+bool isH263Size(const filters::FrameSize &size)
+{
+    const filters::FrameSize allowed[] = {{128, 96}, {176, 144}, {352, 288}, {704, 576}, {1408, 1152}};
+    for (const filters::FrameSize &one : allowed) {
+        if (one.width == size.width && one.height == size.height)
+            return true;
+    }
+    return false;
+}
+
+std::optional<double> rateValue(const std::string &rate)
+{
+    const std::vector<std::string> parts = text::split(rate, '/');
+    const auto numerator = text::toNumber(parts[0]);
+    const auto denominator = parts.size() == 2 ? text::toNumber(parts[1]) : std::optional<double>(1);
+    if (parts.size() > 2 || !numerator || !denominator || *denominator == 0)
+        return std::nullopt;
+    return *numerator / *denominator;
+}
+
+bool isMpeg1FrameRate(double rate)
+{
+    const double standard[] = {24000.0 / 1001, 24, 25, 30000.0 / 1001, 30, 50, 60000.0 / 1001, 60};
+    for (const double one : standard) {
+        if (std::fabs(rate - one) < 0.001)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> missingInput(const job::Job &job)
+{
+    if (job.inputs.empty())
+        return std::string("no input file given");
+    for (const job::Input &input : job.inputs) {
+        if (!isReadableFile(input.path))
+            return "input file missing: " + messages::quoted(text::baseName(input.path));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> unusableOutputFolder(const std::string &outputPath)
+{
+    const std::string folder = text::folderOf(outputPath);
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return "output folder missing: " + messages::quoted(folder);
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return "output folder not writable: " + messages::quoted(folder);
+    return std::nullopt;
+}
+
+std::optional<std::string> watermarkProblem(filters::Chain &chain)
+{
+    if (!chain.watermark)
+        return std::nullopt;
+    const std::string found = filters::resolveWatermarkImage(chain.watermark->imagePath);
+    if (found.empty())
+        return "watermark image missing: " + messages::quoted(text::baseName(chain.watermark->imagePath));
+    if (!filters::isGraphSafePath(found))
+        return std::string("watermark image path holds filter-graph special characters");
+    chain.watermark->imagePath = found;
+    return std::nullopt;
+}
+
+bool hasPictureLimits(const std::string &videoCodec)
+{
+    return videoCodec == "h263" || videoCodec == "mpeg1video";
+}
+
+std::optional<std::string> pictureLimit(const std::string &videoCodec, const Picture &picture)
+{
+    if (videoCodec == "h263" && picture.size && !isH263Size(*picture.size))
+        return "H.263 takes only the sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not " +
+               std::to_string(picture.size->width) + "x" + std::to_string(picture.size->height);
+    const auto rate = rateValue(picture.frameRate);
+    if (videoCodec == "mpeg1video" && rate && !isMpeg1FrameRate(*rate))
+        return "MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not " +
+               text::number(*rate);
+    return std::nullopt;
+}
+
+} // namespace preflight

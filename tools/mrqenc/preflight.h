@@ -1,0 +1,29 @@
+#pragma once
+// What can be known to fail before ffmpeg starts. Each check gives the reason
+// the job cannot run, or nothing.
+#include "filterchain.h"
+#include "jobarguments.h"
+
+#include <optional>
+#include <string>
+
+namespace preflight {
+
+std::optional<std::string> missingInput(const job::Job &job);
+std::optional<std::string> unusableOutputFolder(const std::string &outputPath);
+
+// Finds the watermark image (see filters::resolveWatermarkImage) and writes
+// its usable path into the chain.
+std::optional<std::string> watermarkProblem(filters::Chain &chain);
+
+// The picture the encoder will be given.
+struct Picture {
+    std::optional<filters::FrameSize> size;
+    std::string frameRate; // a number or N/D; empty when unknown
+};
+
+// True for the encoders whose limits are checked below.
+bool hasPictureLimits(const std::string &videoCodec);
+std::optional<std::string> pictureLimit(const std::string &videoCodec, const Picture &picture);
+
+} // namespace preflight

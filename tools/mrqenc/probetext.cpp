@@ -1,0 +1,184 @@
+#include "probetext.h"
+
+#include "textutil.h"
+
+#include <regex>
+#include <vector>
+
+namespace probe {
+namespace {
+
+const std::string videoMarker = ": Video: ";
+const std::string audioMarker = ": Audio: ";
+
+// Fields of a stream description: split at ", " outside brackets and parentheses.
+std::vector<std::string> descriptionFields(const std::string &description)
+{
+    std::vector<std::string> fields;
+    std::string field;
+    int depth = 0;
+    for (size_t i = 0; i < description.size(); ++i) {
+        const char c = description[i];
+        if (c == '(' || c == '[')
+            ++depth;
+        else if ((c == ')' || c == ']') && depth > 0)
+            --depth;
+        if (c == ',' && depth == 0) {
+            fields.push_back(text::trimmed(field));
+            field.clear();
+            continue;
+        }
+        field += c;
+    }
+    fields.push_back(text::trimmed(field));
+    return fields;
+}
+
+std::string withoutCodecTag(const std::string &codec)
+{
+    static const std::regex tag(R"(\s*\([^()]*/ 0x[0-9A-Fa-f]+\))");
+    return text::trimmed(std::regex_replace(codec, tag, ""));
+}
+
+std::string pixelFormatName(const std::string &field)
+{
+    const std::string name = text::trimmed(field.substr(0, field.find('(')));
+    return name.empty() || name == "none" ? "unknown" : name;
+}
+
+// "25 fps", "29.97 tbr", "90k tbr": the number when the field has that unit and it is a plausible rate.
+std::optional<std::string> rateOf(const std::vector<std::string> &fields, const std::string &unit)
+{
+    for (const std::string &field : fields) {
+        const std::vector<std::string> words = text::split(field, ' ');
+        if (words.size() >= 2 && words[1] == unit) {
+            const auto value = text::toNumber(words[0]);
+            if (value && *value > 0 && *value <= 240)
+                return words[0];
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> fieldWithUnit(const std::vector<std::string> &fields, const std::string &unit)
+{
+    for (const std::string &field : fields) {
+        const std::vector<std::string> words = text::split(field, ' ');
+        if (words.size() >= 2 && words[1] == unit)
+            return words[0] + " " + unit;
+    }
+    return std::nullopt;
+}
+
+std::string wordNoneAsUnknown(const std::string &line)
+{
+    static const std::regex none(R"(\bnone\b)");
+    return std::regex_replace(line, none, "unknown");
+}
+
+bool isKeptStream(const std::string &line)
+{
+    if (!text::startsWith(text::trimmed(line), "Stream #"))
+        return false;
+    if (text::contains(line, videoMarker))
+        return !text::contains(line, "(attached pic)");
+    return text::contains(line, audioMarker);
+}
+
+std::string completedDurationLine(std::string line, const MeasuredFacts &facts)
+{
+    const std::string missingDuration = "Duration: N/A";
+    if (text::contains(line, missingDuration) && facts.durationSeconds)
+        line = text::replaceAll(line, missingDuration, "Duration: " + text::clockText(*facts.durationSeconds));
+    const std::string missingBitrate = "bitrate: N/A";
+    if (text::contains(line, missingBitrate)) {
+        const double seconds = facts.durationSeconds.value_or(0);
+        const long kilobits = seconds > 0 ? static_cast<long>(facts.fileBytes * 8 / seconds / 1000) : 0;
+        line = text::replaceAll(line, missingBitrate, "bitrate: " + std::to_string(kilobits) + " kb/s");
+    }
+    if (!text::contains(line, "bitrate:"))
+        line += ", bitrate: 0 kb/s";
+    return line;
+}
+
+} // namespace
+
+bool durationIsMissing(const std::string &ffmpegText)
+{
+    return text::contains(ffmpegText, "Duration: N/A");
+}
+
+bool describesInput(const std::string &ffmpegText)
+{
+    return text::startsWith(ffmpegText, "Input #") || text::contains(ffmpegText, "\nInput #");
+}
+
+std::string echoedName(const std::string &path)
+{
+    std::string name = path;
+    for (char &c : name) {
+        if (c == ':' || static_cast<unsigned char>(c) < 0x20)
+            c = '_';
+    }
+    return name;
+}
+
+std::string normaliseVideoLine(const std::string &line)
+{
+    const size_t at = line.find(videoMarker);
+    if (at == std::string::npos)
+        return line;
+    const std::string head = line.substr(0, at + videoMarker.size());
+    const std::vector<std::string> fields = descriptionFields(line.substr(at + videoMarker.size()));
+
+    static const std::regex sizePattern(R"((\d+x\d+)(\s*\[SAR \d+:\d+ DAR \d+:\d+\])?)");
+    size_t sizeIndex = fields.size();
+    std::smatch size;
+    for (size_t i = 1; i < fields.size(); ++i) {
+        if (std::regex_search(fields[i], size, sizePattern) && size.position(0) == 0) {
+            sizeIndex = i;
+            break;
+        }
+    }
+    std::vector<std::string> rebuilt{withoutCodecTag(fields.front())};
+    rebuilt.push_back(sizeIndex > 1 ? pixelFormatName(fields[1]) : "unknown");
+    if (sizeIndex < fields.size())
+        rebuilt.push_back(size.str(1) + (size[2].matched ? " " + text::trimmed(size.str(2)) : ""));
+    if (const auto rate = rateOf(fields, "tbr"))
+        rebuilt.push_back(*rate + " tbr");
+    else if (const auto fps = rateOf(fields, "fps"))
+        rebuilt.push_back(*fps + " tbr");
+    if (const auto timeBase = fieldWithUnit(fields, "tbn"))
+        rebuilt.push_back(*timeBase);
+    return head + text::join(rebuilt, ", ");
+}
+
+std::string normalise(const std::string &ffmpegText, const std::string &shownPath, const std::string &path,
+                      const MeasuredFacts &facts)
+{
+    const std::string name = echoedName(path);
+    if (!describesInput(ffmpegText))
+        return text::replaceAll(ffmpegText, shownPath, name);
+
+    std::string result;
+    bool inputSeen = false;
+    for (const std::string &rawLine : text::split(ffmpegText, '\n')) {
+        const std::string line = rawLine.empty() || rawLine.back() != '\r' ? rawLine : rawLine.substr(0, rawLine.size() - 1);
+        const std::string content = text::trimmed(line);
+        std::string kept;
+        if (text::startsWith(content, "Input #") && !inputSeen) {
+            kept = text::replaceAll(line, "'" + shownPath + "'", "'" + name + "'");
+            inputSeen = true;
+        } else if (text::startsWith(content, "Duration:")) {
+            kept = completedDurationLine(line, facts);
+        } else if (isKeptStream(line)) {
+            kept = wordNoneAsUnknown(text::contains(line, videoMarker) ? normaliseVideoLine(line) : line);
+        } else {
+            continue;
+        }
+        result += kept + "\n";
+    }
+    return result;
+}
+
+} // namespace probe
