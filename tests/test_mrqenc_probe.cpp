@@ -1,4 +1,5 @@
 // The encoder's probe output, read back the way the converter reads it.
+#include "jobs/probeparser.h"
 #include "testmedia.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ QString probeText(const QString &path)
         QProcess encoder;
         encoder.start(encoderPath(), {"-i", path});
         encoder.waitForFinished(30000);
-        probed.insert(path, QString::fromLatin1(encoder.readAllStandardError()));
+        probed.insert(path, QString::fromUtf8(encoder.readAllStandardError()));
     }
     return probed.value(path);
 }
@@ -37,98 +38,20 @@ void makeWithFfmpeg(const QStringList &arguments)
     QCOMPARE(ffmpeg.exitCode(), 0);
 }
 
-// The converter's probe rules, written out literally.
-QString after(const QString &marker, const QString &text)
-{
-    const int at = text.indexOf(marker);
-    return at < 0 ? text : text.mid(at + marker.size());
-}
-
-QString upTo(const QString &marker, const QString &text)
-{
-    const int at = text.indexOf(marker);
-    return at < 0 ? text : text.left(at);
-}
-
 struct ReadProbe {
     bool hasVideo = false;
     bool audioOnly = false;
-    QString durationText, durationExact, bitrate, videoCodec, frameRate, frameSize, aspect, audioCodec, audioBitrate;
+    QString durationText, bitrate, videoCodec, frameRate, frameSize, aspect, audioCodec, audioBitrate;
 };
 
-QString audioBitrateRule(const QString &streamText, const QString &whole)
+// The probe text as the converter's own parser reads it.
+ReadProbe readLikeConverter(const QString &text)
 {
-    if (streamText.contains("kb/s")) {
-        const QString head = upTo("kb/s", streamText);
-        return head.mid(head.lastIndexOf(',') + 1).simplified();
-    }
-    const QString head = upTo("kb/s", whole);
-    const int at = head.lastIndexOf("bitrate: ");
-    return (at < 0 ? head.mid(8) : head.mid(at + 9)).simplified();
-}
-
-ReadProbe readLikeConverter(const QString &t)
-{
-    ReadProbe read;
-    const int durationAt = t.lastIndexOf("Duration:");
-    if (durationAt < 0)
-        return read;
-    QString r = t.mid(durationAt);
-    const QString d = r.left(20).right(10);
-    read.durationText = d.contains('.') ? d.left(d.lastIndexOf('.')) : d;
-    const double seconds = (d.left(2).toInt() * 60 + d.right(7).left(2).toInt()) * 60 + d.right(4).left(2).toInt();
-    read.durationExact = QString::number(seconds + d.right(1).toInt() / 10.0, 'g', 6);
-    const int bitrateAt = t.indexOf("bitrate:");
-    if (bitrateAt >= 0) {
-        r = t.mid(bitrateAt);
-        read.bitrate = upTo("kb/s", after(":", r.left(20))).simplified();
-    }
-    if (!t.contains("Video:")) {
-        if (!t.contains("Audio:"))
-            return read;
-        read.audioOnly = true;
-        if (r.contains("Audio:"))
-            r = r.mid(r.indexOf("Audio:"));
-        read.audioCodec = after(":", upTo(",", r)).simplified();
-        read.audioBitrate = audioBitrateRule(r, t);
-        return read;
-    }
-    read.hasVideo = true;
-    const QString v = t.mid(t.lastIndexOf("Video:"));
-    QString f = v.left(130);
-    if (f.lastIndexOf("tbr") >= 0)
-        f = f.left(f.lastIndexOf("tbr"));
-    f = f.right(7).left(6);
-    if (f.contains(','))
-        f = after(",", f);
-    read.frameRate = f.simplified();
-    read.videoCodec = upTo("(", upTo(",", after("o:", v))).simplified();
-    QString s = after("o:", v);
-    if (!s.contains("none"))
-        s = after(",", s);
-    s = after(",", s);
-    if (s.contains("DAR")) {
-        QString q = upTo(",", s.mid(s.lastIndexOf("DAR") + 3)).remove(']');
-        read.aspect = QString::number(upTo(":", q).toDouble() / after(":", q).toDouble(), 'f', 3);
-        s = s.left(s.indexOf("DAR"));
-    } else {
-        QString w = upTo(",", s);
-        if (!w.contains('x')) {
-            s = after(",", s);
-            w = upTo(",", s);
-        }
-        read.aspect = QString::number(upTo("x", w).toDouble() / after("x", w).toDouble(), 'f', 3);
-        s = upTo(",", s);
-    }
-    if (s.contains("SAR"))
-        s = upTo(",", upTo("[SAR", s));
-    read.frameSize = s.simplified();
-    if (t.contains("Audio:")) {
-        const QString a = t.mid(t.lastIndexOf("Audio:"));
-        read.audioCodec = upTo("(", after(":", upTo(",", a))).simplified();
-        read.audioBitrate = audioBitrateRule(a, t);
-    }
-    return read;
+    ProbeStrings info;
+    const ProbeVerdict verdict = parseProbeOutput(text, info);
+    return {verdict.probeHasVideo, verdict.probeAudioOnly, info.durationText, info.sourceBitrate,
+            info.sourceVideoCodec, info.sourceFrameRate, info.sourceFrameSize, info.sourceAspect,
+            info.sourceAudioCodec, info.sourceAudioBitrate};
 }
 
 } // namespace
