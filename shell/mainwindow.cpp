@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "jobs/batchscheduler.h"
 #include "settings.h"
 #include "ui_MainWindowForm.h"
 
@@ -51,6 +52,7 @@ MainWindow::MainWindow(QWidget *parent)
         label->clear();
     ui->labelTime->setText("00:00:00 / 00:00:00");
     setUpJobList();
+    batchScheduler = new BatchScheduler(ui->treeWidget, this);
     editedItem = &unlistedItem;
     connect(ui->treeWidget, &QTreeWidget::itemDoubleClicked, this, &MainWindow::editItemColumn);
     connect(ui->treeWidget, &QTreeWidget::itemChanged, this, &MainWindow::enterItemColumn);

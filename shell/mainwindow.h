@@ -15,7 +15,11 @@
 //   parameters/mainwindow_parameters.cpp  parameter combos and profile settings
 //   player/mainwindow_player.cpp     preview transport and snapshots
 //   editor/mainwindow_editor.cpp     opening the edit dialog
+#include "jobs/errfiledialog.h"
 #include "jobs/probestrings.h"
+#include "jobs/videoinfo.h"
+#include "shell/about.h"
+#include "shell/openprogress.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -28,6 +32,7 @@
 #include <QTreeWidgetItem>
 #include <array>
 
+class BatchScheduler;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -292,9 +297,11 @@ private:
     int profileAudioCodecIndex = 0;
     bool maskDirty = false;
     QComboBox *jobProfileComboBox = nullptr;   // the chooser in the selected job's Profile cell
-    // The member dialogs progressDialog (openProgress), failedFilesDialog (errFiledialog),
-    // propertiesDialog (videoInfo) and aboutDialog (about), and the languageTranslator of
-    // the chosen language, are held here by their areas.
+    openProgress progressDialog;
+    errFiledialog failedFilesDialog;
+    videoInfo propertiesDialog;
+    about aboutDialog;
+    BatchScheduler *batchScheduler = nullptr;  // runs the checked jobs through the encoder
     bool previewPaused = false;
     bool previewSoundAvailable = false;  // SDL audio started; without it the preview plays silently
 };
