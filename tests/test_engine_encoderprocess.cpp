@@ -2,25 +2,13 @@
 // handed on, its end reported, and pause, continue and stop acting on its own id.
 #include "jobs/encoderprocess.h"
 
+#include "processstate.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-// The scheduling state letter of a process from /proc ("T" while stopped).
-QChar processState(qint64 pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray text = stat.readAll();
-    return QChar(text.at(text.lastIndexOf(')') + 2));
-}
-
-} // namespace
 
 class EncoderProcessTest : public QObject {
     Q_OBJECT
@@ -71,12 +59,12 @@ private slots:
         const qint64 pid = encoder.pid();
 
         QVERIFY(encoder.suspend());
-        QTRY_COMPARE(processState(pid), QChar('T'));
+        QTRY_COMPARE(processState(pid), 'T');
         QVERIFY(encoder.resume());
-        QTRY_VERIFY(processState(pid) != QChar('T'));
+        QTRY_VERIFY(processState(pid) != 'T');
 
         QVERIFY(encoder.suspend());
-        QTRY_COMPARE(processState(pid), QChar('T'));
+        QTRY_COMPARE(processState(pid), 'T');
         encoder.stop(); // also ends a suspended process
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.at(0).at(0).value<EncoderEnd>(), EncoderEnd::Crashed);

@@ -2,6 +2,7 @@
 // Debian's ffmpeg on the fixtures, so that outputs, failures, pause and stop are real.
 #include "jobs/batchscheduler.h"
 #include "jobs/jobroles.h"
+#include "processstate.h"
 #include "testmedia.h"
 
 #include <QFile>
@@ -30,15 +31,6 @@ const char *lingeringStandIn = R"(#!/bin/bash
 printf 'frame=  100 size=  140kB time=00:00:04.00 bitrate= 285.5kbits/s speed=20x    \r' >&2
 eval "$LINGER"
 )";
-
-QChar processState(qint64 pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray text = stat.readAll();
-    return QChar(text.at(text.lastIndexOf(')') + 2));
-}
 
 QString probe(const QString &file)
 {
@@ -203,14 +195,14 @@ private slots:
         QVERIFY(pid > 0);
 
         QVERIFY(scheduler->pause());
-        QTRY_COMPARE(processState(pid), QChar('T'));
+        QTRY_COMPARE(processState(pid), 'T');
         QTest::qWait(200);
-        QCOMPARE(processState(pid), QChar('T'));
+        QCOMPARE(processState(pid), 'T');
         QVERIFY(scheduler->resume());
-        QTRY_VERIFY(processState(pid) != QChar('T'));
+        QTRY_VERIFY(processState(pid) != 'T');
 
         QVERIFY(scheduler->pause());
-        QTRY_COMPARE(processState(pid), QChar('T'));
+        QTRY_COMPARE(processState(pid), 'T');
         scheduler->stop();
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.at(0).at(0).value<BatchScheduler::BatchEnd>(), BatchScheduler::BatchEnd::Stopped);

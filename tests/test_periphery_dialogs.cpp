@@ -4,6 +4,7 @@
 #include "shell/settings.h"
 #include "shell/version.h"
 #include "testmedia.h"
+#include "widgetlookup.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -21,14 +22,6 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
-template <typename Widget>
-Widget *child(QWidget &dialog, const char *name)
-{
-    auto *widget = dialog.findChild<Widget *>(name);
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 }
 
 class TestPeripheryDialogs : public QObject {

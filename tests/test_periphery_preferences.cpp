@@ -3,6 +3,7 @@
 #include "shell/preferencedialog.h"
 #include "shell/settings.h"
 #include "testmedia.h"
+#include "widgetlookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,15 +39,6 @@ protected:
         return nextFolder;
     }
 };
-
-template <typename Widget>
-Widget *child(QWidget &dialog, const char *name)
-{
-    auto *widget = dialog.findChild<Widget *>(name);
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 // Browses both folders, turns the update check off, picks the next cycle and "Shut Down".
 void changeEverything(ScriptedPreferences &dialog, const QString &outputFolder, const QString &snapshotFolder)

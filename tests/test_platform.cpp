@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/processcontrol.h"
 #include "shell/settings.h"
+#include "processstate.h"
 #include "testmedia.h"
 
 #include <QDesktopServices>
@@ -13,17 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-// The state letter of /proc/<pid>/stat: 'T' while stopped.
-char processState(qint64 pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return '?';
-    const QByteArray text = stat.readAll();
-    const int close = text.lastIndexOf(')');
-    return close > 0 && close + 2 < text.size() ? text.at(close + 2) : '?';
-}
 
 bool becomes(qint64 pid, char state)
 {

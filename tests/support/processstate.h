@@ -1,0 +1,7 @@
+#pragma once
+// What the kernel says of a process, for tests that pause and stop encoders.
+#include <QtGlobal>
+
+// The state letter of /proc/<pid>/stat ('T' while stopped, 'R'/'S' while running);
+// '?' when the process is gone or the file cannot be read.
+char processState(qint64 pid);
