@@ -4,6 +4,7 @@
 #include "shell/settings.h"
 #include "shell/version.h"
 #include "testmedia.h"
+#include "urlrecorder.h"
 #include "widgetlookup.h"
 
 #include <QDesktopServices>
@@ -12,17 +13,6 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
-
-namespace {
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
-}
 
 class TestPeripheryDialogs : public QObject {
     Q_OBJECT

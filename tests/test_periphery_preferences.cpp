@@ -3,6 +3,7 @@
 #include "shell/preferencedialog.h"
 #include "shell/settings.h"
 #include "testmedia.h"
+#include "urlrecorder.h"
 #include "widgetlookup.h"
 
 #include <QCheckBox>
@@ -52,13 +53,6 @@ void changeEverything(ScriptedPreferences &dialog, const QString &outputFolder, 
     dialog.setShutdownAction(1);
 }
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 }
 
 class TestPeripheryPreferences : public QObject {

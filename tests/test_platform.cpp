@@ -4,6 +4,7 @@
 #include "platform/processcontrol.h"
 #include "shell/settings.h"
 #include "processstate.h"
+#include "urlrecorder.h"
 #include "testmedia.h"
 
 #include <QDesktopServices>
@@ -47,14 +48,6 @@ bool filesAppear(const QStringList &names)
         QTest::qWait(20);
     return allThere();
 }
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 } // namespace
 
