@@ -1,8 +1,8 @@
 #include "encoderprocess.h"
 
+#include "platform/processcontrol.h"
+
 #include <QDir>
-#include <csignal>
-#include <sys/types.h>
 
 namespace {
 constexpr int stopWaitMs = 5000;
@@ -65,7 +65,7 @@ qint64 EncoderProcess::pid() const
 
 bool EncoderProcess::suspend()
 {
-    if (!isRunning() || !sendSignal(SIGSTOP))
+    if (!isRunning() || !platform::suspendProcess(pid()))
         return false;
     suspended = true;
     return true;
@@ -73,7 +73,7 @@ bool EncoderProcess::suspend()
 
 bool EncoderProcess::resume()
 {
-    if (!isRunning() || !sendSignal(SIGCONT))
+    if (!isRunning() || !platform::resumeProcess(pid()))
         return false;
     suspended = false;
     return true;
@@ -83,7 +83,7 @@ void EncoderProcess::stop()
 {
     if (!isRunning())
         return;
-    sendSignal(SIGKILL);
+    platform::endProcess(pid());
     process.waitForFinished(stopWaitMs);
 }
 
@@ -105,12 +105,4 @@ void EncoderProcess::onProcessError(QProcess::ProcessError error)
 {
     if (error == QProcess::FailedToStart)
         emit finished(EncoderEnd::FailedToStart, -1);
-}
-
-// Signals only the encoder this object started, by its own process id; the
-// platform layer's suspend, resume and end functions can take this over.
-bool EncoderProcess::sendSignal(int signalNumber)
-{
-    const qint64 id = process.processId();
-    return id > 0 && ::kill(pid_t(id), signalNumber) == 0;
 }

@@ -48,7 +48,6 @@ private:
     void forwardStandardError();
     void onProcessFinished(int exitCode, QProcess::ExitStatus status);
     void onProcessError(QProcess::ProcessError error);
-    bool sendSignal(int signalNumber);
 
     QProcess process;
     QString folder;

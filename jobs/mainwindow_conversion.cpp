@@ -1,34 +1,218 @@
-// Converting: the encoder's output, the batch start, the scheduler tick, pause and stop.
+// Converting: the batch start and end, the idle poll, progress and log, pause,
+// continue and stop. The batch scheduler runs the encoder and the job rows; the
+// window follows its signals.
 #include "shell/mainwindow.h"
 
-void MainWindow::outputCommand()
-{
+#include "jobs/batchlist.h"
+#include "jobs/batchscheduler.h"
+#include "ui_MainWindowForm.h"
+
+#include <QCheckBox>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+constexpr int idlePollFirstMs = 100;
+constexpr int idlePollIntervalMs = 200;
+constexpr int logLineLimit = 2000;
 }
 
+bool MainWindow::isConverting() const
+{
+    return batchScheduler->isConverting();
+}
+
+void MainWindow::stopConversion()
+{
+    batchScheduler->stop();
+}
+
+void MainWindow::connectBatchScheduler()
+{
+    ui->textEdit->document()->setMaximumBlockCount(logLineLimit);
+    connect(batchScheduler, &BatchScheduler::batchStarted, this, &MainWindow::showConvertingLayout);
+    connect(batchScheduler, &BatchScheduler::batchEnded, this,
+            [this](BatchScheduler::BatchEnd how) { showIdleLayout(how == BatchScheduler::BatchEnd::Completed); });
+    connect(batchScheduler, &BatchScheduler::progressChanged, this, &MainWindow::showProgress);
+    connect(batchScheduler, &BatchScheduler::commandStarted, this, &MainWindow::logCommand);
+    connect(batchScheduler, &BatchScheduler::encoderOutput, this, &MainWindow::outputCommand);
+}
+
+// The checked jobs convert one after another; the window switches its layout
+// once the scheduler has taken the batch up.
 void MainWindow::on_ConvertePushButton_clicked()
 {
+    if (ui->StopButton->isEnabled())
+        on_StopButton_clicked();
+    batchScheduler->start();
 }
 
+void MainWindow::showConvertingLayout()
+{
+    ui->ConvertePushButton->hide();
+    ui->PauseContinue->show();
+    ui->PauseContinue->setEnabled(false);
+    ui->PausePushButton->setEnabled(true);
+    ui->StopConvertePushButton->setEnabled(true);
+    for (QLabel *label : {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC, ui->labelShowStateD,
+                          ui->labelShowStateE, ui->labelShowStateF})
+        label->show();
+    setConvertControlsEnabled(false);
+    lockJobEditing();
+    setSelectionFollowing(false);
+    ui->progressAll->setValue(0);
+    idleCheckTimer.stop();
+}
+
+// After the last job, and after Stop.
+void MainWindow::showIdleLayout(bool batchCompleted)
+{
+    setSelectionFollowing(true);
+    ui->labelShowState->clear();
+    for (QLabel *label : {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC, ui->labelShowStateD,
+                          ui->labelShowStateE, ui->labelShowStateF})
+        label->hide();
+    ui->StopConvertePushButton->setEnabled(false);
+    ui->PauseContinue->hide();
+    ui->PausePushButton->setEnabled(false);
+    ui->ConvertePushButton->show();
+    unlockJobEditing();
+    if (batchCompleted) {
+        armShutdownAfterBatch();
+        if (ui->treeWidget->topLevelItemCount() > 0)
+            checkAllBox->setCheckState(Qt::Unchecked);
+    }
+    // The idle poll enables Convert again while jobs are checked.
+    ui->ConvertePushButton->setEnabled(false);
+    ui->progressAll->setValue(0);
+    idleCheckTimer.start(idlePollFirstMs);
+}
+
+// While a batch runs nothing may probe, remove, clear, merge or edit a job:
+// the list's rows and their arguments are what the scheduler works through.
+void MainWindow::lockJobEditing()
+{
+    setAcceptDrops(false);
+    ui->treeWidget->setAcceptDrops(false);
+    jobEditingLock.lock({ui->AddFile, ui->mergeFile, ui->pushButtonClear, ui->pushButtonRemove, ui->pushButtonRename,
+                         ui->browsePushButton, ui->SettingButton, ui->editVideo, ui->editVideo_Trim,
+                         ui->editVideo_Effect, ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr,
+                         ui->comboBoxProJa, jobProfileComboBox},
+                        {openFilesAction, openFolderAction, trimAction, effectAction, cropAction, mergeAction,
+                         removeAction, clearAllAction, addFilesContextAction, deleteContextAction,
+                         cleanContextAction});
+}
+
+void MainWindow::unlockJobEditing()
+{
+    jobEditingLock.release();
+    setAcceptDrops(true);
+    ui->treeWidget->setAcceptDrops(true);
+}
+
+// While a batch runs, selecting jobs neither reloads the parameter panel nor
+// prepares the preview. The handler is connected by its name when the form is
+// set up, so it is addressed by its signature here.
+void MainWindow::setSelectionFollowing(bool on)
+{
+    if (on)
+        connect(ui->treeWidget, SIGNAL(itemSelectionChanged()), this, SLOT(on_treeWidget_itemSelectionChanged()),
+                Qt::UniqueConnection);
+    else
+        disconnect(ui->treeWidget, SIGNAL(itemSelectionChanged()), this, SLOT(on_treeWidget_itemSelectionChanged()));
+}
+
+void MainWindow::showProgress(int overallPercent, const QString &percentText, const QString &elapsedText,
+                              const QString &remainingText)
+{
+    ui->progressAll->setValue(overallPercent);
+    ui->labelShowStateB->setText(percentText);
+    ui->labelShowStateD->setText(elapsedText);
+    ui->labelShowStateF->setText(remainingText);
+    ui->labelShowState->hide();
+}
+
+// The hidden log: every command started, one element a line, and what the encoder wrote.
+void MainWindow::logCommand(const QStringList &command)
+{
+    appendToLog(command.join('\n') + '\n');
+}
+
+void MainWindow::outputCommand(const QString &encoderText)
+{
+    appendToLog(encoderText);
+}
+
+void MainWindow::appendToLog(const QString &text)
+{
+    QTextCursor end(ui->textEdit->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+}
+
+// The idle poll keeps the check-all box, the conversion controls and the
+// welcome picture in step with the list.
 void MainWindow::checkTimer()
 {
+    idleCheckTimer.stop();
+    if (isConverting())
+        return;
+    const int listed = ui->treeWidget->topLevelItemCount();
+    const int checked = checkedJobCount(ui->treeWidget);
+    checkAllBox->setCheckState(checkAllState(listed, checked));
+    showListFace(listed, checked);
+    idleCheckTimer.start(idlePollIntervalMs);
 }
 
-void MainWindow::slotTimer()
+void MainWindow::showListFace(int listed, int checked)
 {
+    const QList<QLabel *> welcomeHints = {ui->label_26, ui->label_27, ui->label_28};
+    setConvertControlsEnabled(checked > 0);
+    if (checked == 0) {
+        for (QWidget *widget : {static_cast<QWidget *>(ui->SettingButton), static_cast<QWidget *>(ui->editVideo),
+                                static_cast<QWidget *>(ui->editVideo_Trim),
+                                static_cast<QWidget *>(ui->editVideo_Effect)})
+            widget->setEnabled(false);
+    }
+    if (listed == 0) {
+        ui->frameBackPic->setEnabled(false);
+        ui->frameBackPic->show();
+        for (QLabel *hint : welcomeHints)
+            hint->show();
+        return;
+    }
+    if (checked == 0) {
+        for (QLabel *label : {ui->lab_AudioCodec, ui->lab_FrameRate, ui->lab_OutputFormat, ui->lab_VideoCodec,
+                              ui->lab_VideoSize, ui->lab_VodecBitrate})
+            label->clear();
+    }
+    ui->frameBackPic->setEnabled(true);
+    ui->frameBackPic->hide();
+    for (QLabel *hint : welcomeHints)
+        hint->hide();
 }
 
 void MainWindow::on_StopConvertePushButton_clicked()
 {
+    stopConversion();
 }
 
+// Pause holds the batch: the running encoder is suspended and no job starts.
 void MainWindow::on_PausePushButton_clicked()
 {
+    if (!batchScheduler->pause())
+        return;
+    ui->PauseContinue->setEnabled(true);
+    ui->PauseContinue->show();
+    ui->ConvertePushButton->hide();
+    ui->PausePushButton->setEnabled(false);
 }
 
 void MainWindow::on_PauseContinue_clicked()
 {
-}
-
-void MainWindow::pauseCommand()
-{
+    if (!batchScheduler->resume())
+        return;
+    ui->PauseContinue->hide();
+    ui->ConvertePushButton->show();
+    ui->PausePushButton->setEnabled(true);
 }

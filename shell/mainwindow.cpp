@@ -53,6 +53,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->labelTime->setText("00:00:00 / 00:00:00");
     setUpJobList();
     batchScheduler = new BatchScheduler(ui->treeWidget, this);
+    connectBatchScheduler();
     editedItem = &unlistedItem;
     connect(ui->treeWidget, &QTreeWidget::itemDoubleClicked, this, &MainWindow::editItemColumn);
     connect(ui->treeWidget, &QTreeWidget::itemChanged, this, &MainWindow::enterItemColumn);
@@ -77,7 +78,7 @@ MainWindow::MainWindow(QWidget *parent)
     setMouseTracking(true);
     ui->treeWidget->setMouseTracking(true);
     createCheckAllBox();
-    connectTimersAndEncoder();
+    connectTimers();
     lastFolder = AppSettings().value(SettingsKey::Folder, QDir::toNativeSeparators(defaultAddFolder())).toString();
     ui->progressAll->move(1, 1);
     maskDirty = false;
@@ -203,13 +204,10 @@ void MainWindow::createCheckAllBox()
     checkAllTimer.start(checkAllIntervalMs);
 }
 
-void MainWindow::connectTimersAndEncoder()
+void MainWindow::connectTimers()
 {
-    connect(&jobTimer, &QTimer::timeout, this, &MainWindow::slotTimer);
     connect(&idleCheckTimer, &QTimer::timeout, this, &MainWindow::checkTimer);
     connect(&openDelayTimer, &QTimer::timeout, this, &MainWindow::opentime);
-    connect(&encoderProcess, &QProcess::readyReadStandardOutput, this, &MainWindow::outputCommand);
-    connect(&encoderProcess, &QProcess::readyReadStandardError, this, &MainWindow::outputCommand);
 }
 
 void MainWindow::setListButtonIcons()

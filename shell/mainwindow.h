@@ -15,22 +15,22 @@
 //   parameters/mainwindow_parameters.cpp  parameter combos and profile settings
 //   player/mainwindow_player.cpp     preview transport and snapshots
 //   editor/mainwindow_editor.cpp     opening the edit dialog
+#include "jobs/controllock.h"
 #include "jobs/errfiledialog.h"
 #include "jobs/probestrings.h"
 #include "jobs/videoinfo.h"
 #include "shell/about.h"
 #include "shell/openprogress.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPoint>
-#include <QProcess>
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <array>
+#include <functional>
 
 class BatchScheduler;
 class QAction;
@@ -61,6 +61,18 @@ public:
     void setSkinMaskMargin(const QString &value);
     QString skinMaskImage() const;
     void setSkinMaskImage(const QString &path);
+
+    // ---- Conversion (jobs/mainwindow_conversion.cpp) ----
+    bool isConverting() const;
+    // Ends a running batch: the encoder is ended and gone when this returns,
+    // its job shows "stopped" and the window is back in its idle layout.
+    void stopConversion();
+    // ---- Shutdown after a batch (mainwindow_shutdown.cpp) ----
+    // What runs once the countdown after a batch has run out or ShutDown was
+    // pressed (the platform's shutdown command unless set), and the countdown's
+    // step (one second unless set).
+    void setShutdownAction(std::function<void()> action);
+    void setShutdownCountdownStep(int milliseconds);
 
 public slots:
     // ---- Window chrome (mainwindow_chrome.cpp) ----
@@ -105,15 +117,13 @@ private slots:
     void shutTimer();
 
     // ======== Job list and conversion engine ========
-    // Encoder output, batch, scheduler, pause and stop (jobs/mainwindow_conversion.cpp)
-    void outputCommand();
+    // Encoder output, batch, pause and stop (jobs/mainwindow_conversion.cpp)
+    void outputCommand(const QString &encoderText);
     void on_ConvertePushButton_clicked();
     void checkTimer();
-    void slotTimer();
     void on_StopConvertePushButton_clicked();
     void on_PausePushButton_clicked();
     void on_PauseContinue_clicked();
-    void pauseCommand();
     // Job list, adding, editing, merge (jobs/mainwindow_joblist.cpp)
     void on_mergeFile_clicked();
     void on_openPushButton_clicked();
@@ -190,7 +200,7 @@ private:
     void startPreviewSound();
     void setUpJobList();
     void createCheckAllBox();
-    void connectTimersAndEncoder();
+    void connectTimers();
     void connectTextActivatedSlots();
     void setListButtonIcons();
     void showChooserOfLanguage(int language);
@@ -206,6 +216,22 @@ private:
     // ---- Window chrome (mainwindow_chrome.cpp) ----
     void updateProgressWidths();
     void rebuildWindowMask();
+
+    // ---- Conversion (jobs/mainwindow_conversion.cpp) ----
+    void connectBatchScheduler();
+    void showConvertingLayout();
+    void showIdleLayout(bool batchCompleted);
+    void lockJobEditing();
+    void unlockJobEditing();
+    void setSelectionFollowing(bool on);
+    void showProgress(int overallPercent, const QString &percentText, const QString &elapsedText,
+                      const QString &remainingText);
+    void logCommand(const QStringList &command);
+    void appendToLog(const QString &text);
+    void showListFace(int listed, int checked);
+
+    // ---- Shutdown after a batch (mainwindow_shutdown.cpp) ----
+    void armShutdownAfterBatch();
 
     // ---- Job list (jobs/mainwindow_joblist.cpp) ----
     void setConvertControlsEnabled(bool on);
@@ -265,34 +291,26 @@ private:
     QCheckBox *checkAllBox = nullptr;
     QTimer checkAllTimer;
     QTimer shutdownTimer;
+    std::function<void()> shutdownAction;    // the platform's shutdown unless a caller set another
+    int shutdownCountdownStepMs = 1000;
     QTimer repaintTimer;
     QPoint dragOffset;
     bool dragging = false;
     QRect normalGeometry;
     bool maximised = false;
     std::array<int, 4> skinMaskMargins{};
-    int conversionMode = 0;              // 0 idle, 1 probing or batch ended, 2 converting
-    int checkedTotalSeconds = 0;
-    int currentJobSeconds = 0;
-    int finishedJobsSeconds = 0;
-    int jobCursor = 0;
     ProbeStrings probeInfo;
     bool probeHasVideo = true;
     bool probeAudioOnly = true;
     QStringList failedFiles;
-    QTimer jobTimer;
     QTimer idleCheckTimer;
     QTimer openDelayTimer;
     QTimer stopDelayTimer;
     QTimer positionTimer;
     QTimer updateCheckTimer;
     bool autoUpdateEnabled = true;
-    QProcess encoderProcess;
-    QProcess pauseHelperProcess;
-    QElapsedTimer conversionClock;
     QTreeWidgetItem unlistedItem;        // what editedItem refers to before any editor opened
     QTreeWidgetItem *editedItem = nullptr;
-    QString encoderPid;
     int profileVideoCodecIndex = 0;
     int profileAudioCodecIndex = 0;
     bool maskDirty = false;
@@ -302,6 +320,7 @@ private:
     videoInfo propertiesDialog;
     about aboutDialog;
     BatchScheduler *batchScheduler = nullptr;  // runs the checked jobs through the encoder
+    ControlLock jobEditingLock;                // what may not touch the jobs while a batch runs
     bool previewPaused = false;
     bool previewSoundAvailable = false;  // SDL audio started; without it the preview plays silently
 };

@@ -1,0 +1,67 @@
+#pragma once
+// Job rows made the way the add road makes them (the file probed by the real
+// encoder, the row appended, its argument list stored), and a look at the
+// encoder process the converter started.
+#include "jobs/fileprober.h"
+#include "jobs/jobarguments.h"
+#include "jobs/jobitem.h"
+#include "jobs/jobroles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+
+// MPEG-4 pictures of 160x120 and MP3 sound in an AVI file.
+inline ParameterChoice smallMpeg4Choice()
+{
+    ParameterChoice choice;
+    choice.Vcodec = {"MPEG-4", 1};
+    choice.VSize = {"160x120", 1};
+    choice.VBitrate = {"300K", 1};
+    choice.VframeRate = {"Auto", 0};
+    choice.Acodec = {"mp3", 0};
+    choice.ABitrate = {"96K", 1};
+    return choice;
+}
+
+// Appends a job for 'input' converting into 'outputFolder'; the encoder and the
+// job's temporary names come from the current directory (the program folder).
+inline QTreeWidgetItem *appendProbedJob(QTreeWidget *list, const QString &input, const QString &outputFolder,
+                                        bool checked = true, const ParameterChoice &choice = smallMpeg4Choice())
+{
+    ProbeStrings info;
+    info.outputFormat = "AVI";
+    FileProber().probeFile(input, outputFolder, info);
+    QTreeWidgetItem *job = appendJobItem(list, info, choice);
+    storeJobArguments(job, info, choice);
+    job->setCheckState(JobColumn::Check, checked ? Qt::Checked : Qt::Unchecked);
+    return job;
+}
+
+// The process id of this process's child, 0 when it has none.
+inline qint64 childProcessId()
+{
+    const QString parent = QString::number(QCoreApplication::applicationPid());
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + entry + "/stat");
+        if (!entry.front().isDigit() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // After the name in brackets: the state, then the parent's id.
+        const QList<QByteArray> afterName = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (afterName.size() > 1 && afterName.at(1) == parent.toLatin1())
+            return entry.toLongLong();
+    }
+    return 0;
+}
+
+// The state letter of a process ('T' while stopped); a null character when it is gone.
+inline QChar processState(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = stat.readAll();
+    return QChar(text.at(text.lastIndexOf(')') + 2));
+}
