@@ -55,13 +55,3 @@ inline qint64 childProcessId()
     }
     return 0;
 }
-
-// The state letter of a process ('T' while stopped); a null character when it is gone.
-inline QChar processState(qint64 pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray text = stat.readAll();
-    return QChar(text.at(text.lastIndexOf(')') + 2));
-}

@@ -1,6 +1,7 @@
 // Real batches through the main window and the real encoder: outputs, a failing
 // job, pause, continue and stop, a merge group.
 #include "batchfixture.h"
+#include "processstate.h"
 #include "jobs/mergegroups.h"
 #include "shell/mainwindow.h"
 #include "testmedia.h"
@@ -156,24 +157,24 @@ private slots:
         QTRY_VERIFY((encoder = childProcessId()) > 0);
 
         button("PausePushButton")->click();
-        QTRY_COMPARE(processState(encoder), QChar('T'));
+        QTRY_COMPARE(processState(encoder), 'T');
         QVERIFY(!button("PauseContinue")->isHidden());
         QVERIFY(button("PauseContinue")->isEnabled());
         QVERIFY(button("ConvertePushButton")->isHidden());
         QVERIFY(!button("PausePushButton")->isEnabled());
         QTest::qWait(300);
-        QCOMPARE(processState(encoder), QChar('T'));
+        QCOMPARE(processState(encoder), 'T');
 
         button("PauseContinue")->click();
-        QTRY_VERIFY(processState(encoder) != QChar('T'));
+        QTRY_VERIFY(processState(encoder) != 'T');
         QVERIFY(button("PauseContinue")->isHidden());
         QVERIFY(button("PausePushButton")->isEnabled());
 
         button("PausePushButton")->click();
-        QTRY_COMPARE(processState(encoder), QChar('T'));
+        QTRY_COMPARE(processState(encoder), 'T');
         button("StopConvertePushButton")->click();
         QVERIFY(!window->isConverting());
-        QVERIFY(processState(encoder).isNull());
+        QVERIFY(processState(encoder) == '?');
         QCOMPARE(stateOf(job), QString("stopped"));
         QVERIFY(stateOf(next).isEmpty());
         QVERIFY(!button("ConvertePushButton")->isHidden());
@@ -191,7 +192,7 @@ private slots:
         qint64 encoder = 0;
         QTRY_VERIFY((encoder = childProcessId()) > 0);
         window->stopConversion();
-        QVERIFY(processState(encoder).isNull());
+        QVERIFY(processState(encoder) == '?');
         QVERIFY(!window->isConverting());
         QVERIFY(button("PauseContinue")->isHidden());
     }
