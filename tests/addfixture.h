@@ -6,7 +6,9 @@
 #include "shell/openprogress.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QLabel>
 #include <QTextBrowser>
@@ -85,4 +87,17 @@ inline openProgress *progressDialogOf()
             return dialog;
     }
     return nullptr;
+}
+
+// Drops the addresses on 'window' as a file manager would: the drag enters, then drops.
+inline void dropUrls(QWidget *window, const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted())
+        qFatal("the window refused a drag of files");
+    QDropEvent event(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &event);
 }

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
@@ -296,17 +295,7 @@ private slots:
     }
 
 private:
-    void drop(const QList<QUrl> &urls)
-    {
-        QMimeData data;
-        data.setUrls(urls);
-        // A drop reaches the widget that accepted the drag's entry.
-        QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window.get(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent event(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window.get(), &event);
-    }
+    void drop(const QList<QUrl> &urls) { dropUrls(window.get(), urls); }
 
     std::unique_ptr<ScratchProgramFolder> scratch;
     std::unique_ptr<MainWindow> window;
