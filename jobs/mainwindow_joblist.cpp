@@ -118,11 +118,10 @@ void MainWindow::reconnectSelectionHandler()
             Qt::UniqueConnection);
 }
 
+// The welcome picture and its hints take the list's place while it is empty.
 void MainWindow::showJobList()
 {
-    for (QWidget *widget : {static_cast<QWidget *>(ui->frameBackPic), static_cast<QWidget *>(ui->label_26),
-                            static_cast<QWidget *>(ui->label_27), static_cast<QWidget *>(ui->label_28)})
-        widget->hide();
+    setWelcomePictureVisible(false);
     ui->treeWidget->show();
 }
 
@@ -130,9 +129,14 @@ void MainWindow::showWelcomePicture()
 {
     ui->MovieWidget->setEnabled(false);
     ui->treeWidget->hide();
+    setWelcomePictureVisible(true);
+}
+
+void MainWindow::setWelcomePictureVisible(bool visible)
+{
     for (QWidget *widget : {static_cast<QWidget *>(ui->frameBackPic), static_cast<QWidget *>(ui->label_26),
                             static_cast<QWidget *>(ui->label_27), static_cast<QWidget *>(ui->label_28)})
-        widget->show();
+        widget->setVisible(visible);
 }
 
 void MainWindow::stopPreviewForListChange()

@@ -223,6 +223,7 @@ private:
     void reconnectSelectionHandler();
     void showJobList();
     void showWelcomePicture();
+    void setWelcomePictureVisible(bool visible);
     void stopPreviewForListChange();
     void removeSelectedJobs();
     void closeOutputEditor(QTreeWidgetItem *item);
