@@ -59,7 +59,7 @@ void MainWindow::showConvertingLayout()
         label->show();
     setConvertControlsEnabled(false);
     lockJobEditing();
-    setSelectionFollowing(false);
+    disconnectSelectionHandler();
     ui->progressAll->setValue(0);
     idleCheckTimer.stop();
 }
@@ -67,7 +67,7 @@ void MainWindow::showConvertingLayout()
 // After the last job, and after Stop.
 void MainWindow::showIdleLayout(bool batchCompleted)
 {
-    setSelectionFollowing(true);
+    reconnectSelectionHandler();
     ui->labelShowState->clear();
     for (QLabel *label : {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC, ui->labelShowStateD,
                           ui->labelShowStateE, ui->labelShowStateF})
@@ -108,18 +108,6 @@ void MainWindow::unlockJobEditing()
     jobEditingLock.release();
     setAcceptDrops(true);
     ui->treeWidget->setAcceptDrops(true);
-}
-
-// While a batch runs, selecting jobs neither reloads the parameter panel nor
-// prepares the preview. The handler is connected by its name when the form is
-// set up, so it is addressed by its signature here.
-void MainWindow::setSelectionFollowing(bool on)
-{
-    if (on)
-        connect(ui->treeWidget, SIGNAL(itemSelectionChanged()), this, SLOT(on_treeWidget_itemSelectionChanged()),
-                Qt::UniqueConnection);
-    else
-        disconnect(ui->treeWidget, SIGNAL(itemSelectionChanged()), this, SLOT(on_treeWidget_itemSelectionChanged()));
 }
 
 void MainWindow::showProgress(int overallPercent, const QString &percentText, const QString &elapsedText,
@@ -166,7 +154,6 @@ void MainWindow::checkTimer()
 
 void MainWindow::showListFace(int listed, int checked)
 {
-    const QList<QLabel *> welcomeHints = {ui->label_26, ui->label_27, ui->label_28};
     setConvertControlsEnabled(checked > 0);
     if (checked == 0) {
         for (QWidget *widget : {static_cast<QWidget *>(ui->SettingButton), static_cast<QWidget *>(ui->editVideo),
@@ -174,22 +161,14 @@ void MainWindow::showListFace(int listed, int checked)
                                 static_cast<QWidget *>(ui->editVideo_Effect)})
             widget->setEnabled(false);
     }
-    if (listed == 0) {
-        ui->frameBackPic->setEnabled(false);
-        ui->frameBackPic->show();
-        for (QLabel *hint : welcomeHints)
-            hint->show();
-        return;
-    }
-    if (checked == 0) {
+    if (listed > 0 && checked == 0) {
         for (QLabel *label : {ui->lab_AudioCodec, ui->lab_FrameRate, ui->lab_OutputFormat, ui->lab_VideoCodec,
                               ui->lab_VideoSize, ui->lab_VodecBitrate})
             label->clear();
     }
-    ui->frameBackPic->setEnabled(true);
-    ui->frameBackPic->hide();
-    for (QLabel *hint : welcomeHints)
-        hint->hide();
+    // The welcome picture is drawn by the frame's disabled style.
+    ui->frameBackPic->setEnabled(listed > 0);
+    setWelcomePictureVisible(listed == 0);
 }
 
 void MainWindow::on_StopConvertePushButton_clicked()

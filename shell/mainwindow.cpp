@@ -74,6 +74,7 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(tr("Velt TS Converter"));
     ui->labeltext->setText(windowTitle());
     createContextActions();
+    connectJobListEditing();
 
     setMouseTracking(true);
     ui->treeWidget->setMouseTracking(true);

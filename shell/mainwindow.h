@@ -10,13 +10,16 @@
 //   shell/mainwindow_language.cpp    language switching
 //   shell/mainwindow_dialogs.cpp     preferences, update check, about/help, exit
 //   shell/mainwindow_shutdown.cpp    shutdown countdown after a batch
-//   jobs/mainwindow_joblist.cpp      job list, adding files, list editing, merge
+//   jobs/mainwindow_joblist.cpp      job list editing, check boxes, merge, output folder
+//   jobs/mainwindow_adding.cpp       adding files: file dialog, folder, drop
 //   jobs/mainwindow_conversion.cpp   encoder output, batch scheduler, pause/stop
 //   parameters/mainwindow_parameters.cpp  parameter combos and profile settings
 //   player/mainwindow_player.cpp     preview transport and snapshots
 //   editor/mainwindow_editor.cpp     opening the edit dialog
 #include "jobs/controllock.h"
 #include "jobs/errfiledialog.h"
+#include "jobs/jobitem.h"
+#include "jobs/parameterchoice.h"
 #include "jobs/probestrings.h"
 #include "jobs/videoinfo.h"
 #include "shell/about.h"
@@ -31,6 +34,7 @@
 #include <QTreeWidgetItem>
 #include <array>
 #include <functional>
+#include <optional>
 
 class BatchScheduler;
 class QAction;
@@ -223,7 +227,6 @@ private:
     void showIdleLayout(bool batchCompleted);
     void lockJobEditing();
     void unlockJobEditing();
-    void setSelectionFollowing(bool on);
     void showProgress(int overallPercent, const QString &percentText, const QString &elapsedText,
                       const QString &remainingText);
     void logCommand(const QStringList &command);
@@ -237,6 +240,32 @@ private:
     void setConvertControlsEnabled(bool on);
     void setJobActionsEnabled(bool on);
     void setMergeEnabled(bool on);
+    void connectJobListEditing();
+    void setEditControlsEnabled(bool on);
+    void applyJobControlStates();
+    void resetListView();
+    void disconnectSelectionHandler();
+    void reconnectSelectionHandler();
+    void showJobList();
+    void showWelcomePicture();
+    void setWelcomePictureVisible(bool visible);
+    void stopPreviewForListChange();
+    void removeSelectedJobs();
+    void closeOutputEditor(QTreeWidgetItem *item);
+    void moveJobOutput(QTreeWidgetItem *job, const QString &folder);
+    std::optional<JobProfile> firstProfileOfSavedLanguage() const;
+
+    // ---- Adding files (jobs/mainwindow_adding.cpp) ----
+    enum class NewJobSelection { KeepEarlier, OnlyLastNew };
+    ParameterChoice currentParameterChoice() const;
+    void probeFile(const QString &path);
+    void addJobItem();
+    void buildJobArguments(int row);
+    bool addJobFor(const QString &path);
+    void addFiles(const QStringList &paths, const QStringList &refused, NewJobSelection selection);
+    void reportFailedFiles(int addedCount);
+    void selectLastJob(NewJobSelection selection);
+    void rememberAddFolder(const QString &firstPath);
 
     // ---- Parameters (parameters/mainwindow_parameters.cpp) ----
     void fillDeviceCategories();

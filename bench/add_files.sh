@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The cost of adding files as jobs: 100 media files dropped on the main window
+# (offscreen; each probed by mrqenc and listed with its argument list) against
+# 100 direct "ffmpeg -i" runs of the same files.
+# Prints the median times of several interleaved runs and their ratio (add road / ffmpeg).
+#   bench/add_files.sh [runs]      (default 5; build first with ./test or cmake)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+driver="$root/build/tests/test_add_roads"
+app="$root/build/app"
+runs="${1:-5}"
+for needed in "$driver" "$app/mrqenc"; do
+    [[ -x "$needed" ]] || { echo "build first: $needed is missing" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/fixtures" "$work/files" "$work/home"
+cd "$work/fixtures"
+ff() { ffmpeg -hide_banner -nostdin -loglevel error -y "$@"; }
+video="testsrc=size=320x240:rate=25:duration=3"
+tone="sine=frequency=440:sample_rate=44100:duration=3"
+ff -f lavfi -i "$video" -f lavfi -i "$tone" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest clip.mp4
+ff -f lavfi -i "$video" -f lavfi -i "$tone" -c:v mpeg4 -c:a libmp3lame -shortest clip.avi
+ff -f lavfi -i "$tone" -c:a libmp3lame sound.mp3
+ff -f lavfi -i "$tone" -c:a pcm_s16le sound.wav
+fixtures=(clip.mp4 clip.avi sound.mp3 sound.wav)
+for ((i = 0; i < 100; i++)); do
+    fixture="${fixtures[i % 4]}"
+    cp "$fixture" "$work/files/$(printf 'file%03d' "$i").${fixture##*.}"
+done
+
+median() {
+    sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'
+}
+
+# The add road as the driver times it (the window's construction is left out);
+# every one of the 100 files must have become a job.
+road_ms() {
+    local ms
+    ms=$(ADD_FILES_BENCH_DIR="$work/files" APP_DIR="$app" HOME="$work/home" \
+        QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+        "$driver" benchmarkDropOfFolder 2>/dev/null | awk '/^add_files_ms/ && $4 == 100 && $6 == 0 {print $2}')
+    [[ -n "$ms" ]] || { echo "the driver did not add all 100 files" >&2; exit 1; }
+    echo "$ms"
+}
+
+ffmpeg_ms() {
+    local start end file
+    start=$(date +%s%N)
+    for file in "$work"/files/*; do
+        ffmpeg -hide_banner -nostdin -i "$file" >/dev/null 2>&1 || true
+    done
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+
+road_times=() direct_times=()
+for ((run = 0; run < runs; run++)); do
+    road_times+=("$(road_ms)")
+    direct_times+=("$(ffmpeg_ms)")
+done
+road=$(printf '%s\n' "${road_times[@]}" | median)
+direct=$(printf '%s\n' "${direct_times[@]}" | median)
+awk -v r="$road" -v d="$direct" \
+    'BEGIN {printf "add 100 files   road %6d ms   ffmpeg -i %6d ms   ratio %.3f\n", r, d, r / d}'
