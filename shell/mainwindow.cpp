@@ -14,7 +14,6 @@
 
 namespace {
 constexpr int checkAllIntervalMs = 100;
-constexpr int updateCheckDelayMs = 11000;
 
 QString productFolder()
 {
@@ -41,10 +40,6 @@ MainWindow::MainWindow(QWidget *parent)
     readSavedFolders();
     buildSnapshotMenu();
 
-    updateCheckTimer.stop();
-    updateCheckTimer.setSingleShot(true);
-    connect(&updateCheckTimer, &QTimer::timeout, this, &MainWindow::updateTimer);
-    updateCheckTimer.start(updateCheckDelayMs);
     connect(&positionTimer, &QTimer::timeout, this, &MainWindow::scanTimer);
 
     startPreviewSound();
@@ -83,6 +78,7 @@ MainWindow::MainWindow(QWidget *parent)
     maskDirty = false;
     previewPaused = false;
     setListButtonIcons();
+    setUpPeriphery();
     showChooserOfLanguage(savedLanguage());
     ui->Vaspect->addItems({"default", "4:3", "16:9"});
 }

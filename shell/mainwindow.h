@@ -19,7 +19,10 @@
 #include "jobs/probestrings.h"
 #include "jobs/videoinfo.h"
 #include "shell/about.h"
+#include "shell/language.h"
 #include "shell/openprogress.h"
+#include "shell/previewpicture.h"
+#include "shell/updatecheck.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -31,6 +34,7 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <array>
+#include <memory>
 
 class BatchScheduler;
 class QAction;
@@ -38,6 +42,7 @@ class QCheckBox;
 class QComboBox;
 class QMenu;
 class QMenuBar;
+class preferenceDialog;
 
 namespace Ui {
 class MainWindow;
@@ -77,6 +82,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // ---- Close (mainwindow_close.cpp) ----
+    void closeEvent(QCloseEvent *event) override;
     // ---- Job list: files dropped on the window (jobs/mainwindow_joblist.cpp) ----
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -96,7 +104,6 @@ private slots:
     void on_preference_clicked();
     void preferenceFun();
     void checkupFun();
-    void updateTimer();
     void aboutFun();
     void supportFun();
     void homepage();
@@ -206,6 +213,27 @@ private:
     // ---- Window chrome (mainwindow_chrome.cpp) ----
     void updateProgressWidths();
     void rebuildWindowMask();
+    void paintPreviewPicture(const QImage &picture);
+
+    // ---- Languages (mainwindow_language.cpp) ----
+    void loadLanguage();
+    void switchLanguage(int language);
+    void checkLanguageAction(int language);
+    void showWelcomePicture(int language);
+    void retranslateForm();
+    void retranslateStrings();
+    void retranslateDialogs();
+    void layOutStatusRow();
+    void fitListButtons();
+
+    // ---- Periphery start, preferences (mainwindow_dialogs.cpp) ----
+    void setUpPeriphery();
+    void openPreferences();
+    void applyPreferences(const preferenceDialog &dialog);
+
+    // ---- Close (mainwindow_close.cpp) ----
+    bool confirmClose();
+    bool stopConversionForClose();
 
     // ---- Job list (jobs/mainwindow_joblist.cpp) ----
     void setConvertControlsEnabled(bool on);
@@ -285,8 +313,6 @@ private:
     QTimer openDelayTimer;
     QTimer stopDelayTimer;
     QTimer positionTimer;
-    QTimer updateCheckTimer;
-    bool autoUpdateEnabled = true;
     QProcess encoderProcess;
     QProcess pauseHelperProcess;
     QElapsedTimer conversionClock;
@@ -304,4 +330,8 @@ private:
     BatchScheduler *batchScheduler = nullptr;  // runs the checked jobs through the encoder
     bool previewPaused = false;
     bool previewSoundAvailable = false;  // SDL audio started; without it the preview plays silently
+    // ---- Application shell ----
+    std::unique_ptr<InstalledTranslation> languageTranslator;  // the chosen language, installed for the whole run
+    UpdateCheck updateCheck{this};
+    PreviewPicture previewPicture;       // written by the preview's decoding, painted into MovieWidget
 };
