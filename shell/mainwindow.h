@@ -213,7 +213,6 @@ private:
     // ---- Window chrome (mainwindow_chrome.cpp) ----
     void updateProgressWidths();
     void rebuildWindowMask();
-    void paintPreviewPicture(const QImage &picture);
 
     // ---- Languages (mainwindow_language.cpp) ----
     void loadLanguage();
@@ -222,6 +221,7 @@ private:
     void showWelcomePicture(int language);
     void retranslateForm();
     void retranslateStrings();
+    void fitJobListHeader();
     void retranslateDialogs();
     void layOutStatusRow();
     void fitListButtons();

@@ -88,19 +88,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->MovieWidget && event->type() == QEvent::Paint) {
         const QImage picture = previewPicture.current();
         if (!picture.isNull()) {
-            paintPreviewPicture(picture);
+            QPainter painter(ui->MovieWidget);
+            drawPreviewPicture(painter, QRectF(ui->MovieWidget->rect()), picture);
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::paintPreviewPicture(const QImage &picture)
-{
-    const QRectF area(ui->MovieWidget->rect());
-    QPainter painter(ui->MovieWidget);
-    painter.fillRect(area, Qt::black);
-    painter.drawImage(previewPictureRect(area, picture.size()), picture);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *)

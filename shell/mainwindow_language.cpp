@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QFontMetrics>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 
@@ -105,6 +106,7 @@ void MainWindow::retranslateStrings()
 {
     ui->treeWidget->setHeaderLabels({"", tr("Name"), tr("Status"), tr("Original"), tr("Output"), tr("Profile"),
                                      tr("Size"), tr("Output File")});
+    fitJobListHeader();
     const struct {
         QAction *action;
         const char *text;
@@ -158,6 +160,17 @@ void MainWindow::retranslateStrings()
     ui->labeltext->setText(windowTitle());
     layOutStatusRow();
     fitListButtons();
+}
+
+// A column of the job list is never narrower than its header text; the fixed
+// check-box column stays as it is.
+void MainWindow::fitJobListHeader()
+{
+    QHeaderView *header = ui->treeWidget->header();
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->sectionResizeMode(column) != QHeaderView::Fixed)
+            header->resizeSection(column, qMax(header->sectionSize(column), header->sectionSizeHint(column)));
+    }
 }
 
 // The captions of the progress line take the width of their text; each label

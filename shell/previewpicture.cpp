@@ -1,6 +1,7 @@
 #include "previewpicture.h"
 
 #include <QMutexLocker>
+#include <QPainter>
 
 void PreviewPicture::store(const QImage &newPicture)
 {
@@ -29,4 +30,10 @@ QRectF previewPictureRect(const QRectF &area, const QSize &pictureSize)
     const double height = area.width() / pictureSize.width() * pictureSize.height();
     const double top = area.top() + (area.height() - int(height)) * 0.5;
     return QRectF(area.left(), top, area.width(), height);
+}
+
+void drawPreviewPicture(QPainter &painter, const QRectF &area, const QImage &picture)
+{
+    painter.fillRect(area, Qt::black);
+    painter.drawImage(previewPictureRect(area, picture.size()), picture);
 }

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QSize>
 
+class QPainter;
+
 class PreviewPicture {
 public:
     // Replaces the picture. The picture must own its pixels (not wrap a buffer
@@ -27,3 +29,6 @@ private:
 // area keeps its proportions at the area's full width and is centred vertically;
 // any other picture is stretched over the whole area.
 QRectF previewPictureRect(const QRectF &area, const QSize &pictureSize);
+
+// Fills 'area' black and draws the whole picture into it as previewPictureRect says.
+void drawPreviewPicture(QPainter &painter, const QRectF &area, const QImage &picture);

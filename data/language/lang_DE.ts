@@ -623,7 +623,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     <message>
         <location line="+5"/>
         <source>ShutDown</source>
-        <translation>Herunterfahren</translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <location line="+5"/>

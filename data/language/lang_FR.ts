@@ -858,7 +858,7 @@ QDialog{border-radius: 4px;}</translation>
         <location line="+4"/>
         <location line="+67"/>
         <source>File Format:</source>
-        <translation>Format du fichier :</translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -906,7 +906,7 @@ QDialog{border-radius: 4px;}</translation>
         <location line="-62"/>
         <location line="+67"/>
         <source>Video Frame:</source>
-        <translation>Fréquence d’images :</translation>
+        <translation>Images/s :</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -918,7 +918,7 @@ QDialog{border-radius: 4px;}</translation>
         <location line="-62"/>
         <location line="+67"/>
         <source>File Size:</source>
-        <translation>Taille du fichier :</translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <location line="-62"/>

@@ -600,7 +600,7 @@ The preview plays without sound.</source>
     <message>
         <location line="-6"/>
         <source>Your Systems will shut down in %1 seconds.</source>
-        <translation>%1 秒後にコンピューターをシャットダウンします。</translation>
+        <translation>%1 秒後にシャットダウンします。</translation>
     </message>
 </context>
 <context>
@@ -623,7 +623,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+5"/>
         <source>ShutDown</source>
-        <translation>シャットダウン</translation>
+        <translation>電源オフ</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -799,7 +799,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+51"/>
         <source>Initializing:</source>
-        <translation>初期化中:</translation>
+        <translation>初期化中：</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -858,7 +858,7 @@ QDialog{border-radius: 4px;}</translation>
         <location line="+4"/>
         <location line="+67"/>
         <source>File Format:</source>
-        <translation>ファイル形式:</translation>
+        <translation>形式:</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -882,7 +882,7 @@ QDialog{border-radius: 4px;}</translation>
         <location line="-62"/>
         <location line="+67"/>
         <source>Video Codec:</source>
-        <translation>ビデオコーデック:</translation>
+        <translation>映像:</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -894,7 +894,7 @@ QDialog{border-radius: 4px;}</translation>
         <location line="-62"/>
         <location line="+67"/>
         <source>Audio Codec:</source>
-        <translation>オーディオコーデック:</translation>
+        <translation>音声:</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -906,7 +906,7 @@ QDialog{border-radius: 4px;}</translation>
         <location line="-62"/>
         <location line="+67"/>
         <source>Video Frame:</source>
-        <translation>フレームレート:</translation>
+        <translation>フレーム:</translation>
     </message>
     <message>
         <location line="-62"/>
@@ -918,7 +918,7 @@ QDialog{border-radius: 4px;}</translation>
         <location line="-62"/>
         <location line="+67"/>
         <source>File Size:</source>
-        <translation>ファイルサイズ:</translation>
+        <translation>サイズ:</translation>
     </message>
     <message>
         <location line="-62"/>
