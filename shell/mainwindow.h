@@ -7,8 +7,9 @@
 //   shell/mainwindow.cpp             construction, destruction, single-instance knock
 //   shell/mainwindow_menus.cpp       menus and actions
 //   shell/mainwindow_chrome.cpp      dragging, maximise/restore, window shape, skin properties
-//   shell/mainwindow_language.cpp    language switching
-//   shell/mainwindow_dialogs.cpp     preferences, update check, about/help, exit
+//   shell/mainwindow_language.cpp    language switching and relabelling
+//   shell/mainwindow_dialogs.cpp     preferences, update check, about/help
+//   shell/mainwindow_close.cpp       exit confirmation and window close
 //   shell/mainwindow_shutdown.cpp    shutdown countdown after a batch
 //   jobs/mainwindow_joblist.cpp      job list, adding files, list editing, merge
 //   jobs/mainwindow_conversion.cpp   encoder output, batch scheduler, pause/stop
@@ -100,13 +101,14 @@ private slots:
     void GerLan(bool);
     void JpLan(bool);
     void FrLan(bool);
-    // Preferences, update check, about and help, exit (mainwindow_dialogs.cpp)
+    // Preferences, update check, about and help (mainwindow_dialogs.cpp)
     void on_preference_clicked();
     void preferenceFun();
     void checkupFun();
     void aboutFun();
     void supportFun();
     void homepage();
+    // Exit (mainwindow_close.cpp)
     void on_closeAll_clicked();
     // Shutdown after a batch (mainwindow_shutdown.cpp)
     void shutTimer();
