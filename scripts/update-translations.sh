@@ -25,5 +25,5 @@ refresh en_US lang_EN.ts
 # English is the language the texts are written in: each unfinished English
 # entry takes its source text as its translation.
 perl -0777 -pi -e '
-    s{(<source>([^<]*)</source>(?:\s*<(?:comment|extracomment|translatorcomment)>[^<]*</\w+>)*\s*)<translation type="unfinished">\s*</translation>}{$1<translation>$2</translation>}g
+    s{(<source>([^<]*)</source>(?:\s*<(?:comment|extracomment|translatorcomment)>[^<]*</\w+>)*\s*)<translation type="unfinished">[^<]*</translation>}{$1<translation>$2</translation>}g
 ' data/language/lang_EN.ts

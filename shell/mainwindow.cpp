@@ -14,7 +14,6 @@
 
 namespace {
 constexpr int checkAllIntervalMs = 100;
-constexpr int updateCheckDelayMs = 11000;
 
 QString productFolder()
 {
@@ -41,10 +40,6 @@ MainWindow::MainWindow(QWidget *parent)
     readSavedFolders();
     buildSnapshotMenu();
 
-    updateCheckTimer.stop();
-    updateCheckTimer.setSingleShot(true);
-    connect(&updateCheckTimer, &QTimer::timeout, this, &MainWindow::updateTimer);
-    updateCheckTimer.start(updateCheckDelayMs);
     connect(&positionTimer, &QTimer::timeout, this, &MainWindow::scanTimer);
 
     startPreviewSound();
@@ -85,6 +80,7 @@ MainWindow::MainWindow(QWidget *parent)
     maskDirty = false;
     previewPaused = false;
     setListButtonIcons();
+    setUpPeriphery();
     showChooserOfLanguage(savedLanguage());
     ui->Vaspect->addItems({"default", "4:3", "16:9"});
 }
@@ -160,6 +156,8 @@ void MainWindow::disableIdleControls()
 // Without SDL the program runs on and previews play silently.
 void MainWindow::startPreviewSound()
 {
+    // SDL would otherwise take over SIGINT and SIGTERM, and the program would ignore them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     previewSoundAvailable = SDL_Init(SDL_INIT_AUDIO | SDL_INIT_TIMER) == 0;
     if (previewSoundAvailable)
         return;

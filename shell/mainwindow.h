@@ -7,8 +7,9 @@
 //   shell/mainwindow.cpp             construction, destruction, single-instance knock
 //   shell/mainwindow_menus.cpp       menus and actions
 //   shell/mainwindow_chrome.cpp      dragging, maximise/restore, window shape, skin properties
-//   shell/mainwindow_language.cpp    language switching
-//   shell/mainwindow_dialogs.cpp     preferences, update check, about/help, exit
+//   shell/mainwindow_language.cpp    language switching and relabelling
+//   shell/mainwindow_dialogs.cpp     preferences, update check, about/help
+//   shell/mainwindow_close.cpp       exit confirmation and window close
 //   shell/mainwindow_shutdown.cpp    shutdown countdown after a batch
 //   jobs/mainwindow_joblist.cpp      job list editing, check boxes, merge, output folder
 //   jobs/mainwindow_adding.cpp       adding files: file dialog, folder, drop
@@ -23,7 +24,10 @@
 #include "jobs/probestrings.h"
 #include "jobs/videoinfo.h"
 #include "shell/about.h"
+#include "shell/language.h"
 #include "shell/openprogress.h"
+#include "shell/previewpicture.h"
+#include "shell/updatecheck.h"
 
 #include <QMainWindow>
 #include <QModelIndex>
@@ -34,6 +38,7 @@
 #include <QTreeWidgetItem>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class BatchScheduler;
@@ -42,6 +47,7 @@ class QCheckBox;
 class QComboBox;
 class QMenu;
 class QMenuBar;
+class preferenceDialog;
 
 namespace Ui {
 class MainWindow;
@@ -93,6 +99,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // ---- Close (mainwindow_close.cpp) ----
+    void closeEvent(QCloseEvent *event) override;
     // ---- Job list: files dropped on the window (jobs/mainwindow_joblist.cpp) ----
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -108,14 +117,14 @@ private slots:
     void GerLan(bool);
     void JpLan(bool);
     void FrLan(bool);
-    // Preferences, update check, about and help, exit (mainwindow_dialogs.cpp)
+    // Preferences, update check, about and help (mainwindow_dialogs.cpp)
     void on_preference_clicked();
     void preferenceFun();
     void checkupFun();
-    void updateTimer();
     void aboutFun();
     void supportFun();
     void homepage();
+    // Exit (mainwindow_close.cpp)
     void on_closeAll_clicked();
     // Shutdown after a batch (mainwindow_shutdown.cpp)
     void shutTimer();
@@ -236,6 +245,27 @@ private:
     // ---- Shutdown after a batch (mainwindow_shutdown.cpp) ----
     void armShutdownAfterBatch();
 
+    // ---- Languages (mainwindow_language.cpp) ----
+    void loadLanguage();
+    void switchLanguage(int language);
+    void checkLanguageAction(int language);
+    void applyWelcomePicture(int language);
+    void retranslateForm();
+    void retranslateStrings();
+    void fitJobListHeader();
+    void retranslateDialogs();
+    void layOutStatusRow();
+    void fitListButtons();
+
+    // ---- Periphery start, preferences (mainwindow_dialogs.cpp) ----
+    void setUpPeriphery();
+    void openPreferences();
+    void applyPreferences(const preferenceDialog &dialog);
+
+    // ---- Close (mainwindow_close.cpp) ----
+    bool confirmClose();
+    bool stopConversionForClose();
+
     // ---- Job list (jobs/mainwindow_joblist.cpp) ----
     void setConvertControlsEnabled(bool on);
     void setJobActionsEnabled(bool on);
@@ -336,8 +366,6 @@ private:
     QTimer openDelayTimer;
     QTimer stopDelayTimer;
     QTimer positionTimer;
-    QTimer updateCheckTimer;
-    bool autoUpdateEnabled = true;
     QTreeWidgetItem unlistedItem;        // what editedItem refers to before any editor opened
     QTreeWidgetItem *editedItem = nullptr;
     int profileVideoCodecIndex = 0;
@@ -352,4 +380,8 @@ private:
     ControlLock jobEditingLock;                // what may not touch the jobs while a batch runs
     bool previewPaused = false;
     bool previewSoundAvailable = false;  // SDL audio started; without it the preview plays silently
+    // ---- Application shell ----
+    std::unique_ptr<InstalledTranslation> languageTranslator;  // the chosen language, installed for the whole run
+    UpdateCheck updateCheck{this};
+    PreviewPicture previewPicture;       // written by the preview's decoding, painted into MovieWidget
 };

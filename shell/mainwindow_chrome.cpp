@@ -1,5 +1,6 @@
 // The window's own chrome: it has no system frame, so it is dragged by its title
 // row, maximised and restored by its own buttons, and shaped with rounded top corners.
+// It also paints the preview picture into the preview area.
 #include "mainwindow.h"
 
 #include "ui_MainWindowForm.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 constexpr int cornerRadius = 12;
@@ -19,6 +21,12 @@ constexpr int progressMargin = 300;
 QRect availableArea()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// Platforms on which a window cannot place itself; the window system moves it instead.
+bool windowSystemMovesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 // "l,t,r,b" as four numbers; missing or non-numeric parts count as 0.
@@ -42,8 +50,11 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    if (ui->horizontalLayout_2->geometry().contains(event->position().toPoint()))
+    if (ui->horizontalLayout_2->geometry().contains(event->position().toPoint())) {
         dragging = true;
+        if (windowSystemMovesWindows() && !maximised && windowHandle())
+            windowHandle()->startSystemMove();
+    }
     event->accept();
 }
 
@@ -69,6 +80,20 @@ void MainWindow::paintEvent(QPaintEvent *)
 {
     if (maskDirty)
         rebuildWindowMask();
+}
+
+// The preview area shows the current preview picture, when there is one, on black.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->MovieWidget && event->type() == QEvent::Paint) {
+        const QImage picture = previewPicture.current();
+        if (!picture.isNull()) {
+            QPainter painter(ui->MovieWidget);
+            drawPreviewPicture(painter, QRectF(ui->MovieWidget->rect()), picture);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *)

@@ -1,35 +1,76 @@
-// Preferences, the update check, the about and help entries, and leaving the program.
+// Preferences, the update check, and the about and help entries.
 #include "mainwindow.h"
+
+#include "preferencedialog.h"
+#include "settings.h"
+#include "ui_MainWindowForm.h"
+
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+constexpr int shutDownAfterBatch = 1;
+}
+
+// The saved language, the scheduled update check and the preview area's painting.
+void MainWindow::setUpPeriphery()
+{
+    loadLanguage();
+    updateCheck.scheduleAfterStart();
+    ui->MovieWidget->installEventFilter(this);
+}
 
 void MainWindow::on_preference_clicked()
 {
+    openPreferences();
 }
 
 void MainWindow::preferenceFun()
 {
+    openPreferences();
+}
+
+// The dialog starts from the window's current folders and snapshot format.
+void MainWindow::openPreferences()
+{
+    preferenceDialog dialog;
+    dialog.setShutdownAction(AppSettings().value(SettingsKey::AfterBatch, 0).toInt());
+    dialog.setSnapshotPath(snapshotFolder);
+    dialog.setOutputPath(ui->PathLine->text());
+    dialog.setSnapshotFormat(snapshotFormatIndex);
+    if (dialog.exec() == QDialog::Accepted)
+        applyPreferences(dialog);
+}
+
+// Jobs already listed keep their output paths; jobs added later use the new folder.
+// Choosing not to shut down cancels a shutdown already on its way.
+void MainWindow::applyPreferences(const preferenceDialog &dialog)
+{
+    ui->PathLine->setText(dialog.outputPath());
+    snapshotFolder = dialog.snapshotPath();
+    if (QAction *format = snapshotFormatMenu->actions().value(dialog.snapshotFormat()))
+        format->trigger();
+    if (dialog.shutdownAction() != shutDownAfterBatch)
+        shutdownTimer.stop();
 }
 
 void MainWindow::checkupFun()
 {
-}
-
-void MainWindow::updateTimer()
-{
+    if (updateCheck.checkNow() == UpdateCheck::Result::NoUpdateAddress)
+        QMessageBox::information(this, windowTitle(), UpdateCheck::noUpdateAddressText());
 }
 
 void MainWindow::aboutFun()
 {
+    aboutDialog.exec();
 }
 
 void MainWindow::supportFun()
 {
+    openHomePage();
 }
 
 void MainWindow::homepage()
 {
-}
-
-void MainWindow::on_closeAll_clicked()
-{
-    close();
+    openHomePage();
 }

@@ -2,9 +2,474 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../forms/MainWindowForm.ui" line="+17"/>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source> Velt Video Converter</source>
+        <translation> Velt Video Converter</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+346"/>
+        <source>cleartext</source>
+        <translation>cleartext</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
+        <source>Merge</source>
+        <translation>Zusammenfügen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+2"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+4"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Clear All</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-6"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-23"/>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <location line="+331"/>
+        <source>Profile:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <location line="+399"/>
+        <source>Advance</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Destination:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Total progress:</source>
+        <translation>Gesamtfortschritt:</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Elapsed Time:</source>
+        <translation>Verstrichene Zeit:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Remaining Time:</source>
+        <translation>Restzeit:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Video Codec</source>
+        <translation>Videocodec</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Frame rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Video Size</source>
+        <translation>Videogröße</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Aspect ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+82"/>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Audio Codec</source>
+        <translation>Audiocodec</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Sample Rate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <location line="+226"/>
+        <source>Output Format:</source>
+        <translation>Ausgabeformat:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Frame rate:</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Audio Codec:</source>
+        <translation>Audiocodec:</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Video Size:</source>
+        <translation>Videogröße:</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Video Bitrate:</source>
+        <translation>Videobitrate:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Video Codec:</source>
+        <translation>Videocodec:</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow.cpp" line="+68"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
+        <source>Velt TS Converter</source>
+        <translation>Velt TS Converter</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Could not initialize SDL - %1
+The preview plays without sound.</source>
+        <translation>SDL konnte nicht gestartet werden – %1
+Die Vorschau wird ohne Ton abgespielt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-51"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+1"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Output File</source>
+        <translation>Ausgabedatei</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
+        <source>A conversion is running. Stop the conversion and exit?</source>
+        <translation>Eine Konvertierung läuft. Konvertierung abbrechen und das Programm beenden?</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_language.cpp" line="+5"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
+        <source>&amp;Open file(s)</source>
+        <translation>Datei(en) ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Ope&amp;n Folder</source>
+        <translation>&amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+24"/>
+        <source>E&amp;xit      Alt+F4</source>
+        <translation>&amp;Beenden      Alt+F4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+6"/>
+        <source>Trim</source>
+        <translation>Kürzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Effect</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+20"/>
+        <source>&amp;Support</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Homepage</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Pre&amp;ference</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>&amp;Check update...</source>
+        <translation>Nach &amp;Updates suchen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-99"/>
+        <source>S&amp;et Snapshot Folder</source>
+        <translation>Bilderordner &amp;festlegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Ope&amp;n Snapshot Folder</source>
+        <translation>Bilderordner &amp;öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+18"/>
+        <source>TIFF</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+3"/>
+        <source>JPG(High Quality)</source>
+        <translation>JPG (hohe Qualität)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>JPG(Standard Quality)</source>
+        <translation>JPG (Standardqualität)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>JPG(Low Quality)</source>
+        <translation>JPG (niedrige Qualität)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+122"/>
+        <source>&amp;Add Files...</source>
+        <translation>Dateien &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>&amp;Del</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>C&amp;lean</source>
+        <translation>&amp;Liste leeren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Selec&amp;t All</source>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>File In&amp;formation</source>
+        <translation>Datei&amp;informationen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-92"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+13"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+48"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-26"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-91"/>
+        <source>Se&amp;t File Format</source>
+        <translation>&amp;Dateiformat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+47"/>
+        <source>Add File(s)</source>
+        <translation>Datei(en) hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-30"/>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/jobitem.cpp" line="+86"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+142"/>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../shell/startup.cpp" line="+121"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software lost some file(s),please visit the official website.</source>
+        <translation>Dem Programm fehlen Dateien. Bitte besuchen Sie die offizielle Webseite.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+84"/>
+        <location filename="../../shell/updatecheck.cpp" line="+79"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Es ist keine Update-Adresse eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
@@ -18,7 +483,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../shell/about.cpp" line="+83"/>
+        <location filename="../../shell/about.cpp" line="+82"/>
         <source>Support Center: </source>
         <translation>Support-Center: </translation>
     </message>
@@ -50,6 +515,48 @@
     </message>
 </context>
 <context>
+    <name>errFiledialog</name>
+    <message>
+        <location filename="../../jobs/errfiledialog.cpp" line="+37"/>
+        <source>Total %1 file(s) will be added in filelist.</source>
+        <translation>Insgesamt werden %1 Datei(en) zur Liste hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The following %1 file(s) can&apos;t be added in filelist.</source>
+        <translation>Die folgenden %1 Datei(en) können nicht zur Liste hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>errFiledialogForm</name>
+    <message>
+        <location filename="../../forms/errFiledialog.ui" line="+8"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+8"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>exitDialog</name>
     <message>
         <location filename="../../forms/exitDialog.ui" line="+15"/>
@@ -70,6 +577,58 @@
         <location line="+45"/>
         <source>Are you sure you want to exit VeltVideoConverter?</source>
         <translation>VeltVideoConverter wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>openProgress</name>
+    <message>
+        <location filename="../../shell/openprogress.cpp" line="+50"/>
+        <source>Add file: </source>
+        <translation>Datei wird hinzugefügt: </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ShutDown</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+11"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Your Systems will shut down in %1 seconds.</source>
+        <translation>Der Computer wird in %1 Sekunden heruntergefahren.</translation>
+    </message>
+</context>
+<context>
+    <name>openProgressForm</name>
+    <message>
+        <location filename="../../forms/openProgress.ui" line="+7"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ShutDown</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -208,7 +767,7 @@
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+107"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -216,6 +775,166 @@
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>startdlg</name>
+    <message>
+        <location filename="../../forms/startdlgForm.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+31"/>
+        <location line="+17"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;TextLabel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;TextLabel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Initializing:</source>
+        <translation>Initialisierung:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Copyright (C) The Velt TS Converter authors. All rights reserved.</source>
+        <translation>Copyright (C) Die Autoren von Velt TS Converter. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/startdlg.cpp" line="+33"/>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+</context>
+<context>
+    <name>videoInfo</name>
+    <message>
+        <location filename="../../jobs/videoinfo.cpp" line="+85"/>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+</context>
+<context>
+    <name>videoInfoForm</name>
+    <message>
+        <location filename="../../forms/videoInfo.ui" line="+8"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QDialog{border-image: url(skins/default/videoinfo.png) ;}
+QDialog{border-radius: 4px;}</source>
+        <translation>QDialog{border-image: url(skins/default/videoinfo.png) ;}
+QDialog{border-radius: 4px;}</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Video Informations</source>
+        <translation>Videoinformationen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Properties:</source>
+        <translation>Eigenschaften:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Source File</source>
+        <translation>Quelldatei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+67"/>
+        <source>File Format:</source>
+        <translation>Dateiformat:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>320X240</source>
+        <translation>320X240</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Video Codec:</source>
+        <translation>Videocodec:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Audio Codec:</source>
+        <translation>Audiocodec:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Video Frame:</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>25.0fps</source>
+        <translation>25.0fps</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>File Size:</source>
+        <translation>Dateigröße:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>0M</source>
+        <translation>0M</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Output File</source>
+        <translation>Ausgabedatei</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,474 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../forms/MainWindowForm.ui" line="+17"/>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source> Velt Video Converter</source>
+        <translation> Velt Video Converter</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+346"/>
+        <source>cleartext</source>
+        <translation>cleartext</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
+        <source>Merge</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+2"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+4"/>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Clear All</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-6"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-23"/>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <location line="+331"/>
+        <source>Profile:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <location line="+399"/>
+        <source>Advance</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Destination:</source>
+        <translation>Destination:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Browse...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Total progress:</source>
+        <translation>Total progress:</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Elapsed Time:</source>
+        <translation>Elapsed Time:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Remaining Time:</source>
+        <translation>Remaining Time:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Video Codec</source>
+        <translation>Video Codec</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Frame rate</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Video Size</source>
+        <translation>Video Size</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Aspect ratio</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+82"/>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Audio Codec</source>
+        <translation>Audio Codec</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Sample Rate</source>
+        <translation>Sample Rate</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <location line="+226"/>
+        <source>Output Format:</source>
+        <translation>Output Format:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Frame rate:</source>
+        <translation>Frame rate:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Audio Codec:</source>
+        <translation>Audio Codec:</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Video Size:</source>
+        <translation>Video Size:</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Video Bitrate:</source>
+        <translation>Video Bitrate:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Video Codec:</source>
+        <translation>Video Codec:</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow.cpp" line="+68"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
+        <source>Velt TS Converter</source>
+        <translation>Velt TS Converter</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Could not initialize SDL - %1
+The preview plays without sound.</source>
+        <translation>Could not initialize SDL - %1
+The preview plays without sound.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-51"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+1"/>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Output File</source>
+        <translation>Output File</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
+        <source>A conversion is running. Stop the conversion and exit?</source>
+        <translation>A conversion is running. Stop the conversion and exit?</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_language.cpp" line="+5"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
+        <source>&amp;Open file(s)</source>
+        <translation>&amp;Open file(s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Ope&amp;n Folder</source>
+        <translation>Ope&amp;n Folder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+24"/>
+        <source>E&amp;xit      Alt+F4</source>
+        <translation>E&amp;xit      Alt+F4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+6"/>
+        <source>Trim</source>
+        <translation>Trim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Effect</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+20"/>
+        <source>&amp;Support</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Pre&amp;ference</source>
+        <translation>Pre&amp;ference</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>&amp;Check update...</source>
+        <translation>&amp;Check update...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-99"/>
+        <source>S&amp;et Snapshot Folder</source>
+        <translation>S&amp;et Snapshot Folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Ope&amp;n Snapshot Folder</source>
+        <translation>Ope&amp;n Snapshot Folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+18"/>
+        <source>TIFF</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+3"/>
+        <source>JPG(High Quality)</source>
+        <translation>JPG(High Quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>JPG(Standard Quality)</source>
+        <translation>JPG(Standard Quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>JPG(Low Quality)</source>
+        <translation>JPG(Low Quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+122"/>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Add Files...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>&amp;Del</source>
+        <translation>&amp;Del</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>C&amp;lean</source>
+        <translation>C&amp;lean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Selec&amp;t All</source>
+        <translation>Selec&amp;t All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>File In&amp;formation</source>
+        <translation>File In&amp;formation</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-92"/>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+13"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+48"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-26"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-91"/>
+        <source>Se&amp;t File Format</source>
+        <translation>Se&amp;t File Format</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+47"/>
+        <source>Add File(s)</source>
+        <translation>Add File(s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-30"/>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <source>stopped</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>waiting</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/jobitem.cpp" line="+86"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+142"/>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../shell/startup.cpp" line="+121"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software lost some file(s),please visit the official website.</source>
+        <translation>The software lost some file(s),please visit the official website.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+84"/>
+        <location filename="../../shell/updatecheck.cpp" line="+79"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>No update address is configured, so updates cannot be checked.</translation>
     </message>
@@ -18,7 +483,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../shell/about.cpp" line="+83"/>
+        <location filename="../../shell/about.cpp" line="+82"/>
         <source>Support Center: </source>
         <translation>Support Center: </translation>
     </message>
@@ -50,6 +515,48 @@
     </message>
 </context>
 <context>
+    <name>errFiledialog</name>
+    <message>
+        <location filename="../../jobs/errfiledialog.cpp" line="+37"/>
+        <source>Total %1 file(s) will be added in filelist.</source>
+        <translation>Total %1 file(s) will be added in filelist.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The following %1 file(s) can&apos;t be added in filelist.</source>
+        <translation>The following %1 file(s) can&apos;t be added in filelist.</translation>
+    </message>
+</context>
+<context>
+    <name>errFiledialogForm</name>
+    <message>
+        <location filename="../../forms/errFiledialog.ui" line="+8"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+8"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>exitDialog</name>
     <message>
         <location filename="../../forms/exitDialog.ui" line="+15"/>
@@ -70,6 +577,58 @@
         <location line="+45"/>
         <source>Are you sure you want to exit VeltVideoConverter?</source>
         <translation>Are you sure you want to exit VeltVideoConverter?</translation>
+    </message>
+</context>
+<context>
+    <name>openProgress</name>
+    <message>
+        <location filename="../../shell/openprogress.cpp" line="+50"/>
+        <source>Add file: </source>
+        <translation>Add file: </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ShutDown</source>
+        <translation>ShutDown</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+11"/>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Your Systems will shut down in %1 seconds.</source>
+        <translation>Your Systems will shut down in %1 seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>openProgressForm</name>
+    <message>
+        <location filename="../../forms/openProgress.ui" line="+7"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ShutDown</source>
+        <translation>ShutDown</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -208,7 +767,7 @@
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+107"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
         <source>Preferences</source>
         <translation>Preferences</translation>
     </message>
@@ -216,6 +775,166 @@
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
+    </message>
+</context>
+<context>
+    <name>startdlg</name>
+    <message>
+        <location filename="../../forms/startdlgForm.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+31"/>
+        <location line="+17"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;TextLabel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;TextLabel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Initializing:</source>
+        <translation>Initializing:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Copyright (C) The Velt TS Converter authors. All rights reserved.</source>
+        <translation>Copyright (C) The Velt TS Converter authors. All rights reserved.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/startdlg.cpp" line="+33"/>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+</context>
+<context>
+    <name>videoInfo</name>
+    <message>
+        <location filename="../../jobs/videoinfo.cpp" line="+85"/>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+</context>
+<context>
+    <name>videoInfoForm</name>
+    <message>
+        <location filename="../../forms/videoInfo.ui" line="+8"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QDialog{border-image: url(skins/default/videoinfo.png) ;}
+QDialog{border-radius: 4px;}</source>
+        <translation>QDialog{border-image: url(skins/default/videoinfo.png) ;}
+QDialog{border-radius: 4px;}</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Video Informations</source>
+        <translation>Video Informations</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Properties:</source>
+        <translation>Properties:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Source File</source>
+        <translation>Source File</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+67"/>
+        <source>File Format:</source>
+        <translation>File Format:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Resolution:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>320X240</source>
+        <translation>320X240</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Video Codec:</source>
+        <translation>Video Codec:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Audio Codec:</source>
+        <translation>Audio Codec:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Video Frame:</source>
+        <translation>Video Frame:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>25.0fps</source>
+        <translation>25.0fps</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>File Size:</source>
+        <translation>File Size:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>0M</source>
+        <translation>0M</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Output File</source>
+        <translation>Output File</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,474 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../forms/MainWindowForm.ui" line="+17"/>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source> Velt Video Converter</source>
+        <translation> Velt Video Converter</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+346"/>
+        <source>cleartext</source>
+        <translation>cleartext</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+2"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+4"/>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-6"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-23"/>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <location line="+331"/>
+        <source>Profile:</source>
+        <translation>Profil :</translation>
+    </message>
+    <message>
+        <location line="+399"/>
+        <source>Advance</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Destination:</source>
+        <translation>Destination :</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Total progress:</source>
+        <translation>Progression totale :</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Elapsed Time:</source>
+        <translation>Temps écoulé :</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Remaining Time:</source>
+        <translation>Temps restant :</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Video Codec</source>
+        <translation>Codec vidéo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Frame rate</source>
+        <translation>Fréquence d’images</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Video Size</source>
+        <translation>Taille de la vidéo</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Aspect ratio</source>
+        <translation>Format d’image</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+82"/>
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Audio Codec</source>
+        <translation>Codec audio</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Sample Rate</source>
+        <translation>Fréquence d’échantillonnage</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <location line="+226"/>
+        <source>Output Format:</source>
+        <translation>Format de sortie :</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Frame rate:</source>
+        <translation>Fréquence d’images :</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Audio Codec:</source>
+        <translation>Codec audio :</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Video Size:</source>
+        <translation>Taille de la vidéo :</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Video Bitrate:</source>
+        <translation>Débit vidéo :</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Video Codec:</source>
+        <translation>Codec vidéo :</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow.cpp" line="+68"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
+        <source>Velt TS Converter</source>
+        <translation>Velt TS Converter</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Could not initialize SDL - %1
+The preview plays without sound.</source>
+        <translation>Impossible d’initialiser SDL – %1
+L’aperçu sera lu sans le son.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-51"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+1"/>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Output File</source>
+        <translation>Fichier de sortie</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
+        <source>A conversion is running. Stop the conversion and exit?</source>
+        <translation>Une conversion est en cours. Arrêter la conversion et quitter ?</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_language.cpp" line="+5"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
+        <source>&amp;Open file(s)</source>
+        <translation>&amp;Ouvrir des fichiers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Ope&amp;n Folder</source>
+        <translation>Ouvrir un &amp;dossier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+24"/>
+        <source>E&amp;xit      Alt+F4</source>
+        <translation>&amp;Quitter      Alt+F4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+6"/>
+        <source>Trim</source>
+        <translation>Découper</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Effect</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Crop</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+20"/>
+        <source>&amp;Support</source>
+        <translation>&amp;Assistance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Homepage</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Pre&amp;ference</source>
+        <translation>&amp;Préférences</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>&amp;Check update...</source>
+        <translation>&amp;Rechercher des mises à jour...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-99"/>
+        <source>S&amp;et Snapshot Folder</source>
+        <translation>&amp;Choisir le dossier des captures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Ope&amp;n Snapshot Folder</source>
+        <translation>&amp;Ouvrir le dossier des captures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+18"/>
+        <source>TIFF</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+3"/>
+        <source>JPG(High Quality)</source>
+        <translation>JPG (haute qualité)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>JPG(Standard Quality)</source>
+        <translation>JPG (qualité standard)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>JPG(Low Quality)</source>
+        <translation>JPG (basse qualité)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+122"/>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>&amp;Del</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>C&amp;lean</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Selec&amp;t All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>File In&amp;formation</source>
+        <translation>&amp;Informations sur le fichier</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-92"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+13"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+48"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-26"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-91"/>
+        <source>Se&amp;t File Format</source>
+        <translation>&amp;Format de fichier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+47"/>
+        <source>Add File(s)</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-30"/>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/jobitem.cpp" line="+86"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+142"/>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../shell/startup.cpp" line="+121"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software lost some file(s),please visit the official website.</source>
+        <translation>Des fichiers du logiciel sont manquants. Veuillez consulter le site officiel.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+84"/>
+        <location filename="../../shell/updatecheck.cpp" line="+79"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Aucune adresse de mise à jour n’est configurée : impossible de rechercher des mises à jour.</translation>
     </message>
@@ -18,7 +483,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../shell/about.cpp" line="+83"/>
+        <location filename="../../shell/about.cpp" line="+82"/>
         <source>Support Center: </source>
         <translation>Assistance : </translation>
     </message>
@@ -50,6 +515,48 @@
     </message>
 </context>
 <context>
+    <name>errFiledialog</name>
+    <message>
+        <location filename="../../jobs/errfiledialog.cpp" line="+37"/>
+        <source>Total %1 file(s) will be added in filelist.</source>
+        <translation>Au total, %1 fichier(s) seront ajoutés à la liste.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The following %1 file(s) can&apos;t be added in filelist.</source>
+        <translation>Les %1 fichier(s) suivants ne peuvent pas être ajoutés à la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>errFiledialogForm</name>
+    <message>
+        <location filename="../../forms/errFiledialog.ui" line="+8"/>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+8"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>exitDialog</name>
     <message>
         <location filename="../../forms/exitDialog.ui" line="+15"/>
@@ -70,6 +577,58 @@
         <location line="+45"/>
         <source>Are you sure you want to exit VeltVideoConverter?</source>
         <translation>Voulez-vous vraiment quitter VeltVideoConverter ?</translation>
+    </message>
+</context>
+<context>
+    <name>openProgress</name>
+    <message>
+        <location filename="../../shell/openprogress.cpp" line="+50"/>
+        <source>Add file: </source>
+        <translation>Ajout du fichier : </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ShutDown</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+11"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Your Systems will shut down in %1 seconds.</source>
+        <translation>L’ordinateur va s’éteindre dans %1 secondes.</translation>
+    </message>
+</context>
+<context>
+    <name>openProgressForm</name>
+    <message>
+        <location filename="../../forms/openProgress.ui" line="+7"/>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ShutDown</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -208,7 +767,7 @@
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+107"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -216,6 +775,166 @@
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>startdlg</name>
+    <message>
+        <location filename="../../forms/startdlgForm.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+31"/>
+        <location line="+17"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;TextLabel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;TextLabel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Initializing:</source>
+        <translation>Initialisation :</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Copyright (C) The Velt TS Converter authors. All rights reserved.</source>
+        <translation>Copyright (C) Les auteurs de Velt TS Converter. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/startdlg.cpp" line="+33"/>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Version: </source>
+        <translation>Version : </translation>
+    </message>
+</context>
+<context>
+    <name>videoInfo</name>
+    <message>
+        <location filename="../../jobs/videoinfo.cpp" line="+85"/>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+</context>
+<context>
+    <name>videoInfoForm</name>
+    <message>
+        <location filename="../../forms/videoInfo.ui" line="+8"/>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QDialog{border-image: url(skins/default/videoinfo.png) ;}
+QDialog{border-radius: 4px;}</source>
+        <translation>QDialog{border-image: url(skins/default/videoinfo.png) ;}
+QDialog{border-radius: 4px;}</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Video Informations</source>
+        <translation>Informations vidéo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Properties:</source>
+        <translation>Propriétés :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Source File</source>
+        <translation>Fichier source</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+67"/>
+        <source>File Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Resolution:</source>
+        <translation>Résolution :</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>320X240</source>
+        <translation>320X240</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Video Codec:</source>
+        <translation>Codec vidéo :</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Audio Codec:</source>
+        <translation>Codec audio :</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Video Frame:</source>
+        <translation>Images/s :</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>25.0fps</source>
+        <translation>25.0fps</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>File Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>0M</source>
+        <translation>0M</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Output File</source>
+        <translation>Fichier de sortie</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,474 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../forms/MainWindowForm.ui" line="+17"/>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source> Velt Video Converter</source>
+        <translation> Velt Video Converter</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+346"/>
+        <source>cleartext</source>
+        <translation>cleartext</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
+        <source>Merge</source>
+        <translation>結合</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+2"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+4"/>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Clear All</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-6"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-23"/>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <location line="+331"/>
+        <source>Profile:</source>
+        <translation>プロファイル:</translation>
+    </message>
+    <message>
+        <location line="+399"/>
+        <source>Advance</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Destination:</source>
+        <translation>出力先:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Total progress:</source>
+        <translation>全体の進行状況:</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Elapsed Time:</source>
+        <translation>経過時間:</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Remaining Time:</source>
+        <translation>残り時間:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Video Codec</source>
+        <translation>ビデオコーデック</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Frame rate</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Video Size</source>
+        <translation>ビデオサイズ</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Aspect ratio</source>
+        <translation>アスペクト比</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+82"/>
+        <source>Bitrate</source>
+        <translation>ビットレート</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Audio Codec</source>
+        <translation>オーディオコーデック</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Sample Rate</source>
+        <translation>サンプルレート</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Channels</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <location line="+226"/>
+        <source>Output Format:</source>
+        <translation>出力形式:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Frame rate:</source>
+        <translation>フレームレート:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Audio Codec:</source>
+        <translation>オーディオコーデック:</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Video Size:</source>
+        <translation>ビデオサイズ:</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Video Bitrate:</source>
+        <translation>ビデオビットレート:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Video Codec:</source>
+        <translation>ビデオコーデック:</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow.cpp" line="+68"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
+        <source>Velt TS Converter</source>
+        <translation>Velt TS Converter</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Could not initialize SDL - %1
+The preview plays without sound.</source>
+        <translation>SDL を初期化できませんでした - %1
+プレビューは音声なしで再生されます。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-51"/>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Original</source>
+        <translation>元の長さ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Output</source>
+        <translation>出力の長さ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+1"/>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <source>Output File</source>
+        <translation>出力ファイル</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
+        <source>A conversion is running. Stop the conversion and exit?</source>
+        <translation>変換を実行中です。変換を中止して終了しますか？</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_language.cpp" line="+5"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
+        <source>&amp;Open file(s)</source>
+        <translation>ファイルを開く(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Ope&amp;n Folder</source>
+        <translation>フォルダーを開く(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+24"/>
+        <source>E&amp;xit      Alt+F4</source>
+        <translation>終了(&amp;X)      Alt+F4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+6"/>
+        <source>Trim</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Effect</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Crop</source>
+        <translation>クロップ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+20"/>
+        <source>&amp;Support</source>
+        <translation>サポート(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Homepage</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Pre&amp;ference</source>
+        <translation>環境設定(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>&amp;Check update...</source>
+        <translation>更新の確認(&amp;C)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-99"/>
+        <source>S&amp;et Snapshot Folder</source>
+        <translation>保存フォルダーの設定(&amp;E)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Ope&amp;n Snapshot Folder</source>
+        <translation>保存フォルダーを開く(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+18"/>
+        <source>TIFF</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+3"/>
+        <source>JPG(High Quality)</source>
+        <translation>JPG（高画質）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>JPG(Standard Quality)</source>
+        <translation>JPG（標準画質）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>JPG(Low Quality)</source>
+        <translation>JPG（低画質）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+122"/>
+        <source>&amp;Add Files...</source>
+        <translation>ファイルの追加(&amp;A)...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>&amp;Del</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>C&amp;lean</source>
+        <translation>クリア(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Selec&amp;t All</source>
+        <translation>すべて選択(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>File In&amp;formation</source>
+        <translation>ファイル情報(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-92"/>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+13"/>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+48"/>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-26"/>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-91"/>
+        <source>Se&amp;t File Format</source>
+        <translation>ファイル形式(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+47"/>
+        <source>Add File(s)</source>
+        <translation>ファイルの追加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-30"/>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <source>stopped</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/jobitem.cpp" line="+86"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+142"/>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../shell/startup.cpp" line="+121"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software lost some file(s),please visit the official website.</source>
+        <translation>ソフトウェアのファイルが見つかりません。公式サイトをご覧ください。</translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+84"/>
+        <location filename="../../shell/updatecheck.cpp" line="+79"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>更新先のアドレスが設定されていないため、更新を確認できません。</translation>
     </message>
@@ -18,7 +483,7 @@
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../shell/about.cpp" line="+83"/>
+        <location filename="../../shell/about.cpp" line="+82"/>
         <source>Support Center: </source>
         <translation>サポートセンター: </translation>
     </message>
@@ -50,6 +515,48 @@
     </message>
 </context>
 <context>
+    <name>errFiledialog</name>
+    <message>
+        <location filename="../../jobs/errfiledialog.cpp" line="+37"/>
+        <source>Total %1 file(s) will be added in filelist.</source>
+        <translation>合計 %1 個のファイルがリストに追加されます。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The following %1 file(s) can&apos;t be added in filelist.</source>
+        <translation>次の %1 個のファイルはリストに追加できません。</translation>
+    </message>
+</context>
+<context>
+    <name>errFiledialogForm</name>
+    <message>
+        <location filename="../../forms/errFiledialog.ui" line="+8"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+8"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>exitDialog</name>
     <message>
         <location filename="../../forms/exitDialog.ui" line="+15"/>
@@ -70,6 +577,58 @@
         <location line="+45"/>
         <source>Are you sure you want to exit VeltVideoConverter?</source>
         <translation>VeltVideoConverter を終了しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>openProgress</name>
+    <message>
+        <location filename="../../shell/openprogress.cpp" line="+50"/>
+        <source>Add file: </source>
+        <translation>ファイルを追加中: </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ShutDown</source>
+        <translation>シャットダウン</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+11"/>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Your Systems will shut down in %1 seconds.</source>
+        <translation>%1 秒後にシャットダウンします。</translation>
+    </message>
+</context>
+<context>
+    <name>openProgressForm</name>
+    <message>
+        <location filename="../../forms/openProgress.ui" line="+7"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ShutDown</source>
+        <translation>電源オフ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -208,7 +767,7 @@
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+107"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
@@ -216,6 +775,166 @@
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>startdlg</name>
+    <message>
+        <location filename="../../forms/startdlgForm.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+31"/>
+        <location line="+17"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;TextLabel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;TextLabel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Initializing:</source>
+        <translation>初期化中：</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Copyright (C) The Velt TS Converter authors. All rights reserved.</source>
+        <translation>Copyright (C) Velt TS Converter の作者。無断転載を禁じます。</translation>
+    </message>
+    <message>
+        <location filename="../../shell/startdlg.cpp" line="+33"/>
+        <source>Loading</source>
+        <translation>読み込み中</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Version: </source>
+        <translation>バージョン: </translation>
+    </message>
+</context>
+<context>
+    <name>videoInfo</name>
+    <message>
+        <location filename="../../jobs/videoinfo.cpp" line="+85"/>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+</context>
+<context>
+    <name>videoInfoForm</name>
+    <message>
+        <location filename="../../forms/videoInfo.ui" line="+8"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QDialog{border-image: url(skins/default/videoinfo.png) ;}
+QDialog{border-radius: 4px;}</source>
+        <translation>QDialog{border-image: url(skins/default/videoinfo.png) ;}
+QDialog{border-radius: 4px;}</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Video Informations</source>
+        <translation>ビデオ情報</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Properties:</source>
+        <translation>プロパティ:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Source File</source>
+        <translation>元ファイル</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+67"/>
+        <source>File Format:</source>
+        <translation>形式:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Resolution:</source>
+        <translation>解像度:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>320X240</source>
+        <translation>320X240</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Video Codec:</source>
+        <translation>映像:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>H.264</source>
+        <translation>H.264</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Audio Codec:</source>
+        <translation>音声:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>MP3</source>
+        <translation>MP3</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>Video Frame:</source>
+        <translation>フレーム:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>25.0fps</source>
+        <translation>25.0fps</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>File Size:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <location line="+67"/>
+        <source>0M</source>
+        <translation>0M</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Output File</source>
+        <translation>出力ファイル</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>
