@@ -14,7 +14,7 @@ for folder in shell jobs catalogue parameters player editor forms; do
 done
 
 refresh() { # LANGUAGE-CODE FILE
-    "$lupdate" -silent -locations relative -no-obsolete -target-language "$1" "${sources[@]}" -ts "data/language/$2"
+    "$lupdate" -silent -I "$root" -locations relative -no-obsolete -target-language "$1" "${sources[@]}" -ts "data/language/$2"
 }
 
 refresh de_DE lang_DE.ts

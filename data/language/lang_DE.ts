@@ -30,7 +30,7 @@
     </message>
     <message>
         <location line="+227"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+121"/>
         <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
         <source>Merge</source>
         <translation>Zusammenfügen</translation>
@@ -193,13 +193,13 @@
         <translation>Videocodec:</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+68"/>
+        <location filename="../../shell/mainwindow.cpp" line="+69"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL konnte nicht gestartet werden – %1
@@ -207,7 +207,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-51"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-52"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -248,12 +248,12 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Ausgabedatei</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
+        <location filename="../../shell/mainwindow_close.cpp" line="+39"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Eine Konvertierung läuft. Konvertierung abbrechen und das Programm beenden?</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_language.cpp" line="+5"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
         <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
         <source>&amp;Open file(s)</source>
         <translation>Datei(en) ö&amp;ffnen</translation>
@@ -451,6 +451,17 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location filename="../../jobs/mergegroups.cpp" line="+142"/>
         <source>Ready</source>
         <translation>Bereit</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/mainwindow_adding.cpp" line="+194"/>
+        <source>Select one or more files to open</source>
+        <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../jobs/mainwindow_joblist.cpp" line="+321"/>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <location line="+227"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+121"/>
         <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
         <source>Merge</source>
         <translation>Fusionner</translation>
@@ -193,13 +193,13 @@
         <translation>Codec vidéo :</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+68"/>
+        <location filename="../../shell/mainwindow.cpp" line="+69"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Impossible d’initialiser SDL – %1
@@ -207,7 +207,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-51"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-52"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -248,12 +248,12 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Fichier de sortie</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
+        <location filename="../../shell/mainwindow_close.cpp" line="+39"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Une conversion est en cours. Arrêter la conversion et quitter ?</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_language.cpp" line="+5"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
         <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
         <source>&amp;Open file(s)</source>
         <translation>&amp;Ouvrir des fichiers</translation>
@@ -451,6 +451,17 @@ L’aperçu sera lu sans le son.</translation>
         <location filename="../../jobs/mergegroups.cpp" line="+142"/>
         <source>Ready</source>
         <translation>Prêt</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/mainwindow_adding.cpp" line="+194"/>
+        <source>Select one or more files to open</source>
+        <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../jobs/mainwindow_joblist.cpp" line="+321"/>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <location line="+227"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+121"/>
         <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
         <source>Merge</source>
         <translation>結合</translation>
@@ -193,13 +193,13 @@
         <translation>ビデオコーデック:</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+68"/>
+        <location filename="../../shell/mainwindow.cpp" line="+69"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL を初期化できませんでした - %1
@@ -207,7 +207,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-51"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-52"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -248,12 +248,12 @@ The preview plays without sound.</source>
         <translation>出力ファイル</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
+        <location filename="../../shell/mainwindow_close.cpp" line="+39"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>変換を実行中です。変換を中止して終了しますか？</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_language.cpp" line="+5"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
         <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
         <source>&amp;Open file(s)</source>
         <translation>ファイルを開く(&amp;O)</translation>
@@ -451,6 +451,17 @@ The preview plays without sound.</source>
         <location filename="../../jobs/mergegroups.cpp" line="+142"/>
         <source>Ready</source>
         <translation>準備完了</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/mainwindow_adding.cpp" line="+194"/>
+        <source>Select one or more files to open</source>
+        <translation>開くファイルを1つ以上選択してください</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../jobs/mainwindow_joblist.cpp" line="+321"/>
+        <source>Open Directory</source>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 <context>
