@@ -3,6 +3,7 @@
 // next modal dialog that opens (a file dialog, the failed-files report, the
 // properties dialog) and must close it.
 #include "jobs/errfiledialog.h"
+#include "modaldialogs.h"
 #include "shell/openprogress.h"
 
 #include <QApplication>
@@ -14,27 +15,6 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <functional>
-
-class ModalAnswers : public QObject {
-public:
-    using Step = std::function<void(QWidget *modal)>;
-
-    ModalAnswers()
-    {
-        connect(&poll, &QTimer::timeout, this, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal && modal->isVisible() && !steps.isEmpty())
-                steps.takeFirst()(modal);
-        });
-        poll.start(10);
-    }
-    void then(const Step &step) { steps.append(step); }
-    bool allAnswered() const { return steps.isEmpty(); }
-
-private:
-    QList<Step> steps;
-    QTimer poll;
-};
 
 // Chooses files (names inside 'folder') or, with no names, the folder itself.
 inline ModalAnswers::Step chooseInFileDialog(const QString &folder, const QStringList &names = {})

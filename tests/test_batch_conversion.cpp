@@ -1,6 +1,7 @@
 // Real batches through the main window and the real encoder: outputs, a failing
 // job, pause, continue and stop, a merge group.
 #include "batchfixture.h"
+#include "mediareport.h"
 #include "processstate.h"
 #include "jobs/mergegroups.h"
 #include "shell/mainwindow.h"
@@ -18,24 +19,6 @@
 namespace {
 
 constexpr int batchTimeoutMs = 60000;
-
-QString probe(const QString &file)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                              "stream=codec_name,width,height:format=duration", "-of", "default=nw=1", file});
-    ffprobe.waitForFinished(10000);
-    return QString::fromUtf8(ffprobe.readAllStandardOutput());
-}
-
-double probedDuration(const QString &report)
-{
-    for (const QString &line : report.split('\n')) {
-        if (line.startsWith("duration="))
-            return line.mid(9).toDouble();
-    }
-    return 0;
-}
 
 QString stateOf(const QTreeWidgetItem *job)
 {
@@ -109,11 +92,11 @@ private slots:
         waitForBatchEnd();
 
         for (QTreeWidgetItem *job : {first, third}) {
-            const QString report = probe(outputPathOf(job));
+            const QString report = ffprobeReport(outputPathOf(job));
             QVERIFY2(report.contains("codec_name=mpeg4") && report.contains("width=160")
                          && report.contains("height=120"),
                      qPrintable(outputPathOf(job) + ": " + report));
-            QVERIFY2(qAbs(probedDuration(report) - 4.0) < 0.3, qPrintable(report));
+            QVERIFY2(qAbs(reportedDuration(report) - 4.0) < 0.3, qPrintable(report));
             QCOMPARE(stateOf(job), QString("finished"));
             QCOMPARE(job->checkState(JobColumn::Check), Qt::Unchecked);
             QVERIFY(qobject_cast<QLabel *>(list->itemWidget(job, JobColumn::Status)));
@@ -143,7 +126,7 @@ private slots:
         QCOMPARE(stateOf(failing), QString("error"));
         QCOMPARE(failing->checkState(JobColumn::Check), Qt::Checked);
         QCOMPARE(stateOf(good), QString("finished"));
-        QVERIFY(probe(outputPathOf(good)).contains("codec_name=mpeg4"));
+        QVERIFY(ffprobeReport(outputPathOf(good)).contains("codec_name=mpeg4"));
         QVERIFY(!button("ConvertePushButton")->isHidden());
     }
 
@@ -211,9 +194,9 @@ private slots:
         waitForBatchEnd();
 
         QCOMPARE(stateOf(group), QString("finished"));
-        const QString report = probe(outputPathOf(group));
+        const QString report = ffprobeReport(outputPathOf(group));
         QVERIFY2(report.contains("codec_name=mpeg4") && report.contains("width=160"), qPrintable(report));
-        QVERIFY2(qAbs(probedDuration(report) - 10.0) < 0.5, qPrintable(report));
+        QVERIFY2(qAbs(reportedDuration(report) - 10.0) < 0.5, qPrintable(report));
     }
 };
 

@@ -2,6 +2,7 @@
 // Debian's ffmpeg on the fixtures, so that outputs, failures, pause and stop are real.
 #include "jobs/batchscheduler.h"
 #include "jobs/jobroles.h"
+#include "mediareport.h"
 #include "processstate.h"
 #include "testmedia.h"
 
@@ -31,24 +32,6 @@ const char *lingeringStandIn = R"(#!/bin/bash
 printf 'frame=  100 size=  140kB time=00:00:04.00 bitrate= 285.5kbits/s speed=20x    \r' >&2
 eval "$LINGER"
 )";
-
-QString probe(const QString &file)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                              "stream=codec_name,width,height:format=duration", "-of", "default=nw=1", file});
-    ffprobe.waitForFinished(10000);
-    return QString::fromUtf8(ffprobe.readAllStandardOutput());
-}
-
-double probedDuration(const QString &report)
-{
-    for (const QString &line : report.split('\n')) {
-        if (line.startsWith("duration="))
-            return line.mid(9).toDouble();
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -128,11 +111,11 @@ private slots:
 
         QCOMPARE(commands.size(), 2);
         for (const QString name : {"first.mp4", "third.mp4"}) {
-            const QString report = probe(outputs->filePath(name));
+            const QString report = ffprobeReport(outputs->filePath(name));
             QVERIFY2(report.contains("codec_name=mpeg4") && report.contains("width=160")
                          && report.contains("height=120"),
                      qPrintable(report));
-            QVERIFY2(qAbs(probedDuration(report) - 4.0) < 0.2, qPrintable(report));
+            QVERIFY2(qAbs(reportedDuration(report) - 4.0) < 0.2, qPrintable(report));
         }
         QVERIFY(!QFile::exists(outputs->filePath("skipped.mp4")));
         for (QTreeWidgetItem *job : {first, third}) {
@@ -159,7 +142,7 @@ private slots:
         QCOMPARE(failing->checkState(JobColumn::Check), Qt::Checked); // kept for another try
         QCOMPARE(stateOf(good), QString("finished"));
         QCOMPARE(good->checkState(JobColumn::Check), Qt::Unchecked);
-        QVERIFY(probe(outputs->filePath("good.mp4")).contains("codec_name=mpeg4"));
+        QVERIFY(ffprobeReport(outputs->filePath("good.mp4")).contains("codec_name=mpeg4"));
     }
 
     void encoderThatCannotStartEndsTheBatch()

@@ -7,7 +7,7 @@
 #include "jobs/jobitem.h"
 #include "jobs/jobroles.h"
 #include "listfixture.h"
-#include "modalanswer.h"
+#include "modaldialogs.h"
 #include "shell/exitdialog.h"
 #include "shell/mainwindow.h"
 #include "testmedia.h"

@@ -1,7 +1,7 @@
 // The main window's preferences, update check, about and home page entries.
 // The updater is replaced by a script that records its arguments; the browser
 // by a recording URL handler. Nothing reaches the network.
-#include "modalanswer.h"
+#include "modaldialogs.h"
 #include "shell/about.h"
 #include "shell/mainwindow.h"
 #include "shell/preferencedialog.h"
@@ -9,6 +9,7 @@
 #include "shell/updatecheck.h"
 #include "shell/version.h"
 #include "testmedia.h"
+#include "urlrecorder.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -22,14 +23,6 @@
 
 namespace {
 const char *const recordingUpdater = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/updater-arguments.txt\"\n";
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 void clickButton(QWidget &dialog, const char *name)
 {
