@@ -3,11 +3,24 @@
 #include "shell/mainwindow.h"
 
 #include "jobs/jobroles.h"
+#include "parameters/outputname.h"
+#include "parameters/profilefile.h"
 #include "ui_MainWindowForm.h"
+
+#include <QDir>
 
 namespace {
 constexpr int aspectEntry = 6;     // entry of Vaspect in a job's savedIndexes
 constexpr int aspectOptionAt = 3;  // where "-aspect" goes when the job has none yet
+
+// What the parameter combos hold from the start: MP4 with H.264 and AAC.
+const QString defaultProfileFile = QStringLiteral("mp4_video.format.xml");
+
+// The profiles of the program folder, the working directory.
+QString profilesFolder()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("profiles"));
+}
 }
 
 void MainWindow::fillDeviceCategories()
@@ -15,6 +28,51 @@ void MainWindow::fillDeviceCategories()
     ui->ProfileDevice->addItems({"General Video", "General Audio", "iPad", "iPhone", "iPod", "Apple TV", "HD-Video",
                                  "XBox360", "PSP", "PS3", "Wii", "Mobile Phone", "Android", "Android Pad",
                                  "Windows Phone"});
+}
+
+// Until the profile choosers list the catalogue, each of them shows the default
+// profile, and the parameter combos hold what it offers.
+void MainWindow::loadDefaultProfile()
+{
+    loadProfileFile(defaultProfileFile);
+    const QString displayText = profileDisplayText(profilesFolder(), defaultProfileFile);
+    if (displayText.isEmpty())
+        return;
+    for (QComboBox *chooser : {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa})
+        chooser->addItem(displayText);
+}
+
+// Reads the profile's parameter part into the hidden combos, its defaults
+// current; the current job's output name takes the profile's extension. A
+// profile that cannot be read leaves the combos empty and the rest as it was.
+void MainWindow::loadProfileFile(QString fileName)
+{
+    const std::optional<ProfileDefaults> defaults =
+        readProfileFile(profilesFolder(), fileName,
+                        {ui->Vcodec, ui->VSize, ui->VBitrate, ui->VframeRate, ui->Acodec, ui->ASamplerate,
+                         ui->ABitrate, ui->AChannels});
+    if (!defaults)
+        return;
+    profileVideoCodecIndex = defaults->videoCodecIndex;
+    profileAudioCodecIndex = defaults->audioCodecIndex;
+    probeInfo.outputFormat = defaults->extension.toUpper();
+    setOutputNameExtension(probeInfo.outputFormat);
+}
+
+// The current job's Output File text takes the extension; the list gets the
+// keyboard focus.
+void MainWindow::setOutputNameExtension(const QString &extension)
+{
+    QTreeWidget *list = ui->treeWidget;
+    if (list->topLevelItemCount() == 0) {
+        list->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QTreeWidgetItem *job = list->currentItem();
+    if (!job)
+        return;
+    job->setText(JobColumn::OutputFile, outputNameWithExtension(job->text(JobColumn::OutputFile), extension));
+    list->setFocus(Qt::OtherFocusReason);
 }
 
 // Records the chosen aspect on the current job and, unless it is "default",

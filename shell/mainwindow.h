@@ -299,6 +299,9 @@ private:
 
     // ---- Parameters (parameters/mainwindow_parameters.cpp) ----
     void fillDeviceCategories();
+    void loadDefaultProfile();
+    void loadProfileFile(QString fileName);
+    void setOutputNameExtension(const QString &extension);
 
     // ---- Preview player (player/mainwindow_player.cpp) ----
     void setSnapshotFormat(const QString &extension, int formatIndex);

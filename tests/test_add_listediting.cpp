@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(group->text(JobColumn::Name), QString("merge1"));
         QCOMPARE(group->childCount(), 2);
         QCOMPARE(group->text(JobColumn::Original), QString("00:02:00"));
-        QCOMPARE(jobOutputPath(group), QString("/out/newmerge1."));
+        QCOMPARE(jobOutputPath(group), QString("/out/newmerge1.mp4"));
         QVERIFY(list->selectedItems().isEmpty());
         QVERIFY(!widget("mergeFile")->isEnabled());
     }

@@ -187,12 +187,9 @@ private slots:
     }
 
     // The job of a probed fixture: its texts, properties, argument list and size
-    // estimate from the parameter combos as they stand.
+    // estimate from the parameter combos as the default profile leaves them.
     void addedJobCarriesItsProbeAndChoices()
     {
-        window->findChild<QComboBox *>("VSize")->addItem("Auto");
-        window->findChild<QComboBox *>("VBitrate")->addItem("800K");
-        window->findChild<QComboBox *>("ABitrate")->addItem("128K");
         drop(localUrls({"h264_aac.mp4"}));
 
         QCOMPARE(list->topLevelItemCount(), 1);
@@ -200,7 +197,7 @@ private slots:
         QCOMPARE(job->checkState(JobColumn::Check), Qt::Checked);
         const QStringList texts = {job->text(1), job->text(2), job->text(3), job->text(4), job->text(5), job->text(6),
                                    job->text(7)};
-        QCOMPARE(texts, QStringList({"h264_aac.mp4", "Ready", "00:00:04", "00:00:04", "Profile", "0.4MB", "h264_aac."}));
+        QCOMPARE(texts, QStringList({"h264_aac.mp4", "Ready", "00:00:04", "00:00:04", "Profile", "0.4MB", "h264_aac.mp4"}));
 
         const QString inputPath = mediaPath("h264_aac.mp4");
         const QString sizeMB = QString::number(QFileInfo(inputPath).size() / 1048576.0, 'f', 3);
@@ -208,8 +205,8 @@ private slots:
             {JobRole::SourceSuffix, "mp4"},      {JobRole::SourceFrameSize, "320x240"},
             {JobRole::SourceVideoCodec, "h264"}, {JobRole::SourceAudioCodec, "aac"},
             {JobRole::SourceFrameRate, "25"},    {JobRole::SourceSizeMB, sizeMB},
-            {JobRole::OutputFrameSize, "320x240"}, {JobRole::OutputVideoBitrate, "800"},
-            {JobRole::OutputAudioBitrate, "128"}, {JobRole::EstimatedSizeMB, "0.453"},
+            {JobRole::OutputFrameSize, "320x240"}, {JobRole::OutputVideoBitrate, "768"},
+            {JobRole::OutputAudioBitrate, "128"}, {JobRole::EstimatedSizeMB, "0.438"},
             {JobRole::DurationSeconds, "4"},     {JobRole::SourceAspect, "1.333"},
         };
         for (const auto &[role, text] : properties)
@@ -217,8 +214,9 @@ private slots:
 
         const QString outputFolder = window->findChild<QLineEdit *>("PathLine")->text();
         QCOMPARE(job->data(JobColumn::Name, JobRole::Arguments).toStringList(),
-                 QStringList({"-i", inputPath, "-y", "-s", "320x240", "-b:v", "800K", "-vn", "-acodec", "", "-ab",
-                              "128K", outputFolder + "/h264_aac."}));
+                 QStringList({"-i", inputPath, "-y", "-s", "320x240", "-b:v", "768K", "-vcodec", "libx264", "-fpre",
+                              "x264/libx264-superfast.ffpreset", "-threads", "0", "-acodec", "libfaac", "-ar", "44100",
+                              "-ab", "128K", "-ac", "2", outputFolder + "/h264_aac.mp4"}));
         const QStringList filterValues = job->data(JobColumn::Name, JobRole::FilterValues).toStringList();
         QCOMPARE(filterValues.mid(0, 4), QStringList({"1", "0", "1", inputPath}));
         QVERIFY(QFileInfo::exists(filterValues.at(FilterValue::ReservedName)));
