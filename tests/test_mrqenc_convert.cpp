@@ -146,6 +146,7 @@ private slots:
         QTest::newRow("merge input missing")
             << QStringList{"-si", "-y", "-vf", "", "-i", input, "-vf", "", "-i", mediaPath("gone.mp4"), "out.mp4"}
             << "input file missing";
+        QTest::newRow("merge without anything") << QStringList{"-si"} << "no input file given";
         if (geteuid() != 0) {
             QTest::newRow("output folder not writable") << QStringList{"-i", input, "-y", "locked/out.mp4"}
                                                         << "not writable";

@@ -174,6 +174,18 @@ private slots:
         QCOMPARE(read.frameSize, QString("320x240"));
     }
 
+    // A name's later lines must not pass for lines of the description.
+    void newlineInTheNameIsNotReadAsAStream()
+    {
+        const QString path = scratch.filePath("a\nStream #0:0: Video: h264, yuv420p, 99x77, 25 tbr.mp3");
+        QVERIFY(QFile::copy(mediaPath("audio.mp3"), path));
+        const QString text = probeText(path);
+        QVERIFY2(!text.contains("Video:"), qPrintable(text));
+        const ReadProbe read = readLikeConverter(text);
+        QVERIFY(read.audioOnly);
+        QCOMPARE(read.durationText, QString("00:00:04"));
+    }
+
     void failuresPassThroughWithoutDuration_data()
     {
         QTest::addColumn<QString>("file");

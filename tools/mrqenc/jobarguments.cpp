@@ -159,7 +159,9 @@ Job parse(const std::vector<std::string> &arguments)
         return job;
     job.merge = arguments.front() == "-si";
     job.outputPath = arguments.back();
-    const std::vector<std::string> tokens(arguments.begin() + (job.merge ? 1 : 0), arguments.end() - 1);
+    // A lone "-si" is the output path as well: there is nothing between them.
+    const size_t firstToken = std::min<size_t>(job.merge ? 1 : 0, arguments.size() - 1);
+    const std::vector<std::string> tokens(arguments.begin() + static_cast<long>(firstToken), arguments.end() - 1);
 
     std::vector<Option> pending;
     std::optional<std::string> pendingChain;

@@ -157,17 +157,20 @@ std::string normalise(const std::string &ffmpegText, const std::string &shownPat
                       const MeasuredFacts &facts)
 {
     const std::string name = echoedName(path);
-    if (!describesInput(ffmpegText))
-        return text::replaceAll(ffmpegText, shownPath, name);
+    // Named before the text is cut into lines: a name may hold line breaks,
+    // and its later lines must not pass for lines of the description.
+    const std::string named = text::replaceAll(ffmpegText, "'" + shownPath + "'", "'" + name + "'");
+    if (!describesInput(named))
+        return text::replaceAll(named, shownPath, name);
 
     std::string result;
     bool inputSeen = false;
-    for (const std::string &rawLine : text::split(ffmpegText, '\n')) {
+    for (const std::string &rawLine : text::split(named, '\n')) {
         const std::string line = rawLine.empty() || rawLine.back() != '\r' ? rawLine : rawLine.substr(0, rawLine.size() - 1);
         const std::string content = text::trimmed(line);
         std::string kept;
         if (text::startsWith(content, "Input #") && !inputSeen) {
-            kept = text::replaceAll(line, "'" + shownPath + "'", "'" + name + "'");
+            kept = line;
             inputSeen = true;
         } else if (text::startsWith(content, "Duration:")) {
             kept = completedDurationLine(line, facts);
