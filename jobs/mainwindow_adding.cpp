@@ -109,10 +109,12 @@ void MainWindow::buildJobArguments(int row)
         ui->Vaspect->setCurrentIndex(fourThreeAspectIndex);
 }
 
-// Probes the file and lists it as a job when it is media. Its output name is
+// Probes the file and lists it as a job when it is a regular media file. Its output name is
 // kept apart from every listed job's output path and from its own input.
 bool MainWindow::addJobFor(const QString &path)
 {
+    if (!QFileInfo(path).isFile())
+        return false; // a folder, FIFO or device: a probe would wait for data that never comes
     probeFile(path);
     if (!probeHasVideo && !probeAudioOnly)
         return false;

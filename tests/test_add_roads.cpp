@@ -152,6 +152,24 @@ private slots:
         QVERIFY(AppSettings().value(SettingsKey::Folder).isNull());
     }
 
+    // A dropped FIFO is reported at once instead of stalling the window on a probe.
+    void dropOfAFifoIsReportedWithoutAProbe()
+    {
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("pipe.mp4");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        FailedFilesReport report;
+        ModalAnswers answers;
+        answers.then(readFailedFilesReport(report));
+        QElapsedTimer clock;
+        clock.start();
+        drop({QUrl::fromLocalFile(pipe), QUrl::fromLocalFile(mediaPath("h264_aac.mp4"))});
+
+        QVERIFY2(clock.elapsed() < 15000, "the drop waited for the FIFO");
+        QCOMPARE(columnTexts(list, JobColumn::Name), QStringList({"h264_aac.mp4"}));
+        QCOMPARE(report.paths, QStringList({pipe}));
+    }
+
     void nothingAddedLeavesTheWelcomePicture()
     {
         FailedFilesReport report;
