@@ -226,7 +226,7 @@ void MainWindow::editItemColumn(QTreeWidgetItem *item, int col)
 {
     if (editedItem != item)
         closeOutputEditor(editedItem);
-    if (col != JobColumn::OutputFile)
+    if (col != JobColumn::OutputFile || isConverting())
         return;
     ui->treeWidget->openPersistentEditor(item, JobColumn::OutputFile);
     editedItem = item;

@@ -150,6 +150,22 @@ private slots:
         QTRY_VERIFY(widget("ConvertePushButton")->isEnabled());
     }
 
+    // The job's output name is what its running encoder writes: no rename
+    // editor stays open or opens while the batch runs.
+    void outputNameIsNotEditedDuringABatch()
+    {
+        QTreeWidgetItem *waiting = appendProbedJob(list, mediaPath("audio.wav"), outputs->path(), false);
+        emit list->itemDoubleClicked(waiting, JobColumn::OutputFile);
+        QVERIFY(list->isPersistentEditorOpen(waiting, JobColumn::OutputFile));
+        startRealTimeJob();
+
+        QVERIFY(!list->isPersistentEditorOpen(waiting, JobColumn::OutputFile));
+        QTreeWidgetItem *running = list->topLevelItem(1);
+        emit list->itemDoubleClicked(running, JobColumn::OutputFile);
+        QVERIFY(!list->isPersistentEditorOpen(running, JobColumn::OutputFile));
+        window->stopConversion();
+    }
+
     void countdownAfterABatchRunsTheShutdownAction_data()
     {
         QTest::addColumn<int>("afterBatch");
