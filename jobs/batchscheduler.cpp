@@ -198,7 +198,7 @@ void BatchScheduler::onEncoderFinished(EncoderEnd end, int exitCode)
     if (!item)
         return;
     parser.endJob(batchClock.elapsed());
-    const JobOutcome outcome = decideJobOutcome(end, exitCode, parser.failureSeen(), stopRequested);
+    const JobOutcome outcome = decideJobOutcome(end, exitCode, stopRequested);
     if (!isListed(item))
         return;
     showOutcome(item, outcome);

@@ -1,10 +1,10 @@
 #include "joboutcome.h"
 
-JobOutcome decideJobOutcome(EncoderEnd end, int exitCode, bool failureSeen, bool stoppedByUser)
+JobOutcome decideJobOutcome(EncoderEnd end, int exitCode, bool stoppedByUser)
 {
     if (stoppedByUser)
         return JobOutcome::Stopped;
-    if (end != EncoderEnd::Exited || exitCode != 0 || failureSeen)
+    if (end != EncoderEnd::Exited || exitCode != 0)
         return JobOutcome::Error;
     return JobOutcome::Finished;
 }

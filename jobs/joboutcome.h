@@ -8,6 +8,6 @@ enum class EncoderEnd { Exited, Crashed, FailedToStart };
 enum class JobOutcome { Finished, Error, Stopped };
 
 // A job stopped by the user is "stopped"; one whose encoder could not start,
-// crashed, exited with a non-zero code or reported a failure is "error";
-// only a clean exit without a reported failure is "finished".
-JobOutcome decideJobOutcome(EncoderEnd end, int exitCode, bool failureSeen, bool stoppedByUser);
+// crashed or exited with a non-zero code is "error"; a clean exit is "finished".
+// What the encoder printed on the way does not count: its text drives progress only.
+JobOutcome decideJobOutcome(EncoderEnd end, int exitCode, bool stoppedByUser);

@@ -55,7 +55,6 @@ void ProgressParser::startJob(int jobSeconds, bool lastCheckedJob)
     pending.clear();
     currentJobSeconds = jobSeconds;
     lastJob = lastCheckedJob;
-    failure = false;
     jobPercentValue = 0;
 }
 
@@ -86,10 +85,9 @@ bool ProgressParser::judge(const QString &text, qint64 elapsedMs)
             applyJobEnd(elapsedMs);
         return true;
     }
-    if (text.contains(failureMarker)) {
-        failure = true;
+    // A failure line neither moves nor ends the job: the encoder's exit decides.
+    if (text.contains(failureMarker))
         return false;
-    }
     if (text.contains("overhead")) {
         applyJobEnd(elapsedMs);
         return true;

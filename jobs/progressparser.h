@@ -29,8 +29,6 @@ public:
     QString percentText() const;
     QString elapsedText() const;
     QString remainingText() const;
-    // The encoder reported a failure for the running job (counted once per job).
-    bool failureSeen() const { return failure; }
 
 private:
     bool judge(const QString &text, qint64 elapsedMs);
@@ -45,7 +43,6 @@ private:
     int finishedJobsSeconds = 0;
     int currentJobSeconds = 0;
     bool lastJob = false;
-    bool failure = false;
     int jobPercentValue = 0;
     int overallPercentValue = 0;
     qint64 elapsedSeconds = 0;

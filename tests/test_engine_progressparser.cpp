@@ -112,63 +112,55 @@ private slots:
         QCOMPARE(parser.remainingText(), QString("00:00:32"));
     }
 
-    void failureIsSeenOncePerJob()
+    void failureTextNeitherMovesNorEndsTheJob()
     {
         ProgressParser parser;
         parser.startBatch(8);
         parser.startJob(4, false);
-        const QByteArray failure = "Error while decoding stream #0:0: Invalid data found when processing input\n";
+        const QByteArray failure = "Error while decoding stream #0:0: Invalid data found, overhead\n";
         QVERIFY(!parser.feed(failure, 100));
-        QVERIFY(!parser.feed(failure, 200));
-        QVERIFY(parser.failureSeen());
+        QCOMPARE(parser.jobPercent(), 0);
         QCOMPARE(parser.overallPercent(), 0);
-        parser.endJob(300);
-        parser.startJob(4, true);
-        QVERIFY(!parser.failureSeen());
     }
 
-    void failureTextBesideProgressIsNoFailure()
+    void failureTextBesideProgressKeepsTheProgress()
     {
         ProgressParser parser;
         parser.startBatch(4);
         parser.startJob(4, true);
         parser.feed("Error while decoding stream #0:0: corrupt frame\n" + progressLine("00:00:01.00"), 100);
-        QVERIFY(!parser.failureSeen());
         QCOMPARE(parser.jobPercent(), 25);
     }
 
     void textLeftAtTheEndIsRead()
     {
         ProgressParser parser;
-        parser.startBatch(4);
+        parser.startBatch(8);
         parser.startJob(4, false);
-        parser.feed("Error while decoding stream #0:0: Invalid data", 100);
-        QVERIFY(!parser.failureSeen());
+        parser.feed("frame=  50 time=00:00:02.00 bitrate= 1.0kbits/s", 100);
+        QCOMPARE(parser.jobPercent(), 0);
         parser.endJob(200);
-        QVERIFY(parser.failureSeen());
+        QCOMPARE(parser.overallPercent(), 25);
     }
 
     void outcome_data()
     {
         QTest::addColumn<EncoderEnd>("end");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<bool>("failureSeen");
         QTest::addColumn<bool>("stopped");
         QTest::addColumn<JobOutcome>("outcome");
-        QTest::newRow("clean exit") << EncoderEnd::Exited << 0 << false << false << JobOutcome::Finished;
-        QTest::newRow("non-zero exit") << EncoderEnd::Exited << 1 << false << false << JobOutcome::Error;
-        QTest::newRow("failure reported, exit 0") << EncoderEnd::Exited << 0 << true << false << JobOutcome::Error;
-        QTest::newRow("crash") << EncoderEnd::Crashed << 0 << false << false << JobOutcome::Error;
-        QTest::newRow("failed to start") << EncoderEnd::FailedToStart << -1 << false << false << JobOutcome::Error;
-        QTest::newRow("stopped by the user") << EncoderEnd::Crashed << 9 << false << true << JobOutcome::Stopped;
+        QTest::newRow("clean exit") << EncoderEnd::Exited << 0 << false << JobOutcome::Finished;
+        QTest::newRow("non-zero exit") << EncoderEnd::Exited << 1 << false << JobOutcome::Error;
+        QTest::newRow("crash") << EncoderEnd::Crashed << 0 << false << JobOutcome::Error;
+        QTest::newRow("failed to start") << EncoderEnd::FailedToStart << -1 << false << JobOutcome::Error;
+        QTest::newRow("stopped by the user") << EncoderEnd::Crashed << 9 << true << JobOutcome::Stopped;
     }
     void outcome()
     {
         QFETCH(EncoderEnd, end);
         QFETCH(int, exitCode);
-        QFETCH(bool, failureSeen);
         QFETCH(bool, stopped);
-        QTEST(decideJobOutcome(end, exitCode, failureSeen, stopped), "outcome");
+        QTEST(decideJobOutcome(end, exitCode, stopped), "outcome");
     }
 };
 
