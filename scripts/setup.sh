@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Shared by ./run and ./test: installs what is missing, builds, lays out the program folder.
+# Shared by ./run and ./test: installs what is missing and defines how to build.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
@@ -12,19 +12,28 @@ install_missing_packages() {
     done < "$root/scripts/packages.txt"
     [[ ${#missing[@]} -eq 0 ]] && return
     echo "Installing: ${missing[*]}"
-    local sudo=""
-    [[ $(id -u) -ne 0 ]] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo >/dev/null; then
+            echo "error: these Debian packages are missing: ${missing[*]}" >&2
+            echo "Install them as root (apt-get install ${missing[*]}), or run this script as root or with sudo available." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build_program() {
+# Configures and builds the given targets (all of them when none is given).
+build_targets() {
+    local targets=()
+    [[ $# -gt 0 ]] && targets=(--target "$@")
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" --parallel "$(nproc)"
+    cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
 }
 
 install_missing_packages
-build_program
-# The program folder is laid out by the build itself (target program_folder).
+# The build itself lays out the program folder (target program_folder).
 APP_DIR="$build/app"
 export APP_DIR

@@ -3,9 +3,11 @@
 # the program's code and forms. New texts arrive unfinished in the German,
 # French and Japanese files and must be translated there (the translations test
 # fails until they are); the English file takes the source texts as they stand.
+# TRANSLATIONS_DIR refreshes copies elsewhere instead (the translations test does).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 lupdate="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
+target="$(realpath "${TRANSLATIONS_DIR:-$root/data/language}")"
 cd "$root"
 
 sources=()
@@ -14,7 +16,7 @@ for folder in shell jobs catalogue parameters player editor forms; do
 done
 
 refresh() { # LANGUAGE-CODE FILE
-    "$lupdate" -silent -I "$root" -locations relative -no-obsolete -target-language "$1" "${sources[@]}" -ts "data/language/$2"
+    "$lupdate" -silent -I "$root" -locations relative -no-obsolete -target-language "$1" "${sources[@]}" -ts "$target/$2"
 }
 
 refresh de_DE lang_DE.ts
@@ -26,4 +28,4 @@ refresh en_US lang_EN.ts
 # entry takes its source text as its translation.
 perl -0777 -pi -e '
     s{(<source>([^<]*)</source>(?:\s*<(?:comment|extracomment|translatorcomment)>[^<]*</\w+>)*\s*)<translation type="unfinished">[^<]*</translation>}{$1<translation>$2</translation>}g
-' data/language/lang_EN.ts
+' "$target/lang_EN.ts"

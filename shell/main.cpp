@@ -1,5 +1,6 @@
 // The converter's entry point: one instance per user, the installation check
 // behind the splash, the skin, a clean working folder, then the main window.
+#include "jobs/temporaryjobfiles.h"
 #include "shell/mainwindow.h"
 #include "shell/singleapplication.h"
 #include "shell/startup.h"
@@ -16,7 +17,7 @@ int main(int argc, char **argv)
     if (checkRequiredFiles() != 0)
         return 1;
     setSkin(application, QStringLiteral("skin.qss"));
-    removeFolderTree(applicationTmpFolder());
+    removeFolderTree(temporaryJobFolder());
 
     MainWindow window;
     QObject::connect(&application, &SingleApplication::messageAvailable, &window, &MainWindow::receiveMessage);

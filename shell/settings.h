@@ -13,7 +13,7 @@ inline const QString AfterBatch = QStringLiteral("/config/down");
 inline const QString UpdateEnabled = QStringLiteral("/config/update1");
 inline const QString UpdateCycle = QStringLiteral("/config/update2");
 inline const QString LastUpdateDay = QStringLiteral("/config/data");
-// Settings of this platform, in place of what the original system took from Windows.
+// How to shut the computer down, where to look for updates, the home page.
 inline const QString ShutdownCommand = QStringLiteral("/config/shutdownCommand");
 inline const QString UpdateHost = QStringLiteral("/config/updateHost");
 inline const QString HomePage = QStringLiteral("/config/homePage");

@@ -145,11 +145,6 @@ bool removeFolderTree(const QString &folder)
     return removeFolderTreeWithin(boundary, boundary);
 }
 
-QString applicationTmpFolder()
-{
-    return QCoreApplication::applicationDirPath() + "/tmp";
-}
-
 void removeUpdateDownload()
 {
     QFile::remove(updateDownloadFile());

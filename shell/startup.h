@@ -38,9 +38,6 @@ bool setSkin(QApplication &application, const QString &fileName);
 // Returns false when the folder does not exist.
 bool removeFolderTree(const QString &folder);
 
-// The working folder of temporary job files: "tmp" in the application folder.
-QString applicationTmpFolder();
-
 // Deletes the installer an earlier update left in the update download folder,
 // then the folder itself when it is empty.
 void removeUpdateDownload();

@@ -12,6 +12,13 @@ namespace {
 enum Cycle { EveryDay = 0, EveryWeek = 1, EveryMonth = 2 };
 constexpr int absent = -1;
 
+// A stored day outside the year (absent, or edited by hand) would hold the
+// schedule back for good; it counts as absent.
+bool isDayOfYear(int day)
+{
+    return day >= 1 && day <= 366;
+}
+
 // https://<host><path>; invalid unless the host is a plain host name (with an optional port).
 QUrl makerAddress(const QString &host, const QString &path)
 {
@@ -52,7 +59,7 @@ void UpdateCheck::runScheduledCheck()
     }
     const QDate today = clock();
     int lastCheck = settings.value(SettingsKey::LastUpdateDay, absent).toInt();
-    if (lastCheck == absent) {
+    if (!isDayOfYear(lastCheck)) {
         lastCheck = today.dayOfYear();
         settings.setValue(SettingsKey::LastUpdateDay, lastCheck);
     }

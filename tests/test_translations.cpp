@@ -1,8 +1,11 @@
 // Every translation source is complete: each text has a finished, non-empty
-// translation, and all four files list the same texts.
+// translation, all four files list the same texts, and those are the texts the
+// code and the forms hold now (refreshing the sources would change nothing).
 #include <QDomDocument>
 #include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -13,9 +16,9 @@ QString sourcePath(const QString &fileName)
     return QStringLiteral(TRANSLATIONS_SOURCE_DIR "/") + fileName;
 }
 
-QDomDocument readDocument(const QString &fileName)
+QDomDocument readDocument(const QString &path)
 {
-    QFile file(sourcePath(fileName));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(file.fileName()));
     QDomDocument document;
@@ -78,10 +81,35 @@ private slots:
     void everyTextTranslated()
     {
         QFETCH(QString, fileName);
-        const Survey found = survey(readDocument(fileName));
+        const Survey found = survey(readDocument(sourcePath(fileName)));
         QVERIFY2(!found.texts.isEmpty(), "no texts at all");
         QVERIFY2(found.problems.isEmpty(),
                  qPrintable("unfinished or empty: " + found.problems.join("; ")));
+    }
+
+    // A text added to or removed from the code without refreshing the sources.
+    void sourcesMatchTheCode()
+    {
+        QTemporaryDir refreshed;
+        for (const QString &fileName : translationSources)
+            QVERIFY(QFile::copy(sourcePath(fileName), refreshed.filePath(fileName)));
+        QProcess refresh;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TRANSLATIONS_DIR", refreshed.path());
+        environment.insert("LUPDATE", LUPDATE_PROGRAM);
+        refresh.setProcessEnvironment(environment);
+        refresh.start(UPDATE_TRANSLATIONS_SCRIPT, {});
+        QVERIFY(refresh.waitForFinished(60000));
+        QVERIFY2(refresh.exitStatus() == QProcess::NormalExit && refresh.exitCode() == 0,
+                 refresh.readAllStandardError().constData());
+        for (const QString &fileName : translationSources) {
+            const QSet<QString> current = survey(readDocument(sourcePath(fileName))).texts;
+            const QSet<QString> wanted = survey(readDocument(refreshed.filePath(fileName))).texts;
+            QVERIFY2(current == wanted,
+                     qPrintable(fileName + " is not current, run scripts/update-translations.sh; missing: "
+                                + QSet<QString>(wanted).subtract(current).values().join("; ") + "; no longer used: "
+                                + QSet<QString>(current).subtract(wanted).values().join("; ")));
+        }
     }
 
     void allFilesListTheSameTexts()
@@ -89,7 +117,7 @@ private slots:
         QSet<QString> all;
         QHash<QString, QSet<QString>> perFile;
         for (const QString &fileName : translationSources) {
-            perFile[fileName] = survey(readDocument(fileName)).texts;
+            perFile[fileName] = survey(readDocument(sourcePath(fileName))).texts;
             all.unite(perFile[fileName]);
         }
         for (const QString &fileName : translationSources) {
