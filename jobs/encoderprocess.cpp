@@ -12,6 +12,7 @@ EncoderProcess::EncoderProcess(QObject *parent)
     : QObject(parent)
 {
     process.setStandardOutputFile(QProcess::nullDevice());
+    platform::endWithParent(process);
     connect(&process, &QProcess::readyReadStandardError, this, &EncoderProcess::forwardStandardError);
     connect(&process, &QProcess::finished, this, &EncoderProcess::onProcessFinished);
     connect(&process, &QProcess::errorOccurred, this, &EncoderProcess::onProcessError);

@@ -1,5 +1,7 @@
 #include "fileprober.h"
 
+#include "platform/processcontrol.h"
+
 #include <QProcess>
 
 void splitInputPath(const QString &path, ProbeStrings &info)
@@ -39,6 +41,7 @@ QString FileProber::runEncoderProbe(const QString &path) const
 {
     QProcess encoder;
     encoder.setProcessChannelMode(QProcess::MergedChannels);
+    platform::endWithParent(encoder);
     encoder.start(encoderPath, {QStringLiteral("-i"), path});
     if (!encoder.waitForStarted())
         return QString();

@@ -1,6 +1,8 @@
 #include "processcontrol.h"
 
+#include <QProcess>
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 
 namespace platform {
@@ -29,6 +31,12 @@ bool resumeProcess(qint64 pid)
 bool endProcess(qint64 pid)
 {
     return sendSignal(pid, SIGKILL);
+}
+
+void endWithParent(QProcess &process)
+{
+    // Runs in the child between fork and exec; the setting survives the exec.
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 } // namespace platform

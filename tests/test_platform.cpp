@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
+#include <cstdio>
 
 namespace {
 
@@ -50,6 +51,8 @@ bool filesAppear(const QStringList &names)
 }
 
 } // namespace
+
+const char *const bindingParentVariable = "PLATFORM_TEST_BINDING_PARENT";
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -97,6 +100,24 @@ private slots:
         QVERIFY(platform::endProcess(pid));
         QVERIFY(encoder.waitForFinished(5000));
         QCOMPARE(encoder.exitStatus(), QProcess::CrashExit);
+    }
+
+    // A helper copy of this test starts a long child bound to it, prints the
+    // child's id and waits; when the helper is killed, the child must end too.
+    void childEndsWhenTheConverterIsKilled()
+    {
+        QProcess parent;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(bindingParentVariable, "1");
+        parent.setProcessEnvironment(environment);
+        parent.start(QCoreApplication::applicationFilePath());
+        QVERIFY(parent.waitForReadyRead(10000));
+        const qint64 child = parent.readLine().trimmed().toLongLong();
+        QVERIFY(child > 0);
+        QVERIFY(processState(child) != '?');
+        QVERIFY(platform::endProcess(parent.processId()));
+        QVERIFY(parent.waitForFinished(5000));
+        QTRY_COMPARE(processState(child), '?');
     }
 
     void folderOpensAsLocalFileUrl()
@@ -153,5 +174,26 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlatformTest)
+// The helper role of childEndsWhenTheConverterIsKilled.
+int runBindingParent(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QProcess child;
+    platform::endWithParent(child);
+    child.start("sleep", {"60"});
+    if (!child.waitForStarted())
+        return 1;
+    std::printf("%lld\n", static_cast<long long>(child.processId()));
+    std::fflush(stdout);
+    return application.exec();
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(bindingParentVariable))
+        return runBindingParent(argc, argv);
+    QApplication application(argc, argv);
+    PlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_platform.moc"
