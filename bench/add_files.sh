@@ -6,8 +6,10 @@
 #   bench/add_files.sh [runs]      (default 5; build first with ./test or cmake)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-driver="$root/build/tests/test_add_roads"
-app="$root/build/app"
+build="$root/build"
+cmake --build "$build" --target addbench >/dev/null
+driver="$build/bench/addbench"
+app="$build/app"
 runs="${1:-5}"
 for needed in "$driver" "$app/mrqenc"; do
     [[ -x "$needed" ]] || { echo "build first: $needed is missing" >&2; exit 1; }
@@ -38,9 +40,8 @@ median() {
 # every one of the 100 files must have become a job.
 road_ms() {
     local ms
-    ms=$(ADD_FILES_BENCH_DIR="$work/files" APP_DIR="$app" HOME="$work/home" \
-        QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-        "$driver" benchmarkDropOfFolder 2>/dev/null | awk '/^add_files_ms/ && $4 == 100 && $6 == 0 {print $2}')
+    ms=$(APP_DIR="$app" HOME="$work/home" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+        "$driver" "$work/files" 2>/dev/null | awk '/^add_files_ms/ && $4 == 100 && $6 == 0 {print $2}')
     [[ -n "$ms" ]] || { echo "the driver did not add all 100 files" >&2; exit 1; }
     echo "$ms"
 }

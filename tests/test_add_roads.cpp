@@ -1,9 +1,5 @@
 // The three roads that add files to the main window's job list (file dialog,
 // folder, drop), with the real encoder probing the fixtures.
-//
-// Run with ADD_FILES_BENCH_DIR set, the function benchmarkDropOfFolder drops
-// every file of that folder on the window and prints the time the road took
-// (used by bench/add_files.sh); without it that function is skipped.
 #include "addfixture.h"
 #include "jobs/jobpaths.h"
 #include "jobs/jobroles.h"
@@ -21,7 +17,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
-#include <cstdio>
 #include <memory>
 #include <sys/stat.h>
 
@@ -287,27 +282,6 @@ private slots:
         QTEST(list->topLevelItem(0)->isSelected(), "earlierStaysSelected");
         QVERIFY(list->topLevelItem(1)->isSelected());
         QCOMPARE(list->currentItem(), list->topLevelItem(1));
-    }
-
-    void benchmarkDropOfFolder()
-    {
-        const QString folder = qEnvironmentVariable("ADD_FILES_BENCH_DIR");
-        if (folder.isEmpty())
-            QSKIP("benchmark mode of bench/add_files.sh only");
-        QList<QUrl> urls;
-        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
-            urls << QUrl::fromLocalFile(file.absoluteFilePath());
-        ModalAnswers answers; // a failed file would open the report: note it and go on
-        FailedFilesReport report;
-        answers.then(readFailedFilesReport(report));
-        QElapsedTimer clock;
-        clock.start();
-        drop(urls);
-        const qint64 elapsedMs = clock.elapsed();
-        std::printf("add_files_ms %lld jobs %d failed %lld\n", static_cast<long long>(elapsedMs),
-                    list->topLevelItemCount(), static_cast<long long>(report.paths.size()));
-        std::fflush(stdout);
-        QCOMPARE(list->topLevelItemCount(), urls.size());
     }
 
 private:
