@@ -1,6 +1,11 @@
 // The preview's transport controls and snapshots.
 #include "shell/mainwindow.h"
 
+#include "platform/desktop.h"
+#include "shell/settings.h"
+
+#include <QFileDialog>
+
 void MainWindow::setSnapshotFormat(const QString &extension, int formatIndex)
 {
     snapshotExtension = extension;
@@ -77,12 +82,20 @@ void MainWindow::on_PlayButton_clicked()
 {
 }
 
+// Asks for the snapshot folder; a cancelled choice changes nothing.
 void MainWindow::setSnapshotFolder()
 {
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Open Directory"), snapshotFolder,
+                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    snapshotFolder = folderWithTrailingSeparator(folder);
+    AppSettings().setValue(SettingsKey::Snapshot, snapshotFolder);
 }
 
 void MainWindow::openSnapshotFolder()
 {
+    platform::openFolder(snapshotFolder);
 }
 
 void MainWindow::on_setCaptureButton_pressed()

@@ -1,29 +1,17 @@
 #include "preferencedialog.h"
 
 #include "language.h"
+#include "platform/desktop.h"
 #include "settings.h"
 #include "ui_preferenceDialog.h"
 
-#include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
-#include <QUrl>
 
 namespace {
 constexpr int dragAnywhereRightOfX = 518;
 constexpr int bmpFormat = 1;
 constexpr int everyWeek = 1;
 
-void openFolder(const QString &folder)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
-// The snapshot folder is stored with a trailing separator.
-QString withTrailingSeparator(const QString &folder)
-{
-    return folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
-}
 }
 
 preferenceDialog::preferenceDialog(QWidget *parent)
@@ -135,7 +123,7 @@ void preferenceDialog::on_pushButtonOK_clicked()
 
 void preferenceDialog::on_OpenSnapButton_clicked()
 {
-    openFolder(ui->SnapPath->text());
+    platform::openFolder(ui->SnapPath->text());
 }
 
 void preferenceDialog::on_BrowseSnapButton_clicked()
@@ -143,13 +131,13 @@ void preferenceDialog::on_BrowseSnapButton_clicked()
     const QString folder = askForFolder(chosenSnapshotPath);
     if (folder.isEmpty())
         return;
-    browsedSnapshotFolder = withTrailingSeparator(folder);
+    browsedSnapshotFolder = folderWithTrailingSeparator(folder);
     setSnapshotPath(browsedSnapshotFolder);
 }
 
 void preferenceDialog::on_OpenOutputButton_clicked()
 {
-    openFolder(ui->OutputPath->text());
+    platform::openFolder(ui->OutputPath->text());
 }
 
 void preferenceDialog::on_BrowseOutputButton_clicked()

@@ -40,6 +40,11 @@ QString defaultShutdownCommand()
     return QStringLiteral("systemctl poweroff");
 }
 
+QString folderWithTrailingSeparator(const QString &folder)
+{
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
 int savedLanguage()
 {
     return AppSettings().value(SettingsKey::Language).toInt();

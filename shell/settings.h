@@ -33,6 +33,9 @@ QString defaultSnapshotFolder();  // <Documents>/Velt TS Converter/snap
 QString defaultAddFolder();       // the desktop folder
 QString defaultShutdownCommand(); // "systemctl poweroff"
 
+// The snapshot folder as stored: with a trailing "/".
+QString folderWithTrailingSeparator(const QString &folder);
+
 // The interface language: 1 English, 2 German, 3 French, 4 Japanese, 0 none.
 int savedLanguage();
 
