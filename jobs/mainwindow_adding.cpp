@@ -5,6 +5,7 @@
 #include "shell/mainwindow.h"
 
 #include "jobs/fileprober.h"
+#include "shell/folderdialog.h"
 #include "jobs/jobarguments.h"
 #include "jobs/jobroles.h"
 #include "shell/settings.h"
@@ -203,8 +204,7 @@ void MainWindow::on_AddFile_clicked()
 
 void MainWindow::AddFolder_cli()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Open Directory"), lastFolder,
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = chooseFolder(this, tr("Open Directory"), lastFolder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     const QStringList paths = regularFilesIn(folder);

@@ -8,6 +8,7 @@
 #include "jobs/jobroles.h"
 #include "jobs/mergegroups.h"
 #include "platform/desktop.h"
+#include "shell/folderdialog.h"
 #include "shell/settings.h"
 #include "ui_MainWindowForm.h"
 
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -318,8 +318,7 @@ void MainWindow::on_openPushButton_clicked()
 // given to the current job, whose output name is kept apart from the others'.
 void MainWindow::on_browsePushButton_clicked()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Open Directory"), ui->PathLine->text(),
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString chosen = chooseFolder(this, tr("Open Directory"), ui->PathLine->text());
     if (chosen.isEmpty())
         return;
     const QString folder = QDir::toNativeSeparators(chosen);

@@ -2,9 +2,8 @@
 #include "shell/mainwindow.h"
 
 #include "platform/desktop.h"
+#include "shell/folderdialog.h"
 #include "shell/settings.h"
-
-#include <QFileDialog>
 
 void MainWindow::setSnapshotFormat(const QString &extension, int formatIndex)
 {
@@ -85,8 +84,7 @@ void MainWindow::on_PlayButton_clicked()
 // Asks for the snapshot folder; a cancelled choice changes nothing.
 void MainWindow::setSnapshotFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Open Directory"), snapshotFolder,
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = chooseFolder(this, tr("Open Directory"), snapshotFolder);
     if (folder.isEmpty())
         return;
     snapshotFolder = folderWithTrailingSeparator(folder);

@@ -1,11 +1,11 @@
 #include "preferencedialog.h"
 
+#include "folderdialog.h"
 #include "language.h"
 #include "platform/desktop.h"
 #include "settings.h"
 #include "ui_preferenceDialog.h"
 
-#include <QFileDialog>
 
 namespace {
 constexpr int dragAnywhereRightOfX = 518;
@@ -96,8 +96,7 @@ void preferenceDialog::retranslateTitle()
 
 QString preferenceDialog::askForFolder(const QString &startFolder)
 {
-    return QFileDialog::getExistingDirectory(this, tr("Open Directory"), startFolder,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return chooseFolder(this, tr("Open Directory"), startFolder);
 }
 
 void preferenceDialog::on_closeButton_clicked()
