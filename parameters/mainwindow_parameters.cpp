@@ -2,6 +2,7 @@
 // profile settings dialog.
 #include "shell/mainwindow.h"
 
+#include "catalogue/combobox.h"
 #include "jobs/jobroles.h"
 #include "parameters/outputname.h"
 #include "parameters/profilefile.h"
@@ -12,9 +13,6 @@
 namespace {
 constexpr int aspectEntry = 6;     // entry of Vaspect in a job's savedIndexes
 constexpr int aspectOptionAt = 3;  // where "-aspect" goes when the job has none yet
-
-// What the parameter combos hold from the start: MP4 with H.264 and AAC.
-const QString defaultProfileFile = QStringLiteral("mp4_video.format.xml");
 
 // The profiles of the program folder, the working directory.
 QString profilesFolder()
@@ -30,16 +28,19 @@ void MainWindow::fillDeviceCategories()
                                  "Windows Phone"});
 }
 
-// Until the profile choosers list the catalogue, each of them shows the default
-// profile, and the parameter combos hold what it offers.
-void MainWindow::loadDefaultProfile()
+// Each language chooser lists the catalogue in its own language and shows its
+// first profile; the parameter combos hold what the last of them (Japanese)
+// shows.
+void MainWindow::loadInitialProfiles()
 {
-    loadProfileFile(defaultProfileFile);
-    const QString displayText = profileDisplayText(profilesFolder(), defaultProfileFile);
-    if (displayText.isEmpty())
-        return;
-    for (QComboBox *chooser : {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa})
-        chooser->addItem(displayText);
+    const std::pair<ComboBox *, QString> choosers[] = {{ui->comboBoxProfile, QStringLiteral("en")},
+                                                       {ui->comboBoxProDE, QStringLiteral("de")},
+                                                       {ui->comboBoxProFr, QStringLiteral("fr")},
+                                                       {ui->comboBoxProJa, QStringLiteral("ja")}};
+    for (const auto &[chooser, language] : choosers)
+        chooser->loadCatalogue(language);
+    for (const auto &[chooser, language] : choosers)
+        loadProfileFile(chooser->getxmlfile(chooser->itemText(0)));
 }
 
 // Reads the profile's parameter part into the hidden combos, its defaults

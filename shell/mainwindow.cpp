@@ -83,7 +83,7 @@ MainWindow::MainWindow(QWidget *parent)
     setUpPeriphery();
     showChooserOfLanguage(savedLanguage());
     ui->Vaspect->addItems({"default", "4:3", "16:9"});
-    loadDefaultProfile();
+    loadInitialProfiles();
 }
 
 MainWindow::~MainWindow()

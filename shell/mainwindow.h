@@ -299,7 +299,7 @@ private:
 
     // ---- Parameters (parameters/mainwindow_parameters.cpp) ----
     void fillDeviceCategories();
-    void loadDefaultProfile();
+    void loadInitialProfiles();
     void loadProfileFile(QString fileName);
     void setOutputNameExtension(const QString &extension);
 
