@@ -39,8 +39,11 @@ void MainWindow::loadInitialProfiles()
                                                        {ui->comboBoxProJa, QStringLiteral("ja")}};
     for (const auto &[chooser, language] : choosers)
         chooser->loadCatalogue(language);
-    for (const auto &[chooser, language] : choosers)
-        loadProfileFile(chooser->getxmlfile(chooser->itemText(0)));
+    for (const auto &[chooser, language] : choosers) {
+        const QString profileFile = chooser->getxmlfile(chooser->itemText(0));
+        if (!profileFile.isEmpty())
+            loadProfileFile(profileFile);
+    }
 }
 
 // Reads the profile's parameter part into the hidden combos, its defaults

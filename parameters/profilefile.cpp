@@ -104,11 +104,6 @@ QDomElement fillCodecCombo(QComboBox *combo, const QDomElement &codec)
     combo->setCurrentIndex(current);
     return presets[current];
 }
-
-QString simplifiedLeadingText(const QDomElement &root, const QString &tag)
-{
-    return root.firstChildElement(tag).firstChild().nodeValue().simplified();
-}
 }
 
 bool isProfileFileName(const QString &fileName)
@@ -139,14 +134,4 @@ std::optional<ProfileDefaults> readProfileFile(const QString &profilesFolder, co
 
     return ProfileDefaults{combos.Vcodec->currentIndex(), combos.Acodec->currentIndex(),
                            root.firstChildElement(QStringLiteral("ext_name")).text()};
-}
-
-QString profileDisplayText(const QString &profilesFolder, const QString &fileName)
-{
-    const std::optional<QDomDocument> document = parsedProfile(profilesFolder, fileName);
-    if (!document)
-        return QString();
-    const QDomElement root = document->documentElement();
-    return simplifiedLeadingText(root, QStringLiteral("name")) + '-'
-        + simplifiedLeadingText(root, QStringLiteral("full_name"));
 }

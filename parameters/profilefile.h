@@ -38,8 +38,3 @@ bool isProfileFileName(const QString &fileName);
 // their combos stay empty (a codec combo holds one empty item).
 std::optional<ProfileDefaults> readProfileFile(const QString &profilesFolder, const QString &fileName,
                                                const ProfileCombos &combos);
-
-// The text a profile chooser shows for the profile: its short and long name as
-// written (untranslated), each simplified, joined by "-". Empty when the file
-// cannot be read or parsed.
-QString profileDisplayText(const QString &profilesFolder, const QString &fileName);

@@ -233,8 +233,6 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(message));
         QVERIFY(!readProfileFile(profiles, fileName, combos()));
         QCOMPARE(comboTexts(), allEmpty);
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(message));
-        QCOMPARE(profileDisplayText(profiles, fileName), QString());
     }
 
     // The shipped profiles offer codecs the encoder tables know, and a default
@@ -255,7 +253,6 @@ private slots:
         const std::optional<ProfileDefaults> defaults = readProfileFile(profiles, fileName, combos());
         QVERIFY(defaults);
         QVERIFY(!defaults->extension.isEmpty());
-        QVERIFY(!profileDisplayText(profiles, fileName).startsWith('-'));
 
         // A profile of sound alone has no video codec: one empty item.
         const QComboBox &videoCodec = comboBoxes[0];
@@ -271,17 +268,6 @@ private slots:
         const QComboBox &channels = comboBoxes[7];
         for (int index = 0; index < channels.count(); ++index)
             QCOMPARE(channels.itemText(index), QStringList({"Mono", "Stereo", "5.1"}).at(index));
-    }
-
-    void displayTextJoinsTheNames()
-    {
-        QTemporaryDir folder;
-        writeFile(folder.filePath("shown.format.xml"),
-                  profile("<name>\n  MP4   Video\n<tagvalue lang=\"de\">MP4-Video</tagvalue></name>"
-                          "<full_name> H.264 and AAC </full_name>"));
-        writeFile(folder.filePath("unnamed.format.xml"), profile("<name>Sound</name>"));
-        QCOMPARE(profileDisplayText(folder.path(), "shown.format.xml"), QString("MP4 Video-H.264 and AAC"));
-        QCOMPARE(profileDisplayText(folder.path(), "unnamed.format.xml"), QString("Sound-"));
     }
 
 private:
