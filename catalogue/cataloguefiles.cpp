@@ -11,24 +11,19 @@ const QString english = QStringLiteral("en");
 const QString tagValue = QStringLiteral("tagvalue");
 const QString templateFileName = QStringLiteral("group.tmpl.xml");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Model", text);
-}
-
 // Reads and parses one file; on failure 'problem' tells why.
 bool parseFile(const QString &path, QDomDocument &document, QString &problem)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = tr("Cannot read profile file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        problem = QCoreApplication::translate("Model", "Cannot read profile file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
     QString message;
     int line = 0;
     int column = 0;
     if (!document.setContent(&file, &message, &line, &column)) {
-        problem = tr("Cannot read profile file %1: %2 (line %3, column %4)")
+        problem = QCoreApplication::translate("Model", "Cannot read profile file %1: %2 (line %3, column %4)")
                       .arg(QDir::toNativeSeparators(path), message)
                       .arg(line)
                       .arg(column);
@@ -129,7 +124,7 @@ CatalogueFiles readCatalogueFiles(const QString &profilesFolder)
     QDomDocument groupTemplate;
     QString problem;
     if (!parseFile(folder.filePath(templateFileName), groupTemplate, problem)) {
-        files.problems << tr("File does not exist!") + QStringLiteral("\n") + problem;
+        files.problems << QCoreApplication::translate("Model", "File does not exist!") + QStringLiteral("\n") + problem;
         return files;
     }
     files.templateRead = true;

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ComboBox</name>
+    <message>
+        <location filename="../../catalogue/combobox.cpp" line="+295"/>
+        <source>There is no profile to start from.</source>
+        <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
+        <translation>Ein Profilname darf nicht leer sein, nicht mit „.“ beginnen, weder „/“, „\“ noch Steuerzeichen enthalten und nicht länger als %1 Zeichen sein.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A profile file named %1 exists already.</source>
+        <translation>Eine Profildatei namens %1 gibt es bereits.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile %1 cannot be copied.</source>
+        <translation>Das Profil %1 kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The list of user-defined profiles cannot be read.</source>
+        <translation>Die Liste der benutzerdefinierten Profile kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+69"/>
+        <source>%1 cannot be read and cannot be set aside</source>
+        <translation>%1 kann weder gelesen noch beiseitegelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../forms/MainWindowForm.ui" line="+17"/>
@@ -199,7 +232,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL konnte nicht gestartet werden – %1
@@ -453,15 +486,51 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+194"/>
+        <location filename="../../jobs/mainwindow_adding.cpp" line="+197"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../jobs/mainwindow_joblist.cpp" line="+321"/>
+        <location filename="../../player/mainwindow_player.cpp" line="+87"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <location filename="../../catalogue/cataloguefiles.cpp" line="+19"/>
+        <source>Cannot read profile file %1: %2</source>
+        <translation>Profildatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot read profile file %1: %2 (line %3, column %4)</source>
+        <translation>Profildatei %1 kann nicht gelesen werden: %2 (Zeile %3, Spalte %4)</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>File does not exist!</source>
+        <translation>Die Datei existiert nicht!</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/model.cpp" line="+32"/>
+        <location line="+25"/>
+        <source>Recently Used</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+26"/>
+        <source>All Profiles</source>
+        <translation>Alle Profile</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Load</source>
+        <translation>Laden</translation>
     </message>
 </context>
 <context>
@@ -480,7 +549,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+79"/>
+        <location filename="../../shell/updatecheck.cpp" line="+86"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Es ist keine Update-Adresse eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
@@ -778,7 +847,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+94"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>

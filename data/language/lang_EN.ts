@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ComboBox</name>
+    <message>
+        <location filename="../../catalogue/combobox.cpp" line="+295"/>
+        <source>There is no profile to start from.</source>
+        <translation>There is no profile to start from.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
+        <translation>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A profile file named %1 exists already.</source>
+        <translation>A profile file named %1 exists already.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile %1 cannot be copied.</source>
+        <translation>The profile %1 cannot be copied.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The list of user-defined profiles cannot be read.</source>
+        <translation>The list of user-defined profiles cannot be read.</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+69"/>
+        <source>%1 cannot be read and cannot be set aside</source>
+        <translation>%1 cannot be read and cannot be set aside</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../forms/MainWindowForm.ui" line="+17"/>
@@ -199,7 +232,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Could not initialize SDL - %1
@@ -453,15 +486,51 @@ The preview plays without sound.</translation>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+194"/>
+        <location filename="../../jobs/mainwindow_adding.cpp" line="+197"/>
         <source>Select one or more files to open</source>
         <translation>Select one or more files to open</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../jobs/mainwindow_joblist.cpp" line="+321"/>
+        <location filename="../../player/mainwindow_player.cpp" line="+87"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <location filename="../../catalogue/cataloguefiles.cpp" line="+19"/>
+        <source>Cannot read profile file %1: %2</source>
+        <translation>Cannot read profile file %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot read profile file %1: %2 (line %3, column %4)</source>
+        <translation>Cannot read profile file %1: %2 (line %3, column %4)</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>File does not exist!</source>
+        <translation>File does not exist!</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/model.cpp" line="+32"/>
+        <location line="+25"/>
+        <source>Recently Used</source>
+        <translation>Recently Used</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+26"/>
+        <source>All Profiles</source>
+        <translation>All Profiles</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Load</source>
+        <translation>Load</translation>
     </message>
 </context>
 <context>
@@ -480,7 +549,7 @@ The preview plays without sound.</translation>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+79"/>
+        <location filename="../../shell/updatecheck.cpp" line="+86"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>No update address is configured, so updates cannot be checked.</translation>
     </message>
@@ -778,7 +847,7 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+94"/>
         <source>Preferences</source>
         <translation>Preferences</translation>
     </message>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ComboBox</name>
+    <message>
+        <location filename="../../catalogue/combobox.cpp" line="+295"/>
+        <source>There is no profile to start from.</source>
+        <translation>Il n'y a aucun profil de départ.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
+        <translation>Un nom de profil ne peut pas être vide, commencer par « . », contenir « / », « \ » ou des caractères de contrôle, ni dépasser %1 caractères.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A profile file named %1 exists already.</source>
+        <translation>Un fichier de profil nommé %1 existe déjà.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile %1 cannot be copied.</source>
+        <translation>Le profil %1 ne peut pas être copié.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The list of user-defined profiles cannot be read.</source>
+        <translation>La liste des profils définis par l'utilisateur ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+69"/>
+        <source>%1 cannot be read and cannot be set aside</source>
+        <translation>%1 ne peut être ni lu ni mis de côté</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../forms/MainWindowForm.ui" line="+17"/>
@@ -199,7 +232,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Impossible d’initialiser SDL – %1
@@ -453,15 +486,51 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+194"/>
+        <location filename="../../jobs/mainwindow_adding.cpp" line="+197"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../jobs/mainwindow_joblist.cpp" line="+321"/>
+        <location filename="../../player/mainwindow_player.cpp" line="+87"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <location filename="../../catalogue/cataloguefiles.cpp" line="+19"/>
+        <source>Cannot read profile file %1: %2</source>
+        <translation>Impossible de lire le fichier de profil %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot read profile file %1: %2 (line %3, column %4)</source>
+        <translation>Impossible de lire le fichier de profil %1 : %2 (ligne %3, colonne %4)</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>File does not exist!</source>
+        <translation>Le fichier n'existe pas !</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/model.cpp" line="+32"/>
+        <location line="+25"/>
+        <source>Recently Used</source>
+        <translation>Utilisés récemment</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+26"/>
+        <source>All Profiles</source>
+        <translation>Tous les profils</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Load</source>
+        <translation>Chargement</translation>
     </message>
 </context>
 <context>
@@ -480,7 +549,7 @@ L’aperçu sera lu sans le son.</translation>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+79"/>
+        <location filename="../../shell/updatecheck.cpp" line="+86"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Aucune adresse de mise à jour n’est configurée : impossible de rechercher des mises à jour.</translation>
     </message>
@@ -778,7 +847,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+94"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
