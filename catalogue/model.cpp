@@ -5,6 +5,7 @@
 #include "programfolders.h"
 
 #include <QMessageBox>
+#include <functional>
 #include <QStandardItemModel>
 
 namespace {
@@ -148,15 +149,6 @@ void Model::makeCurrent(std::shared_ptr<ProfileList> list)
     endResetModel();
 }
 
-// The group's list for an adding operation; without one there is no current list.
-std::shared_ptr<ProfileList> Model::listForAdding(const QString &groupKey)
-{
-    std::shared_ptr<ProfileList> list = groupLists.value(groupKey);
-    if (!list)
-        makeCurrent(nullptr);
-    return list;
-}
-
 void Model::setGroup(const QString &groupKey)
 {
     if (groupLists.contains(groupKey))
@@ -186,48 +178,48 @@ std::shared_ptr<ProfileEntry> Model::newEntry(const QString &groupKey, const QSt
     return entry;
 }
 
+// Changes the group's list and makes it current, announced; a key without a
+// group leaves no current list.
+void Model::changeList(const QString &groupKey, const std::function<void(ProfileList &)> &change)
+{
+    const std::shared_ptr<ProfileList> list = groupLists.value(groupKey);
+    beginResetModel();
+    if (list)
+        change(*list);
+    currentList = list;
+    endResetModel();
+}
+
 void Model::appendItem(const QString &groupKey, const QString &text, const QString &description,
                        const QPixmap &icon, const QString &iconName, const QString &profileFile)
 {
-    const std::shared_ptr<ProfileList> list = listForAdding(groupKey);
-    if (!list)
-        return;
-    beginResetModel();
-    const auto entry = newEntry(groupKey, text, description, icon, iconName, profileFile);
-    list->append(entry);
-    if (groupKey != GroupKey::Recent)
-        allList->append(entry);
-    currentList = list;
-    endResetModel();
+    changeList(groupKey, [&](ProfileList &list) {
+        const auto entry = newEntry(groupKey, text, description, icon, iconName, profileFile);
+        list.append(entry);
+        if (groupKey != GroupKey::Recent)
+            allList->append(entry);
+    });
 }
 
 void Model::addDefinedItem(const QString &groupKey, const QString &text, const QString &description,
                            const QPixmap &icon, const QString &iconName, const QString &profileFile)
 {
-    const std::shared_ptr<ProfileList> list = listForAdding(groupKey);
-    if (!list)
-        return;
-    beginResetModel();
-    const auto entry = newEntry(groupKey, text, description, icon, iconName, profileFile);
-    list->prepend(entry);
-    allList->append(entry);
-    currentList = list;
-    endResetModel();
+    changeList(groupKey, [&](ProfileList &list) {
+        const auto entry = newEntry(groupKey, text, description, icon, iconName, profileFile);
+        list.prepend(entry);
+        allList->append(entry);
+    });
 }
 
 void Model::addRecentItem(const QString &groupKey, const QString &text, const QString &description,
                           const QPixmap &icon, const QString &iconName, const QString &profileFile)
 {
-    const std::shared_ptr<ProfileList> list = listForAdding(groupKey);
-    if (!list)
-        return;
-    beginResetModel();
-    removeWhere(*list, [&text](const ProfileEntry &entry) { return hasText(entry, text); });
-    list->prepend(newEntry(groupKey, text, description, icon, iconName, profileFile));
-    if (list->size() > recentLimit)
-        list->removeLast();
-    currentList = list;
-    endResetModel();
+    changeList(groupKey, [&](ProfileList &list) {
+        removeWhere(list, [&text](const ProfileEntry &entry) { return hasText(entry, text); });
+        list.prepend(newEntry(groupKey, text, description, icon, iconName, profileFile));
+        if (list.size() > recentLimit)
+            list.removeLast();
+    });
 }
 
 void Model::switchGroup(const QString &groupKey, const QString &, const QString &, const QPixmap &,

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QStandardItem;
@@ -79,7 +80,7 @@ private:
     void appendGroupRow(const QString &title, const QPixmap &icon, const QString &key);
     void pruneEmptyGroups();
     void makeCurrent(std::shared_ptr<ProfileList> list);
-    std::shared_ptr<ProfileList> listForAdding(const QString &groupKey);
+    void changeList(const QString &groupKey, const std::function<void(ProfileList &)> &change);
     std::shared_ptr<ProfileEntry> newEntry(const QString &groupKey, const QString &text, const QString &description,
                                            const QPixmap &icon, const QString &iconName,
                                            const QString &profileFile) const;

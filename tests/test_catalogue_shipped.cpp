@@ -6,6 +6,7 @@
 #include "jobs/commandassembly.h"
 #include "jobs/jobarguments.h"
 #include "parameters/profilefile.h"
+#include "mediareport.h"
 #include "testmedia.h"
 
 #include <QComboBox>
@@ -52,16 +53,6 @@ QString probedCodecName(const QString &panelCodec)
     return names.value(panelCodec, "unknown " + panelCodec);
 }
 
-QStringList streamCodecs(const QString &file)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "default=nw=1:nk=1", file});
-    ffprobe.waitForFinished(10000);
-    QStringList codecs = QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    codecs.sort();
-    codecs.removeDuplicates();  // a transport stream lists its streams under its program again
-    return codecs;
-}
 
 QDomElement rootOf(const QString &path)
 {
@@ -206,7 +197,7 @@ private slots:
         if (!choice.Vcodec.text.isEmpty())
             expected << probedCodecName(choice.Vcodec.text);
         expected.sort();
-        QCOMPARE(streamCodecs(outputs.filePath(clipInfo.outputFileName)), expected);
+        QCOMPARE(streamCodecNames(outputs.filePath(clipInfo.outputFileName)), expected);
     }
 };
 

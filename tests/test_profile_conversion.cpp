@@ -5,12 +5,12 @@
 #include "jobs/jobroles.h"
 #include "modaldialogs.h"
 #include "shell/mainwindow.h"
+#include "mediareport.h"
 #include "testmedia.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -22,17 +22,6 @@ constexpr int batchTimeoutMs = 60000;
 const char *const parameterCombos[] = {"Vcodec", "VSize", "VBitrate", "VframeRate",
                                        "Acodec", "ASamplerate", "ABitrate", "AChannels"};
 const char *const choosers[] = {"comboBoxProfile", "comboBoxProDE", "comboBoxProFr", "comboBoxProJa"};
-
-// The codec names of the file's streams, sorted.
-QStringList streamCodecs(const QString &file)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", file});
-    ffprobe.waitForFinished(10000);
-    QStringList codecs = QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    codecs.sort();
-    return codecs;
-}
 }
 
 class ProfileConversionTest : public QObject {
@@ -117,7 +106,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
 
         QCOMPARE(job->data(JobColumn::Status, JobRole::State).toString(), QString("finished"));
-        QTEST(streamCodecs(outputs.filePath(outputName)), "codecs");
+        QTEST(streamCodecNames(outputs.filePath(outputName)), "codecs");
     }
 };
 
