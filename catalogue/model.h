@@ -32,7 +32,6 @@ public:
     // by every model; what cannot be read is reported in one warning box, when
     // the files are first read.
     void setLanguage(const QString &language);
-    QString languageCode() const { return language; }
     // Titles "Recently Used" and "All Profiles" in the interface language.
     void retitleFixedGroups();
 
