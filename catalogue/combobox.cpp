@@ -81,7 +81,8 @@ void ComboBox::buildPopupPanel()
     panel->setSpacing(0);
     panel->addWidget(leftColumn);
     panel->addWidget(itemView);
-    view()->setMinimumSize(300, 350);
+    // Wide enough for a profile's name and the start of its description.
+    view()->setMinimumSize(560, 350);
 }
 
 void ComboBox::connectPanel()
