@@ -158,11 +158,11 @@ private slots:
         QVERIFY(profiles->scrollUpButton()->isVisible());
         QVERIFY(!profiles->scrollDownButton()->isVisible());
 
-        // Resting on the up button scrolls a row at a time.
+        // Resting on the up button scrolls until the pointer leaves it.
         const int before = bar->value();
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(profiles->scrollUpButton(), &enter);
-        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), before - 1, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() < before, 1000);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(profiles->scrollUpButton(), &leave);
         const int stopped = bar->value();
