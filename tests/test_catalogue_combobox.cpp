@@ -199,4 +199,4 @@ private slots:
 };
 
 QTEST_MAIN(CatalogueChooserTest)
-#include "test_catalogue_chooser.moc"
+#include "test_catalogue_combobox.moc"

@@ -299,4 +299,4 @@ private slots:
 };
 
 QTEST_MAIN(CatalogueListsTest)
-#include "test_catalogue_lists.moc"
+#include "test_catalogue_listfiles.moc"
