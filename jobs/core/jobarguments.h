@@ -24,7 +24,7 @@ struct TrimRange {
     QString start;
     QString duration;
 
-    bool operator==(const TrimRange &other) const = default;
+    bool operator==(const TrimRange &other) const { return start == other.start && duration == other.duration; }
 };
 
 // Pixels cut at each side and the picture size after cropping.
@@ -36,7 +36,11 @@ struct CropPairs {
     QString width;
     QString height;
 
-    bool operator==(const CropPairs &other) const = default;
+    bool operator==(const CropPairs &other) const
+    {
+        return left == other.left && top == other.top && right == other.right && bottom == other.bottom
+            && width == other.width && height == other.height;
+    }
 };
 
 class JobArguments {
@@ -47,7 +51,7 @@ public:
     QStringList toStringList() const { return elements; }
 
     bool isEmpty() const { return elements.isEmpty(); }
-    bool operator==(const JobArguments &other) const = default;
+    bool operator==(const JobArguments &other) const { return elements == other.elements; }
 
     // ---- Options ----
     bool contains(const QString &option) const;
