@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
 #include "jobs/batchscheduler.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
 #include <QCheckBox>
@@ -75,7 +75,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->treeWidget->setMouseTracking(true);
     createCheckAllBox();
     connectTimers();
-    lastFolder = AppSettings().value(SettingsKey::Folder, QDir::toNativeSeparators(defaultAddFolder())).toString();
+    lastFolder = AppSettings().addFolder();
     ui->progressAll->move(1, 1);
     maskDirty = false;
     previewPaused = false;
@@ -136,9 +136,9 @@ void MainWindow::createDefaultFolders()
 
 void MainWindow::readSavedFolders()
 {
-    AppSettings settings;
-    ui->PathLine->setText(settings.value(SettingsKey::Output, QDir::toNativeSeparators(defaultOutputFolder())).toString());
-    snapshotFolder = settings.value(SettingsKey::Snapshot, QDir::toNativeSeparators(defaultSnapshotFolder())).toString();
+    const AppSettings settings;
+    ui->PathLine->setText(settings.outputFolder());
+    snapshotFolder = settings.snapshotFolder();
 }
 
 // Until a job is listed and selected there is nothing to edit, convert or preview.

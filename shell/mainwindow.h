@@ -2,8 +2,8 @@
 // The converter's one main window: a frameless, skinned window holding the job
 // list, the preview, the profile row and the conversion controls.
 //
-// The class is shared by the program's areas. Each area defines its slots and
-// helpers in its own folder:
+// Its members are defined in shell/, one file per area; each slot forwards the
+// work to the classes of its area's library (jobs/, parameters/, player/, editor/):
 //   shell/mainwindow.cpp             construction, destruction, single-instance knock
 //   shell/mainwindow_menus.cpp       menus and actions
 //   shell/mainwindow_chrome.cpp      dragging, maximise/restore, window shape, skin properties
@@ -11,22 +11,22 @@
 //   shell/mainwindow_dialogs.cpp     preferences, update check, about/help
 //   shell/mainwindow_close.cpp       exit confirmation and window close
 //   shell/mainwindow_shutdown.cpp    shutdown countdown after a batch
-//   jobs/mainwindow_joblist.cpp      job list editing, check boxes, merge, output folder
-//   jobs/mainwindow_adding.cpp       adding files: file dialog, folder, drop
-//   jobs/mainwindow_conversion.cpp   encoder output, batch scheduler, pause/stop
-//   parameters/mainwindow_parameters.cpp  parameter combos and profile settings
-//   player/mainwindow_player.cpp     preview transport and snapshots
-//   editor/mainwindow_editor.cpp     opening the edit dialog
+//   shell/mainwindow_joblist.cpp     job list editing, check boxes, merge, output folder
+//   shell/mainwindow_adding.cpp      adding files: file dialog, folder, drop
+//   shell/mainwindow_conversion.cpp  encoder output, batch scheduler, pause/stop
+//   shell/mainwindow_parameters.cpp  parameter combos and profile settings
+//   shell/mainwindow_player.cpp      preview transport and snapshots
+//   shell/mainwindow_editor.cpp      opening the edit dialog
 #include "jobs/controllock.h"
 #include "jobs/errfiledialog.h"
 #include "jobs/jobitem.h"
-#include "jobs/parameterchoice.h"
-#include "jobs/probestrings.h"
+#include "jobs/core/parameterchoice.h"
+#include "jobs/core/fileprober.h"
 #include "jobs/videoinfo.h"
 #include "shell/about.h"
-#include "shell/language.h"
+#include "widgets/language.h"
 #include "shell/openprogress.h"
-#include "shell/previewpicture.h"
+#include "player/previewpicture.h"
 #include "shell/updatecheck.h"
 
 #include <QMainWindow>
@@ -288,9 +288,9 @@ private:
     // ---- Adding files (jobs/mainwindow_adding.cpp) ----
     enum class NewJobSelection { KeepEarlier, OnlyLastNew };
     ParameterChoice currentParameterChoice() const;
-    void probeFile(const QString &path);
-    void addJobItem();
-    void buildJobArguments(int row);
+    ProbedFile probeFile(const QString &path);
+    void addJobItem(ProbeStrings &info);
+    void buildJobArguments(int row, const ProbeStrings &info);
     bool addJobFor(const QString &path);
     void addFiles(const QStringList &paths, const QStringList &refused, NewJobSelection selection);
     void reportFailedFiles(int addedCount);
@@ -361,9 +361,7 @@ private:
     QRect normalGeometry;
     bool maximised = false;
     std::array<int, 4> skinMaskMargins{};
-    ProbeStrings probeInfo;
-    bool probeHasVideo = true;
-    bool probeAudioOnly = true;
+    QString outputFormat;                // the current profile's output extension, upper case
     QStringList failedFiles;
     QTimer idleCheckTimer;
     QTimer openDelayTimer;

@@ -2,7 +2,7 @@
 // main window and the dialogs it keeps for its whole life.
 #include "mainwindow.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
 #include <QAction>
@@ -60,7 +60,7 @@ void MainWindow::switchLanguage(int language)
     qDebug() << "translation" << translationFile(language) << "loaded:" << languageTranslator->isLoaded();
     retranslateForm();
     // The dialogs read the language from the settings file when they relabel.
-    AppSettings().setValue(SettingsKey::Language, language);
+    AppSettings().setLanguage(language);
     retranslateStrings();
     retranslateDialogs();
     applyWelcomePicture(language);

@@ -1,11 +1,11 @@
 // Editing the job list through the main window: the buttons, menu entries and
 // context entries reach the list operations, and the controls follow the list.
 #include "addfixture.h"
-#include "jobs/jobpaths.h"
+#include "jobs/jobrow.h"
 #include "jobs/mergegroups.h"
 #include "listfixture.h"
 #include "shell/mainwindow.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "testmedia.h"
 
 #include <QAction>
@@ -139,7 +139,7 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return); // the editor commits on the next turn of the event loop
 
         QTRY_VERIFY(!list->isPersistentEditorOpen(jobs[0], JobColumn::OutputFile));
-        QCOMPARE(jobOutputPath(jobs[0]), outputPath);
+        QCOMPARE(JobRow::of(jobs[0]).outputPath(), outputPath);
         QCOMPARE(jobs[0]->text(JobColumn::OutputFile), QFileInfo(outputPath).fileName());
     }
 
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(group->text(JobColumn::Name), QString("merge1"));
         QCOMPARE(group->childCount(), 2);
         QCOMPARE(group->text(JobColumn::Original), QString("00:02:00"));
-        QCOMPARE(jobOutputPath(group), QString("/out/newmerge1.mp4"));
+        QCOMPARE(JobRow::of(group).outputPath(), QString("/out/newmerge1.mp4"));
         QVERIFY(list->selectedItems().isEmpty());
         QVERIFY(!widget("mergeFile")->isEnabled());
     }
@@ -257,19 +257,19 @@ private slots:
     void browseMovesTheCurrentJobApart()
     {
         QTemporaryDir folder;
-        setJobOutputPath(jobs[1], folder.filePath("clip0.mp4")); // already written there by another job
+        JobRow(jobs[1]).setOutputPath(folder.filePath("clip0.mp4")); // already written there by another job
         list->setCurrentItem(jobs[0]);
         ModalAnswers answers;
         answers.then(chooseInFileDialog(folder.path()));
         use("browsePushButton");
 
         QCOMPARE(window->findChild<QLineEdit *>("PathLine")->text(), folder.path());
-        QCOMPARE(AppSettings().value(SettingsKey::Output).toString(), folder.path());
-        const QString moved = jobOutputPath(jobs[0]);
+        QCOMPARE(SettingsFile().value(SettingsKey::Output).toString(), folder.path());
+        const QString moved = JobRow::of(jobs[0]).outputPath();
         QCOMPARE(QFileInfo(moved).absolutePath(), folder.path());
-        QVERIFY(moved != jobOutputPath(jobs[1]));
+        QVERIFY(moved != JobRow::of(jobs[1]).outputPath());
         QCOMPARE(jobs[0]->text(JobColumn::OutputFile), QFileInfo(moved).fileName());
-        QCOMPARE(jobOutputPath(jobs[2]), QString("/out/clip2.mp4"));
+        QCOMPARE(JobRow::of(jobs[2]).outputPath(), QString("/out/clip2.mp4"));
     }
 
     void cancelledBrowseChangesNothing()
@@ -280,8 +280,8 @@ private slots:
         answers.then(cancelFileDialog());
         use("browsePushButton");
         QCOMPARE(window->findChild<QLineEdit *>("PathLine")->text(), before);
-        QCOMPARE(jobOutputPath(jobs[0]), QString("/out/clip0.mp4"));
-        QVERIFY(AppSettings().value(SettingsKey::Output).isNull());
+        QCOMPARE(JobRow::of(jobs[0]).outputPath(), QString("/out/clip0.mp4"));
+        QVERIFY(SettingsFile().value(SettingsKey::Output).isNull());
     }
 
     void openShowsTheOutputFolder()

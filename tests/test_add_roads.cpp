@@ -1,10 +1,10 @@
 // The three roads that add files to the main window's job list (file dialog,
 // folder, drop), with the real encoder probing the fixtures.
 #include "addfixture.h"
-#include "jobs/jobpaths.h"
-#include "jobs/jobroles.h"
+#include "jobs/core/argumentsbuilder.h"
+#include "jobs/jobrow.h"
 #include "shell/mainwindow.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "testmedia.h"
 
 #include <QAction>
@@ -80,7 +80,7 @@ private slots:
             window->findChild<QAction *>(entry)->trigger();
         QCOMPARE(dialogs, 1);
         QCOMPARE(list->topLevelItemCount(), 0);
-        QVERIFY(AppSettings().value(SettingsKey::Folder).isNull());
+        QVERIFY(SettingsFile().value(SettingsKey::Folder).isNull());
     }
 
     void fileDialogAddsChosenFilesAndReportsTheRest()
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(report.addedLine, QString("Total 2 file(s) will be added in filelist."));
         QCOMPARE(report.failedLine, QString("The following 1 file(s) can't be added in filelist."));
         QCOMPARE(report.paths, QStringList({mediaPath("notes.txt")}));
-        QCOMPARE(AppSettings().value(SettingsKey::Folder).toString(), QDir::toNativeSeparators(mediaFolder));
+        QCOMPARE(SettingsFile().value(SettingsKey::Folder).toString(), QDir::toNativeSeparators(mediaFolder));
         QVERIFY(!progressDialogOf()->isVisible());
         QVERIFY(!list->isHidden());
         QVERIFY(window->findChild<QWidget *>("frameBackPic")->isHidden());
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(answers.allAnswered());
         QCOMPARE(columnTexts(list, JobColumn::Name), QStringList({"a_sound.wav", "B_clip.mp4"}));
         QCOMPARE(report.paths, QStringList({folder.filePath("notes.txt")}));
-        QCOMPARE(AppSettings().value(SettingsKey::Folder).toString(), QDir::toNativeSeparators(folder.path()));
+        QCOMPARE(SettingsFile().value(SettingsKey::Folder).toString(), QDir::toNativeSeparators(folder.path()));
         QVERIFY(!progressDialogOf()->isVisible());
     }
 
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(report.failedLine, QString("The following 2 file(s) can't be added in filelist."));
         QCOMPARE(report.paths, QStringList({"https://viewer@example.com/clip.mp4", mediaPath("truncated.mp4")}));
         QVERIFY(!progressDialogOf()->isVisible());
-        QVERIFY(AppSettings().value(SettingsKey::Folder).isNull());
+        QVERIFY(SettingsFile().value(SettingsKey::Folder).isNull());
     }
 
     // A dropped FIFO is reported at once instead of stalling the window on a probe.
@@ -214,23 +214,25 @@ private slots:
 
         const QString inputPath = mediaPath("h264_aac.mp4");
         const QString sizeMB = QString::number(QFileInfo(inputPath).size() / 1048576.0, 'f', 3);
-        const QList<std::pair<int, QString>> properties = {
-            {JobRole::SourceSuffix, "mp4"},      {JobRole::SourceFrameSize, "320x240"},
-            {JobRole::SourceVideoCodec, "h264"}, {JobRole::SourceAudioCodec, "aac"},
-            {JobRole::SourceFrameRate, "25"},    {JobRole::SourceSizeMB, sizeMB},
-            {JobRole::OutputFrameSize, "320x240"}, {JobRole::OutputVideoBitrate, "768"},
-            {JobRole::OutputAudioBitrate, "128"}, {JobRole::EstimatedSizeMB, "0.438"},
-            {JobRole::DurationSeconds, "4"},     {JobRole::SourceAspect, "1.333"},
+        const JobProperties properties = JobRow::of(job).properties();
+        const QList<std::pair<QString, QString>> expected = {
+            {properties.sourceSuffix, "mp4"},        {properties.sourceFrameSize, "320x240"},
+            {properties.sourceVideoCodec, "h264"},   {properties.sourceAudioCodec, "aac"},
+            {properties.sourceFrameRate, "25"},      {properties.sourceSizeMB, sizeMB},
+            {properties.outputFrameSize, "320x240"}, {properties.outputVideoBitrate, "768"},
+            {properties.outputAudioBitrate, "128"},  {properties.estimatedSizeMB, "0.438"},
+            {properties.sourceAspect, "1.333"},
         };
-        for (const auto &[role, text] : properties)
-            QCOMPARE(job->data(JobColumn::Original, role).toString(), text);
+        for (const auto &[actual, text] : expected)
+            QCOMPARE(actual, text);
+        QCOMPARE(properties.durationSeconds, 4);
 
         const QString outputFolder = window->findChild<QLineEdit *>("PathLine")->text();
-        QCOMPARE(job->data(JobColumn::Name, JobRole::Arguments).toStringList(),
+        QCOMPARE(JobRow::of(job).arguments().toStringList(),
                  QStringList({"-i", inputPath, "-y", "-s", "320x240", "-b:v", "768K", "-vcodec", "libx264", "-fpre",
                               "x264/libx264-superfast.ffpreset", "-threads", "0", "-acodec", "libfaac", "-ar", "44100",
                               "-ab", "128K", "-ac", "2", outputFolder + "/h264_aac.mp4"}));
-        const QStringList filterValues = job->data(JobColumn::Name, JobRole::FilterValues).toStringList();
+        const QStringList filterValues = JobRow::of(job).filterValues();
         QCOMPARE(filterValues.mid(0, 4), QStringList({"1", "0", "1", inputPath}));
         QVERIFY(QFileInfo::exists(filterValues.at(FilterValue::ReservedName)));
         QVERIFY(window->findChild<QTextEdit *>("textEdit")->toPlainText().contains("Duration:"));
@@ -245,7 +247,7 @@ private slots:
         QStringList outputPaths;
         for (int row = 0; row < 3; ++row) {
             const QTreeWidgetItem *job = list->topLevelItem(row);
-            outputPaths << jobOutputPath(job);
+            outputPaths << JobRow::of(job).outputPath();
             QCOMPARE(QFileInfo(outputPaths.last()).fileName(), job->text(JobColumn::OutputFile));
         }
         outputPaths.removeDuplicates();

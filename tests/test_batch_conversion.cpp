@@ -22,19 +22,18 @@ constexpr int batchTimeoutMs = 60000;
 
 QString stateOf(const QTreeWidgetItem *job)
 {
-    return job->data(JobColumn::Status, JobRole::State).toString();
+    return JobRow::of(job).state();
 }
 
 QString outputPathOf(const QTreeWidgetItem *job)
 {
-    return job->data(JobColumn::Name, JobRole::Arguments).toStringList().last();
+    return JobRow::of(job).arguments().toStringList().last();
 }
 
 // The encoder reads its input at the input's own pace: the job lasts as long as the clip.
 void convertInRealTime(QTreeWidgetItem *job)
 {
-    job->setData(JobColumn::Name, JobRole::Arguments,
-                 QStringList{"-re"} + job->data(JobColumn::Name, JobRole::Arguments).toStringList());
+    JobRow(job).setArguments(JobArguments(QStringList{"-re"} + JobRow::of(job).arguments().toStringList()));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "batchfixture.h"
 #include "listfixture.h"
 #include "shell/mainwindow.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "testmedia.h"
 
 #include <QAction>
@@ -44,8 +44,7 @@ class BatchLayoutTest : public QObject {
     void startRealTimeJob()
     {
         QTreeWidgetItem *job = appendProbedJob(list, mediaPath("h264_aac.mp4"), outputs->path());
-        job->setData(JobColumn::Name, JobRole::Arguments,
-                     QStringList{"-re"} + job->data(JobColumn::Name, JobRole::Arguments).toStringList());
+        JobRow(job).setArguments(JobArguments(QStringList{"-re"} + JobRow::of(job).arguments().toStringList()));
         pollIdle();
         qobject_cast<QPushButton *>(widget("ConvertePushButton"))->click();
         QVERIFY(window->isConverting());
@@ -178,7 +177,7 @@ private slots:
     {
         QFETCH(int, afterBatch);
         QFETCH(int, shutdowns);
-        AppSettings().setValue(SettingsKey::AfterBatch, afterBatch);
+        SettingsFile().setValue(SettingsKey::AfterBatch, afterBatch);
         int calls = 0;
         window->setShutdownAction([&calls] { ++calls; });
         window->setShutdownCountdownStep(1);

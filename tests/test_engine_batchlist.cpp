@@ -1,6 +1,6 @@
 // Scans of the job list used by the batch start, the idle poll and the progress.
 #include "jobs/batchlist.h"
-#include "jobs/jobroles.h"
+#include "jobs/jobrow.h"
 
 #include <QTreeWidget>
 #include <QtTest>
@@ -8,11 +8,11 @@
 class BatchListTest : public QObject {
     Q_OBJECT
 
-    static QTreeWidgetItem *addRow(QTreeWidget &list, const QString &duration, bool checked)
+    static QTreeWidgetItem *addRow(QTreeWidget &list, qint64 seconds, bool checked)
     {
         auto *item = new QTreeWidgetItem(&list);
-        item->setText(JobColumn::Original, duration);
-        item->setCheckState(JobColumn::Check, checked ? Qt::Checked : Qt::Unchecked);
+        JobRow(item).setDuration(seconds);
+        JobRow(item).setChecked(checked);
         return item;
     }
 
@@ -22,32 +22,16 @@ private slots:
         QTreeWidget list;
         QCOMPARE(checkedDurationSeconds(&list), 0);
         QCOMPARE(lastCheckedIndex(&list), 0);
-        addRow(list, "01:02:03", true);
-        addRow(list, "00:05:00", false);
-        QTreeWidgetItem *group = addRow(list, "00:00:10", true);
+        addRow(list, 3723, true);
+        addRow(list, 300, false);
+        QTreeWidgetItem *group = addRow(list, 10, true);
         auto *child = new QTreeWidgetItem(group); // merge children are not jobs of their own
-        child->setText(JobColumn::Original, "00:10:00");
-        child->setCheckState(JobColumn::Check, Qt::Checked);
-        addRow(list, "00:07", false);
+        JobRow(child).setDuration(600);
+        JobRow(child).setChecked(true);
+        addRow(list, 7, false);
         QCOMPARE(checkedDurationSeconds(&list), 3733);
         QCOMPARE(lastCheckedIndex(&list), 2);
         QCOMPARE(checkedJobCount(&list), 2);
-    }
-
-    void durationTexts_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("seconds");
-        QTest::newRow("hours, minutes, seconds") << "01:02:03" << 3723;
-        QTest::newRow("hours beyond two digits") << "100:00:01" << 360001;
-        QTest::newRow("a single colon adds nothing") << "02:03" << 0;
-        QTest::newRow("a fraction makes the seconds 0") << "00:01:02.5" << 60;
-        QTest::newRow("empty") << "" << 0;
-    }
-    void durationTexts()
-    {
-        QFETCH(QString, text);
-        QTEST(durationTextSeconds(text), "seconds");
     }
 
     void checkAllBoxFollowsTheList_data()

@@ -1,5 +1,5 @@
 // The encoder commands made from a job's stored argument list and filter values.
-#include "jobs/commandassembly.h"
+#include "jobs/core/commandassembly.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,10 +55,10 @@ private slots:
         const QStringList crop = {"-cropleft", "8", "-croptop", "4", "-cropright", "8", "-cropbottom", "4",
                                   "-cropWidth", "624", "-cropHeight", "472"};
 
-        QTest::newRow("unedited: size becomes scale and aspect")
+        QTest::newRow("unedited: size becomes scale, and the aspect goes right after -y")
             << QStringList{"-i", "in.avi", "-y", "-s", "640x480"} + output + QStringList{"out.mp4"} << unedited
-            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y"} + output
-                   + QStringList{"-aspect", "640:480", "out.mp4"};
+            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y", "-aspect", "640:480"}
+                   + output + QStringList{"out.mp4"};
         QTest::newRow("trimmed: chain after the input, not after -t")
             << QStringList{"-ss", "10", "-t", "20", "-i", "in.avi", "-y", "-s", "640x480", "out.mp4"} << unedited
             << QStringList{"-ss", "10", "-t", "20", "-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1",
@@ -155,19 +155,19 @@ private slots:
         QTest::newRow("two unedited children")
             << group << QList<QStringList>{first, second} << QList<QStringList>{unedited, unedited}
             << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-vf", "scale=640:480", "-i",
-                           "b.avi"} + tail + QStringList{"-aspect", "640:480", "merged.mp4"};
+                           "b.avi"} + QStringList{"-aspect", "640:480"} + tail + QStringList{"merged.mp4"};
         QTest::newRow("smaller child is scaled to the common size")
             << group << QList<QStringList>{first, small} << QList<QStringList>{unedited, unedited}
             << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-vf", "scale=640:480", "-i",
-                           "c.avi"} + tail + QStringList{"-aspect", "640:480", "merged.mp4"};
+                           "c.avi"} + QStringList{"-aspect", "640:480"} + tail + QStringList{"merged.mp4"};
         QTest::newRow("only an edited child gets the colour filter")
             << group << QList<QStringList>{first, second} << QList<QStringList>{brighter, unedited}
             << QStringList{"-si", "-y", "-vf", "scale=640:480,mp=eq2=1.0:1:0.1:1", "-i", "a.avi", "-vf",
-                           "scale=640:480", "-i", "b.avi"} + tail + QStringList{"-aspect", "640:480", "merged.mp4"};
+                           "scale=640:480", "-i", "b.avi"} + QStringList{"-aspect", "640:480"} + tail + QStringList{"merged.mp4"};
         QTest::newRow("trimmed child brings its trim options")
             << group << QList<QStringList>{trimmed, second} << QList<QStringList>{unedited, unedited}
             << QStringList{"-si", "-y", "-ss", "5", "-t", "3", "-vf", "scale=640:480", "-i", "d.avi", "-vf",
-                           "scale=640:480", "-i", "b.avi"} + tail + QStringList{"-aspect", "640:480", "merged.mp4"};
+                           "scale=640:480", "-i", "b.avi"} + QStringList{"-aspect", "640:480"} + tail + QStringList{"merged.mp4"};
         QTest::newRow("group aspect takes the common size")
             << QStringList{"-i", "a.avi", "-y", "-s", "640x480", "-b:v", "1000K", "-aspect", "16:9", "m.mp4"}
             << QList<QStringList>{first} << QList<QStringList>{unedited}
@@ -175,14 +175,14 @@ private slots:
                            "640:480", "m.mp4"};
         QTest::newRow("child without size or edits has an empty chain")
             << group << QList<QStringList>{{"-i", "e.avi", "-y", "e.mp4"}} << QList<QStringList>{unedited}
-            << QStringList{"-si", "-y", "-vf", "", "-i", "e.avi"} + tail
-                   + QStringList{"-aspect", "640:480", "merged.mp4"};
+            << QStringList{"-si", "-y", "-vf", "", "-i", "e.avi", "-aspect", "640:480"} + tail
+                   + QStringList{"merged.mp4"};
         QTest::newRow("group without size: the first child's size is common")
             << QStringList{"-i", "a.avi", "-y", "-b:v", "1000K", "m.mp4"}
             << QList<QStringList>{{"-i", "e.avi", "-y", "e.mp4"}, small, first}
             << QList<QStringList>{unedited, unedited, unedited}
             << QStringList{"-si", "-y", "-vf", "", "-i", "e.avi", "-vf", "scale=320:240", "-i", "c.avi", "-vf",
-                           "scale=320:240", "-i", "a.avi", "-b:v", "1000K", "-aspect", "320:240", "m.mp4"};
+                           "scale=320:240", "-i", "a.avi", "-aspect", "320:240", "-b:v", "1000K", "m.mp4"};
         QTest::newRow("no size anywhere: no common size, no aspect")
             << QStringList{"-i", "a.mp3", "-y", "-vn", "-acodec", "aac", "m.m4a"}
             << QList<QStringList>{{"-i", "a.mp3", "-y", "a.m4a"}, {"-i", "b.mp3", "-y", "b.m4a"}}
@@ -192,8 +192,8 @@ private slots:
         QTest::newRow("group without video bitrate keeps its output options")
             << QStringList{"-i", "a.avi", "-y", "-s", "640x480", "-r", "25", "-acodec", "aac", "m.mp4"}
             << QList<QStringList>{first} << QList<QStringList>{unedited}
-            << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-r", "25", "-acodec", "aac",
-                           "-aspect", "640:480", "m.mp4"};
+            << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-aspect", "640:480", "-r", "25",
+                           "-acodec", "aac", "m.mp4"};
     }
     void mergeGroup()
     {
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(command, (QStringList{"-si", "-y", "-vf",
                                        "movie=tmp/avsifile3.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,"
                                        "scale=640:480",
-                                       "-i", "a.avi", "-b:v", "1M", "-aspect", "640:480", "m.mp4"}));
+                                       "-i", "a.avi", "-aspect", "640:480", "-b:v", "1M", "m.mp4"}));
     }
 };
 

@@ -1,6 +1,6 @@
 // The encoder process: started by path in the program folder, its standard error
 // handed on, its end reported, and pause, continue and stop acting on its own id.
-#include "jobs/encoderprocess.h"
+#include "jobs/core/encoderprocess.h"
 
 #include "processstate.h"
 

@@ -1,6 +1,6 @@
 // Progress read from the encoder's console text, and how a job's end decides its outcome.
-#include "jobs/joboutcome.h"
-#include "jobs/progressparser.h"
+#include "jobs/core/joboutcome.h"
+#include "jobs/core/progressparser.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Real batches over a small job list: the encoder is a stand-in script that runs
 // Debian's ffmpeg on the fixtures, so that outputs, failures, pause and stop are real.
 #include "jobs/batchscheduler.h"
-#include "jobs/jobroles.h"
+#include "jobs/jobrow.h"
 #include "mediareport.h"
 #include "processstate.h"
 #include "testmedia.h"
@@ -54,23 +54,23 @@ class SchedulerTest : public QObject {
     }
 
     QTreeWidgetItem *addJob(const QStringList &inputOptions, const QString &input, const QString &outputName,
-                            bool checked = true, const QString &duration = "00:00:04")
+                            bool checked = true, qint64 durationSeconds = 4)
     {
         auto *item = new QTreeWidgetItem(list);
         item->setCheckState(JobColumn::Check, checked ? Qt::Checked : Qt::Unchecked);
         item->setText(JobColumn::Status, "Ready");
-        item->setText(JobColumn::Original, duration);
+        JobRow(item).setDuration(durationSeconds);
         const QStringList arguments = inputOptions
             + QStringList{"-i", input, "-y", "-s", "160x120", "-b:v", "300k", "-vcodec", "mpeg4", "-acodec", "aac",
                           outputs->filePath(outputName)};
-        item->setData(JobColumn::Name, JobRole::Arguments, arguments);
-        item->setData(JobColumn::Name, JobRole::FilterValues, QStringList{"1", "0", "1", input, "", ""});
+        JobRow(item).setArguments(JobArguments(arguments));
+        JobRow(item).setFilterValues(QStringList{"1", "0", "1", input, "", ""});
         return item;
     }
 
     static QString stateOf(const QTreeWidgetItem *item)
     {
-        return item->data(JobColumn::Status, JobRole::State).toString();
+        return JobRow::of(item).state();
     }
 
 private slots:
@@ -158,7 +158,7 @@ private slots:
 
     void zeroDurationsStillConvertAndEnd()
     {
-        QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), "zero.mp4", true, "00:00:00");
+        QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), "zero.mp4", true, 0);
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
         QVERIFY(ended.wait(30000));

@@ -1,6 +1,7 @@
 // A job's encoder argument list, saved indexes and filter values.
-#include "jobs/jobarguments.h"
-#include "jobs/jobroles.h"
+#include "jobs/core/argumentsbuilder.h"
+#include "jobs/jobitem.h"
+#include "jobs/jobrow.h"
 
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
@@ -82,7 +83,7 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QString, sourceFrameSize);
         const JobArgumentsBuild build = composeJobArguments(clipProbe(), sourceFrameSize, choiceOf(texts));
-        QTEST(build.jobArguments, "arguments");
+        QTEST(build.jobArguments.toStringList(), "arguments");
         QVERIFY(!build.aspectForcedToFourThree);
     }
 
@@ -107,9 +108,10 @@ private slots:
         texts[6] = aspect;
         const JobArgumentsBuild build = composeJobArguments(clipProbe(), "", choiceOf(texts));
         QVERIFY(build.aspectForcedToFourThree);
-        QCOMPARE(build.jobArguments.count("-aspect"), 1);
-        QCOMPARE(build.jobArguments.at(build.jobArguments.indexOf("-aspect") + 1), "4:3");
-        QCOMPARE(build.jobArguments.mid(build.jobArguments.indexOf("-vcodec"), 4),
+        const QStringList arguments = build.jobArguments.toStringList();
+        QCOMPARE(arguments.count("-aspect"), 1);
+        QCOMPARE(arguments.at(arguments.indexOf("-aspect") + 1), "4:3");
+        QCOMPARE(arguments.mid(arguments.indexOf("-vcodec"), 4),
                  (QStringList{"-vcodec", "libxvid", "-threads", "8"}));
         QCOMPARE(build.savedIndexes.at(6), "1");
     }
@@ -136,25 +138,27 @@ private slots:
     {
         QTemporaryDir programFolder;
         QTreeWidgetItem job;
-        job.setData(JobColumn::Original, JobRole::SourceFrameSize, "320x240");
+        JobProperties properties;
+        properties.sourceFrameSize = "320x240";
+        JobRow(&job).setProperties(properties);
         QStringList texts = h264Choice;
         texts[3] = "Auto";
         texts[2] = "Xvid";
         QVERIFY(storeJobArguments(&job, clipProbe(), choiceOf(texts), programFolder.path()));
 
-        const QStringList arguments = job.data(JobColumn::Name, JobRole::Arguments).toStringList();
+        const QStringList arguments = JobRow::of(&job).arguments().toStringList();
         QCOMPARE(arguments.mid(0, 5), (QStringList{"-i", "/videos/clip.mp4", "-y", "-s", "320x240"}));
         QCOMPARE(arguments.last(), "/out/clip.avi");
-        QCOMPARE(job.data(JobColumn::Name, JobRole::SavedIndexes).toStringList().size(), 11);
-        const QStringList filters = job.data(JobColumn::Name, JobRole::FilterValues).toStringList();
+        QCOMPARE(JobRow::of(&job).savedIndexes().size(), 11);
+        const QStringList filters = JobRow::of(&job).filterValues();
         QCOMPARE(filters.at(3), "/videos/clip.mp4");
         QCOMPARE(filters.at(4), programFolder.filePath("tmp/avsifile0.ad"));
 
         // A rebuild keeps the job's filter values and reserves nothing more.
         storeJobArguments(&job, clipProbe(), choiceOf(h264Choice), programFolder.path());
-        QCOMPARE(job.data(JobColumn::Name, JobRole::FilterValues).toStringList(), filters);
+        QCOMPARE(JobRow::of(&job).filterValues(), filters);
         QVERIFY(!QFileInfo::exists(programFolder.filePath("tmp/avsifile1.ad")));
-        QCOMPARE(job.data(JobColumn::Name, JobRole::Arguments).toStringList().at(4), "640x480");
+        QCOMPARE(JobRow::of(&job).arguments().toStringList().at(4), "640x480");
     }
 
     void noRowNoBuild()

@@ -1,5 +1,5 @@
 // The codec display names of the parameter panel and the encoder's names for them.
-#include "jobs/codectables.h"
+#include "jobs/core/codectables.h"
 
 #include <QtTest>
 

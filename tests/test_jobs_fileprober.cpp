@@ -1,6 +1,6 @@
 // Probing a file: path parts, rejected extensions, output names, and the run
 // of the encoder, here a stand-in script that prints a normalised probe text.
-#include "jobs/fileprober.h"
+#include "jobs/core/fileprober.h"
 #include "testmedia.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // (Debian ffmpeg's "-i" output reduced to the Input, Duration and video/audio
 // Stream lines, video lines rebuilt as codec, pixfmt, size, tbr, tbn) and on
 // odd texts.
-#include "jobs/probeparser.h"
+#include "jobs/core/probeparser.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Durations, sizes and the size estimate as the job list shows them.
-#include "jobs/sizeestimate.h"
-#include "jobs/timetext.h"
+#include "jobs/core/sizeestimate.h"
+#include "jobs/core/timetext.h"
 
 #include <QtTest>
 #include <limits>

@@ -1,7 +1,7 @@
 // The window's own chrome: maximise and restore with the progress widths that
 // follow the window, and the preview picture's placement and hand-over.
 #include "shell/mainwindow.h"
-#include "shell/previewpicture.h"
+#include "player/previewpicture.h"
 #include "testmedia.h"
 
 #include <QGuiApplication>

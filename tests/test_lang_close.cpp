@@ -2,10 +2,10 @@
 // emptied working folder, and a close during a real conversion, which stops the
 // encoder before anything is removed.
 #include "jobs/batchscheduler.h"
-#include "jobs/fileprober.h"
-#include "jobs/jobarguments.h"
+#include "jobs/core/fileprober.h"
+#include "jobs/core/argumentsbuilder.h"
 #include "jobs/jobitem.h"
-#include "jobs/jobroles.h"
+#include "jobs/jobrow.h"
 #include "listfixture.h"
 #include "modaldialogs.h"
 #include "shell/exitdialog.h"
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(!window->isVisible());
         QVERIFY(!QFile::exists(leftOver()));
         QVERIFY(QDir(programFolder->filePath("tmp")).isEmpty());
-        QCOMPARE(job->data(JobColumn::Status, JobRole::State).toString(), QString("stopped"));
+        QCOMPARE(JobRow::of(job).state(), QString("stopped"));
     }
 };
 

@@ -5,7 +5,7 @@
 #include "shell/about.h"
 #include "shell/mainwindow.h"
 #include "shell/preferencedialog.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "shell/updatecheck.h"
 #include "shell/version.h"
 #include "testmedia.h"
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(outputLine()->text(), QString("/videos/converted"));
         QVERIFY(action("pngAction")->isChecked());
         QVERIFY(!action("bmpAction")->isChecked());
-        QCOMPARE(AppSettings().value(SettingsKey::AfterBatch).toInt(), 1);
+        QCOMPARE(SettingsFile().value(SettingsKey::AfterBatch).toInt(), 1);
         QCOMPARE(shownSnapshotFolder(), QString("/pictures/snaps/"));
     }
 
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(outputLine()->text(), outputBefore);
         QVERIFY(action("bmpAction")->isChecked());
         QCOMPARE(shownSnapshotFolder(), snapshotBefore);
-        const AppSettings settings;
+        const SettingsFile settings;
         for (const QString &key : {SettingsKey::Output, SettingsKey::Snapshot, SettingsKey::AfterBatch})
             QVERIFY2(!settings.contains(key), qPrintable(key));
     }
@@ -136,7 +136,7 @@ private slots:
 
     void checkUpdateStartsTheUpdater()
     {
-        AppSettings().setValue(SettingsKey::UpdateHost, "updates.example.org");
+        SettingsFile().setValue(SettingsKey::UpdateHost, "updates.example.org");
         action("checkUpdateAction")->trigger();
         QVERIFY(!QApplication::activeModalWidget());
         QTRY_COMPARE(recordedUpdaterArguments(),
@@ -158,7 +158,7 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(QUrl, address);
         if (!setting.isEmpty())
-            AppSettings().setValue(SettingsKey::HomePage, setting);
+            SettingsFile().setValue(SettingsKey::HomePage, setting);
         if (address.isEmpty())
             address = QUrl::fromLocalFile(programFolder->filePath("README.md"));
         UrlRecorder browser;

@@ -4,10 +4,10 @@
 #include "jobs/errfiledialog.h"
 #include "jobs/videoinfo.h"
 #include "shell/about.h"
-#include "shell/language.h"
+#include "widgets/language.h"
 #include "shell/mainwindow.h"
 #include "shell/openprogress.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "testmedia.h"
 
 #include <QAction>
@@ -126,7 +126,7 @@ private slots:
         chooseLanguage(language == 2 ? 3 : 2);
         chooseLanguage(language);
 
-        QCOMPARE(AppSettings().value(SettingsKey::Language).toInt(), language);
+        QCOMPARE(SettingsFile().value(SettingsKey::Language).toInt(), language);
         for (int index = 0; index < 4; ++index) {
             QCOMPARE(child<QAction>(languageActions[index])->isChecked(), index == language - 1);
             QCOMPARE(!child(choosers[index])->isHidden(), index == language - 1);
@@ -236,14 +236,14 @@ private slots:
     {
         QFETCH(int, saved);
         window.reset();
-        AppSettings().setValue(SettingsKey::Language, saved);
+        SettingsFile().setValue(SettingsKey::Language, saved);
         window = std::make_unique<MainWindow>();
         QFETCH(QString, checkedAction);
         QVERIFY(child<QAction>(qPrintable(checkedAction))->isChecked());
         QTEST(child<QMenu>("fileMenu")->title(), "fileMenu");
         QFETCH(int, welcomeLanguage);
         QCOMPARE(child<QFrame>("frameBackPic")->styleSheet(), welcomeStyleSheet(welcomeLanguage));
-        QCOMPARE(AppSettings().value(SettingsKey::Language).toInt(), saved);
+        QCOMPARE(SettingsFile().value(SettingsKey::Language).toInt(), saved);
     }
 };
 

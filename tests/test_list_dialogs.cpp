@@ -41,7 +41,7 @@ private slots:
     {
         myTreeWidget list;
         QTreeWidgetItem *job = addJob(&list);
-        job->setData(JobColumn::Original, JobRole::SourceFrameRate, "29.97");
+        setJobProperty(job, &JobProperties::sourceFrameRate, "29.97");
         videoInfo dialog;
         dialog.showJobProperties(jobPropertyList(job));
         const QList<std::pair<const char *, QString>> expected = {

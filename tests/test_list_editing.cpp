@@ -1,7 +1,7 @@
 // Editing the job list: removing and clearing rows, check boxes, renaming the
 // output file, and which job controls the list state enables.
 #include "jobs/joblistediting.h"
-#include "jobs/jobpaths.h"
+#include "jobs/jobrow.h"
 #include "listfixture.h"
 
 #include <QComboBox>
@@ -226,11 +226,11 @@ private slots:
         myTreeWidget list;
         buildList(&list, layout);
         if (QTreeWidgetItem *audio = findRow(&list, "Audio"))
-            audio->setData(JobColumn::Original, JobRole::SourceFrameSize, QString());
+            setJobProperty(audio, &JobProperties::sourceFrameSize, QString());
         if (QTreeWidgetItem *member = findRow(&list, "g1"))
         {
-            member->setData(JobColumn::Name, JobRole::Arguments, jobArgumentsFor("/media/g1.mp4", "/out/g1.mp4"));
-            member->setData(JobColumn::Original, JobRole::SourceFrameSize, "320x240");
+            JobRow(member).setArguments(JobArguments(jobArgumentsFor("/media/g1.mp4", "/out/g1.mp4")));
+            setJobProperty(member, &JobProperties::sourceFrameSize, "320x240");
         }
         if (!current.isEmpty())
             list.setCurrentItem(findRow(&list, current), 0, QItemSelectionModel::NoUpdate);
@@ -300,10 +300,10 @@ private slots:
         });
         QCOMPARE(checkOutputName(&list, jobs[0], typed), verdict);
         jobs[0]->setText(JobColumn::OutputFile, typed); // as the cell editor commits it
-        QCOMPARE(jobOutputPath(jobs[0]), outputPath);
+        QCOMPARE(JobRow::of(jobs[0]).outputPath(), outputPath);
         QCOMPARE(jobs[0]->text(JobColumn::OutputFile), outputPath.mid(outputPath.lastIndexOf('/') + 1));
-        QCOMPARE(jobOutputPath(jobs[1]), QString("/out/clip1.mp4"));
-        const QStringList arguments = jobs[0]->data(JobColumn::Name, JobRole::Arguments).toStringList();
+        QCOMPARE(JobRow::of(jobs[1]).outputPath(), QString("/out/clip1.mp4"));
+        const QStringList arguments = JobRow::of(jobs[0]).arguments().toStringList();
         QCOMPARE(arguments.mid(0, arguments.size() - 1), jobArgumentsFor("/media/clip0.mp4", "").mid(0, arguments.size() - 1));
     }
 
@@ -311,10 +311,10 @@ private slots:
     {
         myTreeWidget list;
         QTreeWidgetItem *job = addJob(&list);
-        job->setData(JobColumn::Name, JobRole::Arguments, jobArgumentsFor("/media/clip.mp4", "/media/clip.mkv"));
+        JobRow(job).setArguments(JobArguments(jobArgumentsFor("/media/clip.mp4", "/media/clip.mkv")));
         job->setText(JobColumn::OutputFile, "clip.mp4");
         QCOMPARE(commitOutputName(&list, job), OutputNameCheck::IsInputFile);
-        QCOMPARE(jobOutputPath(job), QString("/media/clip.mkv"));
+        QCOMPARE(JobRow::of(job).outputPath(), QString("/media/clip.mkv"));
         QCOMPARE(job->text(JobColumn::OutputFile), QString("clip.mkv"));
     }
 
@@ -322,10 +322,10 @@ private slots:
     {
         myTreeWidget list;
         QTreeWidgetItem *job = addJob(&list);
-        job->setData(JobColumn::Name, JobRole::Arguments, QVariant());
+        JobRow(job).setArguments(JobArguments());
         job->setText(JobColumn::OutputFile, "named-before-its-arguments.mp4");
         QCOMPARE(commitOutputName(&list, job), OutputNameCheck::Accepted);
-        QVERIFY(!job->data(JobColumn::Name, JobRole::Arguments).isValid());
+        QVERIFY(JobRow::of(job).arguments().isEmpty());
         QCOMPARE(job->text(JobColumn::OutputFile), QString("named-before-its-arguments.mp4"));
     }
 
@@ -341,14 +341,14 @@ private slots:
         myTreeWidget list;
         QTreeWidgetItem *job = addJob(&list);
         moveOutputToFolder(job, folder);
-        QCOMPARE(jobOutputPath(job), QString("/home/me/videos/clip.mp4"));
+        QCOMPARE(JobRow::of(job).outputPath(), QString("/home/me/videos/clip.mp4"));
     }
 
     void propertyListRunsFromSuffixToOutputAudioBitrate()
     {
         myTreeWidget list;
         QTreeWidgetItem *job = addJob(&list);
-        job->setData(JobColumn::Original, JobRole::SourceBitrate, QVariant());
+        setJobProperty(job, &JobProperties::sourceBitrate, QString());
         const QStringList properties = jobPropertyList(job);
         QCOMPARE(properties.size(), 17);
         QCOMPARE(properties[0], QString("mp4"));

@@ -1,9 +1,10 @@
 // Merge groups: building a group from selected jobs, its name and output path,
 // its summed durations, and rows dropped onto a group joining it.
-#include "jobs/jobpaths.h"
+#include "jobs/core/argumentsbuilder.h"
+#include "jobs/jobrow.h"
 #include "jobs/joblistediting.h"
 #include "jobs/mergegroups.h"
-#include "jobs/temporaryjobfiles.h"
+#include "jobs/core/temporaryjobfiles.h"
 #include "listfixture.h"
 #include "testmedia.h"
 
@@ -30,7 +31,7 @@ QTreeWidgetItem *mergeRows(QTreeWidget *list, const QList<QTreeWidgetItem *> &ro
 
 QStringList filterValuesOf(const QTreeWidgetItem *row)
 {
-    return row->data(JobColumn::Name, JobRole::FilterValues).toStringList();
+    return JobRow::of(row).filterValues();
 }
 
 QString tmpPath(const QString &name)
@@ -59,10 +60,14 @@ private slots:
         QCOMPARE(group->text(JobColumn::Status), QString("Ready"));
         QCOMPARE(group->text(JobColumn::Profile), QString("MP4 Video"));
         QCOMPARE(group->text(JobColumn::OutputFile), QString("newmerge1.mp4"));
-        QCOMPARE(jobOutputPath(group), QString("/out/newmerge1.mp4"));
-        QCOMPARE(jobInputPath(group), jobInputPath(jobs[2]));
-        QCOMPARE(group->data(JobColumn::Name, JobRole::SavedIndexes), jobs[2]->data(JobColumn::Name, JobRole::SavedIndexes));
-        QCOMPARE(jobPropertyList(group), jobPropertyList(jobs[2]));
+        QCOMPARE(JobRow::of(group).outputPath(), QString("/out/newmerge1.mp4"));
+        QCOMPARE(JobRow::of(group).inputPath(), JobRow::of(jobs[2]).inputPath());
+        QCOMPARE(JobRow::of(group).savedIndexes(), JobRow::of(jobs[2]).savedIndexes());
+        // The group converts with the last job's choices, over the length of all its members.
+        JobProperties expected = JobRow::of(jobs[2]).properties();
+        expected.durationSeconds = 120;
+        QCOMPARE(jobPropertyList(group), expected.dialogTexts());
+        QCOMPARE(group->text(JobColumn::Original), QString("00:02:00"));
         QVERIFY(list.selectedItems().isEmpty());
 
         QCOMPARE(group->childCount(), 2);
@@ -73,12 +78,12 @@ private slots:
             QCOMPARE(child->text(JobColumn::Original), source->text(JobColumn::Original));
             for (int column : {JobColumn::Status, JobColumn::Profile, JobColumn::OutputFile})
                 QVERIFY(child->text(column).isEmpty());
-            QCOMPARE(child->data(JobColumn::Name, JobRole::Arguments), source->data(JobColumn::Name, JobRole::Arguments));
+            QCOMPARE(JobRow::of(child).arguments(), JobRow::of(source).arguments());
             QCOMPARE(filterValuesOf(child).mid(0, 4), filterValuesOf(source).mid(0, 4));
             QCOMPARE(child->sizeHint(JobColumn::Name), QSize(100, 25));
         }
         // The selected jobs stay as they were.
-        QCOMPARE(jobOutputPath(jobs[0]), QString("/out/clip0.mp4"));
+        QCOMPARE(JobRow::of(jobs[0]).outputPath(), QString("/out/clip0.mp4"));
         QCOMPARE(jobs[0]->checkState(JobColumn::Check), Qt::Checked);
     }
 
@@ -105,7 +110,7 @@ private slots:
         const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
         QStringList values = filterValuesOf(jobs[0]);
         values[FilterValue::WatermarkImage] = tmpPath("source-mark.png");
-        jobs[0]->setData(JobColumn::Name, JobRole::FilterValues, values);
+        JobRow(jobs[0]).setFilterValues(values);
         QFile mark(values[FilterValue::WatermarkImage]);
         QVERIFY(mark.open(QIODevice::WriteOnly));
         mark.write("picture");
@@ -123,7 +128,7 @@ private slots:
     {
         myTreeWidget list;
         const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
-        jobs[1]->setData(JobColumn::Name, JobRole::FilterValues, QVariant());
+        JobRow(jobs[1]).setFilterValues({});
         QTreeWidgetItem *group = mergeRows(&list, jobs);
         const QStringList values = filterValuesOf(group->child(1));
         QCOMPARE(values.mid(0, 4), (QStringList{"1", "0", "1", "/media/clip1.mp4"}));
@@ -164,7 +169,7 @@ private slots:
 
         QTreeWidgetItem *third = mergeRows(&list, jobs);
         QCOMPARE(third->text(JobColumn::Name), QString("merge3"));
-        QCOMPARE(jobOutputPath(third), QString("/out/newmerge3.mp4"));
+        QCOMPARE(JobRow::of(third).outputPath(), QString("/out/newmerge3.mp4"));
         QCOMPARE(third->text(JobColumn::OutputFile), QString("newmerge3.mp4"));
     }
 
@@ -172,35 +177,34 @@ private slots:
     {
         myTreeWidget list;
         const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
-        setJobOutputPath(jobs[0], "/out/newmerge1.mp4");
+        JobRow(jobs[0]).setOutputPath("/out/newmerge1.mp4");
         QTreeWidgetItem *group = mergeRows(&list, jobs);
         QCOMPARE(group->text(JobColumn::Name), QString("merge2"));
-        QCOMPARE(jobOutputPath(group), QString("/out/newmerge2.mp4"));
+        QCOMPARE(JobRow::of(group).outputPath(), QString("/out/newmerge2.mp4"));
     }
 
     void groupWritesToTheFallbackFolderWhenTheJobNamesNone()
     {
         myTreeWidget list;
         const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
-        setJobOutputPath(jobs[1], "clip1.mp4");
-        QCOMPARE(jobOutputPath(mergeRows(&list, jobs)), QString("/fallback/newmerge1.mp4"));
+        JobRow(jobs[1]).setOutputPath("clip1.mp4");
+        QCOMPARE(JobRow::of(mergeRows(&list, jobs)).outputPath(), QString("/fallback/newmerge1.mp4"));
     }
 
     void durationsAndSizesAreSummed_data()
     {
-        QTest::addColumn<QStringList>("durations");
+        QTest::addColumn<QList<qint64>>("durations");
         QTest::addColumn<QStringList>("sizes");
         QTest::addColumn<QString>("totalDuration");
         QTest::addColumn<QString>("totalSize");
-        QTest::newRow("short") << QStringList{"00:01:30", "00:00:45"} << QStringList{"10.25", "5.5"} << "00:02:15" << "15.7MB";
-        QTest::newRow("past a day") << QStringList{"23:00:00", "02:00:00"} << QStringList{"1", "2"} << "25:00:00" << "3MB";
-        QTest::newRow("long source") << QStringList{"100:00:00", "00:00:01"} << QStringList{"600", "500"} << "100:00:01" << "1GB";
-        QTest::newRow("fractions dropped") << QStringList{"00:00:05.6", "00:00:01"} << QStringList{"", "x"} << "00:00:06" << "0MB";
-        QTest::newRow("unreadable counts nothing") << QStringList{"n/a", "00:01:00"} << QStringList{"2", "2"} << "00:01:00" << "4MB";
+        QTest::newRow("short") << QList<qint64>{90, 45} << QStringList{"10.25", "5.5"} << "00:02:15" << "15.7MB";
+        QTest::newRow("past a day") << QList<qint64>{23 * 3600, 2 * 3600} << QStringList{"1", "2"} << "25:00:00" << "3MB";
+        QTest::newRow("long source") << QList<qint64>{100 * 3600, 1} << QStringList{"600", "500"} << "100:00:01" << "1GB";
+        QTest::newRow("unknown duration, unreadable sizes") << QList<qint64>{0, 6} << QStringList{"", "x"} << "00:00:06" << "0MB";
     }
     void durationsAndSizesAreSummed()
     {
-        QFETCH(QStringList, durations);
+        QFETCH(QList<qint64>, durations);
         QFETCH(QStringList, sizes);
         QFETCH(QString, totalDuration);
         QFETCH(QString, totalSize);
@@ -209,7 +213,7 @@ private slots:
         for (int index = 0; index < durations.size(); ++index) {
             JobFixture fixture;
             fixture.name = QString("part%1.mp4").arg(index);
-            fixture.duration = durations[index];
+            fixture.durationSeconds = durations[index];
             fixture.estimatedSizeMB = sizes[index];
             jobs.append(addJob(&list, fixture));
         }
@@ -256,8 +260,11 @@ private slots:
             QVERIFY(member->text(JobColumn::OutputFile).isEmpty());
             QVERIFY(!member->data(JobColumn::Check, Qt::CheckStateRole).isValid());
             QCOMPARE(member->sizeHint(JobColumn::Name), QSize(40, 30));
-            for (int role : {JobRole::Arguments, JobRole::SavedIndexes, JobRole::WatermarkSettings})
-                QCOMPARE(member->data(JobColumn::Name, role), source->data(JobColumn::Name, role));
+            const JobRow memberRow = JobRow::of(member), sourceRow = JobRow::of(source);
+            QCOMPARE(memberRow.arguments(), sourceRow.arguments());
+            QCOMPARE(memberRow.savedIndexes(), sourceRow.savedIndexes());
+            QCOMPARE(memberRow.watermarkSettings(), sourceRow.watermarkSettings());
+            QCOMPARE(memberRow.durationSeconds(), sourceRow.durationSeconds());
             QCOMPARE(filterValuesOf(member).mid(0, 4), filterValuesOf(source).mid(0, 4));
             QVERIFY(QFileInfo::exists(filterValuesOf(member)[FilterValue::ReservedName]));
             QCOMPARE(source->treeWidget(), &list);

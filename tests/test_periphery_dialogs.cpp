@@ -1,7 +1,7 @@
 // The about dialog's links and texts, and the exit dialog's answers.
 #include "shell/about.h"
 #include "shell/exitdialog.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "shell/version.h"
 #include "testmedia.h"
 #include "urlrecorder.h"
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, setting);
         QUrl address = QUrl::fromLocalFile(programFolder->filePath("README.md"));
         if (!setting.isEmpty()) {
-            AppSettings().setValue(SettingsKey::HomePage, setting);
+            SettingsFile().setValue(SettingsKey::HomePage, setting);
             address = QUrl(setting);
         }
 

@@ -2,9 +2,9 @@
 // key texts in each language after their relabelling.
 #include "shell/about.h"
 #include "shell/exitdialog.h"
-#include "shell/language.h"
+#include "widgets/language.h"
 #include "shell/preferencedialog.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "testmedia.h"
 
 #include <QImage>
@@ -16,7 +16,7 @@
 namespace {
 void saveLanguage(int language)
 {
-    AppSettings().setValue(SettingsKey::Language, language);
+    SettingsFile().setValue(SettingsKey::Language, language);
 }
 
 QString textOf(QWidget &dialog, const char *name)

@@ -1,7 +1,7 @@
 // The preferences dialog: what it shows, and that the settings file changes on
 // OK only, whichever way the dialog is left otherwise.
 #include "shell/preferencedialog.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "testmedia.h"
 #include "urlrecorder.h"
 #include "widgetlookup.h"
@@ -20,7 +20,7 @@ using SettingsSnapshot = QMap<QString, QVariant>;
 
 SettingsSnapshot readAllSettings()
 {
-    AppSettings settings;
+    SettingsFile settings;
     SettingsSnapshot all;
     for (const QString &key : settings.allKeys())
         all.insert(key, settings.value(key));
@@ -79,7 +79,7 @@ private slots:
     void showsStoredSettings()
     {
         {
-            AppSettings settings;
+            SettingsFile settings;
             settings.setValue(SettingsKey::Output, "/data/out");
             settings.setValue(SettingsKey::Snapshot, "/data/pics/");
             settings.setValue(SettingsKey::UpdateEnabled, false);
@@ -104,7 +104,7 @@ private slots:
     {
         QFETCH(QString, way);
         {
-            AppSettings settings;
+            SettingsFile settings;
             settings.setValue(SettingsKey::Output, "/data/out");
             settings.setValue(SettingsKey::UpdateEnabled, true);
             settings.setValue(SettingsKey::UpdateCycle, 0);

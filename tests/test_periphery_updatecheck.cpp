@@ -1,6 +1,6 @@
 // The update check: the schedule as a table of dates, and the updater's command
 // line, with the updater replaced by a recorder and the date given by the test.
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "shell/updatecheck.h"
 #include "shell/version.h"
 #include "testmedia.h"
@@ -18,7 +18,7 @@ const QVariant absentValue;
 
 void store(const QString &key, const QVariant &value)
 {
-    AppSettings settings;
+    SettingsFile settings;
     if (value.isValid())
         settings.setValue(key, value);
     else
@@ -27,7 +27,7 @@ void store(const QString &key, const QVariant &value)
 
 QVariant stored(const QString &key)
 {
-    const QVariant value = AppSettings().value(key);
+    const QVariant value = SettingsFile().value(key);
     return value.isValid() ? QVariant(value.toInt()) : absentValue;
 }
 }

@@ -3,7 +3,7 @@
 // the desktop's file manager.
 #include "addfixture.h"
 #include "shell/mainwindow.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "testmedia.h"
 #include "urlrecorder.h"
 
@@ -34,7 +34,7 @@ private slots:
         answers.then(chooseInFileDialog(chosen.path()));
         action("setSnapshotFolderAction")->trigger();
         QVERIFY(answers.allAnswered());
-        QCOMPARE(AppSettings().value(SettingsKey::Snapshot).toString(), chosen.path() + '/');
+        QCOMPARE(SettingsFile().value(SettingsKey::Snapshot).toString(), chosen.path() + '/');
     }
 
     void cancelledChoiceChangesNothing()
@@ -43,7 +43,7 @@ private slots:
         answers.then(cancelFileDialog());
         action("setSnapshotFolderAction")->trigger();
         QVERIFY(answers.allAnswered());
-        QVERIFY(!AppSettings().contains(SettingsKey::Snapshot));
+        QVERIFY(!SettingsFile().contains(SettingsKey::Snapshot));
     }
 
     void openShowsTheFolder()

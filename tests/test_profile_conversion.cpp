@@ -2,7 +2,7 @@
 // combos and the choosers hold, and a file added right after start converting
 // through the real encoder into the profile's codecs.
 #include "addfixture.h"
-#include "jobs/jobroles.h"
+#include "jobs/jobrow.h"
 #include "parameters/profilefile.h"
 #include "shell/mainwindow.h"
 #include "testmedia.h"
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(window->isConverting());
         QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
 
-        QCOMPARE(job->data(JobColumn::Status, JobRole::State).toString(), QString("finished"));
+        QCOMPARE(JobRow::of(job).state(), QString("finished"));
         QTEST(streamCodecs(outputs.filePath(outputName)), "codecs");
     }
 };

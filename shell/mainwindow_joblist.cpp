@@ -2,14 +2,14 @@
 // jobs, the output folder, and the controls that follow the list's state.
 #include "shell/mainwindow.h"
 
-#include "jobs/fileprober.h"
+#include "jobs/core/fileprober.h"
 #include "jobs/joblistediting.h"
-#include "jobs/jobpaths.h"
-#include "jobs/jobroles.h"
+#include "jobs/jobitem.h"
+#include "jobs/jobrow.h"
 #include "jobs/mergegroups.h"
 #include "platform/desktop.h"
-#include "shell/folderdialog.h"
-#include "shell/settings.h"
+#include "widgets/folderdialog.h"
+#include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
 #include <QAction>
@@ -323,25 +323,26 @@ void MainWindow::on_browsePushButton_clicked()
         return;
     const QString folder = QDir::toNativeSeparators(chosen);
     ui->PathLine->setText(folder);
-    AppSettings().setValue(SettingsKey::Output, folder);
+    AppSettings().setOutputFolder(folder);
     if (QTreeWidgetItem *current = ui->treeWidget->currentItem())
         moveJobOutput(current, folder);
 }
 
 void MainWindow::moveJobOutput(QTreeWidgetItem *job, const QString &folder)
 {
-    if (jobOutputPath(job).isEmpty())
+    JobRow row(job);
+    if (row.outputPath().isEmpty())
         return;
     moveOutputToFolder(job, folder);
-    const QString movedPath = jobOutputPath(job);
+    const QString movedPath = row.outputPath();
     QStringList otherOutputs = listedOutputPaths(ui->treeWidget);
     otherOutputs.removeOne(movedPath);
     const QString fileName = QFileInfo(movedPath).fileName();
     const QString folderPrefix = outputFolderFromText(folder);
-    const QString freeName = uniqueOutputFileName(fileName, folderPrefix, jobInputPath(job), otherOutputs);
+    const QString freeName = uniqueOutputFileName(fileName, folderPrefix, row.inputPath(), otherOutputs);
     if (freeName == fileName)
         return;
-    setJobOutputPath(job, folderPrefix + freeName);
+    row.setOutputPath(folderPrefix + freeName);
     job->setText(JobColumn::OutputFile, freeName);
 }
 
@@ -350,7 +351,7 @@ void MainWindow::moveJobOutput(QTreeWidgetItem *job, const QString &folder)
 void MainWindow::on_mergeFile_clicked()
 {
     MergeGroupSettings settings;
-    settings.outputFormat = probeInfo.outputFormat;
+    settings.outputFormat = outputFormat;
     settings.fallbackOutputFolder = ui->PathLine->text();
     if (const std::optional<JobProfile> profile = firstProfileOfSavedLanguage()) {
         settings.profileText = profile->text;

@@ -4,11 +4,11 @@
 // are reported at the end.
 #include "shell/mainwindow.h"
 
-#include "jobs/fileprober.h"
-#include "shell/folderdialog.h"
-#include "jobs/jobarguments.h"
-#include "jobs/jobroles.h"
-#include "shell/settings.h"
+#include "jobs/core/fileprober.h"
+#include "widgets/folderdialog.h"
+#include "jobs/jobitem.h"
+#include "jobs/jobrow.h"
+#include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
 #include <QDir>
@@ -65,48 +65,56 @@ QStringList regularFilesIn(const QString &folder)
     }
     return paths;
 }
+
+
+ComboChoice choiceOf(const QComboBox *combo)
+{
+    return {combo->currentText(), combo->currentIndex()};
+}
 }
 
 ParameterChoice MainWindow::currentParameterChoice() const
 {
     ParameterChoice choice;
-    choice.ProfileDevice = ComboChoice::of(*ui->ProfileDevice);
-    choice.ProfileDetails = ComboChoice::of(*ui->ProfileDetails);
-    choice.Vcodec = ComboChoice::of(*ui->Vcodec);
-    choice.VSize = ComboChoice::of(*ui->VSize);
-    choice.VBitrate = ComboChoice::of(*ui->VBitrate);
-    choice.VframeRate = ComboChoice::of(*ui->VframeRate);
-    choice.Vaspect = ComboChoice::of(*ui->Vaspect);
-    choice.Acodec = ComboChoice::of(*ui->Acodec);
-    choice.ASamplerate = ComboChoice::of(*ui->ASamplerate);
-    choice.ABitrate = ComboChoice::of(*ui->ABitrate);
-    choice.AChannels = ComboChoice::of(*ui->AChannels);
+    choice.ProfileDevice = choiceOf(ui->ProfileDevice);
+    choice.ProfileDetails = choiceOf(ui->ProfileDetails);
+    choice.Vcodec = choiceOf(ui->Vcodec);
+    choice.VSize = choiceOf(ui->VSize);
+    choice.VBitrate = choiceOf(ui->VBitrate);
+    choice.VframeRate = choiceOf(ui->VframeRate);
+    choice.Vaspect = choiceOf(ui->Vaspect);
+    choice.Acodec = choiceOf(ui->Acodec);
+    choice.ASamplerate = choiceOf(ui->ASamplerate);
+    choice.ABitrate = choiceOf(ui->ABitrate);
+    choice.AChannels = choiceOf(ui->AChannels);
     return choice;
 }
 
-// Probes one file with the encoder of the program folder; the result is left in
-// probeInfo and the two probe flags, the encoder's text in the hidden log.
-void MainWindow::probeFile(const QString &path)
+// Probes one file with the encoder of the program folder for the current
+// output format; the encoder's text goes to the hidden log.
+ProbedFile MainWindow::probeFile(const QString &path)
 {
-    const ProbeOutcome outcome = FileProber().probeFile(path, ui->PathLine->text(), probeInfo);
+    ProbedFile probed;
+    probed.info.outputFormat = outputFormat;
+    const ProbeOutcome outcome = FileProber().probeFile(path, ui->PathLine->text(), probed.info);
     if (!outcome.encoderText.isEmpty())
         ui->textEdit->append(outcome.encoderText);
-    probeHasVideo = outcome.verdict.probeHasVideo;
-    probeAudioOnly = outcome.verdict.probeAudioOnly;
+    probed.isMedia = outcome.verdict.isMedia();
+    return probed;
 }
 
-// Appends the job of the file probed last.
-void MainWindow::addJobItem()
+// Appends the job of a probed file.
+void MainWindow::addJobItem(ProbeStrings &info)
 {
-    appendJobItem(ui->treeWidget, probeInfo, currentParameterChoice(), firstProfileOfSavedLanguage().value_or(JobProfile()));
+    appendJobItem(ui->treeWidget, info, currentParameterChoice(), firstProfileOfSavedLanguage().value_or(JobProfile()));
     idleCheckTimer.start(idleCheckDelayMs);
     resetListView();
 }
 
-void MainWindow::buildJobArguments(int row)
+void MainWindow::buildJobArguments(int row, const ProbeStrings &info)
 {
     QTreeWidgetItem *job = ui->treeWidget->topLevelItem(row);
-    if (job && storeJobArguments(job, probeInfo, currentParameterChoice()))
+    if (job && storeJobArguments(job, info, currentParameterChoice()))
         ui->Vaspect->setCurrentIndex(fourThreeAspectIndex);
 }
 
@@ -116,14 +124,15 @@ bool MainWindow::addJobFor(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return false; // a folder, FIFO or device: a probe would wait for data that never comes
-    probeFile(path);
-    if (!probeHasVideo && !probeAudioOnly)
+    ProbedFile probed = probeFile(path);
+    if (!probed.isMedia)
         return false;
     ui->ConvertePushButton->setEnabled(true);
-    probeInfo.outputFileName =
-        uniqueOutputFileName(probeInfo.outputFileName, probeInfo.outputFolder, path, listedOutputPaths(ui->treeWidget));
-    addJobItem();
-    buildJobArguments(ui->treeWidget->topLevelItemCount() - 1);
+    ProbeStrings &info = probed.info;
+    info.outputFileName =
+        uniqueOutputFileName(info.outputFileName, info.outputFolder, path, listedOutputPaths(ui->treeWidget));
+    addJobItem(info);
+    buildJobArguments(ui->treeWidget->topLevelItemCount() - 1, info);
     return true;
 }
 
@@ -177,8 +186,6 @@ void MainWindow::selectLastJob(NewJobSelection selection)
     last->setSelected(true);
     list->setCurrentItem(last, JobColumn::Check, QItemSelectionModel::NoUpdate);
     reconnectSelectionHandler();
-    probeInfo.inputFileName.clear();
-    probeInfo.sourceSuffix.clear();
     if (!propertiesAction->isEnabled())
         setJobActionsEnabled(true);
     showJobList();
@@ -188,7 +195,7 @@ void MainWindow::selectLastJob(NewJobSelection selection)
 void MainWindow::rememberAddFolder(const QString &firstPath)
 {
     lastFolder = QDir::toNativeSeparators(QFileInfo(firstPath).absolutePath());
-    AppSettings().setValue(SettingsKey::Folder, lastFolder);
+    AppSettings().setAddFolder(lastFolder);
 }
 
 void MainWindow::on_AddFile_clicked()

@@ -2,7 +2,8 @@
 // profile settings dialog.
 #include "shell/mainwindow.h"
 
-#include "jobs/jobroles.h"
+#include "jobs/core/jobparameters.h"
+#include "jobs/jobrow.h"
 #include "parameters/outputname.h"
 #include "parameters/profilefile.h"
 #include "ui_MainWindowForm.h"
@@ -10,8 +11,7 @@
 #include <QDir>
 
 namespace {
-constexpr int aspectEntry = 6;     // entry of Vaspect in a job's savedIndexes
-constexpr int aspectOptionAt = 3;  // where "-aspect" goes when the job has none yet
+constexpr int aspectEntry = 6; // entry of Vaspect in a job's savedIndexes
 
 // What the parameter combos hold from the start: MP4 with H.264 and AAC.
 const QString defaultProfileFile = QStringLiteral("mp4_video.format.xml");
@@ -55,8 +55,8 @@ void MainWindow::loadProfileFile(QString fileName)
         return;
     profileVideoCodecIndex = defaults->videoCodecIndex;
     profileAudioCodecIndex = defaults->audioCodecIndex;
-    probeInfo.outputFormat = defaults->extension.toUpper();
-    setOutputNameExtension(probeInfo.outputFormat);
+    outputFormat = defaults->extension.toUpper();
+    setOutputNameExtension(outputFormat);
 }
 
 // The current job's Output File text takes the extension; the list gets the
@@ -82,25 +82,12 @@ void MainWindow::on_Vaspect_activated(QString)
     QTreeWidgetItem *job = ui->treeWidget->currentItem();
     if (!job)
         return;
+    JobRow row(job);
     const int index = ui->Vaspect->currentIndex();
-    QStringList indexes = job->data(JobColumn::Name, JobRole::SavedIndexes).toStringList();
-    if (indexes.size() > aspectEntry) {
-        indexes[aspectEntry] = QString::number(index);
-        job->setData(JobColumn::Name, JobRole::SavedIndexes, indexes);
-    }
-    if (index <= 0)
-        return;
-    QStringList arguments = job->data(JobColumn::Name, JobRole::Arguments).toStringList();
-    const int option = arguments.indexOf("-aspect");
-    if (option < 0) {
-        arguments.insert(qMin(aspectOptionAt, arguments.size()), "-aspect");
-        arguments.insert(qMin(aspectOptionAt + 1, arguments.size()), ui->Vaspect->currentText());
-    } else if (option + 1 < arguments.size()) {
-        arguments[option + 1] = ui->Vaspect->currentText();
-    } else {
-        arguments.append(ui->Vaspect->currentText());
-    }
-    job->setData(JobColumn::Name, JobRole::Arguments, arguments);
+    row.setSavedIndex(aspectEntry, index);
+    JobArguments arguments = row.arguments();
+    JobParameters::setAspect(arguments, ui->Vaspect->currentText(), index);
+    row.setArguments(arguments);
 }
 
 void MainWindow::on_SettingButton_clicked()

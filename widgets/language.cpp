@@ -1,6 +1,6 @@
 #include "language.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 

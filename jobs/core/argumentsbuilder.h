@@ -1,16 +1,14 @@
 #pragma once
 // A job's encoder argument list, saved parameter indexes and filter values,
 // built from the probe result and the current parameter choice.
+#include "jobarguments.h"
 #include "parameterchoice.h"
 #include "probestrings.h"
 
-#include <QDir>
 #include <QStringList>
 
-class QTreeWidgetItem;
-
 struct JobArgumentsBuild {
-    QStringList jobArguments;      // "-i" input "-y" ... output path last
+    JobArguments jobArguments;     // "-i" input "-y" ... output path last
     QStringList savedIndexes;      // eleven decimal texts
     bool aspectForcedToFourThree = false; // "Xvid" chose "4:3": the aspect combo is to show index 1
 };
@@ -22,13 +20,13 @@ struct JobArgumentsBuild {
 JobArgumentsBuild composeJobArguments(const ProbeStrings &info, const QString &sourceFrameSize,
                                       const ParameterChoice &choice);
 
+// Positions in a job's filter values.
+namespace FilterValue {
+enum : int { Saturation = 0, Brightness = 1, Contrast = 2, PreviewSource = 3, ReservedName = 4, WatermarkImage = 5, Count = 6 };
+}
+
 // A new job's filter values: neutral colour values, the input path, and the
 // ".ad"/".png" pair of the first free "avsifile" number in the program
 // folder's "tmp" (made when missing); the ".ad" file is created empty to
 // reserve the number.
 QStringList createFilterValues(const QString &inputPath, const QString &programFolder);
-
-// Stores the built list and indexes on the job row, and filter values when it
-// has none yet. Returns whether the aspect was forced to 4:3.
-bool storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const ParameterChoice &choice,
-                       const QString &programFolder = QDir::currentPath());

@@ -22,6 +22,12 @@ QString outputFolderFromText(const QString &folderText);
 // in lower case.
 QString outputFileNameFor(const QString &inputFileName, const QString &outputFormat);
 
+// One probed file for the job list: what the probe found, and whether it is media.
+struct ProbedFile {
+    ProbeStrings info;
+    bool isMedia = false;
+};
+
 struct ProbeOutcome {
     ProbeVerdict verdict;
     QString encoderText; // what the encoder wrote, for the log; empty when it did not run

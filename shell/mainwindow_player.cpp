@@ -2,8 +2,8 @@
 #include "shell/mainwindow.h"
 
 #include "platform/desktop.h"
-#include "shell/folderdialog.h"
-#include "shell/settings.h"
+#include "widgets/folderdialog.h"
+#include "settings/settings.h"
 
 void MainWindow::setSnapshotFormat(const QString &extension, int formatIndex)
 {
@@ -88,7 +88,7 @@ void MainWindow::setSnapshotFolder()
     if (folder.isEmpty())
         return;
     snapshotFolder = folderWithTrailingSeparator(folder);
-    AppSettings().setValue(SettingsKey::Snapshot, snapshotFolder);
+    AppSettings().setSnapshotFolder(snapshotFolder);
 }
 
 void MainWindow::openSnapshotFolder()

@@ -1,7 +1,6 @@
 #pragma once
 // The current choices of the main window's hidden parameter combos, as plain
 // values, for the code that builds a job from them.
-#include <QComboBox>
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +8,6 @@
 struct ComboChoice {
     QString text;
     int index = -1;
-
-    static ComboChoice of(const QComboBox &combo) { return {combo.currentText(), combo.currentIndex()}; }
 };
 
 // The eleven combos by their names in the window, in the order of a job's

@@ -1,5 +1,7 @@
 #include "commandassembly.h"
 
+#include "jobarguments.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <optional>
@@ -10,8 +12,7 @@ const QStringList cropKeys = {"-cropleft", "-croptop", "-cropright", "-cropbotto
 
 QString valueAfter(const QStringList &list, const QString &key)
 {
-    const int index = list.indexOf(key);
-    return index < 0 ? QString() : list.value(index + 1);
+    return JobArguments(list).value(key);
 }
 
 int integerAfter(const QStringList &list, const QString &key)
@@ -25,22 +26,13 @@ void insertOption(QStringList &list, int index, const QString &key, const QStrin
     list.insert(index, key);
 }
 
-void removeOption(QStringList &list, const QString &key)
-{
-    const int index = list.indexOf(key);
-    if (index < 0)
-        return;
-    list.removeAt(index);
-    if (index < list.size())
-        list.removeAt(index);
-}
-
 // The crop pseudo-options and "-s" are the program's own: they become filters.
 void removePseudoOptions(QStringList &list)
 {
-    for (const QString &key : cropKeys)
-        removeOption(list, key);
-    removeOption(list, "-s");
+    JobArguments arguments(list);
+    arguments.removeCrop();
+    arguments.removeOption("-s");
+    list = arguments.toStringList();
 }
 
 struct CropBox {
@@ -121,21 +113,19 @@ QString joinFilters(const QStringList &filters)
     return present.join(',');
 }
 
-// Sets the value of "-aspect", or adds the option in front of the output path.
+// "-aspect" follows the rule of every parameter option: its value is set, or
+// the option goes right after "-y".
 void setAspect(QStringList &list, const QString &aspect)
 {
-    const int index = list.indexOf("-aspect");
-    if (index >= 0 && index + 1 < list.size())
-        list[index + 1] = aspect;
-    else if (index < 0)
-        insertOption(list, qMax(0, int(list.size()) - 1), "-aspect", aspect);
+    JobArguments arguments(list);
+    arguments.setOption("-aspect", aspect);
+    list = arguments.toStringList();
 }
 
 void forceXvidAspect(QStringList &list)
 {
-    const int afterOutputStart = list.indexOf("-y") + 1;
-    if (list.contains("libxvid") && !list.contains("4:3") && afterOutputStart > 0)
-        insertOption(list, afterOutputStart, "-aspect", "4:3");
+    if (list.contains("libxvid") && !list.contains("4:3"))
+        setAspect(list, "4:3");
 }
 
 // "640x480" or "640:480" as "640:480"; nothing when there is no second side.
@@ -178,10 +168,14 @@ QStringList mergeChildPart(const JobCommandSource &child, const std::optional<QS
     return list.mid(trimIndex, inputIndex - trimIndex) + QStringList{"-vf", chain, "-i", list.value(inputIndex + 1)};
 }
 
-// The group's output options: everything after "-y" but the pseudo-options.
-QStringList mergeOutputOptions(const QStringList &groupArguments)
+// The group's output options: everything after "-y" but the pseudo-options,
+// with the common size as the aspect.
+QStringList mergeOutputOptions(const QStringList &groupArguments, const std::optional<QString> &commonSize)
 {
-    QStringList options = groupArguments.mid(groupArguments.indexOf("-y") + 1);
+    QStringList list = groupArguments;
+    if (commonSize)
+        setAspect(list, *commonSize);
+    QStringList options = list.mid(list.indexOf("-y") + 1);
     removePseudoOptions(options);
     return options;
 }
@@ -217,8 +211,6 @@ QStringList buildMergeCommand(const QStringList &groupArguments, const QList<Job
     QStringList command = {"-si", "-y"};
     for (const JobCommandSource &child : children)
         command += mergeChildPart(child, commonSize, workingFolder);
-    command += mergeOutputOptions(groupArguments);
-    if (commonSize)
-        setAspect(command, *commonSize);
+    command += mergeOutputOptions(groupArguments, commonSize);
     return command;
 }
