@@ -224,17 +224,16 @@ void BatchScheduler::showOutcome(QTreeWidgetItem *item, JobOutcome outcome)
     JobRow(item).setState(stateText(outcome));
 }
 
-// At the end of a batch only the jobs that really finished are unchecked.
+// However a batch ends, only the jobs that really finished are unchecked: a
+// failed or stopped job and those that never started stay checked for the next batch.
 void BatchScheduler::endBatch(BatchEnd how)
 {
     ticker.stop();
     converting = false;
     paused = false;
-    if (how == BatchEnd::Completed) {
-        for (QTreeWidgetItem *item : std::as_const(finishedThisBatch)) {
-            if (isListed(item))
-                item->setCheckState(JobColumn::Check, Qt::Unchecked);
-        }
+    for (QTreeWidgetItem *item : std::as_const(finishedThisBatch)) {
+        if (isListed(item))
+            JobRow(item).setChecked(false);
     }
     finishedThisBatch.clear();
     emit progressChanged(0, QString(), QString(), QString());

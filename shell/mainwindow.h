@@ -159,14 +159,12 @@ private slots:
     void on_treeWidget_itemSelectionChanged();
 
     // ======== Output parameters and profile settings (parameters/mainwindow_parameters.cpp) ========
-    // The three taking a text are connected to textActivated by the construction.
+    // The three taking a text are below the slots: Qt 6 has no activated(QString)
+    // to connect them to by name; the construction connects them to textActivated.
     void on_SettingButton_clicked();
-    void on_ProfileDevice_activated(QString);
     void on_ProfileDetails_activated(int index);
-    void on_Vaspect_activated(QString);
     void on_Vcodec_activated(int index);
     void on_VSize_activated(int index);
-    void on_VBitrate_activated(QString);
     void on_VframeRate_activated(int index);
     void on_Acodec_activated(int index);
     void on_ASamplerate_activated(int index);
@@ -205,6 +203,11 @@ private slots:
     void on_editVideo_clicked();
 
 private:
+    // ---- Parameter combos whose slots take the chosen text (mainwindow_parameters.cpp) ----
+    void on_ProfileDevice_activated(QString);
+    void on_Vaspect_activated(QString);
+    void on_VBitrate_activated(QString);
+
     // ---- Construction steps (mainwindow.cpp) ----
     void hideUnusedWidgets();
     void createDefaultFolders();

@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -233,18 +232,18 @@ void MainWindow::editItemColumn(QTreeWidgetItem *item, int col)
 }
 
 // Any change in the list ends an open rename; a typed output name is checked
-// and becomes the file the job writes, or the previous name comes back.
+// and becomes the file the job writes, or the previous name comes back. The
+// editor is closed once the view has finished taking its text: only
+// editItemColumn opens editors, always on editedItem.
 void MainWindow::enterItemColumn(QTreeWidgetItem *item, int col)
 {
-    closeOutputEditor(editedItem);
-    closeOutputEditor(item);
+    QTimer::singleShot(0, this, [this] { closeOutputEditor(editedItem); });
     if (col == JobColumn::OutputFile)
         commitOutputName(ui->treeWidget, item);
 }
 
-void MainWindow::on_treeWidget_itemPressed(QTreeWidgetItem *item, int column)
+void MainWindow::on_treeWidget_itemPressed(QTreeWidgetItem *, int)
 {
-    qDebug() << "Job list pressed in column" << column << "on" << (item ? item->text(JobColumn::Name) : QString());
 }
 
 // ---- Check boxes ----

@@ -1,6 +1,7 @@
 // Editing the job list through the main window: the buttons, menu entries and
 // context entries reach the list operations, and the controls follow the list.
 #include "addfixture.h"
+#include "consolemessages.h"
 #include "jobs/jobrow.h"
 #include "jobs/mergegroups.h"
 #include "listfixture.h"
@@ -131,6 +132,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, outputPath);
+        const ConsoleMessages console;
         list->setCurrentItem(jobs[0]);
         use("pushButtonRename");
         auto *editor = qobject_cast<QLineEdit *>(list->indexWidget(list->model()->index(0, JobColumn::OutputFile)));
@@ -141,6 +143,7 @@ private slots:
         QTRY_VERIFY(!list->isPersistentEditorOpen(jobs[0], JobColumn::OutputFile));
         QCOMPARE(JobRow::of(jobs[0]).outputPath(), outputPath);
         QCOMPARE(jobs[0]->text(JobColumn::OutputFile), QFileInfo(outputPath).fileName());
+        QCOMPARE(console.messages(), QStringList()); // the editor closes after the view has taken its text
     }
 
     void checkBoxesThroughTheWindow()

@@ -167,6 +167,26 @@ private slots:
         QVERIFY(!QFile::exists(outputPathOf(next)));
     }
 
+    // After Stop the jobs that finished are unchecked; the stopped one and the
+    // one that never started stay checked for the next batch.
+    void stopUnchecksOnlyTheFinishedJobs()
+    {
+        QTreeWidgetItem *done = addJob("h264_aac.mp4");
+        QTreeWidgetItem *stopped = addJob("mpeg4_mp3.avi");
+        convertInRealTime(stopped);
+        QTreeWidgetItem *neverStarted = addJob("audio.wav");
+        convert();
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(done), QString("finished"), batchTimeoutMs);
+        QTRY_VERIFY(childProcessId() > 0);
+        button("StopConvertePushButton")->click();
+
+        QCOMPARE(done->checkState(JobColumn::Check), Qt::Unchecked);
+        QCOMPARE(stateOf(stopped), QString("stopped"));
+        QCOMPARE(stopped->checkState(JobColumn::Check), Qt::Checked);
+        QVERIFY(stateOf(neverStarted).isEmpty());
+        QCOMPARE(neverStarted->checkState(JobColumn::Check), Qt::Checked);
+    }
+
     void stopConversionEndsTheEncoderBeforeItReturns()
     {
         convertInRealTime(addJob("h264_aac.mp4"));

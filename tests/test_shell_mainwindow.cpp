@@ -1,5 +1,6 @@
 // The main window as construction leaves it: its widgets, menus, default folders,
 // chooser row and the parameter combos reaching their slots.
+#include "consolemessages.h"
 #include "jobs/jobrow.h"
 #include "shell/mainwindow.h"
 #include "settings/settings.h"
@@ -203,6 +204,17 @@ private slots:
         emit aspect->textActivated(aspect->currentText());
         QCOMPARE(JobRow::of(job).arguments().toStringList().mid(3, 2), QStringList({"-aspect", "16:9"}));
         QCOMPARE(JobRow::of(job).savedIndexes().at(6), QString("0"));
+    }
+
+    // Neither the construction nor the first moments of the shown window print anything.
+    void startUpPrintsNothing()
+    {
+        const ConsoleMessages console;
+        makeWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(300);
+        QCOMPARE(console.messages(), QStringList());
     }
 
     void skinPropertiesTolerateShortValues()
