@@ -66,8 +66,6 @@ MainWindow::MainWindow(QWidget *parent)
     setJobActionsEnabled(false);
     setMergeEnabled(false);
     skinMaskMargins = {0, 0, 0, 0};
-    setWindowTitle(tr("Velt TS Converter"));
-    ui->labeltext->setText(windowTitle());
     createContextActions();
     connectJobListEditing();
 
@@ -172,8 +170,6 @@ void MainWindow::startPreviewSound()
 void MainWindow::setUpJobList()
 {
     QTreeWidget *list = ui->treeWidget;
-    list->setHeaderLabels({"", tr("Name"), tr("Status"), tr("Original"), tr("Output"), tr("Profile"), tr("Size"),
-                           tr("Output File")});
     list->setColumnWidth(0, 40);
     list->setColumnCount(8);
     const int widths[] = {100, 70, 60, 60, 150, 60};

@@ -222,7 +222,7 @@ private:
     void showChooserOfLanguage(int language);
 
     // ---- Menus (mainwindow_menus.cpp) ----
-    QAction *newAction(const QString &text, const char *objectName);
+    QAction *newAction(const char *objectName);
     void buildSnapshotMenu();
     void buildAddFilesMenu();
     void buildMenuBar();
