@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 constexpr int idleCheckDelayMs = 100;
@@ -232,12 +234,18 @@ void MainWindow::editItemColumn(QTreeWidgetItem *item, int col)
 }
 
 // Any change in the list ends an open rename; a typed output name is checked
-// and becomes the file the job writes, or the previous name comes back. The
-// editor is closed once the view has finished taking its text: only
-// editItemColumn opens editors, always on editedItem.
+// and becomes the file the job writes, or the previous name comes back. Only
+// editItemColumn opens editors, always on editedItem; when the change is the
+// editor's own text, it is closed once the view has finished taking it.
 void MainWindow::enterItemColumn(QTreeWidgetItem *item, int col)
 {
-    QTimer::singleShot(0, this, [this] { closeOutputEditor(editedItem); });
+    if (col == JobColumn::OutputFile && item == editedItem) {
+        QTimer::singleShot(0, this, [this] { closeOutputEditor(editedItem); });
+        const QSignalBlocker commitOnly(ui->treeWidget); // the commit's own changes end nothing more
+        commitOutputName(ui->treeWidget, item);
+        return;
+    }
+    closeOutputEditor(editedItem);
     if (col == JobColumn::OutputFile)
         commitOutputName(ui->treeWidget, item);
 }

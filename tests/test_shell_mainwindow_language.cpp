@@ -248,4 +248,4 @@ private slots:
 };
 
 QTEST_MAIN(LanguageSwitchTest)
-#include "test_lang_switch.moc"
+#include "test_shell_mainwindow_language.moc"

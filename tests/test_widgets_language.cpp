@@ -137,4 +137,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPeripheryLanguage)
-#include "test_periphery_language.moc"
+#include "test_widgets_language.moc"

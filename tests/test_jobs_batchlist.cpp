@@ -53,4 +53,4 @@ private slots:
 };
 
 QTEST_MAIN(BatchListTest)
-#include "test_engine_batchlist.moc"
+#include "test_jobs_batchlist.moc"

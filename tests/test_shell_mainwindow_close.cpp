@@ -195,4 +195,4 @@ private slots:
 };
 
 QTEST_MAIN(LanguageCloseTest)
-#include "test_lang_close.moc"
+#include "test_shell_mainwindow_close.moc"

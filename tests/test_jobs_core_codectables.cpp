@@ -73,4 +73,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(CodecTablesTest)
-#include "test_jobs_codectables.moc"
+#include "test_jobs_core_codectables.moc"

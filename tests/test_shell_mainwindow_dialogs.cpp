@@ -184,4 +184,4 @@ private slots:
 };
 
 QTEST_MAIN(LanguageDialogsTest)
-#include "test_lang_dialogs.moc"
+#include "test_shell_mainwindow_dialogs.moc"

@@ -68,4 +68,4 @@ private:
 };
 
 QTEST_MAIN(SnapshotFolderTest)
-#include "test_player_snapshotfolder.moc"
+#include "test_shell_mainwindow_snapshotfolder.moc"

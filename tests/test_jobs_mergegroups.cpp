@@ -309,4 +309,4 @@ private:
 };
 
 QTEST_MAIN(MergeGroupTest)
-#include "test_list_merge.moc"
+#include "test_jobs_mergegroups.moc"

@@ -234,4 +234,4 @@ private slots:
 };
 
 QTEST_MAIN(SchedulerTest)
-#include "test_engine_scheduler.moc"
+#include "test_jobs_batchscheduler.moc"

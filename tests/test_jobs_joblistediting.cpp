@@ -359,4 +359,4 @@ private slots:
 };
 
 QTEST_MAIN(ListEditingTest)
-#include "test_list_editing.moc"
+#include "test_jobs_joblistediting.moc"

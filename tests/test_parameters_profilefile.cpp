@@ -294,4 +294,4 @@ private:
 };
 
 QTEST_MAIN(ProfileFileTest)
-#include "test_profile_file.moc"
+#include "test_parameters_profilefile.moc"

@@ -115,4 +115,4 @@ private slots:
 };
 
 QTEST_MAIN(ProfileConversionTest)
-#include "test_profile_conversion.moc"
+#include "test_shell_mainwindow_defaultprofile.moc"

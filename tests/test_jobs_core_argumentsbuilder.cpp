@@ -168,4 +168,4 @@ private slots:
 };
 
 QTEST_MAIN(JobArgumentsTest)
-#include "test_jobs_arguments.moc"
+#include "test_jobs_core_argumentsbuilder.moc"

@@ -182,4 +182,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPeripheryUpdateCheck)
-#include "test_periphery_updatecheck.moc"
+#include "test_shell_updatecheck.moc"

@@ -133,4 +133,4 @@ private slots:
 };
 
 QTEST_MAIN(LanguageChromeTest)
-#include "test_lang_chrome.moc"
+#include "test_shell_mainwindow_chrome.moc"

@@ -26,4 +26,4 @@ private slots:
 };
 
 QTEST_MAIN(OutputNameTest)
-#include "test_profile_outputname.moc"
+#include "test_parameters_outputname.moc"

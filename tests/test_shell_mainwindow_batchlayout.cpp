@@ -191,4 +191,4 @@ private slots:
 };
 
 QTEST_MAIN(BatchLayoutTest)
-#include "test_batch_layout.moc"
+#include "test_shell_mainwindow_batchlayout.moc"

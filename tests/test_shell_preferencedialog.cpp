@@ -181,4 +181,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPeripheryPreferences)
-#include "test_periphery_preferences.moc"
+#include "test_shell_preferencedialog.moc"

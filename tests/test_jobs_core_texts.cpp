@@ -100,4 +100,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(JobTextsTest)
-#include "test_jobs_texts.moc"
+#include "test_jobs_core_texts.moc"

@@ -165,4 +165,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(ProgressParserTest)
-#include "test_engine_progressparser.moc"
+#include "test_jobs_core_progressparser.moc"

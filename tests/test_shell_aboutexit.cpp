@@ -115,4 +115,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPeripheryDialogs)
-#include "test_periphery_dialogs.moc"
+#include "test_shell_aboutexit.moc"

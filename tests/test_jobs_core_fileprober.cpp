@@ -179,4 +179,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(FileProberTest)
-#include "test_jobs_fileprober.moc"
+#include "test_jobs_core_fileprober.moc"

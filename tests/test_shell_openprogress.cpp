@@ -84,4 +84,4 @@ private slots:
 };
 
 QTEST_MAIN(OpenProgressTest)
-#include "test_engine_openprogress.moc"
+#include "test_shell_openprogress.moc"

@@ -75,4 +75,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(EncoderProcessTest)
-#include "test_engine_encoderprocess.moc"
+#include "test_jobs_core_encoderprocess.moc"

@@ -220,4 +220,4 @@ private slots:
 };
 
 QTEST_MAIN(BatchConversionTest)
-#include "test_batch_conversion.moc"
+#include "test_shell_mainwindow_conversion.moc"

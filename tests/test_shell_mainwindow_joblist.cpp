@@ -345,4 +345,4 @@ private:
 };
 
 QTEST_MAIN(AddListEditingTest)
-#include "test_add_listediting.moc"
+#include "test_shell_mainwindow_joblist.moc"

@@ -199,4 +199,4 @@ private:
 };
 
 QTEST_MAIN(ListDialogsTest)
-#include "test_list_dialogs.moc"
+#include "test_jobs_dialogs.moc"

@@ -295,4 +295,4 @@ private:
 };
 
 QTEST_MAIN(AddRoadsTest)
-#include "test_add_roads.moc"
+#include "test_shell_mainwindow_adding.moc"

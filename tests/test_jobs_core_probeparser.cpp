@@ -252,4 +252,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(ProbeParserTest)
-#include "test_jobs_probeparser.moc"
+#include "test_jobs_core_probeparser.moc"

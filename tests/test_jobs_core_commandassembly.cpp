@@ -223,4 +223,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(CommandAssemblyTest)
-#include "test_engine_commandassembly.moc"
+#include "test_jobs_core_commandassembly.moc"
