@@ -56,9 +56,9 @@ QTreeWidgetItem *appendJobItem(QTreeWidget *list, ProbeStrings &info, const Para
     for (int column = 0; column < JobColumn::Count; ++column)
         job->setTextAlignment(column, centred);
     job->setTextAlignment(JobColumn::Profile, leftCentred);
-    job->setCheckState(JobColumn::Check, Qt::Checked);
     job->setFlags(jobFlags);
     JobRow row(job);
+    row.setChecked(true);
     row.setProperties(JobProperties::fromProbe(info));
     row.setOutputDuration(row.durationSeconds());
     return job;

@@ -1,7 +1,9 @@
 #include "joblistediting.h"
 
 #include "batchlist.h"
+#include "jobitem.h"
 #include "jobrow.h"
+#include "jobs/core/fileprober.h"
 
 #include <QDir>
 #include <QTreeWidget>
@@ -104,6 +106,24 @@ void moveOutputToFolder(QTreeWidgetItem *job, const QString &folder)
 {
     const QString fileName = fileNameOf(JobRow::of(job).outputPath());
     JobRow(job).setOutputPath(folder.endsWith('/') ? folder + fileName : folder + '/' + fileName);
+}
+
+void moveOutputKeptApart(QTreeWidget *list, QTreeWidgetItem *job, const QString &folder)
+{
+    JobRow row(job);
+    if (row.outputPath().isEmpty())
+        return;
+    moveOutputToFolder(job, folder);
+    const QString movedPath = row.outputPath();
+    QStringList otherOutputs = listedOutputPaths(list);
+    otherOutputs.removeOne(movedPath);
+    const QString fileName = fileNameOf(movedPath);
+    const QString folderPrefix = outputFolderFromText(folder);
+    const QString freeName = uniqueOutputFileName(fileName, folderPrefix, row.inputPath(), otherOutputs);
+    if (freeName == fileName)
+        return;
+    row.setOutputPath(folderPrefix + freeName);
+    job->setText(JobColumn::OutputFile, freeName);
 }
 
 void setAllJobsChecked(QTreeWidget *list, bool checked)

@@ -114,7 +114,7 @@ QTreeWidgetItem *makeGroupRow(const GroupIdentity &identity, const MergeGroupSet
     group->setText(JobColumn::Check, mergeGroupMarker);
     group->setText(JobColumn::Name, identity.name);
     group->setSizeHint(JobColumn::Name, QSize(100, 25));
-    group->setCheckState(JobColumn::Check, Qt::Checked);
+    JobRow(group).setChecked(true);
     group->setText(JobColumn::Status, QCoreApplication::translate("MainWindow", "Ready"));
     if (!settings.profileText.isEmpty()) {
         group->setText(JobColumn::Profile, settings.profileText);

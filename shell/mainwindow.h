@@ -72,7 +72,7 @@ public:
     QString skinMaskImage() const;
     void setSkinMaskImage(const QString &path);
 
-    // ---- Conversion (jobs/mainwindow_conversion.cpp) ----
+    // ---- Conversion (mainwindow_conversion.cpp) ----
     bool isConverting() const;
     // Ends a running batch: the encoder is ended and gone when this returns,
     // its job shows "stopped" and the window is back in its idle layout.
@@ -102,7 +102,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // ---- Close (mainwindow_close.cpp) ----
     void closeEvent(QCloseEvent *event) override;
-    // ---- Job list: files dropped on the window (jobs/mainwindow_joblist.cpp) ----
+    // ---- Job list: files dropped on the window (mainwindow_joblist.cpp) ----
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -130,14 +130,14 @@ private slots:
     void shutTimer();
 
     // ======== Job list and conversion engine ========
-    // Encoder output, batch, pause and stop (jobs/mainwindow_conversion.cpp)
+    // Encoder output, batch, pause and stop (mainwindow_conversion.cpp)
     void outputCommand(const QString &encoderText);
     void on_ConvertePushButton_clicked();
     void checkTimer();
     void on_StopConvertePushButton_clicked();
     void on_PausePushButton_clicked();
     void on_PauseContinue_clicked();
-    // Job list, adding, editing, merge (jobs/mainwindow_joblist.cpp)
+    // Job list, adding, editing, merge (mainwindow_joblist.cpp)
     void on_mergeFile_clicked();
     void on_openPushButton_clicked();
     void on_browsePushButton_clicked();
@@ -158,7 +158,7 @@ private slots:
     void opentime();
     void on_treeWidget_itemSelectionChanged();
 
-    // ======== Output parameters and profile settings (parameters/mainwindow_parameters.cpp) ========
+    // ======== Output parameters and profile settings (mainwindow_parameters.cpp) ========
     // The three taking a text are below the slots: Qt 6 has no activated(QString)
     // to connect them to by name; the construction connects them to textActivated.
     void on_SettingButton_clicked();
@@ -173,7 +173,7 @@ private slots:
     void combox_activated(QModelIndex);
     void combox3_activated(QModelIndex);
 
-    // ======== Preview player (player/mainwindow_player.cpp) ========
+    // ======== Preview player (mainwindow_player.cpp) ========
     void on_horizontalSlider_sliderReleased();
     void on_horizontalSlider_sliderPressed();
     void on_horizontalSlider_sliderMoved(int position);
@@ -197,7 +197,7 @@ private slots:
     void setjpgS();
     void setjpgL();
 
-    // ======== Edit dialog (editor/mainwindow_editor.cpp) ========
+    // ======== Edit dialog (mainwindow_editor.cpp) ========
     void on_editVideo_Trim_clicked();
     void on_editVideo_Effect_clicked();
     void on_editVideo_clicked();
@@ -233,7 +233,7 @@ private:
     void updateProgressWidths();
     void rebuildWindowMask();
 
-    // ---- Conversion (jobs/mainwindow_conversion.cpp) ----
+    // ---- Conversion (mainwindow_conversion.cpp) ----
     void connectBatchScheduler();
     void showConvertingLayout();
     void showIdleLayout(bool batchCompleted);
@@ -269,7 +269,7 @@ private:
     bool confirmClose();
     bool stopConversionForClose();
 
-    // ---- Job list (jobs/mainwindow_joblist.cpp) ----
+    // ---- Job list (mainwindow_joblist.cpp) ----
     void setConvertControlsEnabled(bool on);
     void setJobActionsEnabled(bool on);
     void setMergeEnabled(bool on);
@@ -288,7 +288,7 @@ private:
     void moveJobOutput(QTreeWidgetItem *job, const QString &folder);
     std::optional<JobProfile> firstProfileOfSavedLanguage() const;
 
-    // ---- Adding files (jobs/mainwindow_adding.cpp) ----
+    // ---- Adding files (mainwindow_adding.cpp) ----
     enum class NewJobSelection { KeepEarlier, OnlyLastNew };
     ParameterChoice currentParameterChoice() const;
     ProbedFile probeFile(const QString &path);
@@ -296,17 +296,17 @@ private:
     void buildJobArguments(int row, const ProbeStrings &info);
     bool addJobFor(const QString &path);
     void addFiles(const QStringList &paths, const QStringList &refused, NewJobSelection selection);
-    void reportFailedFiles(int addedCount);
+    void reportFailedFiles(const QStringList &failedFiles, int addedCount);
     void selectLastJob(NewJobSelection selection);
     void rememberAddFolder(const QString &firstPath);
 
-    // ---- Parameters (parameters/mainwindow_parameters.cpp) ----
+    // ---- Parameters (mainwindow_parameters.cpp) ----
     void fillDeviceCategories();
     void loadDefaultProfile();
     void loadProfileFile(QString fileName);
     void setOutputNameExtension(const QString &extension);
 
-    // ---- Preview player (player/mainwindow_player.cpp) ----
+    // ---- Preview player (mainwindow_player.cpp) ----
     void setSnapshotFormat(const QString &extension, int formatIndex);
 
     // ======== Members, in declaration order ========
@@ -365,7 +365,6 @@ private:
     bool maximised = false;
     std::array<int, 4> skinMaskMargins{};
     QString outputFormat;                // the current profile's output extension, upper case
-    QStringList failedFiles;
     QTimer idleCheckTimer;
     QTimer openDelayTimer;
     QTimer stopDelayTimer;

@@ -66,7 +66,6 @@ QStringList regularFilesIn(const QString &folder)
     return paths;
 }
 
-
 ComboChoice choiceOf(const QComboBox *combo)
 {
     return {combo->currentText(), combo->currentIndex()};
@@ -140,7 +139,7 @@ bool MainWindow::addJobFor(const QString &path)
 // never files (web addresses of a drop): they are reported with the failures.
 void MainWindow::addFiles(const QStringList &paths, const QStringList &refused, NewJobSelection selection)
 {
-    failedFiles = refused;
+    QStringList failedFiles = refused;
     int added = 0;
     if (!paths.isEmpty()) {
         progressDialog.setProgressRange(0, int(paths.size()));
@@ -158,12 +157,12 @@ void MainWindow::addFiles(const QStringList &paths, const QStringList &refused, 
         progressDialog.setProgressValue(int(paths.size()));
         progressDialog.close();
     }
-    reportFailedFiles(added);
+    reportFailedFiles(failedFiles, added);
     if (added > 0)
         selectLastJob(selection);
 }
 
-void MainWindow::reportFailedFiles(int addedCount)
+void MainWindow::reportFailedFiles(const QStringList &failedFiles, int addedCount)
 {
     if (failedFiles.isEmpty())
         return;
@@ -171,7 +170,6 @@ void MainWindow::reportFailedFiles(int addedCount)
     failedFilesDialog.setFailedFiles(failedFiles);
     failedFilesDialog.exec();
     failedFilesDialog.clearFailedFiles();
-    failedFiles.clear();
 }
 
 // Selects the last job without running the selection handler at once: it runs

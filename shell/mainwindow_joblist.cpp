@@ -2,9 +2,7 @@
 // jobs, the output folder, and the controls that follow the list's state.
 #include "shell/mainwindow.h"
 
-#include "jobs/core/fileprober.h"
 #include "jobs/joblistediting.h"
-#include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
 #include "jobs/mergegroups.h"
 #include "platform/desktop.h"
@@ -15,7 +13,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -337,20 +334,7 @@ void MainWindow::on_browsePushButton_clicked()
 
 void MainWindow::moveJobOutput(QTreeWidgetItem *job, const QString &folder)
 {
-    JobRow row(job);
-    if (row.outputPath().isEmpty())
-        return;
-    moveOutputToFolder(job, folder);
-    const QString movedPath = row.outputPath();
-    QStringList otherOutputs = listedOutputPaths(ui->treeWidget);
-    otherOutputs.removeOne(movedPath);
-    const QString fileName = QFileInfo(movedPath).fileName();
-    const QString folderPrefix = outputFolderFromText(folder);
-    const QString freeName = uniqueOutputFileName(fileName, folderPrefix, row.inputPath(), otherOutputs);
-    if (freeName == fileName)
-        return;
-    row.setOutputPath(folderPrefix + freeName);
-    job->setText(JobColumn::OutputFile, freeName);
+    moveOutputKeptApart(ui->treeWidget, job, folder);
 }
 
 // ---- Merge and selection ----
