@@ -8,8 +8,6 @@
 
 namespace {
 
-const QStringList cropKeys = {"-cropleft", "-croptop", "-cropright", "-cropbottom", "-cropWidth", "-cropHeight"};
-
 QString valueAfter(const QStringList &list, const QString &key)
 {
     return JobArguments(list).value(key);
