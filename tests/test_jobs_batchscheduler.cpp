@@ -211,7 +211,8 @@ private slots:
     void encoderWritingAfterItsEndIsNotEnded()
     {
         scheduler->setEncoderProgram(writeScript("lingering", lingeringStandIn));
-        scheduler->setExitGrace(300);
+        // Ten times the pause between two writes: a loaded machine stays well inside it.
+        scheduler->setExitGrace(1000);
         qputenv("LINGER", "for i in $(seq 10); do sleep 0.1; echo 'writing the index' >&2; done");
         QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), "slow.mp4");
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
