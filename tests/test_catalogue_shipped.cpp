@@ -3,8 +3,8 @@
 // format of its device category, and every profile's default settings convert
 // a one-second clip through the encoder into the codecs it names.
 #include "catalogue/cataloguefiles.h"
-#include "jobs/commandassembly.h"
-#include "jobs/jobarguments.h"
+#include "jobs/core/argumentsbuilder.h"
+#include "jobs/core/commandassembly.h"
 #include "parameters/profilefile.h"
 #include "mediareport.h"
 #include "testmedia.h"
@@ -53,6 +53,11 @@ QString probedCodecName(const QString &panelCodec)
     return names.value(panelCodec, "unknown " + panelCodec);
 }
 
+
+ComboChoice choiceOf(const QComboBox &combo)
+{
+    return {combo.currentText(), combo.currentIndex()};
+}
 
 QDomElement rootOf(const QString &path)
 {
@@ -161,15 +166,15 @@ private slots:
             {&combos[0], &combos[1], &combos[2], &combos[3], &combos[4], &combos[5], &combos[6], &combos[7]});
         QVERIFY(defaults);
         ParameterChoice choice;
-        choice.Vcodec = ComboChoice::of(combos[0]);
-        choice.VSize = ComboChoice::of(combos[1]);
-        choice.VBitrate = ComboChoice::of(combos[2]);
-        choice.VframeRate = ComboChoice::of(combos[3]);
+        choice.Vcodec = choiceOf(combos[0]);
+        choice.VSize = choiceOf(combos[1]);
+        choice.VBitrate = choiceOf(combos[2]);
+        choice.VframeRate = choiceOf(combos[3]);
         choice.Vaspect = {"default", 0};
-        choice.Acodec = ComboChoice::of(combos[4]);
-        choice.ASamplerate = ComboChoice::of(combos[5]);
-        choice.ABitrate = ComboChoice::of(combos[6]);
-        choice.AChannels = ComboChoice::of(combos[7]);
+        choice.Acodec = choiceOf(combos[4]);
+        choice.ASamplerate = choiceOf(combos[5]);
+        choice.ABitrate = choiceOf(combos[6]);
+        choice.AChannels = choiceOf(combos[7]);
 
         QTemporaryDir outputs;
         ProbeStrings clipInfo;
@@ -177,7 +182,7 @@ private slots:
         clipInfo.inputFileName = "clip.mp4";
         clipInfo.outputFolder = outputs.path() + '/';
         clipInfo.outputFileName = "clip." + defaults->extension.toLower();
-        const QStringList arguments = composeJobArguments(clipInfo, "320x240", choice).jobArguments;
+        const QStringList arguments = composeJobArguments(clipInfo, "320x240", choice).jobArguments.toStringList();
         const QStringList command =
             buildJobCommand({arguments, {"1", "0", "1", clip, QString(), QString()}}, builtProgramFolder());
 
