@@ -121,16 +121,6 @@ QString joinFilters(const QStringList &filters)
     return present.join(',');
 }
 
-// Sets the value of "-aspect", or adds the option in front of the output path.
-void setAspect(QStringList &list, const QString &aspect)
-{
-    const int index = list.indexOf("-aspect");
-    if (index >= 0 && index + 1 < list.size())
-        list[index + 1] = aspect;
-    else if (index < 0)
-        insertOption(list, qMax(0, int(list.size()) - 1), "-aspect", aspect);
-}
-
 void forceXvidAspect(QStringList &list)
 {
     const int afterOutputStart = list.indexOf("-y") + 1;
@@ -205,8 +195,6 @@ QStringList buildJobCommand(const JobCommandSource &job, const QString &workingF
     const int inputIndex = command.indexOf("-i");
     if (inputIndex >= 0)
         insertOption(command, inputIndex + 2, "-vf", chain);
-    if (size)
-        setAspect(command, *size);
     return command;
 }
 
@@ -218,7 +206,5 @@ QStringList buildMergeCommand(const QStringList &groupArguments, const QList<Job
     for (const JobCommandSource &child : children)
         command += mergeChildPart(child, commonSize, workingFolder);
     command += mergeOutputOptions(groupArguments);
-    if (commonSize)
-        setAspect(command, *commonSize);
     return command;
 }
