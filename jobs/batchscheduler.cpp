@@ -2,6 +2,8 @@
 
 #include "batchlist.h"
 #include "commandassembly.h"
+#include "jobitem.h"
+#include "jobpaths.h"
 #include "jobroles.h"
 
 #include <QCoreApplication>
@@ -165,9 +167,25 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
     parser.setCheckedTotal(checkedDurationSeconds(list));
     parser.startJob(durationTextSeconds(item->text(JobColumn::Original)), row >= lastCheckedIndex(list));
     silenceClock.start();
-    const QStringList command = commandFor(item);
+    keepOutputNameFree(item);
+    QStringList command = commandFor(item);
+    if (output.begin(command.last()))
+        command.last() = output.temporaryPath();
     emit commandStarted(command);
     encoder.start(command);
+}
+
+// A file may have appeared under the job's output name since the job was
+// listed: the job then writes to a free name instead.
+void BatchScheduler::keepOutputNameFree(QTreeWidgetItem *item) const
+{
+    const QString path = jobOutputPath(item);
+    QStringList otherOutputs = listedOutputPaths(list);
+    otherOutputs.removeOne(path);
+    const qsizetype cut = path.lastIndexOf('/') + 1;
+    const QString name = uniqueOutputFileName(path.mid(cut), path.left(cut), jobInputPath(item), otherOutputs);
+    if (name != path.mid(cut))
+        setJobOutputFile(item, path.left(cut) + name);
 }
 
 QStringList BatchScheduler::commandFor(const QTreeWidgetItem *item) const
@@ -199,11 +217,24 @@ void BatchScheduler::onEncoderFinished(EncoderEnd end, int exitCode)
         return;
     parser.endJob(batchClock.elapsed());
     const JobOutcome outcome = decideJobOutcome(end, exitCode, stopRequested);
+    settleOutput(item, outcome);
     if (!isListed(item))
         return;
     showOutcome(item, outcome);
     if (outcome == JobOutcome::Finished)
         finishedThisBatch << item;
+}
+
+// A finished job's file takes its final name; a failed or stopped job's partial file goes.
+void BatchScheduler::settleOutput(QTreeWidgetItem *item, JobOutcome outcome)
+{
+    if (outcome != JobOutcome::Finished) {
+        output.discard();
+        return;
+    }
+    const QString written = output.commit();
+    if (!written.isEmpty() && isListed(item) && written != jobOutputPath(item))
+        setJobOutputFile(item, written);
 }
 
 // An encoder that reported its job complete is given time to write the end of

@@ -2,6 +2,7 @@
 
 #include "jobpaths.h"
 #include "jobroles.h"
+#include "mergegroups.h"
 
 #include <QDir>
 #include <QTreeWidget>
@@ -221,6 +222,8 @@ RemovedRows takeSelectedRows(QTreeWidget *list)
         removed.take(list, item);
         if (group && group->childCount() == 0)
             removed.take(list, group);
+        else if (group)
+            updateMergeGroupTotals(group);
     }
     return removed;
 }

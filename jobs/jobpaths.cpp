@@ -34,3 +34,9 @@ void setJobOutputPath(QTreeWidgetItem *job, const QString &path)
         arguments.last() = path;
     job->setData(JobColumn::Name, JobRole::Arguments, arguments);
 }
+
+void setJobOutputFile(QTreeWidgetItem *job, const QString &path)
+{
+    setJobOutputPath(job, path);
+    job->setText(JobColumn::OutputFile, path.mid(path.lastIndexOf('/') + 1));
+}

@@ -5,6 +5,7 @@
 
 #include "jobpaths.h"
 #include "jobroles.h"
+#include "outputnames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,6 +56,8 @@ bool isGroupNameTaken(const QTreeWidget *list, const QString &name)
 
 bool isOutputPathTaken(const QTreeWidget *list, const QString &path)
 {
+    if (existsOnDisk(path))
+        return true;
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         if (QDir::cleanPath(jobOutputPath(list->topLevelItem(row))) == QDir::cleanPath(path))
             return true;
@@ -83,7 +86,8 @@ struct GroupIdentity {
 };
 
 // "merge" + the first number from the group count + 1 upward whose name and
-// output path no listed row uses.
+// output path no listed row uses and whose output file is not on disk (the
+// output of an earlier session's merge).
 GroupIdentity uniqueGroupIdentity(const QTreeWidget *list, const QString &folderPrefix, const QString &outputFormat)
 {
     for (int number = mergeGroupCount(list) + 1;; ++number) {
@@ -166,6 +170,21 @@ void prepareMergeChild(QTreeWidgetItem *child)
     child->setData(JobColumn::Name, JobRole::FilterValues, values + names);
 }
 
+void updateMergeGroupTotals(QTreeWidgetItem *group)
+{
+    qint64 originalSeconds = 0, outputSeconds = 0;
+    double sizeMB = 0;
+    for (int index = 0; index < group->childCount(); ++index) {
+        const QTreeWidgetItem *member = group->child(index);
+        originalSeconds += durationTextSeconds(member->text(JobColumn::Original));
+        outputSeconds += durationTextSeconds(member->text(JobColumn::Output));
+        sizeMB += member->data(JobColumn::Original, JobRole::EstimatedSizeMB).toString().toDouble();
+    }
+    group->setText(JobColumn::Original, secondsToTimeText(originalSeconds));
+    group->setText(JobColumn::Output, secondsToTimeText(outputSeconds));
+    group->setText(JobColumn::Size, formatSizeText(sizeMB));
+}
+
 QTreeWidgetItem *createMergeGroup(QTreeWidget *list, const QList<QTreeWidgetItem *> &selection,
                                   const MergeGroupSettings &settings)
 {
@@ -179,19 +198,11 @@ QTreeWidgetItem *createMergeGroup(QTreeWidget *list, const QList<QTreeWidgetItem
     const GroupIdentity identity = uniqueGroupIdentity(list, folderPrefix, settings.outputFormat);
 
     QTreeWidgetItem *group = makeGroupRow(identity, settings);
-    qint64 originalSeconds = 0, outputSeconds = 0;
-    double sizeMB = 0;
-    for (const QTreeWidgetItem *member : members) {
-        originalSeconds += durationTextSeconds(member->text(JobColumn::Original));
-        outputSeconds += durationTextSeconds(member->text(JobColumn::Output));
-        sizeMB += member->data(JobColumn::Original, JobRole::EstimatedSizeMB).toString().toDouble();
+    for (const QTreeWidgetItem *member : members)
         group->addChild(makeMergeChild(member));
-    }
     copyGroupRoles(last, group);
     setJobOutputPath(group, identity.outputPath);
-    group->setText(JobColumn::Original, secondsToTimeText(originalSeconds));
-    group->setText(JobColumn::Output, secondsToTimeText(outputSeconds));
-    group->setText(JobColumn::Size, formatSizeText(sizeMB));
+    updateMergeGroupTotals(group);
     list->addTopLevelItem(group);
     return group;
 }

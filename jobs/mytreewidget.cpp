@@ -24,10 +24,13 @@ QTreeWidgetItem *makeDroppedMember(const QTreeWidgetItem *source)
 {
     auto *member = new QTreeWidgetItem;
     member->setSizeHint(JobColumn::Name, QSize(40, 30));
-    for (int column : {JobColumn::Name, JobColumn::Original, JobColumn::Size})
+    // The output duration and the job properties (the size estimate among them) keep the group's totals right.
+    for (int column : {JobColumn::Name, JobColumn::Original, JobColumn::Output, JobColumn::Size})
         member->setText(column, source->text(column));
     for (int role : {JobRole::Arguments, JobRole::SavedIndexes, JobRole::FilterValues, JobRole::WatermarkSettings})
         member->setData(JobColumn::Name, role, source->data(JobColumn::Name, role));
+    for (int role = JobRole::SourceSuffix; role <= JobRole::DurationExact; ++role)
+        member->setData(JobColumn::Original, role, source->data(JobColumn::Original, role));
     prepareMergeChild(member);
     return member;
 }
@@ -54,6 +57,7 @@ QList<QTreeWidgetItem *> myTreeWidget::copySelectionIntoGroupOf(QTreeWidgetItem 
             members.append(makeDroppedMember(source));
         }
         group->addChildren(members);
+        updateMergeGroupTotals(group);
     }
     clearSelection();
     return members;

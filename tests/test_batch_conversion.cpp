@@ -7,6 +7,7 @@
 #include "shell/mainwindow.h"
 #include "testmedia.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -107,7 +108,9 @@ private slots:
         // The hidden log holds each command, one element a line, and what the encoder wrote.
         const QString log = window->findChild<QTextEdit *>("textEdit")->toPlainText();
         QVERIFY(log.contains(mediaPath("h264_aac.mp4") + "\n-vf\nscale=160:120"));
-        QVERIFY(log.contains(outputPathOf(third) + "\n"));
+        // The encoder writes beside the output under a temporary name.
+        const QFileInfo thirdOutput(outputPathOf(third));
+        QVERIFY(log.contains(thirdOutput.path() + "/." + thirdOutput.completeBaseName() + ".converting-"));
         QVERIFY(!log.contains(mediaPath("video_only.mp4")));
         QVERIFY(log.contains("time="));
         QCOMPARE(window->findChild<QProgressBar *>("progressAll")->value(), 0);

@@ -1,0 +1,52 @@
+#include "pendingoutput.h"
+
+#include "outputnames.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+PendingOutput::~PendingOutput()
+{
+    discard();
+}
+
+bool PendingOutput::begin(const QString &path)
+{
+    discard();
+    const QFileInfo target(path);
+    const QString suffix = target.suffix().isEmpty() ? QString() : '.' + target.suffix();
+    QTemporaryFile file(target.path() + "/." + target.completeBaseName() + ".converting-XXXXXX" + suffix);
+    file.setAutoRemove(false);
+    if (!file.open())
+        return false;
+    finalPath = path;
+    temporary = file.fileName();
+    return true;
+}
+
+QString PendingOutput::commit()
+{
+    if (!isActive())
+        return QString();
+    // rename() never replaces a file: one that appears between the check and
+    // the move makes it fail, and the next free name is tried.
+    QString written = temporary;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const QString destination = freeOutputPath(finalPath);
+        if (QFile::rename(temporary, destination)) {
+            written = destination;
+            break;
+        }
+    }
+    temporary.clear();
+    return written;
+}
+
+void PendingOutput::discard()
+{
+    if (!isActive())
+        return;
+    QFile::remove(temporary);
+    temporary.clear();
+}
