@@ -183,6 +183,31 @@ private slots:
         QVERIFY(button("PauseContinue")->isHidden());
     }
 
+    // A job that chose no aspect keeps its source's display aspect, whatever its frame size.
+    void displayAspectOfTheSourceIsKept_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("frameSize");
+        QTest::addColumn<QString>("aspect");
+        QTest::newRow("anamorphic 16:9, size Auto") << "anamorphic_16x9.mp4" << "Auto" << "16:9";
+        QTest::newRow("anamorphic 16:9, size 160x120") << "anamorphic_16x9.mp4" << "160x120" << "16:9";
+        QTest::newRow("PAL 4:3 of 16:15 pixels, size Auto") << "pal_16x15.mp4" << "Auto" << "4:3";
+    }
+    void displayAspectOfTheSourceIsKept()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, frameSize);
+        QFETCH(QString, aspect);
+        ParameterChoice choice = smallMpeg4Choice();
+        choice.VSize = {frameSize, frameSize == "Auto" ? 0 : 1};
+        QTreeWidgetItem *job = appendProbedJob(list, mediaPath(fixture), outputs->path(), true, choice);
+        convert();
+        waitForBatchEnd();
+        QCOMPARE(stateOf(job), QString("finished"));
+        const QString report = ffprobeReport(outputPathOf(job));
+        QVERIFY2(report.contains("display_aspect_ratio=" + aspect + "\n"), qPrintable(report));
+    }
+
     void mergeGroupGivesOneFileLastingTheSum()
     {
         QList<QTreeWidgetItem *> members;
