@@ -285,8 +285,10 @@ private slots:
     void encoderWritingAfterItsEndIsNotEnded()
     {
         scheduler->setEncoderProgram(writeScript("lingering", lingeringStandIn));
-        scheduler->setExitGrace(300);
-        qputenv("LINGER", "for i in $(seq 10); do sleep 0.1; echo 'writing the index' >&2; done");
+        // Writes for 3 s, far longer than the grace, and never stays silent for
+        // a tenth of it, even on a busy machine.
+        scheduler->setExitGrace(1000);
+        qputenv("LINGER", "for i in $(seq 30); do sleep 0.1; echo 'writing the index' >&2; done");
         QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), "slow.mp4");
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
