@@ -4,7 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 PendingOutput::~PendingOutput()
 {
@@ -16,13 +16,17 @@ bool PendingOutput::begin(const QString &path)
     discard();
     const QFileInfo target(path);
     const QString suffix = target.suffix().isEmpty() ? QString() : '.' + target.suffix();
-    QTemporaryFile file(target.path() + "/." + target.completeBaseName() + ".converting-XXXXXX" + suffix);
-    file.setAutoRemove(false);
-    if (!file.open())
-        return false;
-    finalPath = path;
-    temporary = file.fileName();
-    return true;
+    const QString stem = target.path() + "/." + target.completeBaseName() + ".converting-";
+    // A new file only, with the permissions any new file gets: it becomes the output.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QFile file(stem + QString::number(QRandomGenerator::global()->generate(), 36) + suffix);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            finalPath = path;
+            temporary = file.fileName();
+            return true;
+        }
+    }
+    return false;
 }
 
 QString PendingOutput::commit()

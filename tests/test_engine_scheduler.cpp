@@ -216,6 +216,9 @@ private slots:
             QCOMPARE(job->data(JobColumn::Name, JobRole::Arguments).toStringList().last(), out.filePath("mine0.mp4"));
             QCOMPARE(job->text(JobColumn::OutputFile), QString("mine0.mp4"));
             QVERIFY(ffprobeReport(out.filePath("mine0.mp4")).contains("codec_name=mpeg4"));
+            QFile fresh(out.filePath("fresh"));
+            QVERIFY(fresh.open(QIODevice::WriteOnly));
+            QCOMPARE(QFile::permissions(out.filePath("mine0.mp4")), fresh.permissions());
         }
     }
 
