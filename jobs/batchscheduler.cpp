@@ -1,10 +1,9 @@
 #include "batchscheduler.h"
 
 #include "batchlist.h"
-#include "commandassembly.h"
 #include "jobitem.h"
-#include "jobpaths.h"
-#include "jobroles.h"
+#include "jobrow.h"
+#include "jobs/core/commandassembly.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -44,8 +43,8 @@ QString stateText(JobOutcome outcome)
 
 JobCommandSource commandSourceOf(const QTreeWidgetItem *item)
 {
-    return {item->data(JobColumn::Name, JobRole::Arguments).toStringList(),
-            item->data(JobColumn::Name, JobRole::FilterValues).toStringList()};
+    const JobRow row = JobRow::of(item);
+    return {row.arguments().toStringList(), row.filterValues()};
 }
 
 } // namespace
@@ -165,7 +164,7 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
     list->setItemWidget(item, JobColumn::Status, bar);
 
     parser.setCheckedTotal(checkedDurationSeconds(list));
-    parser.startJob(durationTextSeconds(item->text(JobColumn::Original)), row >= lastCheckedIndex(list));
+    parser.startJob(int(JobRow(item).durationSeconds()), row >= lastCheckedIndex(list));
     silenceClock.start();
     keepOutputNameFree(item);
     QStringList command = commandFor(item);
@@ -179,13 +178,14 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
 // listed: the job then writes to a free name instead.
 void BatchScheduler::keepOutputNameFree(QTreeWidgetItem *item) const
 {
-    const QString path = jobOutputPath(item);
+    const JobRow job = JobRow::of(item);
+    const QString path = job.outputPath();
     QStringList otherOutputs = listedOutputPaths(list);
     otherOutputs.removeOne(path);
     const qsizetype cut = path.lastIndexOf('/') + 1;
-    const QString name = uniqueOutputFileName(path.mid(cut), path.left(cut), jobInputPath(item), otherOutputs);
+    const QString name = uniqueOutputFileName(path.mid(cut), path.left(cut), job.inputPath(), otherOutputs);
     if (name != path.mid(cut))
-        setJobOutputFile(item, path.left(cut) + name);
+        JobRow(item).setOutputFile(path.left(cut) + name);
 }
 
 QStringList BatchScheduler::commandFor(const QTreeWidgetItem *item) const
@@ -233,8 +233,8 @@ void BatchScheduler::settleOutput(QTreeWidgetItem *item, JobOutcome outcome)
         return;
     }
     const QString written = output.commit();
-    if (!written.isEmpty() && isListed(item) && written != jobOutputPath(item))
-        setJobOutputFile(item, written);
+    if (!written.isEmpty() && isListed(item) && written != JobRow::of(item).outputPath())
+        JobRow(item).setOutputFile(written);
 }
 
 // An encoder that reported its job complete is given time to write the end of
@@ -252,20 +252,19 @@ void BatchScheduler::showOutcome(QTreeWidgetItem *item, JobOutcome outcome)
     icon->setAlignment(Qt::AlignCenter);
     list->setItemWidget(item, JobColumn::Status, icon);
     item->setText(JobColumn::Status, QString());
-    item->setData(JobColumn::Status, JobRole::State, stateText(outcome));
+    JobRow(item).setState(stateText(outcome));
 }
 
-// At the end of a batch only the jobs that really finished are unchecked.
+// However a batch ends, only the jobs that really finished are unchecked: a
+// failed or stopped job and those that never started stay checked for the next batch.
 void BatchScheduler::endBatch(BatchEnd how)
 {
     ticker.stop();
     converting = false;
     paused = false;
-    if (how == BatchEnd::Completed) {
-        for (QTreeWidgetItem *item : std::as_const(finishedThisBatch)) {
-            if (isListed(item))
-                item->setCheckState(JobColumn::Check, Qt::Unchecked);
-        }
+    for (QTreeWidgetItem *item : std::as_const(finishedThisBatch)) {
+        if (isListed(item))
+            JobRow(item).setChecked(false);
     }
     finishedThisBatch.clear();
     emit progressChanged(0, QString(), QString(), QString());

@@ -1,6 +1,6 @@
 #include "mytreewidget.h"
 
-#include "jobroles.h"
+#include "jobrow.h"
 #include "mergegroups.h"
 
 #include <QDropEvent>
@@ -24,13 +24,15 @@ QTreeWidgetItem *makeDroppedMember(const QTreeWidgetItem *source)
 {
     auto *member = new QTreeWidgetItem;
     member->setSizeHint(JobColumn::Name, QSize(40, 30));
-    // The output duration and the job properties (the size estimate among them) keep the group's totals right.
-    for (int column : {JobColumn::Name, JobColumn::Original, JobColumn::Output, JobColumn::Size})
+    for (int column : {JobColumn::Name, JobColumn::Size})
         member->setText(column, source->text(column));
-    for (int role : {JobRole::Arguments, JobRole::SavedIndexes, JobRole::FilterValues, JobRole::WatermarkSettings})
-        member->setData(JobColumn::Name, role, source->data(JobColumn::Name, role));
-    for (int role = JobRole::SourceSuffix; role <= JobRole::DurationExact; ++role)
-        member->setData(JobColumn::Original, role, source->data(JobColumn::Original, role));
+    const JobRow from = JobRow::of(source);
+    JobRow copy(member);
+    // The job properties (the size estimate among them) and the output duration keep the group's totals right.
+    copy.setProperties(from.properties());
+    copy.setDuration(from.durationSeconds());
+    copy.setOutputDuration(from.outputDurationSeconds());
+    copy.copyConversionData(from);
     prepareMergeChild(member);
     return member;
 }
