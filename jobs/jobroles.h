@@ -13,6 +13,8 @@ constexpr int Arguments = Qt::UserRole;             // QStringList, output path 
 constexpr int SavedIndexes = Qt::UserRole + 1;      // 11 decimal texts
 constexpr int FilterValues = Qt::UserRole + 18;     // 6 texts
 constexpr int WatermarkSettings = Qt::UserRole + 19;
+// Column Profile
+constexpr int ProfileFile = Qt::UserRole + 20;      // the file name of the job's profile, in "profiles/"
 // Column Status
 constexpr int State = Qt::UserRole + 1;             // "finished", "error" or tr("stopped")
 // Column Original: the nineteen job properties

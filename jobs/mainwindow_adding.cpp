@@ -98,7 +98,9 @@ void MainWindow::probeFile(const QString &path)
 // Appends the job of the file probed last.
 void MainWindow::addJobItem()
 {
-    appendJobItem(ui->treeWidget, probeInfo, currentParameterChoice(), firstProfileOfSavedLanguage().value_or(JobProfile()));
+    QTreeWidgetItem *job = appendJobItem(ui->treeWidget, probeInfo, currentParameterChoice(),
+                                         firstProfileOfSavedLanguage().value_or(JobProfile()));
+    job->setData(JobColumn::Profile, JobRole::ProfileFile, loadedProfileFile);
     idleCheckTimer.start(idleCheckDelayMs);
     resetListView();
 }
@@ -239,8 +241,3 @@ void MainWindow::dropEvent(QDropEvent *event)
     addFiles(paths, refused, NewJobSelection::OnlyLastNew);
 }
 
-void MainWindow::opentime()
-{
-    openDelayTimer.stop();
-    on_treeWidget_itemSelectionChanged();
-}
