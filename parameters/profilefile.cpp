@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QSaveFile>
 #include <functional>
 
 namespace {
@@ -123,6 +124,42 @@ void showChoices(QComboBox *combo, const ProfileChoices &choices)
     combo->setCurrentIndex(choices.current);
 }
 
+// Replaces the element's text; an element without one, or a missing element,
+// stays as it is.
+void setValueText(const QDomElement &preset, const QString &tag, const QString &value)
+{
+    QDomNode text = preset.firstChildElement(tag).firstChild();
+    if (!text.isNull() && !value.isNull())
+        text.setNodeValue(value);
+}
+
+// The codec part's "default" names the chosen codec, and that preset's
+// values take the chosen ones; without such a preset the part stays.
+void writeCodecPart(QDomElement codec, const QString &codecName, const QStringList &tags,
+                    const QStringList &values)
+{
+    if (codec.isNull())
+        return;
+    for (QDomElement preset = codec.firstChildElement(QStringLiteral("preset")); !preset.isNull();
+         preset = preset.nextSiblingElement(QStringLiteral("preset"))) {
+        if (preset.attribute(QStringLiteral("name")) != codecName)
+            continue;
+        codec.setAttribute(QStringLiteral("default"), codecName);
+        for (qsizetype index = 0; index < tags.size(); ++index)
+            setValueText(preset, tags[index], values[index]);
+        return;
+    }
+}
+
+QString storedChannels(const QString &channelsText)
+{
+    if (channelsText == QLatin1String("Mono"))
+        return QStringLiteral("1");
+    if (channelsText == QLatin1String("Stereo"))
+        return QStringLiteral("2");
+    return channelsText == QLatin1String("5.1") ? channelsText : QString();
+}
+
 QString simplifiedLeadingText(const QDomElement &root, const QString &tag)
 {
     return root.firstChildElement(tag).firstChild().nodeValue().simplified();
@@ -178,4 +215,24 @@ QString profileDisplayText(const QString &profilesFolder, const QString &fileNam
     const QDomElement root = document->documentElement();
     return simplifiedLeadingText(root, QStringLiteral("name")) + '-'
         + simplifiedLeadingText(root, QStringLiteral("full_name"));
+}
+
+bool writeProfileSettings(const QString &profilesFolder, const QString &fileName, const ProfileSettings &settings)
+{
+    std::optional<QDomDocument> document = parsedProfile(profilesFolder, fileName);
+    if (!document)
+        return false;
+    const QDomElement root = document->documentElement();
+    writeCodecPart(root.firstChildElement(QStringLiteral("vcodec")), settings.Vcodec,
+                   {QStringLiteral("size"), QStringLiteral("bitrate"), QStringLiteral("frame_rate")},
+                   {settings.VSize, settings.VBitrate, withoutFrameRateUnit(settings.VframeRate)});
+    writeCodecPart(root.firstChildElement(QStringLiteral("acodec")), settings.Acodec,
+                   {QStringLiteral("sample_rate"), QStringLiteral("bitrate"), QStringLiteral("channels")},
+                   {settings.ASamplerate, settings.ABitrate, storedChannels(settings.AChannels)});
+
+    QSaveFile file(QDir(profilesFolder).filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(document->toByteArray(4));
+    return file.commit();
 }

@@ -58,3 +58,22 @@ void showProfileParameters(const ProfileParameters &parameters, const ProfileCom
 // written (untranslated), each simplified, joined by "-". Empty when the file
 // cannot be read or parsed.
 QString profileDisplayText(const QString &profilesFolder, const QString &fileName);
+
+// The choices to store in a profile, as the eight combos show them.
+struct ProfileSettings {
+    QString Vcodec;
+    QString VSize;
+    QString VBitrate;
+    QString VframeRate;  // "25fps" or "25"; stored without its unit
+    QString Acodec;
+    QString ASamplerate;
+    QString ABitrate;
+    QString AChannels;   // "Mono", "Stereo" or "5.1"; another text leaves the stored one
+};
+
+// Writes the choices into the profile file 'fileName' in 'profilesFolder': each
+// codec part's "default" and the values of the preset of that name. A codec
+// part without that preset is left as it is; everything else of the file stays.
+// The file is replaced whole or not at all; false when it could not be read,
+// parsed or written.
+bool writeProfileSettings(const QString &profilesFolder, const QString &fileName, const ProfileSettings &settings);

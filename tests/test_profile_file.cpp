@@ -301,7 +301,55 @@ private slots:
         QCOMPARE(profileDisplayText(folder.path(), "unnamed.format.xml"), QString("Sound-"));
     }
 
+    // Saved choices read back as they were saved; other presets, the items and
+    // the catalogue fields stay.
+    void writtenSettingsReadBack()
+    {
+        QTemporaryDir folder;
+        const QString video = codecElement("vcodec", "MPEG-4",
+                                           videoPresetWithFrameRates("Auto,15fps,25fps", "Auto")
+                                               + videoPreset("FLV", valueElement("size", "320x240,640x480", "640x480")
+                                                                        + valueElement("bitrate", "400K,800K", "800K")
+                                                                        + valueElement("frame_rate", "Auto,15fps", "Auto")));
+        const QString audio = codecElement("acodec", "AAC", audioPresetWithChannels("Mono,Stereo,5.1", "2"));
+        writeFile(folder.filePath("user.user.xml"), profile("<name>Mine</name>" + video + audio + "<ext_name>flv</ext_name>"));
+
+        QVERIFY(writeProfileSettings(folder.path(), "user.user.xml",
+                                     {"FLV", "320x240", "400K", "15fps", "AAC", "44100", "128K", "5.1"}));
+        const std::optional<ProfileParameters> parameters = readProfileParameters(folder.path(), "user.user.xml");
+        QVERIFY(parameters);
+        showProfileParameters(*parameters, combos());
+        QCOMPARE(comboTexts(), ComboTexts({"MPEG-4,[FLV]", "[320x240],640x480", "[400K],800K", "Auto,[15fps]", "[AAC]",
+                                           "[44100]", "[128K]", "Mono,Stereo,[5.1]"}));
+        QCOMPARE(parameters->extension, QString("flv"));
+        QCOMPARE(profileDisplayText(folder.path(), "user.user.xml"), QString("Mine-"));
+        QVERIFY(readFile(folder.filePath("user.user.xml")).contains("<channels items=\"Mono,Stereo,5.1\">5.1</channels>"));
+    }
+
+    void writerLeavesWhatItCannotMatch()
+    {
+        QTemporaryDir folder;
+        const QString text = profile(plainVideo + plainAudio);
+        writeFile(folder.filePath("p.user.xml"), text);
+        QVERIFY(writeProfileSettings(folder.path(), "p.user.xml", {"Xvid", "1x1", "1K", "1fps", "AAC", "8000", "8K", "Joint"}));
+        const std::optional<ProfileParameters> parameters = readProfileParameters(folder.path(), "p.user.xml");
+        QVERIFY(parameters);
+        QCOMPARE(parameters->Vcodec, (ProfileChoices{{"MPEG-4"}, 0}));
+        QCOMPARE(parameters->VframeRate, (ProfileChoices{{"Auto", "25fps"}, 0}));
+        QCOMPARE(parameters->AChannels, (ProfileChoices{{"Mono", "Stereo"}, 1}));
+
+        writeFile(folder.filePath("broken.user.xml"), "<profile>");
+        QTest::ignoreMessage(QtDebugMsg, "load file error");
+        QVERIFY(!writeProfileSettings(folder.path(), "broken.user.xml", {}));
+        QCOMPARE(readFile(folder.filePath("broken.user.xml")), QByteArray("<profile>"));
+    }
+
 private:
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     static void writeFile(const QString &path, const QString &text)
     {
         QFile file(path);

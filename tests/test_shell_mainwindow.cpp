@@ -201,7 +201,8 @@ private slots:
 
         aspect->setCurrentIndex(0);
         emit aspect->textActivated(aspect->currentText());
-        QCOMPARE(job->data(JobColumn::Name, JobRole::Arguments).toStringList().mid(3, 2), QStringList({"-aspect", "16:9"}));
+        QCOMPARE(job->data(JobColumn::Name, JobRole::Arguments).toStringList(),
+                 QStringList({"-i", "in.mp4", "-y", "-s", "640x480", "out.mp4"}));
         QCOMPARE(job->data(JobColumn::Name, JobRole::SavedIndexes).toStringList().at(6), QString("0"));
     }
 

@@ -199,7 +199,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Could not initialize SDL - %1
@@ -453,15 +453,26 @@ The preview plays without sound.</translation>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+194"/>
+        <location filename="../../jobs/mainwindow_adding.cpp" line="+199"/>
         <source>Select one or more files to open</source>
         <translation>Select one or more files to open</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../jobs/mainwindow_joblist.cpp" line="+321"/>
+        <location filename="../../player/mainwindow_player.cpp" line="+87"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/mainwindow_parameters.cpp" line="+223"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
 </context>
 <context>
@@ -480,7 +491,7 @@ The preview plays without sound.</translation>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+79"/>
+        <location filename="../../shell/updatecheck.cpp" line="+86"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>No update address is configured, so updates cannot be checked.</translation>
     </message>
@@ -778,7 +789,7 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+94"/>
         <source>Preferences</source>
         <translation>Preferences</translation>
     </message>

@@ -199,7 +199,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL を初期化できませんでした - %1
@@ -453,15 +453,26 @@ The preview plays without sound.</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+194"/>
+        <location filename="../../jobs/mainwindow_adding.cpp" line="+199"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../jobs/mainwindow_joblist.cpp" line="+321"/>
+        <location filename="../../player/mainwindow_player.cpp" line="+87"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/mainwindow_parameters.cpp" line="+223"/>
+        <source>Load</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
 </context>
 <context>
@@ -480,7 +491,7 @@ The preview plays without sound.</source>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+79"/>
+        <location filename="../../shell/updatecheck.cpp" line="+86"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>更新先のアドレスが設定されていないため、更新を確認できません。</translation>
     </message>
@@ -778,7 +789,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+94"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
