@@ -5,8 +5,10 @@
 #include "jobs/codectables.h"
 #include "jobs/jobroles.h"
 #include "parameters/jobparameters.h"
+#include "parameters/outputformats.h"
 #include "parameters/pickedprofile.h"
 #include "parameters/profilefile.h"
+#include "parameters/settingdialog.h"
 #include "ui_MainWindowForm.h"
 
 #include <QDir>
@@ -41,9 +43,7 @@ bool isAudioParameter(Parameter parameter)
 
 void MainWindow::fillDeviceCategories()
 {
-    ui->ProfileDevice->addItems({"General Video", "General Audio", "iPad", "iPhone", "iPod", "Apple TV", "HD-Video",
-                                 "XBox360", "PSP", "PS3", "Wii", "Mobile Phone", "Android", "Android Pad",
-                                 "Windows Phone"});
+    ui->ProfileDevice->addItems(deviceCategories());
 }
 
 // Until the profile choosers list the catalogue, each of them shows the default
@@ -313,8 +313,30 @@ void MainWindow::on_AChannels_activated(int index)
 
 // ---- Settings dialog ----
 
+// Opens the settings dialog on the current job and the job's own profile,
+// whatever the interface language. OK
+// gives the job the dialog's choices; Cancel and the close corner leave it as
+// it was. A playing preview pauses meanwhile.
 void MainWindow::on_SettingButton_clicked()
 {
+    QTreeWidgetItem *job = ui->treeWidget->currentItem();
+    if (!job)
+        return;
+    const bool resumePreview = selectionPreview->pause();
+    settingDialog dialog;
+    const QString profileFile = jobProfileFile(job).isEmpty() ? loadedProfileFile : jobProfileFile(job);
+    dialog.setProfileFile(profileFile);
+    dialog.applySavedIndexes(jobSavedIndexes(job));
+    dialog.setChooserDisplay(job->text(JobColumn::Profile), job->icon(JobColumn::Profile));
+    if (dialog.exec() == QDialog::Accepted && loadProfileFile(dialog.chosenProfile().fileName)) {
+        job->setData(JobColumn::Name, JobRole::SavedIndexes, dialog.savedIndexes());
+        setJobProfile(job, dialog.chosenProfile());
+        showProfileOnChoosers(dialog.chosenProfile(), true);
+        setOutputPathExtension();
+        applyJobParameters();
+    }
+    if (resumePreview)
+        selectionPreview->resume();
 }
 
 void MainWindow::on_ProfileDevice_activated(QString)

@@ -1,7 +1,7 @@
 #pragma once
-// What the job list's selection change asks of the main window's preview
-// engine. The engine overrides these; until it does, nothing plays and both
-// calls do nothing.
+// What the job list's selection change and the settings dialog ask of the main
+// window's preview engine. The engine overrides these; until it does, nothing
+// plays and the calls do nothing.
 #include <QString>
 
 class SelectionPreview {
@@ -11,4 +11,8 @@ public:
     virtual void stopPlayback() {}
     // Gets ready to play 'inputPath' once the user presses Play.
     virtual void prepare(const QString &inputPath) { Q_UNUSED(inputPath); }
+    // Pauses a running playback; true when it did, so that resume() toggles
+    // the pause back (playback goes on where it stood).
+    virtual bool pause() { return false; }
+    virtual void resume() {}
 };
