@@ -489,6 +489,24 @@ L’aperçu sera lu sans le son.</translation>
     </message>
 </context>
 <context>
+    <name>SaveAsDialog</name>
+    <message>
+        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <source>Please enter name:</source>
+        <translation>Veuillez saisir un nom :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
         <location filename="../../shell/updatecheck.cpp" line="+86"/>
@@ -797,6 +815,120 @@ L’aperçu sera lu sans le son.</translation>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>settingDialog</name>
+    <message>
+        <location filename="../../forms/settingDialogForm.ui" line="+75"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Video Codec</source>
+        <translation>Codec vidéo</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Frame rate</source>
+        <translation>Fréquence d’images</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Video Size</source>
+        <translation>Taille vidéo</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Aspect ratio</source>
+        <translation>Format d’image</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+117"/>
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Audio Codec</source>
+        <translation>Codec audio</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Sample Rate</source>
+        <translation>Fréquence d’échantillonnage</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Profile:</source>
+        <translation>Profil :</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/settingdialog.cpp" line="-155"/>
+        <source>Load</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>Le profil « %1 » ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <location line="+14"/>
+        <location line="+19"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+30"/>
+        <location line="+3"/>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The profile could not be saved.</source>
+        <translation>Le profil n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Del</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
