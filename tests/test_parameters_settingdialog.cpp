@@ -7,9 +7,11 @@
 #include "mediareport.h"
 #include "parameters/settingdialog.h"
 #include "shell/mainwindow.h"
+#include "shell/settings.h"
 #include "testmedia.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -234,6 +236,25 @@ private slots:
         QVERIFY(dialog.setProfileFile("Mine.user.xml"));
         QCOMPARE(save->text(), QString("Save"));
         QVERIFY(actions[3]->isEnabled());
+    }
+
+    void relabelsInTheSavedLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("video");
+        QTest::newRow("none saved") << 0 << "Settings" << "Video";
+        QTest::newRow("German") << 2 << "Einstellungen" << "Video";
+        QTest::newRow("French") << 3 << "Paramètres" << "Vidéo";
+        QTest::newRow("Japanese") << 4 << "設定" << "ビデオ";
+    }
+    void relabelsInTheSavedLanguage()
+    {
+        QFETCH(int, language);
+        AppSettings().setValue(SettingsKey::Language, language);
+        settingDialog dialog;
+        QTEST(dialog.windowTitle(), "title");
+        QTEST(dialog.findChild<QGroupBox *>("groupBox")->title(), "video");
     }
 
     // A user profile saved with 320x240 and 15 fps converts a file into that.
