@@ -5,6 +5,7 @@
 #include "addfixture.h"
 #include "jobs/jobroles.h"
 #include "mediareport.h"
+#include "parametersfixture.h"
 #include "shell/mainwindow.h"
 #include "testmedia.h"
 
@@ -22,30 +23,6 @@
 
 namespace {
 constexpr int batchTimeoutMs = 60000;
-constexpr int profileFileRole = 104;
-
-QStringList streamCodecs(const QString &file)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", file});
-    ffprobe.waitForFinished(10000);
-    QStringList codecs = QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    codecs.sort();
-    return codecs;
-}
-
-QStringList argumentsOf(const QTreeWidgetItem *job)
-{
-    return job->data(JobColumn::Name, JobRole::Arguments).toStringList();
-}
-
-// The value after an option in a job's arguments; empty without the option.
-QString optionValue(const QTreeWidgetItem *job, const QString &option)
-{
-    const QStringList arguments = argumentsOf(job);
-    const qsizetype at = arguments.indexOf(option);
-    return at < 0 ? QString() : arguments.value(at + 1);
-}
 }
 
 class ProfileApplyTest : public QObject {
@@ -70,21 +47,13 @@ class ProfileApplyTest : public QObject {
         // The last new job is shown once the add has settled.
         QTRY_VERIFY(list()->itemWidget(list()->topLevelItem(fixtures.size() - 1), JobColumn::Profile));
     }
-    // A catalogue entry as a chooser announces it.
-    QModelIndex profileEntry(const QString &name, const QString &fileName)
-    {
-        auto *entry = new QStandardItem(name);
-        entry->setData(fileName, profileFileRole);
-        catalogue.appendRow(entry);
-        return entry->index();
-    }
     void pickInLanguageChooser(const QString &name, const QString &fileName)
     {
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox3_activated", Q_ARG(QModelIndex, profileEntry(name, fileName))));
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox3_activated", Q_ARG(QModelIndex, profileEntry(catalogue, name, fileName))));
     }
     void pickInJobChooser(const QString &name, const QString &fileName)
     {
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox_activated", Q_ARG(QModelIndex, profileEntry(name, fileName))));
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox_activated", Q_ARG(QModelIndex, profileEntry(catalogue, name, fileName))));
     }
     void select(const QList<int> &rows)
     {
@@ -240,12 +209,7 @@ private slots:
     void unreadableProfileChangesNothing()
     {
         QFETCH(QString, content);
-        // The profiles of the program folder are shared: this test works on a copy.
-        const QString profiles = programFolder->filePath("profiles");
-        QVERIFY(QFile::remove(profiles));
-        QVERIFY(QDir().mkdir(profiles));
-        for (const char *name : {"mp4_video.format.xml", "mp3_audio.format.xml"})
-            QVERIFY(QFile::copy(builtProgramFolder() + "/profiles/" + name, profiles + "/" + QString(name)));
+        const QString profiles = copyShippedProfiles(*programFolder);
         if (!content.isNull()) {
             QFile file(profiles + "/broken.format.xml");
             QVERIFY(file.open(QIODevice::WriteOnly));

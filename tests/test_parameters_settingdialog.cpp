@@ -5,6 +5,7 @@
 #include "addfixture.h"
 #include "jobs/jobroles.h"
 #include "mediareport.h"
+#include "parametersfixture.h"
 #include "parameters/settingdialog.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
@@ -25,24 +26,6 @@
 
 namespace {
 constexpr int batchTimeoutMs = 60000;
-constexpr int profileFileRole = 104;
-
-QStringList argumentsOf(const QTreeWidgetItem *job)
-{
-    return job->data(JobColumn::Name, JobRole::Arguments).toStringList();
-}
-
-QStringList savedIndexesOf(const QTreeWidgetItem *job)
-{
-    return job->data(JobColumn::Name, JobRole::SavedIndexes).toStringList();
-}
-
-QString optionValue(const QTreeWidgetItem *job, const QString &option)
-{
-    const QStringList arguments = argumentsOf(job);
-    const qsizetype at = arguments.indexOf(option);
-    return at < 0 ? QString() : arguments.value(at + 1);
-}
 
 QString videoFrameRate(const QString &file)
 {
@@ -97,18 +80,6 @@ class SettingDialogTest : public QObject {
         window->findChild<QPushButton *>("SettingButton")->click();
         QVERIFY(answered);
     }
-    // The profiles of the program folder are shared: tests that write one
-    // work on copies.
-    QString ownProfilesFolder()
-    {
-        const QString profiles = programFolder->filePath("profiles");
-        QFile::remove(profiles);
-        QDir().mkdir(profiles);
-        for (const char *name : {"mp4_video.format.xml", "mp3_audio.format.xml"})
-            QFile::copy(builtProgramFolder() + "/profiles/" + name, profiles + "/" + QString(name));
-        return profiles;
-    }
-
 private slots:
     void init()
     {
@@ -212,10 +183,8 @@ private slots:
         QVERIFY(dialog.setProfileFile("mp4_video.format.xml"));
         dialog.applySavedIndexes(QStringList(11, "3"));
         QStandardItemModel catalogue;
-        auto *entry = new QStandardItem("MP3 Audio");
-        entry->setData("mp3_audio.format.xml", profileFileRole);
-        catalogue.appendRow(entry);
-        QVERIFY(QMetaObject::invokeMethod(&dialog, "combox_activated", Q_ARG(QModelIndex, entry->index())));
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "combox_activated",
+                                          Q_ARG(QModelIndex, profileEntry(catalogue, "MP3 Audio", "mp3_audio.format.xml"))));
         QCOMPARE(dialog.chosenProfile().fileName, QString("mp3_audio.format.xml"));
         const QStringList indexes = dialog.savedIndexes();
         QCOMPARE(indexes.mid(7), QStringList({"0", "2", "4", "1"}));
@@ -224,7 +193,7 @@ private slots:
 
     void saveStateFollowsTheShownProfile()
     {
-        const QString profiles = ownProfilesFolder();
+        const QString profiles = copyShippedProfiles(*programFolder);
         QVERIFY(QFile::copy(profiles + "/mp4_video.format.xml", profiles + "/Mine.user.xml"));
         settingDialog dialog;
         auto *save = dialog.findChild<QToolButton *>("saveBtn");
@@ -260,7 +229,7 @@ private slots:
     // A user profile saved with 320x240 and 15 fps converts a file into that.
     void savedUserProfileConverts()
     {
-        const QString profiles = ownProfilesFolder();
+        const QString profiles = copyShippedProfiles(*programFolder);
         QVERIFY(QFile::copy(profiles + "/mp4_video.format.xml", profiles + "/Small.user.xml"));
         {
             settingDialog dialog;
@@ -271,10 +240,8 @@ private slots:
         }
         addJob("pal_16x15.mp4");
         QStandardItemModel catalogue;
-        auto *entry = new QStandardItem("Small");
-        entry->setData("Small.user.xml", profileFileRole);
-        catalogue.appendRow(entry);
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox_activated", Q_ARG(QModelIndex, entry->index())));
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox_activated",
+                                          Q_ARG(QModelIndex, profileEntry(catalogue, "Small", "Small.user.xml"))));
         QCOMPARE(optionValue(job, "-s"), QString("320x240"));
         QCOMPARE(optionValue(job, "-r"), QString("15"));
 
