@@ -6,7 +6,7 @@
 #include "jobs/jobpaths.h"
 #include "jobs/jobroles.h"
 #include "parameters/pickedprofile.h"
-#include "player/selectionpreview.h"
+#include "player/previewcontrol.h"
 #include "shell/settings.h"
 #include "ui_MainWindowForm.h"
 
@@ -23,7 +23,7 @@ QString folderOf(const QString &path)
 
 void MainWindow::on_treeWidget_itemSelectionChanged()
 {
-    selectionPreview->stopPlayback();
+    previewControl->stopPlayback();
     disconnectSelectionHandler();
     removeJobProfileChooser();
     applyJobControlStates();
@@ -96,5 +96,5 @@ void MainWindow::prepareSelectedPreview(const QString &inputPath)
         return;
     ui->horizontalSlider->setValue(0);
     ui->labelFileName->setText(inputPath.mid(inputPath.lastIndexOf('/') + 1));
-    selectionPreview->prepare(inputPath);
+    previewControl->prepare(inputPath);
 }

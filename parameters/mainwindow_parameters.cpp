@@ -322,7 +322,7 @@ void MainWindow::on_SettingButton_clicked()
     QTreeWidgetItem *job = ui->treeWidget->currentItem();
     if (!job)
         return;
-    const bool resumePreview = selectionPreview->pause();
+    const bool resumePreview = previewControl->pause();
     settingDialog dialog;
     const QString profileFile = jobProfileFile(job).isEmpty() ? loadedProfileFile : jobProfileFile(job);
     dialog.setProfileFile(profileFile);
@@ -336,7 +336,7 @@ void MainWindow::on_SettingButton_clicked()
         applyJobParameters();
     }
     if (resumePreview)
-        selectionPreview->resume();
+        previewControl->resume();
 }
 
 void MainWindow::on_ProfileDevice_activated(QString)

@@ -28,7 +28,7 @@
 #include "jobs/videoinfo.h"
 #include "parameters/pickedprofile.h"
 #include "parameters/profilefile.h"
-#include "player/selectionpreview.h"
+#include "player/previewcontrol.h"
 #include "shell/about.h"
 #include "shell/language.h"
 #include "shell/openprogress.h"
@@ -414,5 +414,5 @@ private:
     std::unique_ptr<InstalledTranslation> languageTranslator;  // the chosen language, installed for the whole run
     UpdateCheck updateCheck{this};
     PreviewPicture previewPicture;       // written by the preview's decoding, painted into MovieWidget
-    std::unique_ptr<SelectionPreview> selectionPreview = std::make_unique<SelectionPreview>();
+    std::unique_ptr<PreviewControl> previewControl = std::make_unique<PreviewControl>();
 };

@@ -4,9 +4,9 @@
 // plays and the calls do nothing.
 #include <QString>
 
-class SelectionPreview {
+class PreviewControl {
 public:
-    virtual ~SelectionPreview() = default;
+    virtual ~PreviewControl() = default;
     // Ends a running playback; nothing when none runs.
     virtual void stopPlayback() {}
     // Gets ready to play 'inputPath' once the user presses Play.
