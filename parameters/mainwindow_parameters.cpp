@@ -106,12 +106,6 @@ void MainWindow::setOutputPathExtension()
         setJobOutputPathExtension(job, probeInfo.outputFormat);
 }
 
-void MainWindow::storeParameterIndexes()
-{
-    if (QTreeWidgetItem *job = ui->treeWidget->currentItem())
-        ::storeParameterIndexes(job, currentParameterChoice());
-}
-
 // Puts the current job's saved indexes back into the nine combos without
 // running their slots; an entry of "-1" leaves its combo as it is.
 void MainWindow::restoreParameterIndexes()
@@ -145,7 +139,7 @@ void MainWindow::applyCombosToJob(QTreeWidgetItem *job)
     if (videoCodecArguments(ui->Vcodec->currentText()).forcesFourThreeAspect)
         ui->Vaspect->setCurrentIndex(fourThreeAspectIndex);
     const ParameterChoice choice = currentParameterChoice();
-    ::storeParameterIndexes(job, choice);
+    storeParameterIndexes(job, choice);
     applyChoiceToJob(job, choice);
     if (job == ui->treeWidget->currentItem())
         updateParameterLabels();

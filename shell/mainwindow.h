@@ -310,7 +310,6 @@ private:
     bool loadProfileFile(const QString &fileName);
     void setOutputNameExtension(const QString &extension);
     void setOutputPathExtension();
-    void storeParameterIndexes();
     void restoreParameterIndexes();
     void applyJobParameters();
     void applyCombosToJob(QTreeWidgetItem *job);
