@@ -1,6 +1,8 @@
 // The output file name and path a job gets once a profile's extension is
-// applied: one rule for both, on the file name only.
+// applied: one rule for both, on the file name only. And the name proposed
+// for a new user-defined profile.
 #include "parameters/outputname.h"
+#include "parameters/profileproposal.h"
 
 #include <QtTest>
 
@@ -27,6 +29,15 @@ private slots:
         QFETCH(QString, nameOrPath);
         QFETCH(QString, extension);
         QTEST(withOutputExtension(nameOrPath, extension), "expected");
+    }
+
+    void proposedProfileNameIsFree()
+    {
+        const QStringList existing = {"X", "X(1)", "X(2)", "x(3)"};
+        const auto taken = [&existing](const QString &name) { return existing.contains(name); };
+        QCOMPARE(proposeProfileName("X", taken), QString("X(3)"));
+        QCOMPARE(proposeProfileName("Y", taken), QString("Y(1)"));
+        QCOMPARE(proposeProfileName("X", [](const QString &) { return true; }), QString());
     }
 };
 
