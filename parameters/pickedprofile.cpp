@@ -1,6 +1,6 @@
 #include "pickedprofile.h"
 
-#include "jobs/jobroles.h"
+#include "jobs/jobrow.h"
 
 #include <QTreeWidgetItem>
 
@@ -23,10 +23,10 @@ void setJobProfile(QTreeWidgetItem *job, const PickedProfile &profile)
 {
     job->setText(JobColumn::Profile, profile.name);
     job->setIcon(JobColumn::Profile, QIcon(profile.picture));
-    job->setData(JobColumn::Profile, JobRole::ProfileFile, profile.fileName);
+    JobRow(job).setProfileFile(profile.fileName);
 }
 
 QString jobProfileFile(const QTreeWidgetItem *job)
 {
-    return job->data(JobColumn::Profile, JobRole::ProfileFile).toString();
+    return JobRow::of(job).profileFile();
 }

@@ -1,10 +1,10 @@
 #include "settingdialog.h"
 
-#include "jobs/codectables.h"
-#include "parameters/jobparameters.h"
+#include "jobs/core/codectables.h"
+#include "parameters/jobchoices.h"
 #include "parameters/outputformats.h"
 #include "parameters/pickedprofile.h"
-#include "shell/language.h"
+#include "widgets/language.h"
 #include "ui_settingDialogForm.h"
 
 #include <QAction>

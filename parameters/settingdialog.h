@@ -7,7 +7,7 @@
 #include "parameters/pickedprofile.h"
 #include "parameters/profilefile.h"
 #include "parameters/saveasdialog.h"
-#include "shell/skinneddialog.h"
+#include "widgets/skinneddialog.h"
 
 #include <QIcon>
 #include <QModelIndex>

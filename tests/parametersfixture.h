@@ -2,7 +2,7 @@
 // What the parameter and profile tests read of a job row, and how they give
 // it a profile: a catalogue entry as a chooser announces it, and a profiles
 // folder of their own to write in.
-#include "jobs/jobroles.h"
+#include "jobs/jobrow.h"
 #include "testmedia.h"
 
 #include <QDir>
@@ -12,12 +12,12 @@
 
 inline QStringList argumentsOf(const QTreeWidgetItem *job)
 {
-    return job->data(JobColumn::Name, JobRole::Arguments).toStringList();
+    return JobRow::of(job).arguments().toStringList();
 }
 
 inline QStringList savedIndexesOf(const QTreeWidgetItem *job)
 {
-    return job->data(JobColumn::Name, JobRole::SavedIndexes).toStringList();
+    return JobRow::of(job).savedIndexes();
 }
 
 // The value after an option in a job's arguments; empty without the option.

@@ -1,7 +1,7 @@
 // The parameter options of a job's argument list: one parameter changed in
 // place, and the whole section rebuilt when a profile is applied. The lists
 // carry a trim prefix and crop pairs where that shows where options land.
-#include "jobs/parameteroptions.h"
+#include "jobs/core/parameteroptions.h"
 
 #include <QtTest>
 

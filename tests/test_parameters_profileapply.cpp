@@ -3,7 +3,6 @@
 // read, one parameter changed alone, and real conversions after switching
 // between a video and a sound profile.
 #include "addfixture.h"
-#include "jobs/jobroles.h"
 #include "mediareport.h"
 #include "parametersfixture.h"
 #include "shell/mainwindow.h"
@@ -142,7 +141,7 @@ private slots:
         list()->setCurrentItem(job);
         QStringList trimmed = argumentsOf(job);
         trimmed = QStringList{"-ss", "0", "-t", "1"} + trimmed;
-        job->setData(JobColumn::Name, JobRole::Arguments, trimmed);
+        JobRow(job).setArguments(JobArguments(trimmed));
 
         pickInLanguageChooser("MP3 Audio", "mp3_audio.format.xml");
         QStringList arguments = argumentsOf(job);
@@ -249,7 +248,7 @@ private slots:
         expected.insert(before.indexOf("-y") + 1, "-r");
         expected.insert(before.indexOf("-y") + 2, "30");
         QCOMPARE(argumentsOf(job), expected);
-        QCOMPARE(job->data(JobColumn::Name, JobRole::SavedIndexes).toStringList().at(5), QString::number(rate));
+        QCOMPARE(savedIndexesOf(job).at(5), QString::number(rate));
         QCOMPARE(widget("lab_FrameRate")->property("text").toString(), QString("30fps"));
     }
 };

@@ -3,12 +3,11 @@
 // change nothing; sound alone and Xvid in the dialog itself; saving a
 // user-defined profile, and a job converted with what was saved.
 #include "addfixture.h"
-#include "jobs/jobroles.h"
 #include "mediareport.h"
 #include "parametersfixture.h"
 #include "parameters/settingdialog.h"
 #include "shell/mainwindow.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "testmedia.h"
 
 #include <QComboBox>
@@ -126,7 +125,7 @@ private slots:
         QCOMPARE(optionValue(job, "-r"), QString("15"));
         QCOMPARE(optionValue(job, "-s"), QString("320x240"));
         QCOMPARE(optionValue(job, "-ac"), QString("1"));
-        QCOMPARE(job->data(JobColumn::Original, JobRole::OutputFrameSize).toString(), QString("320x240"));
+        QCOMPARE(JobRow::of(job).properties().outputFrameSize, QString("320x240"));
     }
 
     void cancelAndCloseChangeNothing_data()
@@ -220,7 +219,7 @@ private slots:
     void relabelsInTheSavedLanguage()
     {
         QFETCH(int, language);
-        AppSettings().setValue(SettingsKey::Language, language);
+        AppSettings().setLanguage(language);
         settingDialog dialog;
         QTEST(dialog.windowTitle(), "title");
         QTEST(dialog.findChild<QGroupBox *>("groupBox")->title(), "video");
