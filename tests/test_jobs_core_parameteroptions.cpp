@@ -162,4 +162,4 @@ private slots:
 };
 
 QTEST_MAIN(ParameterOptionsTest)
-#include "test_jobs_parameteroptions.moc"
+#include "test_jobs_core_parameteroptions.moc"
