@@ -14,15 +14,21 @@
 //   shell/mainwindow_joblist.cpp     job list editing, check boxes, merge, output folder
 //   shell/mainwindow_adding.cpp      adding files: file dialog, folder, drop
 //   shell/mainwindow_conversion.cpp  encoder output, batch scheduler, pause/stop
-//   shell/mainwindow_parameters.cpp  parameter combos and profile settings
+//   shell/mainwindow_selection.cpp   what the job list's selection drives
+//   shell/mainwindow_parameters.cpp  parameter combos, applying profiles, profile settings
+//   shell/mainwindow_choosers.cpp    what the profile choosers show
 //   shell/mainwindow_player.cpp      preview transport and snapshots
 //   shell/mainwindow_editor.cpp      opening the edit dialog
 #include "jobs/controllock.h"
 #include "jobs/errfiledialog.h"
 #include "jobs/jobitem.h"
 #include "jobs/core/parameterchoice.h"
+#include "jobs/core/parameteroptions.h"
 #include "jobs/core/fileprober.h"
 #include "jobs/videoinfo.h"
+#include "parameters/pickedprofile.h"
+#include "parameters/profilefile.h"
+#include "player/previewcontrol.h"
 #include "shell/about.h"
 #include "widgets/language.h"
 #include "shell/openprogress.h"
@@ -303,8 +309,27 @@ private:
     // ---- Parameters (mainwindow_parameters.cpp) ----
     void fillDeviceCategories();
     void loadDefaultProfile();
-    void loadProfileFile(QString fileName);
+    ProfileCombos profileCombos() const;
+    bool loadProfileFile(const QString &fileName);
     void setOutputNameExtension(const QString &extension);
+    void setOutputPathExtension();
+    void restoreParameterIndexes();
+    void applyJobParameters();
+    void applyCombosToJob(QTreeWidgetItem *job);
+    void changeJobParameter(Parameter parameter, int index);
+    QComboBox *parameterCombo(Parameter parameter) const;
+    void updateParameterLabels();
+    bool applyProfileToJobs(const PickedProfile &profile, QList<QTreeWidgetItem *> jobs);
+    // ---- Profile choosers (mainwindow_choosers.cpp) ----
+    QComboBox *chooserOfLanguage(int language) const;
+    static void showOnChooser(QComboBox *chooser, const QString &text, const QIcon &icon);
+    void showProfileOnChoosers(const PickedProfile &profile, bool withJobChooser);
+    // ---- Selection change (mainwindow_selection.cpp) ----
+    void removeJobProfileChooser();
+    void placeJobProfileChooser(QTreeWidgetItem *job);
+    void loadJobProfile(QTreeWidgetItem *job);
+    void showSelectedJob(QTreeWidgetItem *job);
+    void prepareSelectedPreview(const QString &inputPath);
 
     // ---- Preview player (mainwindow_player.cpp) ----
     void setSnapshotFormat(const QString &extension, int formatIndex);
@@ -373,6 +398,7 @@ private:
     QTreeWidgetItem *editedItem = nullptr;
     int profileVideoCodecIndex = 0;
     int profileAudioCodecIndex = 0;
+    QString loadedProfileFile;           // the profile file the parameter combos were filled from
     bool maskDirty = false;
     QComboBox *jobProfileComboBox = nullptr;   // the chooser in the selected job's Profile cell
     openProgress progressDialog;
@@ -387,4 +413,5 @@ private:
     std::unique_ptr<InstalledTranslation> languageTranslator;  // the chosen language, installed for the whole run
     UpdateCheck updateCheck{this};
     PreviewPicture previewPicture;       // written by the preview's decoding, painted into MovieWidget
+    std::unique_ptr<PreviewControl> previewControl = std::make_unique<PreviewControl>();
 };

@@ -105,7 +105,9 @@ ProbedFile MainWindow::probeFile(const QString &path)
 // Appends the job of a probed file.
 void MainWindow::addJobItem(ProbeStrings &info)
 {
-    appendJobItem(ui->treeWidget, info, currentParameterChoice(), firstProfileOfSavedLanguage().value_or(JobProfile()));
+    QTreeWidgetItem *job = appendJobItem(ui->treeWidget, info, currentParameterChoice(),
+                                         firstProfileOfSavedLanguage().value_or(JobProfile()));
+    JobRow(job).setProfileFile(loadedProfileFile);
     idleCheckTimer.start(idleCheckDelayMs);
     resetListView();
 }
@@ -244,8 +246,3 @@ void MainWindow::dropEvent(QDropEvent *event)
     addFiles(paths, refused, NewJobSelection::OnlyLastNew);
 }
 
-void MainWindow::opentime()
-{
-    openDelayTimer.stop();
-    on_treeWidget_itemSelectionChanged();
-}

@@ -350,10 +350,3 @@ void MainWindow::on_mergeFile_clicked()
     }
     createMergeGroup(ui->treeWidget, ui->treeWidget->selectedItems(), settings);
 }
-
-// The per-job controls follow the selection. The profile chooser of the row and
-// the preview come with their own parts of the window.
-void MainWindow::on_treeWidget_itemSelectionChanged()
-{
-    applyJobControlStates();
-}
