@@ -33,14 +33,6 @@ bool isWrittenByAnotherJob(const QTreeWidget *list, const QTreeWidgetItem *job, 
     return false;
 }
 
-int checkedJobCount(const QTreeWidget *list)
-{
-    int checked = 0;
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        checked += list->topLevelItem(row)->checkState(JobColumn::Check) == Qt::Checked ? 1 : 0;
-    return checked;
-}
-
 bool hasVideo(const QTreeWidgetItem *job)
 {
     return !job->data(JobColumn::Original, JobRole::SourceFrameSize).toString().isEmpty();
@@ -120,14 +112,13 @@ void setAllJobsChecked(QTreeWidget *list, bool checked)
         list->topLevelItem(row)->setCheckState(JobColumn::Check, checked ? Qt::Checked : Qt::Unchecked);
 }
 
-CheckAllUpdate checkAllUpdate(const QTreeWidget *list)
+CheckAllUpdate checkAllUpdate(const QTreeWidget *list, int checked)
 {
     CheckAllUpdate update;
     const int rows = list->topLevelItemCount();
     const QTreeWidgetItem *current = list->currentItem();
     if (rows == 0 || !current)
         return update;
-    const int checked = checkedJobCount(list);
     if (checked == 0) {
         update.boxState = Qt::Unchecked;
         return update;

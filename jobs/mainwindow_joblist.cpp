@@ -2,11 +2,13 @@
 // jobs, the output folder, and the controls that follow the list's state.
 #include "shell/mainwindow.h"
 
+#include "jobs/checkedjobtally.h"
 #include "jobs/fileprober.h"
 #include "jobs/joblistediting.h"
 #include "jobs/jobpaths.h"
 #include "jobs/jobroles.h"
 #include "jobs/mergegroups.h"
+#include "jobs/quietsetters.h"
 #include "platform/desktop.h"
 #include "shell/folderdialog.h"
 #include "shell/settings.h"
@@ -264,9 +266,9 @@ void MainWindow::menuSelectAll()
 // selection of several).
 void MainWindow::checkBoxAll_timer()
 {
-    const CheckAllUpdate update = checkAllUpdate(ui->treeWidget);
+    const CheckAllUpdate update = checkAllUpdate(ui->treeWidget, checkedJobs->checkedJobs());
     if (update.boxState)
-        checkAllBox->setCheckState(*update.boxState);
+        setCheckStateWhenDifferent(checkAllBox, *update.boxState);
     if (update.enableEditButtons && !isConverting() && jobControlStates(ui->treeWidget).edit)
         setAllEnabled(true, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect});
 }

@@ -42,6 +42,7 @@
 #include <optional>
 
 class BatchScheduler;
+class CheckedJobTally;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -351,6 +352,7 @@ private:
     QString snapshotExtension;           // with its dot
     int snapshotFormatIndex = 1;         // 0 TIFF, 1 BMP, 2 PNG, 3..5 JPEG high, standard, low
     QCheckBox *checkAllBox = nullptr;
+    CheckedJobTally *checkedJobs = nullptr;  // what the idle polls count, kept between changes of the list
     QTimer checkAllTimer;
     QTimer shutdownTimer;
     std::function<void()> shutdownAction;    // the platform's shutdown unless a caller set another
