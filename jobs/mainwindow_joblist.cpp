@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -244,9 +243,9 @@ void MainWindow::enterItemColumn(QTreeWidgetItem *item, int col)
         commitOutputName(ui->treeWidget, item);
 }
 
-void MainWindow::on_treeWidget_itemPressed(QTreeWidgetItem *item, int column)
+// A press alone changes nothing: the selection handler follows what it selects.
+void MainWindow::on_treeWidget_itemPressed(QTreeWidgetItem *, int)
 {
-    qDebug() << "Job list pressed in column" << column << "on" << (item ? item->text(JobColumn::Name) : QString());
 }
 
 // ---- Check boxes ----

@@ -95,9 +95,8 @@ MainWindow::~MainWindow()
 }
 
 // A second start knocked: bring the running window to the front.
-void MainWindow::receiveMessage(const QString &message)
+void MainWindow::receiveMessage(const QString &)
 {
-    qDebug() << "Another start handed over:" << message;
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDebug>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
@@ -57,7 +56,6 @@ void MainWindow::loadLanguage()
 void MainWindow::switchLanguage(int language)
 {
     languageTranslator = std::make_unique<InstalledTranslation>(language);
-    qDebug() << "translation" << translationFile(language) << "loaded:" << languageTranslator->isLoaded();
     retranslateForm();
     // The dialogs read the language from the settings file when they relabel.
     AppSettings().setValue(SettingsKey::Language, language);

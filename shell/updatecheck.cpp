@@ -3,7 +3,6 @@
 #include "settings.h"
 #include "version.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QProcess>
 #include <QUrl>
@@ -48,7 +47,6 @@ void UpdateCheck::runScheduledCheck()
 {
     startDelay.stop();
     AppSettings settings;
-    qDebug() << "update check settings:" << settings.fileName();
     if (!settings.value(SettingsKey::UpdateEnabled, true).toBool())
         return;
 

@@ -25,6 +25,18 @@ void store(const QString &key, const QVariant &value)
         settings.remove(key);
 }
 
+// The messages written to the debug output while one lives.
+class MessageRecorder {
+public:
+    MessageRecorder() { previous = qInstallMessageHandler(&MessageRecorder::record); }
+    ~MessageRecorder() { qInstallMessageHandler(previous); }
+    static inline QStringList messages;
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &message) { messages << message; }
+    QtMessageHandler previous = nullptr;
+};
+
 QVariant stored(const QString &key)
 {
     const QVariant value = AppSettings().value(key);
@@ -112,8 +124,13 @@ private slots:
         store(SettingsKey::UpdateCycle, cycle);
         store(SettingsKey::LastUpdateDay, lastDay);
 
-        checkOn(today)->runScheduledCheck();
+        MessageRecorder::messages.clear();
+        {
+            const MessageRecorder recorder;
+            checkOn(today)->runScheduledCheck();
+        }
 
+        QCOMPARE(MessageRecorder::messages, QStringList()); // a normal run prints nothing
         QCOMPARE(launches.size(), launched ? 1 : 0);
         QCOMPARE(stored(SettingsKey::UpdateCycle), cycleAfter);
         QCOMPARE(stored(SettingsKey::LastUpdateDay), lastDayAfter);
