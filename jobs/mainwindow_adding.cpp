@@ -194,7 +194,7 @@ void MainWindow::rememberAddFolder(const QString &firstPath)
 void MainWindow::on_AddFile_clicked()
 {
     QString selectedFilter = highDefinitionFilter;
-    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"), lastFolder,
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"), existingFolderOrHome(lastFolder),
                                                             addFilesFilter(), &selectedFilter);
     if (paths.isEmpty())
         return;

@@ -29,7 +29,8 @@ void waitMs(int milliseconds);
 // The warning box of a missing installation item.
 void showMissingFilesError();
 
-// Loads 'fileName' as the application style sheet (with the "Windows" style).
+// Loads 'fileName' as the application style sheet (with the "Windows" style
+// in the skin's colours).
 // Returns false, leaving the default style, when the file cannot be read.
 bool setSkin(QApplication &application, const QString &fileName);
 
