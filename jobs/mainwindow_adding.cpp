@@ -129,7 +129,7 @@ bool MainWindow::addJobFor(const QString &path)
 
 // The road all three ways of adding share. 'refused' are entries that were
 // never files (web addresses of a drop): they are reported with the failures.
-void MainWindow::addFiles(const QStringList &paths, const QStringList &refused, NewJobSelection selection)
+void MainWindow::addFiles(const QStringList &paths, const QStringList &refused)
 {
     failedFiles = refused;
     int added = 0;
@@ -151,7 +151,7 @@ void MainWindow::addFiles(const QStringList &paths, const QStringList &refused, 
     }
     reportFailedFiles(added);
     if (added > 0)
-        selectLastJob(selection);
+        selectLastJob();
 }
 
 void MainWindow::reportFailedFiles(int addedCount)
@@ -165,15 +165,14 @@ void MainWindow::reportFailedFiles(int addedCount)
     failedFiles.clear();
 }
 
-// Selects the last job without running the selection handler at once: it runs
-// through openDelayTimer when the road has finished.
-void MainWindow::selectLastJob(NewJobSelection selection)
+// Selects the last job alone, without running the selection handler at once: it
+// runs through openDelayTimer when the road has finished.
+void MainWindow::selectLastJob()
 {
     QTreeWidget *list = ui->treeWidget;
     QTreeWidgetItem *last = list->topLevelItem(list->topLevelItemCount() - 1);
     disconnectSelectionHandler();
-    if (selection == NewJobSelection::OnlyLastNew)
-        list->clearSelection();
+    list->clearSelection();
     last->setSelected(true);
     list->setCurrentItem(last, JobColumn::Check, QItemSelectionModel::NoUpdate);
     reconnectSelectionHandler();
@@ -199,7 +198,7 @@ void MainWindow::on_AddFile_clicked()
     if (paths.isEmpty())
         return;
     rememberAddFolder(paths.first());
-    addFiles(paths, {}, NewJobSelection::KeepEarlier);
+    addFiles(paths, {});
 }
 
 void MainWindow::AddFolder_cli()
@@ -211,7 +210,7 @@ void MainWindow::AddFolder_cli()
     if (paths.isEmpty())
         return;
     rememberAddFolder(paths.first());
-    addFiles(paths, {}, NewJobSelection::OnlyLastNew);
+    addFiles(paths, {});
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -236,7 +235,7 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (paths.isEmpty() && refused.isEmpty())
         return;
     event->acceptProposedAction();
-    addFiles(paths, refused, NewJobSelection::OnlyLastNew);
+    addFiles(paths, refused);
 }
 
 void MainWindow::opentime()

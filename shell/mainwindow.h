@@ -287,15 +287,14 @@ private:
     std::optional<JobProfile> firstProfileOfSavedLanguage() const;
 
     // ---- Adding files (jobs/mainwindow_adding.cpp) ----
-    enum class NewJobSelection { KeepEarlier, OnlyLastNew };
     ParameterChoice currentParameterChoice() const;
     void probeFile(const QString &path);
     void addJobItem();
     void buildJobArguments(int row);
     bool addJobFor(const QString &path);
-    void addFiles(const QStringList &paths, const QStringList &refused, NewJobSelection selection);
+    void addFiles(const QStringList &paths, const QStringList &refused);
     void reportFailedFiles(int addedCount);
-    void selectLastJob(NewJobSelection selection);
+    void selectLastJob();
     void rememberAddFolder(const QString &firstPath);
 
     // ---- Parameters (parameters/mainwindow_parameters.cpp) ----
