@@ -23,6 +23,7 @@
 #include "jobs/parameterchoice.h"
 #include "jobs/probestrings.h"
 #include "jobs/videoinfo.h"
+#include "platform/desktop.h"
 #include "shell/about.h"
 #include "shell/language.h"
 #include "shell/openprogress.h"
@@ -245,6 +246,7 @@ private:
 
     // ---- Shutdown after a batch (mainwindow_shutdown.cpp) ----
     void armShutdownAfterBatch();
+    void reportFailedShutdown(const platform::ShutdownResult &result);
 
     // ---- Languages (mainwindow_language.cpp) ----
     void loadLanguage();

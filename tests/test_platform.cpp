@@ -141,7 +141,7 @@ private slots:
     {
         ScratchProgramFolder folder;
         AppSettings().setValue(SettingsKey::ShutdownCommand, "touch \"first file\" second;touch third");
-        QVERIFY(platform::shutDownComputer());
+        QVERIFY(platform::shutDownComputer().succeeded());
         QVERIFY(filesAppear({"first file", "second;touch", "third"}));
     }
 
@@ -149,7 +149,7 @@ private slots:
     {
         ScratchProgramFolder folder;
         AppSettings().setValue(SettingsKey::ShutdownCommand, "  ");
-        QVERIFY(!platform::shutDownComputer());
+        QCOMPARE(platform::shutDownComputer().outcome, platform::ShutdownResult::Outcome::NoCommand);
     }
 
     void updaterStandInTakesItsEightArguments_data()
