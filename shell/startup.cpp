@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyleFactory>
@@ -58,6 +59,21 @@ QPalette skinPalette()
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, dimmedText);
     return palette;
+}
+
+// Platforms that show nothing to anyone: a box there would wait for ever.
+bool displayAvailable()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void reportMissingItem(const QString &item)
+{
+    qCritical().noquote() << QStringLiteral("The installation is incomplete: \"%1\" is missing in %2")
+                                 .arg(item, QDir::currentPath());
+    if (displayAvailable())
+        showMissingFilesError(item);
 }
 
 bool removeFolderTreeWithin(const QString &folder, const QString &boundary)
@@ -125,7 +141,7 @@ int checkRequiredFiles()
         splash.setStatusText(item.name);
         if (!requiredItemExists(item)) {
             splash.close();
-            showMissingFilesError();
+            reportMissingItem(item.name);
             return -1;
         }
     }
@@ -144,10 +160,12 @@ void waitMs(int milliseconds)
     }
 }
 
-void showMissingFilesError()
+void showMissingFilesError(const QString &item)
 {
     QMessageBox box(QMessageBox::Warning, QObject::tr("Error"),
-                    QObject::tr("The software lost some file(s),please visit the official website."), QMessageBox::Ok);
+                    QObject::tr("The software lost some file(s),please visit the official website.") + "\n\n"
+                        + QObject::tr("Missing: %1").arg(item),
+                    QMessageBox::Ok);
     box.exec();
 }
 
