@@ -259,6 +259,7 @@ private:
     void retranslateDialogs();
     void layOutStatusRow();
     void fitListButtons();
+    void fitRowCaptions();
 
     // ---- Periphery start, preferences (mainwindow_dialogs.cpp) ----
     void setUpPeriphery();
