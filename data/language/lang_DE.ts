@@ -30,8 +30,8 @@
     </message>
     <message>
         <location line="+227"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+121"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+106"/>
         <source>Merge</source>
         <translation>Zusammenfügen</translation>
     </message>
@@ -193,7 +193,7 @@
         <translation>Videocodec:</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+69"/>
+        <location filename="../../shell/mainwindow.cpp" line="+70"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
@@ -254,7 +254,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-25"/>
         <source>&amp;Open file(s)</source>
         <translation>Datei(en) ö&amp;ffnen</translation>
     </message>
@@ -266,7 +266,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+24"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+28"/>
         <source>E&amp;xit      Alt+F4</source>
         <translation>&amp;Beenden      Alt+F4</translation>
     </message>
@@ -320,7 +320,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-99"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-103"/>
         <source>S&amp;et Snapshot Folder</source>
         <translation>Bilderordner &amp;festlegen</translation>
     </message>
@@ -356,7 +356,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+122"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+126"/>
         <source>&amp;Add Files...</source>
         <translation>Dateien &amp;hinzufügen...</translation>
     </message>
@@ -410,7 +410,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-91"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-95"/>
         <source>Se&amp;t File Format</source>
         <translation>&amp;Dateiformat</translation>
     </message>
@@ -453,21 +453,42 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+194"/>
+        <location filename="../../jobs/mainwindow_adding.cpp" line="+196"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../jobs/mainwindow_joblist.cpp" line="+321"/>
+        <location filename="../../jobs/mainwindow_joblist.cpp" line="+322"/>
+        <location filename="../../player/mainwindow_player.cpp" line="+87"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <source>No shutdown command is set.</source>
+        <translation>Es ist kein Befehl zum Herunterfahren eingestellt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; could not be started.</source>
+        <translation>Der Befehl zum Herunterfahren &quot;%1&quot; konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; failed (exit code %2).</source>
+        <translation>Der Befehl zum Herunterfahren &quot;%1&quot; ist fehlgeschlagen (Rückgabewert %2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The computer was not shut down.</source>
+        <translation>Der Computer wurde nicht heruntergefahren.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+121"/>
+        <location filename="../../shell/startup.cpp" line="+165"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -476,11 +497,16 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <source>The software lost some file(s),please visit the official website.</source>
         <translation>Dem Programm fehlen Dateien. Bitte besuchen Sie die offizielle Webseite.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing: %1</source>
+        <translation>Es fehlt: %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+79"/>
+        <location filename="../../shell/updatecheck.cpp" line="+84"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Es ist keine Update-Adresse eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
@@ -778,7 +804,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+97"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -786,6 +812,11 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
+        <translation>Der Ordner &quot;%1&quot; kann nicht verwendet werden. Geben Sie den vollständigen Pfad eines Ordners ein, der existiert oder angelegt werden kann.</translation>
     </message>
 </context>
 <context>

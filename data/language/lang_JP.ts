@@ -30,8 +30,8 @@
     </message>
     <message>
         <location line="+227"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+121"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+106"/>
         <source>Merge</source>
         <translation>結合</translation>
     </message>
@@ -193,7 +193,7 @@
         <translation>ビデオコーデック:</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+69"/>
+        <location filename="../../shell/mainwindow.cpp" line="+70"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
@@ -254,7 +254,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-25"/>
         <source>&amp;Open file(s)</source>
         <translation>ファイルを開く(&amp;O)</translation>
     </message>
@@ -266,7 +266,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+24"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+28"/>
         <source>E&amp;xit      Alt+F4</source>
         <translation>終了(&amp;X)      Alt+F4</translation>
     </message>
@@ -320,7 +320,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-99"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-103"/>
         <source>S&amp;et Snapshot Folder</source>
         <translation>保存フォルダーの設定(&amp;E)</translation>
     </message>
@@ -356,7 +356,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+122"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="+126"/>
         <source>&amp;Add Files...</source>
         <translation>ファイルの追加(&amp;A)...</translation>
     </message>
@@ -410,7 +410,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-91"/>
+        <location filename="../../shell/mainwindow_menus.cpp" line="-95"/>
         <source>Se&amp;t File Format</source>
         <translation>ファイル形式(&amp;T)</translation>
     </message>
@@ -453,21 +453,42 @@ The preview plays without sound.</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+194"/>
+        <location filename="../../jobs/mainwindow_adding.cpp" line="+196"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../jobs/mainwindow_joblist.cpp" line="+321"/>
+        <location filename="../../jobs/mainwindow_joblist.cpp" line="+322"/>
+        <location filename="../../player/mainwindow_player.cpp" line="+87"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <source>No shutdown command is set.</source>
+        <translation>シャットダウンのコマンドが設定されていません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; could not be started.</source>
+        <translation>シャットダウンのコマンド &quot;%1&quot; を開始できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; failed (exit code %2).</source>
+        <translation>シャットダウンのコマンド &quot;%1&quot; が失敗しました (終了コード %2)。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The computer was not shut down.</source>
+        <translation>コンピューターはシャットダウンされませんでした。</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+121"/>
+        <location filename="../../shell/startup.cpp" line="+165"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -476,11 +497,16 @@ The preview plays without sound.</source>
         <source>The software lost some file(s),please visit the official website.</source>
         <translation>ソフトウェアのファイルが見つかりません。公式サイトをご覧ください。</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing: %1</source>
+        <translation>見つかりません: %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+79"/>
+        <location filename="../../shell/updatecheck.cpp" line="+84"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>更新先のアドレスが設定されていないため、更新を確認できません。</translation>
     </message>
@@ -778,7 +804,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+97"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
@@ -786,6 +812,11 @@ The preview plays without sound.</source>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
+        <translation>フォルダー &quot;%1&quot; は使用できません。存在するか作成できるフォルダーのフルパスを入力してください。</translation>
     </message>
 </context>
 <context>
