@@ -4,7 +4,7 @@
 // the settings file before OK: Cancel and the close button leave it as it was.
 // A folder is chosen with Browse or typed into its field; OK takes a typed one
 // when it exists or can be created, and otherwise says so and stays open.
-#include "skinneddialog.h"
+#include "widgets/skinneddialog.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // the power-off: a shutdown that does not happen is told to the user.
 #include "modaldialogs.h"
 #include "shell/mainwindow.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "testmedia.h"
 
 #include <QMessageBox>
@@ -29,7 +29,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QStringList, told);
         ScratchProgramFolder programFolder;
-        AppSettings().setValue(SettingsKey::ShutdownCommand, command);
+        SettingsFile().setValue(SettingsKey::ShutdownCommand, command);
         MainWindow window;
         window.setShutdownCountdownStep(1);
         QString message;

@@ -5,7 +5,7 @@
 #include "shell/about.h"
 #include "shell/mainwindow.h"
 #include "shell/preferencedialog.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "shell/startup.h"
 #include "modaldialogs.h"
 #include "testmedia.h"
@@ -219,7 +219,7 @@ private slots:
         QFETCH(QStringList, languageSlots);
         QFETCH(QStringList, buttons);
         QFETCH(QString, lookIn);
-        AppSettings().setValue(SettingsKey::Language, savedLanguage);
+        SettingsFile().setValue(SettingsKey::Language, savedLanguage);
         MainWindow window;
         for (const QString &slot : languageSlots)
             QVERIFY(QMetaObject::invokeMethod(&window, slot.toLatin1(), Q_ARG(bool, true)));
