@@ -1,5 +1,6 @@
 // The installation check behind the splash, and emptying the working folder.
 #include "shell/startup.h"
+#include "consolemessages.h"
 #include "testmedia.h"
 
 #include <QApplication>
@@ -36,17 +37,6 @@ void layOutInstallation(const QString &folder)
     }
 }
 
-// The messages written to the error output while one lives.
-class MessageRecorder {
-public:
-    MessageRecorder() { previous = qInstallMessageHandler(&MessageRecorder::record); }
-    ~MessageRecorder() { qInstallMessageHandler(previous); }
-    static inline QStringList messages;
-
-private:
-    static void record(QtMsgType, const QMessageLogContext &, const QString &message) { messages << message; }
-    QtMessageHandler previous = nullptr;
-};
 }
 
 class StartupTest : public QObject {
@@ -92,14 +82,11 @@ private slots:
             writeFile(missing);
 
         // Offscreen no one could close a box: the check names the item and ends.
-        MessageRecorder::messages.clear();
-        {
-            const MessageRecorder recorder;
-            QCOMPARE(checkRequiredFiles(), -1);
-        }
-        QCOMPARE(MessageRecorder::messages.size(), 1);
-        QVERIFY2(MessageRecorder::messages.first().contains('"' + missing + "\" is missing"),
-                 qPrintable(MessageRecorder::messages.first()));
+        const ConsoleMessages console;
+        QCOMPARE(checkRequiredFiles(), -1);
+        QCOMPARE(console.messages().size(), 1);
+        QVERIFY2(console.messages().first().contains('"' + missing + "\" is missing"),
+                 qPrintable(console.messages().first()));
         QVERIFY(!QApplication::activeModalWidget());
     }
 

@@ -1,6 +1,7 @@
 // The update check: the schedule as a table of dates, and the updater's command
 // line, with the updater replaced by a recorder and the date given by the test.
 #include "settings/settings.h"
+#include "consolemessages.h"
 #include "shell/updatecheck.h"
 #include "shell/version.h"
 #include "testmedia.h"
@@ -25,17 +26,6 @@ void store(const QString &key, const QVariant &value)
         settings.remove(key);
 }
 
-// The messages written to the debug output while one lives.
-class MessageRecorder {
-public:
-    MessageRecorder() { previous = qInstallMessageHandler(&MessageRecorder::record); }
-    ~MessageRecorder() { qInstallMessageHandler(previous); }
-    static inline QStringList messages;
-
-private:
-    static void record(QtMsgType, const QMessageLogContext &, const QString &message) { messages << message; }
-    QtMessageHandler previous = nullptr;
-};
 
 QVariant stored(const QString &key)
 {
@@ -124,13 +114,10 @@ private slots:
         store(SettingsKey::UpdateCycle, cycle);
         store(SettingsKey::LastUpdateDay, lastDay);
 
-        MessageRecorder::messages.clear();
-        {
-            const MessageRecorder recorder;
-            checkOn(today)->runScheduledCheck();
-        }
+        const ConsoleMessages console;
+        checkOn(today)->runScheduledCheck();
 
-        QCOMPARE(MessageRecorder::messages, QStringList()); // a normal run prints nothing
+        QCOMPARE(console.messages(), QStringList()); // a normal run prints nothing
         QCOMPARE(launches.size(), launched ? 1 : 0);
         QCOMPARE(stored(SettingsKey::UpdateCycle), cycleAfter);
         QCOMPARE(stored(SettingsKey::LastUpdateDay), lastDayAfter);
