@@ -29,6 +29,7 @@
 #include "parameters/pickedprofile.h"
 #include "parameters/profilefile.h"
 #include "player/previewcontrol.h"
+#include "platform/desktop.h"
 #include "shell/about.h"
 #include "widgets/language.h"
 #include "shell/openprogress.h"
@@ -48,6 +49,7 @@
 #include <optional>
 
 class BatchScheduler;
+class CheckedJobTally;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -253,6 +255,7 @@ private:
 
     // ---- Shutdown after a batch (mainwindow_shutdown.cpp) ----
     void armShutdownAfterBatch();
+    void reportFailedShutdown(const platform::ShutdownResult &result);
 
     // ---- Languages (mainwindow_language.cpp) ----
     void loadLanguage();
@@ -265,6 +268,7 @@ private:
     void retranslateDialogs();
     void layOutStatusRow();
     void fitListButtons();
+    void fitRowCaptions();
 
     // ---- Periphery start, preferences (mainwindow_dialogs.cpp) ----
     void setUpPeriphery();
@@ -295,15 +299,14 @@ private:
     std::optional<JobProfile> firstProfileOfSavedLanguage() const;
 
     // ---- Adding files (mainwindow_adding.cpp) ----
-    enum class NewJobSelection { KeepEarlier, OnlyLastNew };
     ParameterChoice currentParameterChoice() const;
     ProbedFile probeFile(const QString &path);
     void addJobItem(ProbeStrings &info);
     void buildJobArguments(int row, const ProbeStrings &info);
     bool addJobFor(const QString &path);
-    void addFiles(const QStringList &paths, const QStringList &refused, NewJobSelection selection);
+    void addFiles(const QStringList &paths, const QStringList &refused);
     void reportFailedFiles(const QStringList &failedFiles, int addedCount);
-    void selectLastJob(NewJobSelection selection);
+    void selectLastJob();
     void rememberAddFolder(const QString &firstPath);
 
     // ---- Parameters (mainwindow_parameters.cpp) ----
@@ -379,6 +382,7 @@ private:
     QString snapshotExtension;           // with its dot
     int snapshotFormatIndex = 1;         // 0 TIFF, 1 BMP, 2 PNG, 3..5 JPEG high, standard, low
     QCheckBox *checkAllBox = nullptr;
+    CheckedJobTally *checkedJobs = nullptr;  // what the idle polls count, kept between changes of the list
     QTimer checkAllTimer;
     QTimer shutdownTimer;
     std::function<void()> shutdownAction;    // the platform's shutdown unless a caller set another

@@ -194,7 +194,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+166"/>
+        <location filename="../../shell/mainwindow.cpp" line="+167"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Impossible d’initialiser SDL – %1
@@ -396,7 +396,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
         <source>stopped</source>
         <translation>arrêté</translation>
     </message>
@@ -406,19 +406,19 @@ L’aperçu sera lu sans le son.</translation>
         <translation>en attente</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+51"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+118"/>
+        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+204"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+325"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+328"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+87"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
@@ -433,11 +433,31 @@ L’aperçu sera lu sans le son.</translation>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
+    <message>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <source>No shutdown command is set.</source>
+        <translation>Aucune commande d&apos;arrêt n&apos;est définie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; could not be started.</source>
+        <translation>La commande d&apos;arrêt &quot;%1&quot; n&apos;a pas pu être lancée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; failed (exit code %2).</source>
+        <translation>La commande d&apos;arrêt &quot;%1&quot; a échoué (code de sortie %2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The computer was not shut down.</source>
+        <translation>L&apos;ordinateur n&apos;a pas été arrêté.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+121"/>
+        <location filename="../../shell/startup.cpp" line="+165"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -445,6 +465,11 @@ L’aperçu sera lu sans le son.</translation>
         <location line="+1"/>
         <source>The software lost some file(s),please visit the official website.</source>
         <translation>Des fichiers du logiciel sont manquants. Veuillez consulter le site officiel.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing: %1</source>
+        <translation>Manquant : %1</translation>
     </message>
 </context>
 <context>
@@ -766,7 +791,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+93"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+96"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -774,6 +799,11 @@ L’aperçu sera lu sans le son.</translation>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
+        <translation>Le dossier &quot;%1&quot; ne peut pas être utilisé. Saisissez le chemin complet d&apos;un dossier existant ou pouvant être créé.</translation>
     </message>
 </context>
 <context>

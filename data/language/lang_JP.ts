@@ -194,7 +194,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+166"/>
+        <location filename="../../shell/mainwindow.cpp" line="+167"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL を初期化できませんでした - %1
@@ -396,7 +396,7 @@ The preview plays without sound.</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
         <source>stopped</source>
         <translation>中止</translation>
     </message>
@@ -406,19 +406,19 @@ The preview plays without sound.</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+51"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+118"/>
+        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+204"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+325"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+328"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+87"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -433,11 +433,31 @@ The preview plays without sound.</source>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
+    <message>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <source>No shutdown command is set.</source>
+        <translation>シャットダウンのコマンドが設定されていません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; could not be started.</source>
+        <translation>シャットダウンのコマンド &quot;%1&quot; を開始できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; failed (exit code %2).</source>
+        <translation>シャットダウンのコマンド &quot;%1&quot; が失敗しました (終了コード %2)。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The computer was not shut down.</source>
+        <translation>コンピューターはシャットダウンされませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+121"/>
+        <location filename="../../shell/startup.cpp" line="+165"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -445,6 +465,11 @@ The preview plays without sound.</source>
         <location line="+1"/>
         <source>The software lost some file(s),please visit the official website.</source>
         <translation>ソフトウェアのファイルが見つかりません。公式サイトをご覧ください。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing: %1</source>
+        <translation>見つかりません: %1</translation>
     </message>
 </context>
 <context>
@@ -766,7 +791,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+93"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+96"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
@@ -774,6 +799,11 @@ The preview plays without sound.</source>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
+        <translation>フォルダー &quot;%1&quot; は使用できません。存在するか作成できるフォルダーのフルパスを入力してください。</translation>
     </message>
 </context>
 <context>
