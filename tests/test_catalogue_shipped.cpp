@@ -161,10 +161,10 @@ private slots:
     {
         QFETCH(QString, fileName);
         std::array<QComboBox, 8> combos;
-        const std::optional<ProfileDefaults> defaults = readProfileFile(
-            profilesFolder(), fileName,
-            {&combos[0], &combos[1], &combos[2], &combos[3], &combos[4], &combos[5], &combos[6], &combos[7]});
+        const std::optional<ProfileParameters> defaults = readProfileParameters(profilesFolder(), fileName);
         QVERIFY(defaults);
+        showProfileParameters(*defaults, {&combos[0], &combos[1], &combos[2], &combos[3], &combos[4], &combos[5],
+                                          &combos[6], &combos[7]});
         ParameterChoice choice;
         choice.Vcodec = choiceOf(combos[0]);
         choice.VSize = choiceOf(combos[1]);

@@ -4,6 +4,7 @@
 #include "addfixture.h"
 #include "jobs/jobrow.h"
 #include "modaldialogs.h"
+#include "parameters/profilefile.h"
 #include "shell/mainwindow.h"
 #include "mediareport.h"
 #include "testmedia.h"
