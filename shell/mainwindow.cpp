@@ -83,6 +83,7 @@ MainWindow::MainWindow(QWidget *parent)
     showChooserOfLanguage(savedLanguage());
     ui->Vaspect->addItems({"default", "4:3", "16:9"});
     loadInitialProfiles();
+    connectLanguageChoosers();
 }
 
 MainWindow::~MainWindow()

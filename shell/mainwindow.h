@@ -50,6 +50,7 @@
 
 class BatchScheduler;
 class CheckedJobTally;
+class ComboBox;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -324,9 +325,13 @@ private:
     void updateParameterLabels();
     bool applyProfileToJobs(const PickedProfile &profile, QList<QTreeWidgetItem *> jobs);
     // ---- Profile choosers (mainwindow_choosers.cpp) ----
-    QComboBox *chooserOfLanguage(int language) const;
+    ComboBox *chooserOfLanguage(int language) const;
+    static QString catalogueLanguage(int language);
+    QList<ComboBox *> profileChoosers() const;
+    void connectLanguageChoosers();
     static void showOnChooser(QComboBox *chooser, const QString &text, const QIcon &icon);
     void showProfileOnChoosers(const PickedProfile &profile, bool withJobChooser);
+    void refreshRecentProfile();
     // ---- Selection change (mainwindow_selection.cpp) ----
     void removeJobProfileChooser();
     void placeJobProfileChooser(QTreeWidgetItem *job);
@@ -404,7 +409,7 @@ private:
     int profileAudioCodecIndex = 0;
     QString loadedProfileFile;           // the profile file the parameter combos were filled from
     bool maskDirty = false;
-    QComboBox *jobProfileComboBox = nullptr;   // the chooser in the selected job's Profile cell
+    ComboBox *jobProfileComboBox = nullptr;    // the chooser in the selected job's Profile cell
     openProgress progressDialog;
     errFiledialog failedFilesDialog;
     videoInfo propertiesDialog;

@@ -50,13 +50,10 @@ void MainWindow::fillDeviceCategories()
 // shows.
 void MainWindow::loadInitialProfiles()
 {
-    const std::pair<ComboBox *, QString> choosers[] = {{ui->comboBoxProfile, QStringLiteral("en")},
-                                                       {ui->comboBoxProDE, QStringLiteral("de")},
-                                                       {ui->comboBoxProFr, QStringLiteral("fr")},
-                                                       {ui->comboBoxProJa, QStringLiteral("ja")}};
-    for (const auto &[chooser, language] : choosers)
-        chooser->loadCatalogue(language);
-    for (const auto &[chooser, language] : choosers) {
+    for (int language = 1; language <= 4; ++language)
+        chooserOfLanguage(language)->loadCatalogue(catalogueLanguage(language));
+    for (int language = 1; language <= 4; ++language) {
+        ComboBox *chooser = chooserOfLanguage(language);
         const QString profileFile = chooser->getxmlfile(chooser->itemText(0));
         if (!profileFile.isEmpty())
             loadProfileFile(profileFile);
@@ -250,6 +247,7 @@ void MainWindow::combox3_activated(QModelIndex index)
         if (!applyProfileToJobs(profile, selected))
             return;
     }
+    refreshRecentProfile();
     showProfileOnChoosers(profile, true);
 }
 
@@ -260,7 +258,8 @@ void MainWindow::combox_activated(QModelIndex index)
     QTreeWidgetItem *job = ui->treeWidget->currentItem();
     if (!job || !applyProfileToJobs(profile, {job}))
         return;
-    showProfileOnChoosers(profile, false);
+    refreshRecentProfile();
+    showProfileOnChoosers(profile, true);
 }
 
 // ---- The nine parameter slots ----
@@ -330,6 +329,7 @@ void MainWindow::on_SettingButton_clicked()
     if (dialog.exec() == QDialog::Accepted && loadProfileFile(dialog.chosenProfile().fileName)) {
         JobRow(job).setSavedIndexes(dialog.savedIndexes());
         setJobProfile(job, dialog.chosenProfile());
+        refreshRecentProfile();
         showProfileOnChoosers(dialog.chosenProfile(), true);
         setOutputPathExtension();
         applyJobParameters();
