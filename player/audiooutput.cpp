@@ -16,11 +16,6 @@ extern "C" {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PreviewEngine", text);
-}
-
 int bytesPerSecond(const PlayerState &state)
 {
     return state.audioRate * state.audioChannels * 2;
@@ -59,7 +54,7 @@ bool makeConverter(PlayerState &state, const AVFrame *frame)
     if (made < 0 || swr_init(state.audioConverter) < 0) {
         swr_free(&state.audioConverter);
         const char *from = av_get_sample_fmt_name(AVSampleFormat(frame->format));
-        postMessage(state, tr("Cannot convert %1 sample format to %2 sample format\n")
+        postMessage(state, QCoreApplication::translate("PreviewEngine", "Cannot convert %1 sample format to %2 sample format\n")
                                .arg(QString::fromUtf8(from ? from : "?"),
                                     QString::fromUtf8(av_get_sample_fmt_name(AV_SAMPLE_FMT_S16))));
         return false;
@@ -93,7 +88,7 @@ int takeDecodedFrame(PlayerState &state)
         const int samples = swr_convert(state.audioConverter, &out, capacity,
                                         const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
         if (samples < 0) {
-            postMessage(state, tr("swr_convert() failed\n"));
+            postMessage(state, QCoreApplication::translate("PreviewEngine", "swr_convert() failed\n"));
             return 0;
         }
         state.audioOut = state.audioConvertBuffer;
@@ -103,6 +98,24 @@ int takeDecodedFrame(PlayerState &state)
         state.audioEndPts = frame->pts * av_q2d(state.audioStream->time_base);
     state.audioEndPts += double(size) / bytesPerSecond(state);
     return size;
+}
+
+// After the start and after each seek the sound waits (at most this long) for
+// the first picture, which takes the decoder a while: the two start together.
+constexpr int64_t longestWaitForPictures = 1000000; // µs
+
+bool waitingForPictures(PlayerState &state)
+{
+    // Serials only grow: pictures of a later seek open the way to that seek's flush marker.
+    const int serial = state.audioSerial;
+    if (!state.hasVideo || serial < 0 || state.videoPrimedSerial >= serial || state.videoDrainedSerial >= serial)
+        return false;
+    const int64_t now = wallMicroseconds();
+    if (state.audioGateSerial != serial) {
+        state.audioGateSerial = serial;
+        state.audioGateSince = now;
+    }
+    return now - state.audioGateSince < longestWaitForPictures;
 }
 
 // Decodes the next block into audioOut; its size, or -1 when there is none now
@@ -122,7 +135,7 @@ int nextAudioBlock(PlayerState &state)
             if (received == AVERROR_EOF)
                 state.audioDrainedSerial = state.audioSerial;
         }
-        if (state.paused)
+        if (state.paused || waitingForPictures(state))
             return -1;
         FifoEntry entry;
         if (packetFifoGet(state.audioQueue, entry, false) <= 0)

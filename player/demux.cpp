@@ -17,11 +17,6 @@ constexpr int maxQueuedBytes = 15 * 1024 * 1024;
 constexpr int enoughAudioBytes = 327680;
 constexpr int enoughPackets = 5;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PreviewEngine", text);
-}
-
 void sleepMilliseconds(int ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -67,8 +62,8 @@ void performSeek(PlayerState &state)
     target += state.startTime;
     if (avformat_seek_file(state.formatContext, -1, INT64_MIN, target, INT64_MAX, flags) < 0) {
         const QString name = QString::fromUtf8(state.formatContext->url);
-        postMessage(state, state.role == PreviewRole::Main ? tr("%1: error while seeking.\n").arg(name)
-                                                           : tr("%1: error while seeking\n").arg(name));
+        postMessage(state, state.role == PreviewRole::Main ? QCoreApplication::translate("PreviewEngine", "%1: error while seeking.\n").arg(name)
+                                                           : QCoreApplication::translate("PreviewEngine", "%1: error while seeking\n").arg(name));
     } else {
         const int serial = state.seekSerial + 1;
         state.seekSerial = serial;
@@ -174,7 +169,7 @@ bool openInput(PlayerState &state)
     state.formatContext = context;
     const QString name = QString::fromStdString(state.fileName);
     if (avformat_find_stream_info(context, nullptr) < 0) {
-        postMessage(state, tr("%1: could not find codec parameters\n").arg(name));
+        postMessage(state, QCoreApplication::translate("PreviewEngine", "%1: could not find codec parameters\n").arg(name));
         return false;
     }
     if (context->pb)
@@ -196,7 +191,7 @@ bool openInput(PlayerState &state)
     if (subtitle >= 0)
         openStream(state, subtitle);
     if (!state.hasVideo && !state.hasAudio) {
-        postMessage(state, tr("%1: could not open codecs\n").arg(name));
+        postMessage(state, QCoreApplication::translate("PreviewEngine", "%1: could not open codecs\n").arg(name));
         return false;
     }
     state.inputOpen = true;
@@ -253,7 +248,7 @@ bool openSoundDevice(PlayerState &state, AVCodecContext *decoder)
     state.audioDevice = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
     if (!state.audioDevice) {
         const char *reason = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_GetError() : "Audio subsystem not initialized";
-        postMessage(state, tr("SDL_OpenAudio: %1\n").arg(QString::fromUtf8(reason)));
+        postMessage(state, QCoreApplication::translate("PreviewEngine", "SDL_OpenAudio: %1\n").arg(QString::fromUtf8(reason)));
         return false;
     }
     state.audioChannels = have.channels;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster,
-                         double videoClock, double masterClock)
+                         double videoClock, double masterClock, double now)
 {
     double delay = pts - schedule.lastFramePts;
     if (delay <= 0 || delay >= plausibleFrameDelay)
@@ -24,6 +24,8 @@ double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster
         }
     }
     schedule.frameTimer += delay;
+    if (now - schedule.frameTimer > scheduleResyncLimit)
+        schedule.frameTimer = now;
     return schedule.frameTimer;
 }
 

@@ -10,6 +10,8 @@ constexpr double syncThreshold = 0.01;
 constexpr double noSyncLimit = 10.0;
 // A lone queued picture later than this is dropped.
 constexpr double lateDropMargin = 0.5;
+// A schedule this far behind the wall clock starts again from now.
+constexpr double scheduleResyncLimit = 0.1;
 
 // The picture schedule the decoding keeps.
 struct FrameSchedule {
@@ -18,12 +20,13 @@ struct FrameSchedule {
     double lastFrameDelay = 0; // last believed distance between two pictures
 };
 
-// Queues a picture of stamp 'pts' on 'schedule' and returns its due time.
-// With the sound as the master, 'videoClock' - 'masterClock' says how far the
-// pictures run ahead: pictures behind are shown at once, pictures ahead wait
-// twice as long.
+// Queues a picture of stamp 'pts' on 'schedule' at wall time 'now' and returns
+// its due time. With the sound as the master, 'videoClock' - 'masterClock' says
+// how far the pictures run ahead: pictures behind are shown at once, pictures
+// ahead wait twice as long. A schedule left behind by a stall (a busy machine)
+// restarts from now, so that the pictures after it are not all late.
 double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster,
-                         double videoClock, double masterClock);
+                         double videoClock, double masterClock, double now);
 
 // What the refresh does with a due picture when the next one is due at
 // 'nextTarget': show it, or drop it because the display is late.

@@ -110,6 +110,8 @@ struct PlayerState {
     bool audioDecoderFed = false;
     int audioSerial = -1;
     std::atomic<int> audioDrainedSerial{-1};
+    int audioGateSerial = -1;   // the seek serial the sound last waited for pictures at
+    int64_t audioGateSince = 0; // µs
     SwrContext *audioConverter = nullptr;
     int audioSourceFormat = -1; // what the converter was made for
     AVChannelLayout audioSourceLayout{};
@@ -149,6 +151,8 @@ struct PlayerState {
     PacketFifo videoQueue;
     double frameDuration = 0; // seconds between two pictures by the stream's rate
     std::atomic<int> videoDrainedSerial{-1};
+    // The seek serial of the last decoded picture: the sound starts with the pictures.
+    std::atomic<int> videoPrimedSerial{-1};
     std::array<PictureSlot, pictureSlotCount> pictureSlots;
     int pictureCount = 0;
     int pictureReadIndex = 0;
@@ -165,6 +169,10 @@ struct PlayerState {
 
     std::mutex clockMutex;
     VideoClock clock;
+
+    // ---- Statistics: skipped by the decoding; the rest kept by the GUI thread
+    std::atomic<int> picturesSkipped{0};
+    PlaybackStatistics statistics;
 
     // ---- Publication (GUI thread) and the end (refresh ticker)
     int64_t lastStatusTime = 0;

@@ -218,6 +218,15 @@ void PreviewEngine::setDisplayCanvasSize(const QSize &size)
     hostState.canvas.size = size;
 }
 
+PlaybackStatistics PreviewEngine::statistics() const
+{
+    if (!activePlayer)
+        return PlaybackStatistics();
+    PlaybackStatistics statistics = activePlayer->statistics;
+    statistics.picturesDropped += activePlayer->picturesSkipped;
+    return statistics;
+}
+
 void PreviewEngine::customEvent(QEvent *event)
 {
     const auto type = EngineEventType(event->type());

@@ -73,6 +73,13 @@ struct PlayerHostState {
     DisplayCanvas canvas;
 };
 
+// What the current playback has shown so far, for measurements.
+struct PlaybackStatistics {
+    int picturesShown = 0;
+    int picturesDropped = 0;       // late at the display, or skipped by the decoding
+    double largestSoundOffset = 0; // seconds between a shown picture and the sound clock
+};
+
 class PreviewEngine : public QObject {
     Q_OBJECT
 public:
@@ -122,6 +129,8 @@ public:
 
     // The host's canvas size for the visualisation (main window: the preview area).
     void setDisplayCanvasSize(const QSize &size);
+
+    PlaybackStatistics statistics() const;
 
 signals:
     // A new picture (or visualisation) has been published in host().

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 extern "C" {
 #include <libavutil/error.h>
@@ -96,6 +97,7 @@ bool showDuePicture(PlayerState &state, bool &waiting)
         if (verdict.late)
             state.frameSkipFactor = state.frameSkipFactor * 1.05;
         if (verdict.drop) {
+            state.statistics.picturesDropped += 1;
             releaseShownSlot(state);
             continue;
         }
@@ -197,6 +199,10 @@ bool presentPicture(PlayerState &state, PictureSlot *slot)
         return drawAudioVisualisation(state);
     if (!slot || !slot->rendered)
         return false;
+    state.statistics.picturesShown += 1;
+    if (state.hasAudio)
+        state.statistics.largestSoundOffset = std::max(state.statistics.largestSoundOffset,
+                                                       std::abs(slot->pts - audioClock(state)));
     PlayerHostState &host = state.host;
     if (state.role == PreviewRole::Main) {
         std::swap(host.previewImage, slot->image);

@@ -64,8 +64,10 @@ bool skipPicture(PlayerState &state)
 {
     state.frameSkipCounter += 1;
     const double factor = state.frameSkipFactor;
-    if (state.frameSkipCounter < factor)
+    if (state.frameSkipCounter < factor) {
+        state.picturesSkipped += 1;
         return true;
+    }
     state.frameSkipCounter -= std::max(factor, 1.0);
     return false;
 }
@@ -158,7 +160,7 @@ bool queuePicture(PlayerState &state, const AVFrame *frame)
     double target;
     {
         const std::lock_guard<std::mutex> locker(state.clockMutex);
-        target = pictureTargetTime(state.clock.schedule, pts, soundIsMaster, video, master);
+        target = pictureTargetTime(state.clock.schedule, pts, soundIsMaster, video, master, wallSeconds());
     }
     state.pictureWriteIndex = (state.pictureWriteIndex + 1) % pictureSlotCount;
     const std::lock_guard<std::mutex> locker(state.pictureMutex);
@@ -182,6 +184,7 @@ void videoDecodeThread(PlayerState *statePointer)
             const int received = avcodec_receive_frame(state.videoDecoder, frame);
             if (received == 0) {
                 const bool goOn = queuePicture(state, frame);
+                state.videoPrimedSerial = serial;
                 av_frame_unref(frame);
                 if (!goOn)
                     break;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 extern "C" {
+#include <libavutil/mem.h>
 #include <libavutil/tx.h>
 }
 
@@ -50,6 +51,9 @@ int triggerPosition(const SoundTap &tap, int start, int channels)
 AudioVisualiser::~AudioVisualiser()
 {
     av_tx_uninit(&rdft);
+    av_freep(&windowed);
+    av_freep(&bins[0]);
+    av_freep(&bins[1]);
 }
 
 int AudioVisualiser::ringStart(const QImage &image, VisualisationMode mode, const SoundTap &tap,
@@ -113,10 +117,17 @@ bool AudioVisualiser::prepareTransform(int bits)
     const float scale = 1.0f;
     if (av_tx_init(&rdft, &rdftFunction, AV_TX_FLOAT_RDFT, 0, 1 << bits, &scale, 0) < 0)
         return false;
+    av_freep(&windowed);
+    windowed = static_cast<float *>(av_calloc(size_t(1) << bits, sizeof(float)));
+    for (float *&channelBins : bins) {
+        av_freep(&channelBins);
+        channelBins = static_cast<float *>(av_calloc((size_t(1) << bits) + 2, sizeof(float)));
+    }
+    if (!windowed || !bins[0] || !bins[1]) {
+        av_tx_uninit(&rdft);
+        return false;
+    }
     rdftBits = bits;
-    windowed.assign(size_t(1) << bits, 0.0f);
-    for (auto &channelBins : bins)
-        channelBins.assign((size_t(1) << bits) + 2, 0.0f);
     return true;
 }
 
@@ -131,7 +142,7 @@ void AudioVisualiser::drawSpectrum(QImage &image, const SoundTap &tap, int start
             const double w = double(x - nb) / nb;
             windowed[x] = float(ringAt(tap, start + ch + x * channels) * (1 - w * w));
         }
-        rdftFunction(rdft, bins[ch].data(), windowed.data(), sizeof(float));
+        rdftFunction(rdft, bins[ch], windowed, sizeof(float));
     }
     const double k = 1 / std::sqrt(double(nb));
     auto magnitude = [&](int ch, int y) {

@@ -52,6 +52,7 @@ private:
     int rdftBits = 0;
     int spectrumColumn = 0;
     int lastRingStart = 0;
-    std::vector<float> windowed;
-    std::vector<float> bins[2];
+    // Aligned as the transform's vector code needs (av_malloc).
+    float *windowed = nullptr;
+    float *bins[2] = {};
 };
