@@ -121,6 +121,8 @@ int PreviewEngine::start(const QString &fileName, bool seekToStart)
     teardown();
     auto state = std::make_unique<PlayerState>(*this, engineRole, ++playbackSerial,
                                                QFile::encodeName(fileName).toStdString());
+    // Live from now on, so that the host's controls act on it at once.
+    state->readThreadLive = true;
     try {
         state->demuxThreadHandle = std::thread(demuxThread, state.get());
     } catch (const std::system_error &) {
