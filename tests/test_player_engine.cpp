@@ -3,6 +3,7 @@
 // files, bitmap subtitles and volume.
 #include "player/previewengine.h"
 #include "processstate.h"
+#include "numberedclip.h"
 #include "testmedia.h"
 
 #include <QElapsedTimer>
@@ -19,23 +20,6 @@ extern "C" {
 }
 
 namespace {
-
-// The number a picture of the numbered clips shows: its grey level is 2 N + 16
-// in limited range, so full-range red is 2 N x 255 / 219.
-int frameNumber(const QImage &picture)
-{
-    const QRgb centre = picture.pixel(picture.width() / 2, picture.height() / 2);
-    return qRound(qRed(centre) * 219.0 / 255.0 / 2.0);
-}
-
-bool isBlack(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) > 16)
-                return false;
-    return true;
-}
 
 // Remuxes the numbered Matroska clip into 'path' with one dvdsub subtitle: an
 // opaque white box at 'box', shown from 1 s to 2 s.

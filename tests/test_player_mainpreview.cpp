@@ -5,6 +5,7 @@
 #include "player/mainpreview.h"
 #include "shell/mainwindow.h"
 #include "shell/settings.h"
+#include "numberedclip.h"
 #include "testmedia.h"
 #include "widgetlookup.h"
 
@@ -18,26 +19,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// The number a picture of the numbered clip shows (grey level 2 N + 16).
-int frameNumber(const QImage &picture)
-{
-    const QRgb centre = picture.pixel(picture.width() / 2, picture.height() / 2);
-    return qRound(qRed(centre) * 219.0 / 255.0 / 2.0);
-}
-
-bool isBlack(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) > 16)
-                return false;
-    return true;
-}
-
-} // namespace
 
 class MainPreviewTest : public QObject {
     Q_OBJECT
