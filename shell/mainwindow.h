@@ -42,6 +42,7 @@
 #include <optional>
 
 class BatchScheduler;
+class MainPreview;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -307,7 +308,10 @@ private:
     void setOutputNameExtension(const QString &extension);
 
     // ---- Preview player (mainwindow_player.cpp) ----
-    void setSnapshotFormat(const QString &extension, int formatIndex);
+    void setSnapshotFormat(const QString &extension, int formatIndex, int quality);
+    void createMainPreview();
+    std::optional<int> currentJobDuration() const;
+    void updateTimeLabel(double seconds);
 
     // ======== Members, in declaration order ========
     MainWindowForm *ui;
@@ -353,6 +357,7 @@ private:
     QMenu *snapshotFormatMenu = nullptr;
     QString snapshotExtension;           // with its dot
     int snapshotFormatIndex = 1;         // 0 TIFF, 1 BMP, 2 PNG, 3..5 JPEG high, standard, low
+    int snapshotQuality = -1;            // of JPEG snapshots; -1 the writer's own
     QCheckBox *checkAllBox = nullptr;
     QTimer checkAllTimer;
     QTimer shutdownTimer;
@@ -381,10 +386,11 @@ private:
     about aboutDialog;
     BatchScheduler *batchScheduler = nullptr;  // runs the checked jobs through the encoder
     ControlLock jobEditingLock;                // what may not touch the jobs while a batch runs
-    bool previewPaused = false;
     bool previewSoundAvailable = false;  // SDL audio started; without it the preview plays silently
     // ---- Application shell ----
     std::unique_ptr<InstalledTranslation> languageTranslator;  // the chosen language, installed for the whole run
     UpdateCheck updateCheck{this};
-    PreviewPicture previewPicture;       // written by the preview's decoding, painted into MovieWidget
+    PreviewPicture previewPicture;       // the preview's shown picture, painted into MovieWidget
+    MainPreview *mainPreview = nullptr;  // the preview engine behind the transport controls
+    const QTreeWidgetItem *previewedJob = nullptr;  // the job Play started (compared, never read)
 };

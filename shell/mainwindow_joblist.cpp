@@ -4,6 +4,7 @@
 
 #include "jobs/joblistediting.h"
 #include "jobs/jobrow.h"
+#include "player/mainpreview.h"
 #include "jobs/mergegroups.h"
 #include "platform/desktop.h"
 #include "widgets/folderdialog.h"
@@ -139,11 +140,8 @@ void MainWindow::setWelcomePictureVisible(bool visible)
 
 void MainWindow::stopPreviewForListChange()
 {
-    if (!ui->MovieWidget->isVisible())
-        return;
-    on_StopButton_clicked();
-    ui->MovieWidget->setEnabled(false);
-    ui->horizontalSlider->setValue(0);
+    mainPreview->tearDown();
+    previewedJob = nullptr;
 }
 
 void MainWindow::closeOutputEditor(QTreeWidgetItem *item)
@@ -355,5 +353,7 @@ void MainWindow::on_mergeFile_clicked()
 // the preview come with their own parts of the window.
 void MainWindow::on_treeWidget_itemSelectionChanged()
 {
+    if (ui->treeWidget->currentItem() != previewedJob)
+        stopPreviewForListChange();
     applyJobControlStates();
 }

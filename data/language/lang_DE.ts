@@ -248,7 +248,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Ausgabedatei</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+39"/>
+        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Eine Konvertierung läuft. Konvertierung abbrechen und das Programm beenden?</translation>
     </message>
@@ -453,15 +453,82 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+194"/>
+        <location filename="../../jobs/mainwindow_adding.cpp" line="+197"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../jobs/mainwindow_joblist.cpp" line="+321"/>
+        <location filename="../../jobs/mainwindow_joblist.cpp" line="+319"/>
+        <location filename="../../player/mainwindow_player.cpp" line="+163"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../player/mainwindow_player.cpp" line="-45"/>
+        <source>The snapshot could not be saved as %1:
+%2</source>
+        <translation>Der Schnappschuss konnte nicht als %1 gespeichert werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewEngine</name>
+    <message>
+        <location filename="../../player/audiooutput.cpp" line="+57"/>
+        <source>Cannot convert %1 sample format to %2 sample format
+</source>
+        <translation>Das Sampleformat %1 kann nicht in das Sampleformat %2 umgewandelt werden
+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>swr_convert() failed
+</source>
+        <translation>swr_convert() ist fehlgeschlagen
+</translation>
+    </message>
+    <message>
+        <location filename="../../player/demux.cpp" line="+65"/>
+        <source>%1: error while seeking.
+</source>
+        <translation>%1: Fehler beim Springen.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: error while seeking
+</source>
+        <translation>%1: Fehler beim Springen
+</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>%1: could not find codec parameters
+</source>
+        <translation>%1: Codec-Parameter nicht gefunden
+</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1: could not open codecs
+</source>
+        <translation>%1: Codecs konnten nicht geöffnet werden
+</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>SDL_OpenAudio: %1
+</source>
+        <translation>SDL_OpenAudio: %1
+</translation>
+    </message>
+    <message>
+        <location filename="../../player/videodecode.cpp" line="+141"/>
+        <source>Cannot initialize the conversion context
+</source>
+        <translation>Der Umwandlungskontext kann nicht eingerichtet werden
+</translation>
     </message>
 </context>
 <context>
@@ -480,7 +547,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+79"/>
+        <location filename="../../shell/updatecheck.cpp" line="+86"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Es ist keine Update-Adresse eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
@@ -778,7 +845,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+94"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>

@@ -248,7 +248,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Fichier de sortie</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+39"/>
+        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Une conversion est en cours. Arrêter la conversion et quitter ?</translation>
     </message>
@@ -453,15 +453,82 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+194"/>
+        <location filename="../../jobs/mainwindow_adding.cpp" line="+197"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../jobs/mainwindow_joblist.cpp" line="+321"/>
+        <location filename="../../jobs/mainwindow_joblist.cpp" line="+319"/>
+        <location filename="../../player/mainwindow_player.cpp" line="+163"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <location filename="../../player/mainwindow_player.cpp" line="-45"/>
+        <source>The snapshot could not be saved as %1:
+%2</source>
+        <translation>Impossible d’enregistrer la capture sous %1 :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewEngine</name>
+    <message>
+        <location filename="../../player/audiooutput.cpp" line="+57"/>
+        <source>Cannot convert %1 sample format to %2 sample format
+</source>
+        <translation>Impossible de convertir le format d’échantillon %1 en format d’échantillon %2
+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>swr_convert() failed
+</source>
+        <translation>Échec de swr_convert()
+</translation>
+    </message>
+    <message>
+        <location filename="../../player/demux.cpp" line="+65"/>
+        <source>%1: error while seeking.
+</source>
+        <translation>%1 : erreur lors du déplacement.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: error while seeking
+</source>
+        <translation>%1 : erreur lors du déplacement
+</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>%1: could not find codec parameters
+</source>
+        <translation>%1 : paramètres du codec introuvables
+</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1: could not open codecs
+</source>
+        <translation>%1 : impossible d’ouvrir les codecs
+</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>SDL_OpenAudio: %1
+</source>
+        <translation>SDL_OpenAudio : %1
+</translation>
+    </message>
+    <message>
+        <location filename="../../player/videodecode.cpp" line="+141"/>
+        <source>Cannot initialize the conversion context
+</source>
+        <translation>Impossible d’initialiser le contexte de conversion
+</translation>
     </message>
 </context>
 <context>
@@ -480,7 +547,7 @@ L’aperçu sera lu sans le son.</translation>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+79"/>
+        <location filename="../../shell/updatecheck.cpp" line="+86"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Aucune adresse de mise à jour n’est configurée : impossible de rechercher des mises à jour.</translation>
     </message>
@@ -778,7 +845,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+106"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+94"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
