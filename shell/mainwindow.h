@@ -17,6 +17,7 @@
 //   shell/mainwindow_parameters.cpp  parameter combos and profile settings
 //   shell/mainwindow_player.cpp      preview transport and snapshots
 //   shell/mainwindow_editor.cpp      opening the edit dialog
+#include "editor/launchlist.h"
 #include "jobs/controllock.h"
 #include "jobs/errfiledialog.h"
 #include "jobs/jobitem.h"
@@ -307,6 +308,10 @@ private:
     void loadProfileFile(QString fileName);
     void setOutputNameExtension(const QString &extension);
 
+    // ---- Edit dialog (mainwindow_editor.cpp) ----
+    void launchEdit(EditTab tab);
+    void setMainControlsEnabled(bool enabled);
+
     // ---- Preview player (mainwindow_player.cpp) ----
     void setSnapshotFormat(const QString &extension, int formatIndex, int quality);
     void createMainPreview();
@@ -386,6 +391,7 @@ private:
     about aboutDialog;
     BatchScheduler *batchScheduler = nullptr;  // runs the checked jobs through the encoder
     ControlLock jobEditingLock;                // what may not touch the jobs while a batch runs
+    ControlLock editDialogLock;                // the main controls while the edit dialog runs
     bool previewSoundAvailable = false;  // SDL audio started; without it the preview plays silently
     // ---- Application shell ----
     std::unique_ptr<InstalledTranslation> languageTranslator;  // the chosen language, installed for the whole run

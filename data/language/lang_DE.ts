@@ -30,8 +30,7 @@
     </message>
     <message>
         <location line="+227"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+121"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
         <source>Merge</source>
         <translation>Zusammenfügen</translation>
     </message>
@@ -43,21 +42,18 @@
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+2"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+4"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="-1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Clear All</source>
         <translation>Liste leeren</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="-6"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-23"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -193,57 +189,49 @@
         <translation>Videocodec:</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+69"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+45"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location filename="../../shell/mainwindow.cpp" line="+165"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL konnte nicht gestartet werden – %1
 Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-52"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Output</source>
         <translation>Ausgabe</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <location line="+0"/>
         <source>Output File</source>
         <translation>Ausgabedatei</translation>
     </message>
@@ -254,180 +242,151 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
         <source>&amp;Open file(s)</source>
         <translation>Datei(en) ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Ope&amp;n Folder</source>
         <translation>&amp;Ordner öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+24"/>
         <source>E&amp;xit      Alt+F4</source>
         <translation>&amp;Beenden      Alt+F4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+6"/>
         <source>Trim</source>
         <translation>Kürzen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Effect</source>
         <translation>Effekte</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Crop</source>
         <translation>Zuschneiden</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+20"/>
         <source>&amp;Support</source>
         <translation>&amp;Support</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Homepage</source>
         <translation>Webseite</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Pre&amp;ference</source>
         <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>&amp;Check update...</source>
         <translation>Nach &amp;Updates suchen...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-99"/>
         <source>S&amp;et Snapshot Folder</source>
         <translation>Bilderordner &amp;festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Ope&amp;n Snapshot Folder</source>
         <translation>Bilderordner &amp;öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+18"/>
         <source>TIFF</source>
         <translation>TIFF</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+3"/>
+        <location line="+3"/>
         <source>JPG(High Quality)</source>
         <translation>JPG (hohe Qualität)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>JPG(Standard Quality)</source>
         <translation>JPG (Standardqualität)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>JPG(Low Quality)</source>
         <translation>JPG (niedrige Qualität)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+122"/>
         <source>&amp;Add Files...</source>
         <translation>Dateien &amp;hinzufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>&amp;Del</source>
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>C&amp;lean</source>
         <translation>&amp;Liste leeren</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Selec&amp;t All</source>
         <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>File In&amp;formation</source>
         <translation>Datei&amp;informationen</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-92"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+13"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+48"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-26"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-91"/>
         <source>Se&amp;t File Format</source>
         <translation>&amp;Dateiformat</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+47"/>
         <source>Add File(s)</source>
         <translation>Datei(en) hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-30"/>
+        <location line="-28"/>
         <source>BMP</source>
         <translation>BMP</translation>
     </message>
@@ -447,25 +406,25 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>wartet</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+86"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+142"/>
+        <location filename="../../jobs/jobitem.cpp" line="+51"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+118"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+197"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+202"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../jobs/mainwindow_joblist.cpp" line="+319"/>
-        <location filename="../../player/mainwindow_player.cpp" line="+163"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+323"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../../player/mainwindow_player.cpp" line="-45"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="-38"/>
         <source>The snapshot could not be saved as %1:
 %2</source>
         <translation>Der Schnappschuss konnte nicht als %1 gespeichert werden:
@@ -547,7 +506,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+86"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Es ist keine Update-Adresse eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
@@ -655,6 +614,165 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location line="+45"/>
         <source>Are you sure you want to exit VeltVideoConverter?</source>
         <translation>VeltVideoConverter wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>nextPlayer</name>
+    <message>
+        <location filename="../../forms/nextPlayer.ui" line="+15"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../../editor/nextplayer.cpp" line="+99"/>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+199"/>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Left:</source>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Top:</source>
+        <translation>Oben:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Right:</source>
+        <translation>Rechts:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Bottom:</source>
+        <translation>Unten:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Original Size:</source>
+        <translation>Originalgröße:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Crop Size:</source>
+        <translation>Zuschnittgröße:</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <location line="+121"/>
+        <location line="+134"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="-249"/>
+        <source>Trim</source>
+        <translation>Kürzen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+36"/>
+        <location line="+36"/>
+        <location line="+323"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-387"/>
+        <source>End:</source>
+        <translation>Ende:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Saturation:</source>
+        <translation>Sättigung:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Brightness:</source>
+        <translation>Helligkeit:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Contrast:</source>
+        <translation>Kontrast:</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Watermark</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable Watermark</source>
+        <translation>Wasserzeichen aktivieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Pic</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Transparent</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Watermark Sizes:</source>
+        <translation>Wasserzeichengröße:</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -845,7 +963,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+94"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+93"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>

@@ -30,8 +30,7 @@
     </message>
     <message>
         <location line="+227"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+121"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
         <source>Merge</source>
         <translation>結合</translation>
     </message>
@@ -43,21 +42,18 @@
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+2"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+4"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="-1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Clear All</source>
         <translation>すべてクリア</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="-6"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-23"/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
@@ -193,57 +189,49 @@
         <translation>ビデオコーデック:</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+69"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+45"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location filename="../../shell/mainwindow.cpp" line="+165"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL を初期化できませんでした - %1
 プレビューは音声なしで再生されます。</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-52"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Original</source>
         <translation>元の長さ</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Output</source>
         <translation>出力の長さ</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Profile</source>
         <translation>プロファイル</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <location line="+0"/>
         <source>Output File</source>
         <translation>出力ファイル</translation>
     </message>
@@ -254,180 +242,151 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
         <source>&amp;Open file(s)</source>
         <translation>ファイルを開く(&amp;O)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Ope&amp;n Folder</source>
         <translation>フォルダーを開く(&amp;N)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+24"/>
         <source>E&amp;xit      Alt+F4</source>
         <translation>終了(&amp;X)      Alt+F4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+6"/>
         <source>Trim</source>
         <translation>カット</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Effect</source>
         <translation>エフェクト</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Crop</source>
         <translation>クロップ</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+20"/>
         <source>&amp;Support</source>
         <translation>サポート(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Homepage</source>
         <translation>ホームページ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Pre&amp;ference</source>
         <translation>環境設定(&amp;F)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>&amp;Check update...</source>
         <translation>更新の確認(&amp;C)...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-99"/>
         <source>S&amp;et Snapshot Folder</source>
         <translation>保存フォルダーの設定(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Ope&amp;n Snapshot Folder</source>
         <translation>保存フォルダーを開く(&amp;N)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+18"/>
         <source>TIFF</source>
         <translation>TIFF</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+3"/>
+        <location line="+3"/>
         <source>JPG(High Quality)</source>
         <translation>JPG（高画質）</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>JPG(Standard Quality)</source>
         <translation>JPG（標準画質）</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>JPG(Low Quality)</source>
         <translation>JPG（低画質）</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+122"/>
         <source>&amp;Add Files...</source>
         <translation>ファイルの追加(&amp;A)...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>&amp;Del</source>
         <translation>削除(&amp;D)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>C&amp;lean</source>
         <translation>クリア(&amp;L)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Selec&amp;t All</source>
         <translation>すべて選択(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>File In&amp;formation</source>
         <translation>ファイル情報(&amp;F)</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-92"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+13"/>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+48"/>
         <source>&amp;Language</source>
         <translation>言語(&amp;L)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-26"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-91"/>
         <source>Se&amp;t File Format</source>
         <translation>ファイル形式(&amp;T)</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+47"/>
         <source>Add File(s)</source>
         <translation>ファイルの追加</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-30"/>
+        <location line="-28"/>
         <source>BMP</source>
         <translation>BMP</translation>
     </message>
@@ -447,25 +406,25 @@ The preview plays without sound.</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+86"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+142"/>
+        <location filename="../../jobs/jobitem.cpp" line="+51"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+118"/>
         <source>Ready</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+197"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+202"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../jobs/mainwindow_joblist.cpp" line="+319"/>
-        <location filename="../../player/mainwindow_player.cpp" line="+163"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+323"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
     </message>
     <message>
-        <location filename="../../player/mainwindow_player.cpp" line="-45"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="-38"/>
         <source>The snapshot could not be saved as %1:
 %2</source>
         <translation>スナップショットを %1 として保存できませんでした:
@@ -547,7 +506,7 @@ The preview plays without sound.</source>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+86"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>更新先のアドレスが設定されていないため、更新を確認できません。</translation>
     </message>
@@ -655,6 +614,165 @@ The preview plays without sound.</source>
         <location line="+45"/>
         <source>Are you sure you want to exit VeltVideoConverter?</source>
         <translation>VeltVideoConverter を終了しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>nextPlayer</name>
+    <message>
+        <location filename="../../forms/nextPlayer.ui" line="+15"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../../editor/nextplayer.cpp" line="+99"/>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <location line="+199"/>
+        <source>Crop</source>
+        <translation>切り抜き</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Left:</source>
+        <translation>左:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Top:</source>
+        <translation>上:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Right:</source>
+        <translation>右:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Bottom:</source>
+        <translation>下:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Original Size:</source>
+        <translation>元のサイズ:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Crop Size:</source>
+        <translation>切り抜きサイズ:</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <location line="+121"/>
+        <location line="+134"/>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <location line="-249"/>
+        <source>Trim</source>
+        <translation>トリム</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+36"/>
+        <location line="+36"/>
+        <location line="+323"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-387"/>
+        <source>End:</source>
+        <translation>終了:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Duration:</source>
+        <translation>長さ:</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Effect</source>
+        <translation>効果</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Saturation:</source>
+        <translation>彩度:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Brightness:</source>
+        <translation>明るさ:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Contrast:</source>
+        <translation>コントラスト:</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Watermark</source>
+        <translation>透かし</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable Watermark</source>
+        <translation>透かしを有効にする</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Pic</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Transparent</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Watermark Sizes:</source>
+        <translation>透かしのサイズ:</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -845,7 +963,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+94"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+93"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
