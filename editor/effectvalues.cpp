@@ -10,7 +10,7 @@ QString shortest(double value)
 QString factorToSlider(const QString &factor)
 {
     const double x = factor.toDouble();
-    return shortest(x < 1 ? 100 * x - 100 : 100 * (x - 1) / 9);
+    return shortest(100 * x - 100);
 }
 
 QString offsetToSlider(const QString &offset)
@@ -21,7 +21,7 @@ QString offsetToSlider(const QString &offset)
 QString sliderToFactor(const QString &position)
 {
     const double v = position.toDouble();
-    return shortest(v < 0 ? (v + 100) / 100 : 1 + 9 * v / 100);
+    return shortest((v + 100) / 100);
 }
 
 QString sliderToOffset(const QString &position)

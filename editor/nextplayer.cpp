@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QMouseEvent>
 
 namespace {
@@ -32,6 +33,8 @@ nextPlayer::nextPlayer(QWidget *parent)
     ui->spinBoxWidth->hide();
     ui->widgetASDF->hide();          // the two placeholders only hold the previews' geometry
     ui->widgetResultPreview->hide();
+    ui->pushButton_3->installEventFilter(this);
+    ui->pushButton_4->installEventFilter(this);
     ui->unMuteButton->setEnabled(false);
     ui->unMuteButton->hide();
 
@@ -46,6 +49,9 @@ nextPlayer::nextPlayer(QWidget *parent)
     connect(&stopDelayTimer, &QTimer::timeout, this, &nextPlayer::NowStop);
     connect(&trimPlayTimer, &QTimer::timeout, this, &nextPlayer::playTrimTimer);
     connect(&autoPlayTimer, &QTimer::timeout, this, &nextPlayer::TimerPlay);
+
+    watermarkFont.setBold(true);
+    watermarkFont.setStyleStrategy(QFont::NoAntialias);
 
     setTransportButtons(true, false, false, false, true);
     ui->horizontalSliderTime->setValue(1);
@@ -70,7 +76,10 @@ nextPlayer::~nextPlayer()
 void nextPlayer::applyLaunch(const EditLaunch &launch)
 {
     setInputFile(launch.inputFile);
+    watermarkImagePath = launch.watermarkImagePath;
     selectInitialTab(launch.initialTab);
+    restoreWatermark(launch.watermarkSettings);
+    applyLaunchSettings(launch.launchSettings);
 }
 
 void nextPlayer::setInputFile(const QString &path)
@@ -124,6 +133,7 @@ void nextPlayer::mousePressEvent(QMouseEvent *event)
     } else if (at.x() >= 17 && at.x() <= 369) {
         pressMode = OverSource;
         pressPoint = at;
+        cropHandle = cropHandleAt(event->position());
     } else if (at.x() >= 376 && at.x() <= 729) {
         pressMode = OverResult;
         pressPoint = at;
@@ -134,16 +144,22 @@ void nextPlayer::mousePressEvent(QMouseEvent *event)
 
 void nextPlayer::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPointF at = event->position();
     const bool dragsWindow = pressMode == InTitle && pressPoint.y() <= titleStripBottom + 1
         && qAbs(at.x() - pressPoint.x()) <= dragReach && at.x() <= dragRightLimit;
-    if (dragsWindow)
+    if (dragsWindow) {
         move(event->globalPosition().toPoint() - pressPoint);
+    } else if (pressMode == OverSource) {
+        dragCropTo(at);
+    } else if (pressMode == NoPress) {
+        showCropCursor(cropHandleAt(at));
+    }
 }
 
 void nextPlayer::mouseReleaseEvent(QMouseEvent *)
 {
     pressMode = NoPress;
+    cropHandle = CropHandle::None;
 }
 
 // ---- Starting and ending ----
@@ -196,5 +212,7 @@ void nextPlayer::on_pushButtonCancel_clicked()
 
 void nextPlayer::on_pushButtonOK_clicked()
 {
+    if (!writeWatermarkImage())
+        QMessageBox::warning(this, QString(), tr("The watermark picture could not be written; the job is converted without it."));
     accept();
 }

@@ -13,7 +13,6 @@ constexpr int positionPollMs = 200;
 constexpr int stopWhilePlayingMs = 70;
 constexpr int stopWhilePausedMs = 80;
 constexpr int trimCheckMs = 100;
-constexpr int sliderSteps = 10000;
 constexpr double microsecondsPerSecond = 1000000.0;
 const QRect previewRegion(QPoint(9, 28), QPoint(809, 489));
 const QRect sourceArea(16, 65, 344, 258);
@@ -225,6 +224,13 @@ void nextPlayer::paintPreviews(QPainter &painter)
         return;
     painter.fillRect(sourceArea, previewBackground);
     painter.drawImage(host.imageRect, host.sourceImage);
+    const QRect crop = cropInSource().intersected(host.sourceImage.rect());
+    if (crop.isEmpty())
+        return;
+    painter.setPen(QPen(Qt::red, 2, Qt::DashDotLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(cropFrameInPreview());
     painter.fillRect(resultArea, previewBackground);
-    painter.drawImage(host.imageRect.translated(resultOffset, 0), host.adjustedImage);
+    const QRectF result = host.imageRect.translated(resultOffset, 0);
+    painter.drawImage(result, host.adjustedImage, crop);
+    paintWatermark(painter, result, crop);
 }

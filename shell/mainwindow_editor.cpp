@@ -50,6 +50,8 @@ void MainWindow::launchEdit(EditTab tab)
 
     const EditSession session = editJob(job, tab);
     appendToLog(session.launchList.join('\n') + '\n');
+    if (!session.result.isEmpty())
+        appendToLog(session.result + '\n');
 
     setMainControlsEnabled(true);
     ui->treeWidget->setFocus(Qt::OtherFocusReason);

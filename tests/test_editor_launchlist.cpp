@@ -31,9 +31,9 @@ private slots:
         QTest::newRow("lowest") << "-100" << "0" << "-1";
         QTest::newRow("-33") << "-33" << "0.67" << "-0.33";
         QTest::newRow("neutral") << "0" << "1" << "0";
-        QTest::newRow("5") << "5" << "1.45" << "0.05";
-        QTest::newRow("33") << "33" << "3.97" << "0.33";
-        QTest::newRow("highest") << "100" << "10" << "1";
+        QTest::newRow("5") << "5" << "1.05" << "0.05";
+        QTest::newRow("33") << "33" << "1.33" << "0.33";
+        QTest::newRow("highest") << "100" << "2" << "1";
         QTest::newRow("not a number") << "abc" << "1" << "0";
     }
     void storedValues()
@@ -58,7 +58,7 @@ private slots:
         const QStringList arguments = {"-ss", "30", "-t", "60", "-i", "/v/in.avi", "-cropleft", "12", "-croptop", "6",
                                        "-cropright", "0", "-cropbottom", "100", "-cropWidth", "628", "-cropHeight",
                                        "374", "-y", "/out/in.mp4"};
-        const QStringList filters = {"3.97", "0.35", "0.67", "/v/in.avi", "/t/a.ad", "/t/a.png"};
+        const QStringList filters = {"1.33", "0.35", "0.67", "/v/in.avi", "/t/a.ad", "/t/a.png"};
         const QString watermark = "-watermark,0,-Horizontal,300,-Vertical,150,-Transparent,0";
         const QStringList list = buildLaunchList({arguments, filters, watermark}, EditTab::Effect);
         QCOMPARE(list.size(), 16);

@@ -11,6 +11,9 @@
 #include "widgetlookup.h"
 
 #include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -134,6 +137,28 @@ private slots:
         trigger("editVideo");
         for (const char *name : mainControls)
             QCOMPARE(child<QWidget>(*window, name)->isEnabled(), before[name]);
+    }
+
+    void acceptingWritesTheEditIntoTheJob()
+    {
+        answerNextModal<nextPlayer>([](nextPlayer &dialog) {
+            child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 1));
+            child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 3));
+            child<QSpinBox>(dialog, "spinBoxTop_Y")->setValue(11);
+            child<QSlider>(dialog, "hSliderBrightness")->setValue(5);
+            child<QPushButton>(dialog, "pushButtonOK")->click();
+        });
+        trigger("editVideo_Trim");
+        const JobRow job = JobRow::of(list->topLevelItem(0));
+        const QStringList arguments = job.arguments().toStringList();
+        QCOMPARE(arguments.mid(0, 5), QStringList({"-ss", "1", "-t", "2", "-i"}));
+        const QStringList crop = {"-cropleft", "0", "-croptop", "10", "-cropright", "0", "-cropbottom", "0",
+                                  "-cropWidth", "320", "-cropHeight", "230", "-y"};
+        QCOMPARE(arguments.mid(arguments.indexOf("-cropleft"), crop.size()), crop);
+        QCOMPARE(job.filterValues().mid(0, 3), QStringList({"1", "0.05", "1"}));
+        QCOMPARE(list->topLevelItem(0)->text(JobColumn::Output), QString("00:00:02"));
+        QCOMPARE(job.watermarkSettings(), QString());
+        QCOMPARE(QFileInfo(job.filterValues().value(5)).size(), 0);
     }
 
     void nothingOpensWithoutACurrentJob()

@@ -617,6 +617,64 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
 </context>
 <context>
+    <name>fontSetting</name>
+    <message>
+        <location filename="../../forms/fontSetting.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../editor/fontsetting.cpp" line="+44"/>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold Italic</source>
+        <translation>Fett kursiv</translation>
+    </message>
+</context>
+<context>
     <name>nextPlayer</name>
     <message>
         <location filename="../../forms/nextPlayer.ui" line="+15"/>
@@ -625,7 +683,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+99"/>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -773,6 +831,26 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location line="+57"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The watermark picture could not be written; the job is converted without it.</source>
+        <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es umgewandelt.</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <source>The text is wider than the picture: its end will be cut off.</source>
+        <translation>Der Text ist breiter als das Bild: sein Ende wird abgeschnitten.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Select Picture File</source>
+        <translation>Bilddatei auswählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The picture %1 cannot be read.</source>
+        <translation>Das Bild %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -617,6 +617,64 @@ The preview plays without sound.</translation>
     </message>
 </context>
 <context>
+    <name>fontSetting</name>
+    <message>
+        <location filename="../../forms/fontSetting.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Font:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Size:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Style:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../editor/fontsetting.cpp" line="+44"/>
+        <source>Regular</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold Italic</source>
+        <translation>Bold Italic</translation>
+    </message>
+</context>
+<context>
     <name>nextPlayer</name>
     <message>
         <location filename="../../forms/nextPlayer.ui" line="+15"/>
@@ -625,7 +683,7 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+99"/>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
@@ -773,6 +831,26 @@ The preview plays without sound.</translation>
         <location line="+57"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The watermark picture could not be written; the job is converted without it.</source>
+        <translation>The watermark picture could not be written; the job is converted without it.</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <source>The text is wider than the picture: its end will be cut off.</source>
+        <translation>The text is wider than the picture: its end will be cut off.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Select Picture File</source>
+        <translation>Select Picture File</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The picture %1 cannot be read.</source>
+        <translation>The picture %1 cannot be read.</translation>
     </message>
 </context>
 <context>

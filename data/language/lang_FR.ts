@@ -617,6 +617,64 @@ L’aperçu sera lu sans le son.</translation>
     </message>
 </context>
 <context>
+    <name>fontSetting</name>
+    <message>
+        <location filename="../../forms/fontSetting.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../editor/fontsetting.cpp" line="+44"/>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold Italic</source>
+        <translation>Gras italique</translation>
+    </message>
+</context>
+<context>
     <name>nextPlayer</name>
     <message>
         <location filename="../../forms/nextPlayer.ui" line="+15"/>
@@ -625,7 +683,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+99"/>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
@@ -657,7 +715,7 @@ L’aperçu sera lu sans le son.</translation>
     <message>
         <location line="+22"/>
         <source>Original Size:</source>
-        <translation>Taille d'origine :</translation>
+        <translation>Taille d&apos;origine :</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -773,6 +831,26 @@ L’aperçu sera lu sans le son.</translation>
         <location line="+57"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The watermark picture could not be written; the job is converted without it.</source>
+        <translation>L'image du filigrane n'a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <source>The text is wider than the picture: its end will be cut off.</source>
+        <translation>Le texte est plus large que l'image : sa fin sera coupée.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Select Picture File</source>
+        <translation>Choisir un fichier image</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The picture %1 cannot be read.</source>
+        <translation>L'image %1 ne peut pas être lue.</translation>
     </message>
 </context>
 <context>

@@ -617,6 +617,64 @@ The preview plays without sound.</source>
     </message>
 </context>
 <context>
+    <name>fontSetting</name>
+    <message>
+        <location filename="../../forms/fontSetting.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Font:</source>
+        <translation>フォント:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Size:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Style:</source>
+        <translation>スタイル:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../../editor/fontsetting.cpp" line="+44"/>
+        <source>Regular</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold Italic</source>
+        <translation>太字 斜体</translation>
+    </message>
+</context>
+<context>
     <name>nextPlayer</name>
     <message>
         <location filename="../../forms/nextPlayer.ui" line="+15"/>
@@ -625,7 +683,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+99"/>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
@@ -773,6 +831,26 @@ The preview plays without sound.</source>
         <location line="+57"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The watermark picture could not be written; the job is converted without it.</source>
+        <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <source>The text is wider than the picture: its end will be cut off.</source>
+        <translation>テキストが画像より広いため、末尾が切り取られます。</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Select Picture File</source>
+        <translation>画像ファイルを選択</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The picture %1 cannot be read.</source>
+        <translation>画像 %1 を読み込めません。</translation>
     </message>
 </context>
 <context>
