@@ -84,7 +84,7 @@ int main(int argc, char **argv)
     batch.exec();
     const qint64 cpuMs = ownCpuMs() - cpuAtStart;
     const qint64 wallMs = wall.elapsed();
-    const QString state = list->topLevelItem(0)->data(JobColumn::Status, JobRole::State).toString();
+    const QString state = JobRow::of(list->topLevelItem(0)).state();
     QTextStream(stdout) << "wall_ms " << wallMs << " cpu_ms " << cpuMs << " state " << state << '\n';
     return end == BatchScheduler::BatchEnd::Completed && state == "finished" ? 0 : 1;
 }

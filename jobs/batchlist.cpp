@@ -1,12 +1,12 @@
 #include "batchlist.h"
 
-#include "jobroles.h"
+#include "jobrow.h"
 
 #include <QTreeWidget>
 
 bool isCheckedJob(const QTreeWidgetItem *item)
 {
-    return item && item->checkState(JobColumn::Check) == Qt::Checked;
+    return item && JobRow::of(item).isChecked();
 }
 
 int checkedJobCount(const QTreeWidget *list)
@@ -32,20 +32,9 @@ int checkedDurationSeconds(const QTreeWidget *list)
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         const QTreeWidgetItem *item = list->topLevelItem(row);
         if (isCheckedJob(item))
-            total += durationTextSeconds(item->text(JobColumn::Original));
+            total += int(JobRow::of(item).durationSeconds());
     }
     return total;
-}
-
-int durationTextSeconds(const QString &text)
-{
-    const QStringList parts = text.split(':');
-    if (parts.size() < 3)
-        return 0;
-    const int hours = parts.at(0).toInt();
-    const int minutes = parts.at(1).toInt();
-    const int seconds = parts.mid(2).join(':').toInt();
-    return (hours * 60 + minutes) * 60 + seconds;
 }
 
 Qt::CheckState checkAllState(int listed, int checked)

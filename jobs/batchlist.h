@@ -12,10 +12,7 @@ bool isCheckedJob(const QTreeWidgetItem *item);
 int checkedJobCount(const QTreeWidget *list);
 // The index of the last checked row; 0 when none is checked.
 int lastCheckedIndex(const QTreeWidget *list);
-// The sum of the checked rows' durations (column "Original").
+// The sum of the checked rows' source durations.
 int checkedDurationSeconds(const QTreeWidget *list);
-// A duration text "h:mm:ss" (hours not limited) in seconds; a text without two
-// ":" or with a part that is not a whole number gives 0.
-int durationTextSeconds(const QString &text);
 // The state of the header's check-all box for 'listed' rows of which 'checked' are checked.
 Qt::CheckState checkAllState(int listed, int checked);

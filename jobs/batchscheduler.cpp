@@ -1,8 +1,8 @@
 #include "batchscheduler.h"
 
 #include "batchlist.h"
-#include "commandassembly.h"
-#include "jobroles.h"
+#include "jobs/core/commandassembly.h"
+#include "jobrow.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -42,8 +42,8 @@ QString stateText(JobOutcome outcome)
 
 JobCommandSource commandSourceOf(const QTreeWidgetItem *item)
 {
-    return {item->data(JobColumn::Name, JobRole::Arguments).toStringList(),
-            item->data(JobColumn::Name, JobRole::FilterValues).toStringList()};
+    const JobRow row = JobRow::of(item);
+    return {row.arguments().toStringList(), row.filterValues()};
 }
 
 } // namespace
@@ -163,7 +163,7 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
     list->setItemWidget(item, JobColumn::Status, bar);
 
     parser.setCheckedTotal(checkedDurationSeconds(list));
-    parser.startJob(durationTextSeconds(item->text(JobColumn::Original)), row >= lastCheckedIndex(list));
+    parser.startJob(int(JobRow(item).durationSeconds()), row >= lastCheckedIndex(list));
     silenceClock.start();
     const QStringList command = commandFor(item);
     emit commandStarted(command);
@@ -221,20 +221,19 @@ void BatchScheduler::showOutcome(QTreeWidgetItem *item, JobOutcome outcome)
     icon->setAlignment(Qt::AlignCenter);
     list->setItemWidget(item, JobColumn::Status, icon);
     item->setText(JobColumn::Status, QString());
-    item->setData(JobColumn::Status, JobRole::State, stateText(outcome));
+    JobRow(item).setState(stateText(outcome));
 }
 
-// At the end of a batch only the jobs that really finished are unchecked.
+// However a batch ends, only the jobs that really finished are unchecked: a
+// failed or stopped job and those that never started stay checked for the next batch.
 void BatchScheduler::endBatch(BatchEnd how)
 {
     ticker.stop();
     converting = false;
     paused = false;
-    if (how == BatchEnd::Completed) {
-        for (QTreeWidgetItem *item : std::as_const(finishedThisBatch)) {
-            if (isListed(item))
-                item->setCheckState(JobColumn::Check, Qt::Unchecked);
-        }
+    for (QTreeWidgetItem *item : std::as_const(finishedThisBatch)) {
+        if (isListed(item))
+            JobRow(item).setChecked(false);
     }
     finishedThisBatch.clear();
     emit progressChanged(0, QString(), QString(), QString());

@@ -4,9 +4,9 @@
 // checked row is started with its final command; the row shows a progress bar
 // while it converts and a status icon once its encoder has ended. The window's
 // layout follows the signals; the scheduler touches only the job rows.
-#include "encoderprocess.h"
-#include "joboutcome.h"
-#include "progressparser.h"
+#include "jobs/core/encoderprocess.h"
+#include "jobs/core/joboutcome.h"
+#include "jobs/core/progressparser.h"
 
 #include <QElapsedTimer>
 #include <QList>

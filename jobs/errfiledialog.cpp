@@ -1,6 +1,6 @@
 #include "errfiledialog.h"
 
-#include "shell/language.h"
+#include "widgets/language.h"
 #include "ui_errFiledialog.h"
 
 #include <QTextCursor>

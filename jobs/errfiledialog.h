@@ -1,6 +1,6 @@
 #pragma once
 // The report after adding files: how many were added and which could not be.
-#include "shell/skinneddialog.h"
+#include "widgets/skinneddialog.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,7 +1,9 @@
 #include "jobitem.h"
 
-#include "jobroles.h"
-#include "sizeestimate.h"
+#include "jobrow.h"
+#include "jobs/core/jobparameters.h"
+#include "jobs/core/sizeestimate.h"
+#include "jobs/core/argumentsbuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,16 +15,6 @@ constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment leftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::ItemFlags jobFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
 
-// A frame-rate choice such as "25fps" up to its first "f"; "Auto" keeps the
-// source rate.
-QString outputFrameRate(const QString &frameRateText, const QString &sourceFrameRate)
-{
-    if (frameRateText == QLatin1String("Auto"))
-        return sourceFrameRate;
-    const qsizetype unit = frameRateText.indexOf('f');
-    return unit < 0 ? frameRateText : frameRateText.left(unit);
-}
-
 void completeOutputFields(ProbeStrings &info, const ParameterChoice &choice)
 {
     const qint64 inputBytes = QFileInfo(info.inputFolder + info.inputFileName).size();
@@ -31,37 +23,10 @@ void completeOutputFields(ProbeStrings &info, const ParameterChoice &choice)
     info.outputFrameSize = choice.VSize.text == QLatin1String("Auto") ? info.sourceFrameSize : choice.VSize.text;
     info.outputVideoCodec = choice.Vcodec.text;
     info.outputAudioCodec = choice.Acodec.text;
-    info.outputFrameRate = outputFrameRate(choice.VframeRate.text, info.sourceFrameRate);
+    info.outputFrameRate = JobParameters::outputFrameRate(choice.VframeRate.text, info.sourceFrameRate);
     info.outputVideoBitrate = bitrateNumber(choice.VBitrate.text);
     info.outputAudioBitrate = bitrateNumber(choice.ABitrate.text);
     info.estimatedSizeMB = estimatedSizeMB(info.outputVideoBitrate, info.outputAudioBitrate, info.durationSeconds);
-}
-
-void writeJobProperties(QTreeWidgetItem *job, const ProbeStrings &info)
-{
-    const std::pair<int, const QString *> properties[] = {
-        {JobRole::SourceSuffix, &info.sourceSuffix},
-        {JobRole::SourceFrameSize, &info.sourceFrameSize},
-        {JobRole::SourceVideoCodec, &info.sourceVideoCodec},
-        {JobRole::SourceAudioCodec, &info.sourceAudioCodec},
-        {JobRole::SourceFrameRate, &info.sourceFrameRate},
-        {JobRole::SourceBitrate, &info.sourceBitrate},
-        {JobRole::SourceSizeMB, &info.sourceSizeMB},
-        {JobRole::OutputFormat, &info.outputFormat},
-        {JobRole::OutputFrameSize, &info.outputFrameSize},
-        {JobRole::OutputVideoCodec, &info.outputVideoCodec},
-        {JobRole::OutputAudioCodec, &info.outputAudioCodec},
-        {JobRole::OutputFrameRate, &info.outputFrameRate},
-        {JobRole::OutputVideoBitrate, &info.outputVideoBitrate},
-        {JobRole::EstimatedSizeMB, &info.estimatedSizeMB},
-        {JobRole::DurationSeconds, &info.durationSeconds},
-        {JobRole::SourceAudioBitrate, &info.sourceAudioBitrate},
-        {JobRole::OutputAudioBitrate, &info.outputAudioBitrate},
-        {JobRole::SourceAspect, &info.sourceAspect},
-        {JobRole::DurationExact, &info.durationExact},
-    };
-    for (const auto &[role, text] : properties)
-        job->setData(JobColumn::Original, role, *text);
 }
 
 QString comparablePath(const QString &path)
@@ -84,16 +49,18 @@ QTreeWidgetItem *appendJobItem(QTreeWidget *list, ProbeStrings &info, const Para
 
     auto *job = new QTreeWidgetItem(list, {QString(), info.inputFileName,
                                            QCoreApplication::translate("MainWindow", "Ready"), info.durationText,
-                                           info.durationText, profile.text,
-                                           estimatedSizeText(info.estimatedSizeMB), info.outputFileName});
+                                           QString(), profile.text, estimatedSizeText(info.estimatedSizeMB),
+                                           info.outputFileName});
     job->setIcon(JobColumn::Profile, profile.icon);
     job->setSizeHint(JobColumn::Name, QSize(100, 25));
     for (int column = 0; column < JobColumn::Count; ++column)
         job->setTextAlignment(column, centred);
     job->setTextAlignment(JobColumn::Profile, leftCentred);
-    job->setCheckState(JobColumn::Check, Qt::Checked);
     job->setFlags(jobFlags);
-    writeJobProperties(job, info);
+    JobRow row(job);
+    row.setChecked(true);
+    row.setProperties(JobProperties::fromProbe(info));
+    row.setOutputDuration(row.durationSeconds());
     return job;
 }
 
@@ -101,9 +68,9 @@ QStringList listedOutputPaths(const QTreeWidget *list)
 {
     QStringList paths;
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        const QStringList arguments = list->topLevelItem(row)->data(JobColumn::Name, JobRole::Arguments).toStringList();
-        if (!arguments.isEmpty())
-            paths << arguments.last();
+        const QString output = JobRow::of(list->topLevelItem(row)).outputPath();
+        if (!output.isEmpty())
+            paths << output;
     }
     return paths;
 }
@@ -122,4 +89,18 @@ QString uniqueOutputFileName(const QString &outputFileName, const QString &outpu
     while (!isFree(withNumber(outputFileName, number)))
         ++number;
     return withNumber(outputFileName, number);
+}
+
+bool storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const ParameterChoice &choice,
+                       const QString &programFolder)
+{
+    if (!job)
+        return false;
+    JobRow row(job);
+    const JobArgumentsBuild build = composeJobArguments(info, row.properties().sourceFrameSize, choice);
+    row.setArguments(build.jobArguments);
+    row.setSavedIndexes(build.savedIndexes);
+    if (row.filterValues().isEmpty())
+        row.setFilterValues(createFilterValues(build.jobArguments.input(), programFolder));
+    return build.aspectForcedToFourThree;
 }

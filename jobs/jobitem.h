@@ -1,9 +1,10 @@
 #pragma once
 // A job row of the job list: appending it from a probe result and the current
 // parameter choice, and keeping output names apart.
-#include "parameterchoice.h"
-#include "probestrings.h"
+#include "jobs/core/parameterchoice.h"
+#include "jobs/core/probestrings.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@ struct JobProfile {
 // rate, bitrates, estimated size) and writes the row's texts, alignments,
 // flags, size hint and the nineteen job properties. The argument list, saved
 // indexes and filter values are left to storeJobArguments().
+// The output duration starts as the source duration.
 QTreeWidgetItem *appendJobItem(QTreeWidget *list, ProbeStrings &info, const ParameterChoice &choice,
                                const JobProfile &profile = {});
 
@@ -35,3 +37,9 @@ QStringList listedOutputPaths(const QTreeWidget *list);
 // cleaned.
 QString uniqueOutputFileName(const QString &outputFileName, const QString &outputFolder, const QString &inputPath,
                              const QStringList &takenOutputPaths);
+
+// Stores the list built from the probe result and the parameter choice on the
+// job row with its saved indexes, and filter values when it has none yet.
+// Returns whether the video codec forced the aspect to 4:3.
+bool storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const ParameterChoice &choice,
+                       const QString &programFolder = QDir::currentPath());

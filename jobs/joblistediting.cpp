@@ -1,7 +1,9 @@
 #include "joblistediting.h"
 
-#include "jobpaths.h"
-#include "jobroles.h"
+#include "batchlist.h"
+#include "jobitem.h"
+#include "jobrow.h"
+#include "jobs/core/fileprober.h"
 
 #include <QDir>
 #include <QTreeWidget>
@@ -27,23 +29,15 @@ bool isWrittenByAnotherJob(const QTreeWidget *list, const QTreeWidgetItem *job, 
 {
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         const QTreeWidgetItem *other = list->topLevelItem(row);
-        if (other != job && samePath(jobOutputPath(other), path))
+        if (other != job && samePath(JobRow::of(other).outputPath(), path))
             return true;
     }
     return false;
 }
 
-int checkedJobCount(const QTreeWidget *list)
-{
-    int checked = 0;
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        checked += list->topLevelItem(row)->checkState(JobColumn::Check) == Qt::Checked ? 1 : 0;
-    return checked;
-}
-
 bool hasVideo(const QTreeWidgetItem *job)
 {
-    return !job->data(JobColumn::Original, JobRole::SourceFrameSize).toString().isEmpty();
+    return JobRow::of(job).properties().hasVideo();
 }
 
 JobControlStates severalSelected()
@@ -61,7 +55,7 @@ JobControlStates oneSelected(const QTreeWidgetItem *current)
     states.properties = true;
     states.remove = true;
     states.clear = true;
-    const bool hasInput = !jobInputPath(current).isEmpty();
+    const bool hasInput = !JobRow::of(current).inputPath().isEmpty();
     if (current->childCount() > 0) { // a merge group: converted as a whole, not previewed or edited
         states.rename = true;
         states.settings = true;
@@ -84,10 +78,10 @@ OutputNameCheck checkOutputName(const QTreeWidget *list, const QTreeWidgetItem *
         return OutputNameCheck::HasSeparator;
     if (name == "." || name == "..")
         return OutputNameCheck::DotName;
-    const QString newPath = folderPrefixOf(jobOutputPath(job)) + name;
+    const QString newPath = folderPrefixOf(JobRow::of(job).outputPath()) + name;
     if (isWrittenByAnotherJob(list, job, newPath))
         return OutputNameCheck::UsedByAnotherJob;
-    const QString input = jobInputPath(job);
+    const QString input = JobRow::of(job).inputPath();
     if (!input.isEmpty() && samePath(input, newPath))
         return OutputNameCheck::IsInputFile;
     return OutputNameCheck::Accepted;
@@ -95,14 +89,14 @@ OutputNameCheck checkOutputName(const QTreeWidget *list, const QTreeWidgetItem *
 
 OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job)
 {
-    const QString outputPath = jobOutputPath(job);
+    const QString outputPath = JobRow::of(job).outputPath();
     const QString currentName = fileNameOf(outputPath);
     const QString typed = job->text(JobColumn::OutputFile);
     if (outputPath.isEmpty() || typed == currentName)
         return OutputNameCheck::Accepted; // nothing to rename (yet)
     const OutputNameCheck verdict = checkOutputName(list, job, typed);
     if (verdict == OutputNameCheck::Accepted)
-        setJobOutputPath(job, folderPrefixOf(outputPath) + typed);
+        JobRow(job).setOutputPath(folderPrefixOf(outputPath) + typed);
     else
         job->setText(JobColumn::OutputFile, currentName);
     return verdict;
@@ -110,14 +104,32 @@ OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job)
 
 void moveOutputToFolder(QTreeWidgetItem *job, const QString &folder)
 {
-    const QString fileName = fileNameOf(jobOutputPath(job));
-    setJobOutputPath(job, folder.endsWith('/') ? folder + fileName : folder + '/' + fileName);
+    const QString fileName = fileNameOf(JobRow::of(job).outputPath());
+    JobRow(job).setOutputPath(folder.endsWith('/') ? folder + fileName : folder + '/' + fileName);
+}
+
+void moveOutputKeptApart(QTreeWidget *list, QTreeWidgetItem *job, const QString &folder)
+{
+    JobRow row(job);
+    if (row.outputPath().isEmpty())
+        return;
+    moveOutputToFolder(job, folder);
+    const QString movedPath = row.outputPath();
+    QStringList otherOutputs = listedOutputPaths(list);
+    otherOutputs.removeOne(movedPath);
+    const QString fileName = fileNameOf(movedPath);
+    const QString folderPrefix = outputFolderFromText(folder);
+    const QString freeName = uniqueOutputFileName(fileName, folderPrefix, row.inputPath(), otherOutputs);
+    if (freeName == fileName)
+        return;
+    row.setOutputPath(folderPrefix + freeName);
+    job->setText(JobColumn::OutputFile, freeName);
 }
 
 void setAllJobsChecked(QTreeWidget *list, bool checked)
 {
     for (int row = 0; row < list->topLevelItemCount(); ++row)
-        list->topLevelItem(row)->setCheckState(JobColumn::Check, checked ? Qt::Checked : Qt::Unchecked);
+        JobRow(list->topLevelItem(row)).setChecked(checked);
 }
 
 CheckAllUpdate checkAllUpdate(const QTreeWidget *list)
@@ -141,10 +153,7 @@ CheckAllUpdate checkAllUpdate(const QTreeWidget *list)
 
 QStringList jobPropertyList(const QTreeWidgetItem *job)
 {
-    QStringList properties;
-    for (int role = JobRole::SourceSuffix; role <= JobRole::OutputAudioBitrate; ++role)
-        properties.append(job->data(JobColumn::Original, role).toString());
-    return properties;
+    return JobRow::of(job).properties().dialogTexts();
 }
 
 JobControlStates jobControlStates(const QTreeWidget *list)

@@ -37,6 +37,11 @@ OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job);
 // Moves the job's output into 'folder', keeping its file name.
 void moveOutputToFolder(QTreeWidgetItem *job, const QString &folder);
 
+// Moves the job's output into 'folder'; when another listed job writes to that
+// path or it is the job's own input, the name takes a number (see
+// uniqueOutputFileName). A job without an argument list yet is left alone.
+void moveOutputKeptApart(QTreeWidget *list, QTreeWidgetItem *job, const QString &folder);
+
 // ---- Check boxes ----
 
 // Checks or unchecks every top-level row; children are left alone.

@@ -1,10 +1,10 @@
 #include "mergegroups.h"
 
-#include "temporaryjobfiles.h"
-#include "timetext.h"
+#include "jobs/core/temporaryjobfiles.h"
+#include "jobs/core/timetext.h"
 
-#include "jobpaths.h"
-#include "jobroles.h"
+#include "jobrow.h"
+#include "jobs/core/argumentsbuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,22 +14,6 @@
 #include <cmath>
 
 namespace {
-// Seconds of an "h:mm:ss" duration text with any number of hours (fractions of
-// a second are dropped); a text of another form counts as 0.
-qint64 durationTextSeconds(const QString &text)
-{
-    const QStringList parts = text.trimmed().split(':');
-    if (parts.size() != 3)
-        return 0;
-    bool hoursOk = false, minutesOk = false, secondsOk = false;
-    const qint64 hours = parts[0].toLongLong(&hoursOk);
-    const qint64 minutes = parts[1].toLongLong(&minutesOk);
-    const double seconds = parts[2].toDouble(&secondsOk);
-    if (!hoursOk || !minutesOk || !secondsOk || hours < 0 || minutes < 0 || seconds < 0)
-        return 0;
-    return hours * 3600 + minutes * 60 + static_cast<qint64>(seconds);
-}
-
 bool isMergeGroupRow(const QTreeWidgetItem *row)
 {
     return row->text(JobColumn::Check).compare(mergeGroupMarker, Qt::CaseInsensitive) == 0;
@@ -56,7 +40,7 @@ bool isGroupNameTaken(const QTreeWidget *list, const QString &name)
 bool isOutputPathTaken(const QTreeWidget *list, const QString &path)
 {
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        if (QDir::cleanPath(jobOutputPath(list->topLevelItem(row))) == QDir::cleanPath(path))
+        if (QDir::cleanPath(JobRow::of(list->topLevelItem(row)).outputPath()) == QDir::cleanPath(path))
             return true;
     }
     return false;
@@ -114,14 +98,6 @@ QTreeWidgetItem *makeMergeChild(const QTreeWidgetItem *job)
     return child;
 }
 
-void copyGroupRoles(const QTreeWidgetItem *from, QTreeWidgetItem *group)
-{
-    for (int role : {JobRole::Arguments, JobRole::SavedIndexes, JobRole::FilterValues})
-        group->setData(JobColumn::Name, role, from->data(JobColumn::Name, role));
-    for (int role = JobRole::SourceSuffix; role <= JobRole::DurationExact; ++role)
-        group->setData(JobColumn::Original, role, from->data(JobColumn::Original, role));
-}
-
 QList<QTreeWidgetItem *> mergeableRows(const QList<QTreeWidgetItem *> &selection)
 {
     QList<QTreeWidgetItem *> rows;
@@ -138,7 +114,7 @@ QTreeWidgetItem *makeGroupRow(const GroupIdentity &identity, const MergeGroupSet
     group->setText(JobColumn::Check, mergeGroupMarker);
     group->setText(JobColumn::Name, identity.name);
     group->setSizeHint(JobColumn::Name, QSize(100, 25));
-    group->setCheckState(JobColumn::Check, Qt::Checked);
+    JobRow(group).setChecked(true);
     group->setText(JobColumn::Status, QCoreApplication::translate("MainWindow", "Ready"));
     if (!settings.profileText.isEmpty()) {
         group->setText(JobColumn::Profile, settings.profileText);
@@ -153,8 +129,9 @@ QTreeWidgetItem *makeGroupRow(const GroupIdentity &identity, const MergeGroupSet
 
 void prepareMergeChild(QTreeWidgetItem *child)
 {
-    const QStringList previous = child->data(JobColumn::Name, JobRole::FilterValues).toStringList();
-    const QStringList defaults = {"1", "0", "1", jobInputPath(child)};
+    JobRow row(child);
+    const QStringList previous = row.filterValues();
+    const QStringList defaults = {"1", "0", "1", row.inputPath()};
     QStringList values;
     for (int index = 0; index < defaults.size(); ++index)
         values.append(index < previous.size() ? previous[index] : defaults[index]);
@@ -163,7 +140,7 @@ void prepareMergeChild(QTreeWidgetItem *child)
     const QString previousWatermark = previous.value(FilterValue::WatermarkImage);
     if (QFileInfo(previousWatermark).size() > 0)
         QFile::copy(previousWatermark, names[1]);
-    child->setData(JobColumn::Name, JobRole::FilterValues, values + names);
+    row.setFilterValues(values + names);
 }
 
 QTreeWidgetItem *createMergeGroup(QTreeWidget *list, const QList<QTreeWidgetItem *> &selection,
@@ -175,22 +152,26 @@ QTreeWidgetItem *createMergeGroup(QTreeWidget *list, const QList<QTreeWidgetItem
         return nullptr;
 
     const QTreeWidgetItem *last = selection.last();
-    const QString folderPrefix = outputFolderPrefix(jobOutputPath(last), settings.fallbackOutputFolder);
+    const QString folderPrefix = outputFolderPrefix(JobRow::of(last).outputPath(), settings.fallbackOutputFolder);
     const GroupIdentity identity = uniqueGroupIdentity(list, folderPrefix, settings.outputFormat);
 
     QTreeWidgetItem *group = makeGroupRow(identity, settings);
     qint64 originalSeconds = 0, outputSeconds = 0;
     double sizeMB = 0;
     for (const QTreeWidgetItem *member : members) {
-        originalSeconds += durationTextSeconds(member->text(JobColumn::Original));
-        outputSeconds += durationTextSeconds(member->text(JobColumn::Output));
-        sizeMB += member->data(JobColumn::Original, JobRole::EstimatedSizeMB).toString().toDouble();
+        const JobRow job = JobRow::of(member);
+        originalSeconds += job.durationSeconds();
+        outputSeconds += job.outputDurationSeconds();
+        sizeMB += job.properties().estimatedSizeMB.toDouble();
         group->addChild(makeMergeChild(member));
     }
-    copyGroupRoles(last, group);
-    setJobOutputPath(group, identity.outputPath);
-    group->setText(JobColumn::Original, secondsToTimeText(originalSeconds));
-    group->setText(JobColumn::Output, secondsToTimeText(outputSeconds));
+    // The group converts with the last selected job's choices.
+    JobRow groupRow(group);
+    groupRow.copyConversionData(JobRow::of(last));
+    groupRow.setProperties(JobRow::of(last).properties());
+    groupRow.setOutputPath(identity.outputPath);
+    groupRow.setDuration(originalSeconds);
+    groupRow.setOutputDuration(outputSeconds);
     group->setText(JobColumn::Size, formatSizeText(sizeMB));
     list->addTopLevelItem(group);
     return group;

@@ -1,6 +1,6 @@
 #include "mytreewidget.h"
 
-#include "jobroles.h"
+#include "jobrow.h"
 #include "mergegroups.h"
 
 #include <QDropEvent>
@@ -24,10 +24,10 @@ QTreeWidgetItem *makeDroppedMember(const QTreeWidgetItem *source)
 {
     auto *member = new QTreeWidgetItem;
     member->setSizeHint(JobColumn::Name, QSize(40, 30));
-    for (int column : {JobColumn::Name, JobColumn::Original, JobColumn::Size})
+    for (int column : {JobColumn::Name, JobColumn::Size})
         member->setText(column, source->text(column));
-    for (int role : {JobRole::Arguments, JobRole::SavedIndexes, JobRole::FilterValues, JobRole::WatermarkSettings})
-        member->setData(JobColumn::Name, role, source->data(JobColumn::Name, role));
+    JobRow(member).setDuration(JobRow::of(source).durationSeconds());
+    JobRow(member).copyConversionData(JobRow::of(source));
     prepareMergeChild(member);
     return member;
 }

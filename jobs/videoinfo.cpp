@@ -1,6 +1,6 @@
 #include "videoinfo.h"
 
-#include "shell/language.h"
+#include "widgets/language.h"
 #include "ui_videoInfo.h"
 
 #include <cmath>

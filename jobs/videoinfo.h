@@ -1,6 +1,6 @@
 #pragma once
 // The properties dialog: the source and output properties of one job.
-#include "shell/skinneddialog.h"
+#include "widgets/skinneddialog.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "desktop.h"
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -15,7 +15,7 @@ bool openFolder(const QString &folder)
 
 QString shutdownCommand()
 {
-    return AppSettings().value(SettingsKey::ShutdownCommand, defaultShutdownCommand()).toString();
+    return AppSettings().shutdownCommand();
 }
 
 bool shutDownComputer()

@@ -7,8 +7,7 @@ namespace platform {
 // Shows the folder in the desktop's file manager; false when none took it.
 bool openFolder(const QString &folder);
 
-// The command that shuts the computer down: the setting ShutdownCommand,
-// or defaultShutdownCommand() when it is unset.
+// The command that shuts the computer down (a setting).
 QString shutdownCommand();
 
 // Starts the shutdown command detached. It is split into program and

@@ -1,6 +1,6 @@
 #include "player/mainpreview.h"
 
-#include "jobs/timetext.h"
+#include "jobs/core/timetext.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "about.h"
 
-#include "language.h"
-#include "settings.h"
+#include "widgets/language.h"
+#include "settings/settings.h"
 #include "ui_about.h"
 #include "version.h"
 
@@ -28,7 +28,7 @@ QString captionWithLink(const QLabel &label, const QString &caption, const QUrl 
 
 QUrl homePageUrl()
 {
-    const QString address = AppSettings().value(SettingsKey::HomePage).toString();
+    const QString address = AppSettings().homePage();
     if (address.isEmpty())
         return QUrl::fromLocalFile(QDir::current().absoluteFilePath("README.md"));
     return QUrl::fromUserInput(address);

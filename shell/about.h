@@ -1,6 +1,6 @@
 #pragma once
 // The about dialog: product name, version and the home page links.
-#include "skinneddialog.h"
+#include "widgets/skinneddialog.h"
 
 #include <QUrl>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "exitdialog.h"
 
-#include "language.h"
+#include "widgets/language.h"
 #include "ui_exitDialog.h"
 
 exitDialog::exitDialog(QWidget *parent)

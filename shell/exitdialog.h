@@ -1,7 +1,7 @@
 #pragma once
 // Asks for confirmation before the program closes while jobs are listed.
 // Accepted means: close.
-#include "skinneddialog.h"
+#include "widgets/skinneddialog.h"
 
 #include <memory>
 

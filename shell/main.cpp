@@ -1,6 +1,6 @@
 // The converter's entry point: one instance per user, the installation check
 // behind the splash, the skin, a clean working folder, then the main window.
-#include "jobs/temporaryjobfiles.h"
+#include "jobs/core/temporaryjobfiles.h"
 #include "shell/mainwindow.h"
 #include "shell/singleapplication.h"
 #include "shell/startup.h"

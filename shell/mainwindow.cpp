@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
 #include "jobs/batchscheduler.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
 #include <QCheckBox>
@@ -66,8 +66,6 @@ MainWindow::MainWindow(QWidget *parent)
     setJobActionsEnabled(false);
     setMergeEnabled(false);
     skinMaskMargins = {0, 0, 0, 0};
-    setWindowTitle(tr("Velt TS Converter"));
-    ui->labeltext->setText(windowTitle());
     createContextActions();
     connectJobListEditing();
 
@@ -75,7 +73,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->treeWidget->setMouseTracking(true);
     createCheckAllBox();
     connectTimers();
-    lastFolder = AppSettings().value(SettingsKey::Folder, QDir::toNativeSeparators(defaultAddFolder())).toString();
+    lastFolder = AppSettings().addFolder();
     ui->progressAll->move(1, 1);
     maskDirty = false;
     setListButtonIcons();
@@ -93,9 +91,8 @@ MainWindow::~MainWindow()
 }
 
 // A second start knocked: bring the running window to the front.
-void MainWindow::receiveMessage(const QString &message)
+void MainWindow::receiveMessage(const QString &)
 {
-    qDebug() << "Another start handed over:" << message;
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -135,9 +132,9 @@ void MainWindow::createDefaultFolders()
 
 void MainWindow::readSavedFolders()
 {
-    AppSettings settings;
-    ui->PathLine->setText(settings.value(SettingsKey::Output, QDir::toNativeSeparators(defaultOutputFolder())).toString());
-    snapshotFolder = settings.value(SettingsKey::Snapshot, QDir::toNativeSeparators(defaultSnapshotFolder())).toString();
+    const AppSettings settings;
+    ui->PathLine->setText(settings.outputFolder());
+    snapshotFolder = settings.snapshotFolder();
 }
 
 // Until a job is listed and selected there is nothing to edit, convert or preview.
@@ -172,8 +169,6 @@ void MainWindow::startPreviewSound()
 void MainWindow::setUpJobList()
 {
     QTreeWidget *list = ui->treeWidget;
-    list->setHeaderLabels({"", tr("Name"), tr("Status"), tr("Original"), tr("Output"), tr("Profile"), tr("Size"),
-                           tr("Output File")});
     list->setColumnWidth(0, 40);
     list->setColumnCount(8);
     const int widths[] = {100, 70, 60, 60, 150, 60};

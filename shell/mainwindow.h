@@ -2,8 +2,8 @@
 // The converter's one main window: a frameless, skinned window holding the job
 // list, the preview, the profile row and the conversion controls.
 //
-// The class is shared by the program's areas. Each area defines its slots and
-// helpers in its own folder:
+// Its members are defined in shell/, one file per area; each slot forwards the
+// work to the classes of its area's library (jobs/, parameters/, player/, editor/):
 //   shell/mainwindow.cpp             construction, destruction, single-instance knock
 //   shell/mainwindow_menus.cpp       menus and actions
 //   shell/mainwindow_chrome.cpp      dragging, maximise/restore, window shape, skin properties
@@ -11,22 +11,22 @@
 //   shell/mainwindow_dialogs.cpp     preferences, update check, about/help
 //   shell/mainwindow_close.cpp       exit confirmation and window close
 //   shell/mainwindow_shutdown.cpp    shutdown countdown after a batch
-//   jobs/mainwindow_joblist.cpp      job list editing, check boxes, merge, output folder
-//   jobs/mainwindow_adding.cpp       adding files: file dialog, folder, drop
-//   jobs/mainwindow_conversion.cpp   encoder output, batch scheduler, pause/stop
-//   parameters/mainwindow_parameters.cpp  parameter combos and profile settings
-//   player/mainwindow_player.cpp     preview transport and snapshots
-//   editor/mainwindow_editor.cpp     opening the edit dialog
+//   shell/mainwindow_joblist.cpp     job list editing, check boxes, merge, output folder
+//   shell/mainwindow_adding.cpp      adding files: file dialog, folder, drop
+//   shell/mainwindow_conversion.cpp  encoder output, batch scheduler, pause/stop
+//   shell/mainwindow_parameters.cpp  parameter combos and profile settings
+//   shell/mainwindow_player.cpp      preview transport and snapshots
+//   shell/mainwindow_editor.cpp      opening the edit dialog
 #include "jobs/controllock.h"
 #include "jobs/errfiledialog.h"
 #include "jobs/jobitem.h"
-#include "jobs/parameterchoice.h"
-#include "jobs/probestrings.h"
+#include "jobs/core/parameterchoice.h"
+#include "jobs/core/fileprober.h"
 #include "jobs/videoinfo.h"
 #include "shell/about.h"
-#include "shell/language.h"
+#include "widgets/language.h"
 #include "shell/openprogress.h"
-#include "shell/previewpicture.h"
+#include "player/previewpicture.h"
 #include "shell/updatecheck.h"
 
 #include <QMainWindow>
@@ -73,7 +73,7 @@ public:
     QString skinMaskImage() const;
     void setSkinMaskImage(const QString &path);
 
-    // ---- Conversion (jobs/mainwindow_conversion.cpp) ----
+    // ---- Conversion (mainwindow_conversion.cpp) ----
     bool isConverting() const;
     // Ends a running batch: the encoder is ended and gone when this returns,
     // its job shows "stopped" and the window is back in its idle layout.
@@ -103,7 +103,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // ---- Close (mainwindow_close.cpp) ----
     void closeEvent(QCloseEvent *event) override;
-    // ---- Job list: files dropped on the window (jobs/mainwindow_joblist.cpp) ----
+    // ---- Job list: files dropped on the window (mainwindow_joblist.cpp) ----
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -131,14 +131,14 @@ private slots:
     void shutTimer();
 
     // ======== Job list and conversion engine ========
-    // Encoder output, batch, pause and stop (jobs/mainwindow_conversion.cpp)
+    // Encoder output, batch, pause and stop (mainwindow_conversion.cpp)
     void outputCommand(const QString &encoderText);
     void on_ConvertePushButton_clicked();
     void checkTimer();
     void on_StopConvertePushButton_clicked();
     void on_PausePushButton_clicked();
     void on_PauseContinue_clicked();
-    // Job list, adding, editing, merge (jobs/mainwindow_joblist.cpp)
+    // Job list, adding, editing, merge (mainwindow_joblist.cpp)
     void on_mergeFile_clicked();
     void on_openPushButton_clicked();
     void on_browsePushButton_clicked();
@@ -159,15 +159,13 @@ private slots:
     void opentime();
     void on_treeWidget_itemSelectionChanged();
 
-    // ======== Output parameters and profile settings (parameters/mainwindow_parameters.cpp) ========
-    // The three taking a text are connected to textActivated by the construction.
+    // ======== Output parameters and profile settings (mainwindow_parameters.cpp) ========
+    // The three taking a text are below the slots: Qt 6 has no activated(QString)
+    // to connect them to by name; the construction connects them to textActivated.
     void on_SettingButton_clicked();
-    void on_ProfileDevice_activated(QString);
     void on_ProfileDetails_activated(int index);
-    void on_Vaspect_activated(QString);
     void on_Vcodec_activated(int index);
     void on_VSize_activated(int index);
-    void on_VBitrate_activated(QString);
     void on_VframeRate_activated(int index);
     void on_Acodec_activated(int index);
     void on_ASamplerate_activated(int index);
@@ -176,7 +174,7 @@ private slots:
     void combox_activated(QModelIndex);
     void combox3_activated(QModelIndex);
 
-    // ======== Preview player (player/mainwindow_player.cpp) ========
+    // ======== Preview player (mainwindow_player.cpp) ========
     void on_horizontalSlider_sliderReleased();
     void on_horizontalSlider_sliderPressed();
     void on_horizontalSlider_sliderMoved(int position);
@@ -200,12 +198,17 @@ private slots:
     void setjpgS();
     void setjpgL();
 
-    // ======== Edit dialog (editor/mainwindow_editor.cpp) ========
+    // ======== Edit dialog (mainwindow_editor.cpp) ========
     void on_editVideo_Trim_clicked();
     void on_editVideo_Effect_clicked();
     void on_editVideo_clicked();
 
 private:
+    // ---- Parameter combos whose slots take the chosen text (mainwindow_parameters.cpp) ----
+    void on_ProfileDevice_activated(QString);
+    void on_Vaspect_activated(QString);
+    void on_VBitrate_activated(QString);
+
     // ---- Construction steps (mainwindow.cpp) ----
     void hideUnusedWidgets();
     void createDefaultFolders();
@@ -220,7 +223,7 @@ private:
     void showChooserOfLanguage(int language);
 
     // ---- Menus (mainwindow_menus.cpp) ----
-    QAction *newAction(const QString &text, const char *objectName);
+    QAction *newAction(const char *objectName);
     void buildSnapshotMenu();
     void buildAddFilesMenu();
     void buildMenuBar();
@@ -231,7 +234,7 @@ private:
     void updateProgressWidths();
     void rebuildWindowMask();
 
-    // ---- Conversion (jobs/mainwindow_conversion.cpp) ----
+    // ---- Conversion (mainwindow_conversion.cpp) ----
     void connectBatchScheduler();
     void showConvertingLayout();
     void showIdleLayout(bool batchCompleted);
@@ -267,7 +270,7 @@ private:
     bool confirmClose();
     bool stopConversionForClose();
 
-    // ---- Job list (jobs/mainwindow_joblist.cpp) ----
+    // ---- Job list (mainwindow_joblist.cpp) ----
     void setConvertControlsEnabled(bool on);
     void setJobActionsEnabled(bool on);
     void setMergeEnabled(bool on);
@@ -286,25 +289,25 @@ private:
     void moveJobOutput(QTreeWidgetItem *job, const QString &folder);
     std::optional<JobProfile> firstProfileOfSavedLanguage() const;
 
-    // ---- Adding files (jobs/mainwindow_adding.cpp) ----
+    // ---- Adding files (mainwindow_adding.cpp) ----
     enum class NewJobSelection { KeepEarlier, OnlyLastNew };
     ParameterChoice currentParameterChoice() const;
-    void probeFile(const QString &path);
-    void addJobItem();
-    void buildJobArguments(int row);
+    ProbedFile probeFile(const QString &path);
+    void addJobItem(ProbeStrings &info);
+    void buildJobArguments(int row, const ProbeStrings &info);
     bool addJobFor(const QString &path);
     void addFiles(const QStringList &paths, const QStringList &refused, NewJobSelection selection);
-    void reportFailedFiles(int addedCount);
+    void reportFailedFiles(const QStringList &failedFiles, int addedCount);
     void selectLastJob(NewJobSelection selection);
     void rememberAddFolder(const QString &firstPath);
 
-    // ---- Parameters (parameters/mainwindow_parameters.cpp) ----
+    // ---- Parameters (mainwindow_parameters.cpp) ----
     void fillDeviceCategories();
     void loadDefaultProfile();
     void loadProfileFile(QString fileName);
     void setOutputNameExtension(const QString &extension);
 
-    // ---- Preview player (player/mainwindow_player.cpp) ----
+    // ---- Preview player (mainwindow_player.cpp) ----
     void setSnapshotFormat(const QString &extension, int formatIndex, int quality);
     void createMainPreview();
     std::optional<int> currentJobDuration() const;
@@ -366,10 +369,7 @@ private:
     QRect normalGeometry;
     bool maximised = false;
     std::array<int, 4> skinMaskMargins{};
-    ProbeStrings probeInfo;
-    bool probeHasVideo = true;
-    bool probeAudioOnly = true;
-    QStringList failedFiles;
+    QString outputFormat;                // the current profile's output extension, upper case
     QTimer idleCheckTimer;
     QTimer openDelayTimer;
     QTimer stopDelayTimer;

@@ -7,7 +7,6 @@
 #include "ui_MainWindowForm.h"
 
 #include <QBitmap>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -194,7 +193,6 @@ QString MainWindow::contentMargin() const
 
 void MainWindow::setContentMargin(const QString &value)
 {
-    qDebug() << value << "SS";
     const std::array<int, 4> margins = parseMargins(value);
     setContentsMargins(margins[0], margins[1], margins[2], margins[3]);
 }
@@ -214,7 +212,8 @@ QString MainWindow::skinMaskImage() const
     return QString();
 }
 
-void MainWindow::setSkinMaskImage(const QString &path)
+// The style sheet may name a mask picture; the window's shape is drawn by
+// rebuildWindowMask() instead.
+void MainWindow::setSkinMaskImage(const QString &)
 {
-    qDebug() << QBitmap(path).size() << path;
 }

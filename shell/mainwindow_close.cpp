@@ -3,7 +3,7 @@
 #include "mainwindow.h"
 
 #include "exitdialog.h"
-#include "jobs/temporaryjobfiles.h"
+#include "jobs/core/temporaryjobfiles.h"
 #include "player/mainpreview.h"
 #include "startup.h"
 #include "ui_MainWindowForm.h"

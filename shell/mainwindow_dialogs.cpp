@@ -2,7 +2,7 @@
 #include "mainwindow.h"
 
 #include "preferencedialog.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
 #include <QMenu>
@@ -34,7 +34,7 @@ void MainWindow::preferenceFun()
 void MainWindow::openPreferences()
 {
     preferenceDialog dialog;
-    dialog.setShutdownAction(AppSettings().value(SettingsKey::AfterBatch, 0).toInt());
+    dialog.setShutdownAction(AppSettings().afterBatch());
     dialog.setSnapshotPath(snapshotFolder);
     dialog.setOutputPath(ui->PathLine->text());
     dialog.setSnapshotFormat(snapshotFormatIndex);

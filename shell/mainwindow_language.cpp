@@ -2,12 +2,11 @@
 // main window and the dialogs it keeps for its whole life.
 #include "mainwindow.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDebug>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
@@ -57,10 +56,9 @@ void MainWindow::loadLanguage()
 void MainWindow::switchLanguage(int language)
 {
     languageTranslator = std::make_unique<InstalledTranslation>(language);
-    qDebug() << "translation" << translationFile(language) << "loaded:" << languageTranslator->isLoaded();
     retranslateForm();
     // The dialogs read the language from the settings file when they relabel.
-    AppSettings().setValue(SettingsKey::Language, language);
+    AppSettings().setLanguage(language);
     retranslateStrings();
     retranslateDialogs();
     applyWelcomePicture(language);
@@ -100,8 +98,8 @@ void MainWindow::retranslateForm()
     }
 }
 
-// Every text the window makes in code, in the current language. The language
-// names and the picture formats named by their file type stay as they are.
+// Every text the window makes in code, in the current language; the
+// construction leaves them to this. The language names stay as they are.
 void MainWindow::retranslateStrings()
 {
     ui->treeWidget->setHeaderLabels({"", tr("Name"), tr("Status"), tr("Original"), tr("Output"), tr("Profile"),
@@ -129,6 +127,8 @@ void MainWindow::retranslateStrings()
         {setSnapshotFolderAction, QT_TR_NOOP("S&et Snapshot Folder")},
         {openSnapshotFolderAction, QT_TR_NOOP("Ope&n Snapshot Folder")},
         {tiffAction, QT_TR_NOOP("TIFF")},
+        {bmpAction, QT_TR_NOOP("BMP")},
+        {pngAction, QT_TR_NOOP("PNG")},
         {jpgHighAction, QT_TR_NOOP("JPG(High Quality)")},
         {jpgStandardAction, QT_TR_NOOP("JPG(Standard Quality)")},
         {jpgLowAction, QT_TR_NOOP("JPG(Low Quality)")},

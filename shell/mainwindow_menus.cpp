@@ -1,5 +1,7 @@
 // The window's menus: the snapshot menu of the preview, the add-files drop-down,
 // the File, Edit, Language and Help menus and the job list's context actions.
+// Their texts are written once, in the relabelling (mainwindow_language.cpp),
+// which the construction runs as well.
 #include "mainwindow.h"
 
 #include "ui_MainWindowForm.h"
@@ -8,9 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-QAction *MainWindow::newAction(const QString &text, const char *objectName)
+QAction *MainWindow::newAction(const char *objectName)
 {
-    auto *action = new QAction(text, this);
+    auto *action = new QAction(this);
     action->setObjectName(objectName);
     return action;
 }
@@ -18,9 +20,9 @@ QAction *MainWindow::newAction(const QString &text, const char *objectName)
 void MainWindow::buildSnapshotMenu()
 {
     auto *snapshotMenu = new QMenu(this);
-    setSnapshotFolderAction = newAction(tr("S&et Snapshot Folder"), "setSnapshotFolderAction");
-    openSnapshotFolderAction = newAction(tr("Ope&n Snapshot Folder"), "openSnapshotFolderAction");
-    snapshotFormatMenu = new QMenu(tr("Se&t File Format"), this);
+    setSnapshotFolderAction = newAction("setSnapshotFolderAction");
+    openSnapshotFolderAction = newAction("openSnapshotFolderAction");
+    snapshotFormatMenu = new QMenu(this);
     snapshotFormatMenu->setObjectName("snapshotFormatMenu");
     snapshotMenu->addAction(setSnapshotFolderAction);
     connect(setSnapshotFolderAction, &QAction::triggered, this, &MainWindow::setSnapshotFolder);
@@ -33,19 +35,18 @@ void MainWindow::buildSnapshotMenu()
     formats->setExclusive(true);
     const struct {
         QAction *&member;
-        QString text;
         const char *name;
         void (MainWindow::*slot)();
     } formatTable[] = {
-        {tiffAction, tr("TIFF"), "tiffAction", &MainWindow::settiff},
-        {bmpAction, tr("BMP"), "bmpAction", &MainWindow::setbmp},
-        {pngAction, tr("PNG"), "pngAction", &MainWindow::setpng},
-        {jpgHighAction, tr("JPG(High Quality)"), "jpgHighAction", &MainWindow::setjpgH},
-        {jpgStandardAction, tr("JPG(Standard Quality)"), "jpgStandardAction", &MainWindow::setjpgS},
-        {jpgLowAction, tr("JPG(Low Quality)"), "jpgLowAction", &MainWindow::setjpgL},
+        {tiffAction, "tiffAction", &MainWindow::settiff},
+        {bmpAction, "bmpAction", &MainWindow::setbmp},
+        {pngAction, "pngAction", &MainWindow::setpng},
+        {jpgHighAction, "jpgHighAction", &MainWindow::setjpgH},
+        {jpgStandardAction, "jpgStandardAction", &MainWindow::setjpgS},
+        {jpgLowAction, "jpgLowAction", &MainWindow::setjpgL},
     };
     for (const auto &format : formatTable) {
-        format.member = newAction(format.text, format.name);
+        format.member = newAction(format.name);
         format.member->setCheckable(true);
         connect(format.member, &QAction::triggered, this, format.slot);
         formats->addAction(format.member);
@@ -60,15 +61,13 @@ void MainWindow::buildSnapshotMenu()
 void MainWindow::buildAddFilesMenu()
 {
     auto *addMenu = new QMenu(this);
-    openFilesAction = newAction(tr("&Open file(s)"), "openFilesAction");
-    openFolderAction = newAction(tr("Ope&n Folder"), "openFolderAction");
+    openFilesAction = newAction("openFilesAction");
+    openFolderAction = newAction("openFolderAction");
     addMenu->addAction(openFilesAction);
     addMenu->addAction(openFolderAction);
     connect(openFilesAction, &QAction::triggered, this, &MainWindow::on_AddFile_clicked);
     connect(openFolderAction, &QAction::triggered, this, &MainWindow::AddFolder_cli);
     ui->AddFile->setMenu(addMenu);
-    ui->AddFile->setToolTip(tr("Add File(s)"));
-    ui->preference->setToolTip(tr("Preferences"));
 }
 
 void MainWindow::buildMenuBar()
@@ -76,48 +75,48 @@ void MainWindow::buildMenuBar()
     mainMenuBar = new QMenuBar;
     mainMenuBar->setObjectName("mainMenuBar");
 
-    fileMenu = new QMenu(tr("&File"), this);
+    fileMenu = new QMenu(this);
     fileMenu->setObjectName("fileMenu");
     fileMenu->addAction(openFilesAction);
     fileMenu->addAction(openFolderAction);
     fileMenu->addSeparator();
-    propertiesAction = newAction(tr("Properties"), "propertiesAction");
+    propertiesAction = newAction("propertiesAction");
     connect(propertiesAction, &QAction::triggered, this, &MainWindow::fileInfo);
     fileMenu->addAction(propertiesAction);
     fileMenu->addSeparator();
-    exitAction = newAction(tr("E&xit      Alt+F4"), "exitAction");
+    exitAction = newAction("exitAction");
     connect(exitAction, &QAction::triggered, this, &MainWindow::on_closeAll_clicked);
     fileMenu->addAction(exitAction);
 
-    editMenu = new QMenu(tr("&Edit"), this);
+    editMenu = new QMenu(this);
     editMenu->setObjectName("editMenu");
-    trimAction = newAction(tr("Trim"), "trimAction");
-    effectAction = newAction(tr("Effect"), "effectAction");
-    cropAction = newAction(tr("Crop"), "cropAction");
+    trimAction = newAction("trimAction");
+    effectAction = newAction("effectAction");
+    cropAction = newAction("cropAction");
     connect(trimAction, &QAction::triggered, this, &MainWindow::on_editVideo_Trim_clicked);
     connect(effectAction, &QAction::triggered, this, &MainWindow::on_editVideo_Effect_clicked);
     connect(cropAction, &QAction::triggered, this, &MainWindow::on_editVideo_clicked);
     editMenu->addActions({trimAction, effectAction, cropAction});
     editMenu->addSeparator();
-    mergeAction = newAction(tr("Merge"), "mergeAction");
+    mergeAction = newAction("mergeAction");
     connect(mergeAction, &QAction::triggered, this, &MainWindow::on_mergeFile_clicked);
     editMenu->addAction(mergeAction);
     editMenu->addSeparator();
-    removeAction = newAction(tr("Remove"), "removeAction");
-    clearAllAction = newAction(tr("Clear All"), "clearAllAction");
+    removeAction = newAction("removeAction");
+    clearAllAction = newAction("clearAllAction");
     connect(removeAction, &QAction::triggered, this, &MainWindow::on_pushButtonRemove_clicked);
     connect(clearAllAction, &QAction::triggered, this, &MainWindow::on_pushButtonClear_clicked);
     editMenu->addActions({removeAction, clearAllAction});
 
     buildLanguageMenu();
 
-    helpMenu = new QMenu(tr("&Help"), this);
+    helpMenu = new QMenu(this);
     helpMenu->setObjectName("helpMenu");
-    supportAction = newAction(tr("&Support"), "supportAction");
-    homepageAction = newAction(tr("Homepage"), "homepageAction");
-    preferenceAction = newAction(tr("Pre&ference"), "preferenceAction");
-    checkUpdateAction = newAction(tr("&Check update..."), "checkUpdateAction");
-    aboutAction = newAction(tr("About"), "aboutAction");
+    supportAction = newAction("supportAction");
+    homepageAction = newAction("homepageAction");
+    preferenceAction = newAction("preferenceAction");
+    checkUpdateAction = newAction("checkUpdateAction");
+    aboutAction = newAction("aboutAction");
     connect(supportAction, &QAction::triggered, this, &MainWindow::supportFun);
     connect(homepageAction, &QAction::triggered, this, &MainWindow::homepage);
     connect(preferenceAction, &QAction::triggered, this, &MainWindow::preferenceFun);
@@ -137,7 +136,7 @@ void MainWindow::buildMenuBar()
 // The language names are written in their own language and never translated.
 void MainWindow::buildLanguageMenu()
 {
-    languageMenu = new QMenu(tr("&Language"), this);
+    languageMenu = new QMenu(this);
     languageMenu->setObjectName("languageMenu");
     auto *languages = new QActionGroup(this);
     const struct {
@@ -152,7 +151,8 @@ void MainWindow::buildLanguageMenu()
         {japaneseAction, "japaneseAction", QStringLiteral("日本語"), &MainWindow::JpLan},
     };
     for (const auto &language : languageTable) {
-        language.member = newAction(language.text, language.name);
+        language.member = newAction(language.name);
+        language.member->setText(language.text);
         languages->addAction(language.member);
         connect(language.member, &QAction::triggered, this, language.slot);
         language.member->setCheckable(true);
@@ -164,9 +164,9 @@ void MainWindow::buildLanguageMenu()
 // Shown and connected by the job list's context menu.
 void MainWindow::createContextActions()
 {
-    addFilesContextAction = newAction(tr("&Add Files..."), "addFilesContextAction");
-    deleteContextAction = newAction(tr("&Del"), "deleteContextAction");
-    cleanContextAction = newAction(tr("C&lean"), "cleanContextAction");
-    selectAllContextAction = newAction(tr("Selec&t All"), "selectAllContextAction");
-    fileInfoContextAction = newAction(tr("File In&formation"), "fileInfoContextAction");
+    addFilesContextAction = newAction("addFilesContextAction");
+    deleteContextAction = newAction("deleteContextAction");
+    cleanContextAction = newAction("cleanContextAction");
+    selectAllContextAction = newAction("selectAllContextAction");
+    fileInfoContextAction = newAction("fileInfoContextAction");
 }

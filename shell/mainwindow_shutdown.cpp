@@ -2,7 +2,7 @@
 #include "mainwindow.h"
 
 #include "platform/desktop.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace {
 constexpr int shutdownArmDelayMs = 500;
@@ -22,7 +22,7 @@ void MainWindow::setShutdownCountdownStep(int milliseconds)
 void MainWindow::armShutdownAfterBatch()
 {
     shutdownTimer.stop();
-    if (AppSettings().value(SettingsKey::AfterBatch, 0).toInt() != 1) {
+    if (!AppSettings().shutsDownAfterBatch()) {
         disconnect(&shutdownTimer, &QTimer::timeout, this, &MainWindow::shutTimer);
         return;
     }

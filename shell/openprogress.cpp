@@ -1,6 +1,6 @@
 #include "openprogress.h"
 
-#include "language.h"
+#include "widgets/language.h"
 #include "ui_openProgress.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The small progress dialog: counts the files being added, and counts down
 // before the computer is shut down after a batch. Frameless and skinned; it
 // cannot be dragged.
-#include "skinneddialog.h"
+#include "widgets/skinneddialog.h"
 
 #include <QString>
 #include <QTimer>

@@ -1,16 +1,15 @@
 #include "preferencedialog.h"
 
-#include "folderdialog.h"
-#include "language.h"
+#include "widgets/folderdialog.h"
+#include "widgets/language.h"
 #include "platform/desktop.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "ui_preferenceDialog.h"
 
 
 namespace {
 constexpr int dragAnywhereRightOfX = 518;
 constexpr int bmpFormat = 1;
-constexpr int everyWeek = 1;
 
 }
 
@@ -30,23 +29,23 @@ preferenceDialog::~preferenceDialog() = default;
 void preferenceDialog::readSettings()
 {
     const AppSettings settings;
-    ui->OutputPath->setText(settings.value(SettingsKey::Output, defaultOutputFolder()).toString());
-    ui->SnapPath->setText(settings.value(SettingsKey::Snapshot, defaultSnapshotFolder()).toString());
-    ui->checkBoxUpdate->setChecked(settings.value(SettingsKey::UpdateEnabled, true).toBool());
-    ui->CycleComboBox->setCurrentIndex(settings.value(SettingsKey::UpdateCycle, everyWeek).toInt());
+    ui->OutputPath->setText(settings.outputFolder());
+    ui->SnapPath->setText(settings.snapshotFolder());
+    ui->checkBoxUpdate->setChecked(settings.updateEnabled());
+    ui->CycleComboBox->setCurrentIndex(settings.updateCycle());
 }
 
 void preferenceDialog::writeSettings() const
 {
     AppSettings settings;
     if (!browsedOutputFolder.isEmpty())
-        settings.setValue(SettingsKey::Output, browsedOutputFolder);
+        settings.setOutputFolder(browsedOutputFolder);
     if (!browsedSnapshotFolder.isEmpty())
-        settings.setValue(SettingsKey::Snapshot, browsedSnapshotFolder);
-    settings.setValue(SettingsKey::UpdateEnabled, ui->checkBoxUpdate->isChecked());
+        settings.setSnapshotFolder(browsedSnapshotFolder);
+    settings.setUpdateEnabled(ui->checkBoxUpdate->isChecked());
     if (cycleChosen)
-        settings.setValue(SettingsKey::UpdateCycle, ui->CycleComboBox->currentIndex());
-    settings.setValue(SettingsKey::AfterBatch, ui->ShutdownComboBox->currentIndex());
+        settings.setUpdateCycle(ui->CycleComboBox->currentIndex());
+    settings.setAfterBatch(ui->ShutdownComboBox->currentIndex());
 }
 
 void preferenceDialog::setOutputPath(const QString &path)

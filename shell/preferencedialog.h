@@ -2,7 +2,7 @@
 // Preferences: output and snapshot folders, the default snapshot format, the
 // automatic update check and the action after a batch. Nothing is written to
 // the settings file before OK: Cancel and the close button leave it as it was.
-#include "skinneddialog.h"
+#include "widgets/skinneddialog.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "startdlg.h"
 
-#include "language.h"
+#include "widgets/language.h"
 #include "version.h"
 #include "ui_startdlgForm.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The splash shown while the start-up checks the installation: product name,
 // version and the item being checked. It neither moves nor reacts to the mouse.
-#include "skinneddialog.h"
+#include "widgets/skinneddialog.h"
 
 namespace Ui {
 class startdlg;

@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 #include "startdlg.h"
 
 #include <QApplication>

@@ -1,23 +1,14 @@
 #include "updatecheck.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 #include "version.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QProcess>
 #include <QUrl>
 
 namespace {
 enum Cycle { EveryDay = 0, EveryWeek = 1, EveryMonth = 2 };
-constexpr int absent = -1;
-
-// A stored day outside the year (absent, or edited by hand) would hold the
-// schedule back for good; it counts as absent.
-bool isDayOfYear(int day)
-{
-    return day >= 1 && day <= 366;
-}
 
 // https://<host><path>; invalid unless the host is a plain host name (with an optional port).
 QUrl makerAddress(const QString &host, const QString &path)
@@ -47,33 +38,30 @@ void UpdateCheck::scheduleAfterStart()
 void UpdateCheck::runScheduledCheck()
 {
     startDelay.stop();
-    AppSettings settings;
-    qDebug() << "update check settings:" << settings.fileName();
-    if (!settings.value(SettingsKey::UpdateEnabled, true).toBool())
-        return;
-
-    int cycle = settings.value(SettingsKey::UpdateCycle, absent).toInt();
-    if (cycle == absent) {
-        cycle = EveryDay;
-        settings.setValue(SettingsKey::UpdateCycle, cycle);
-    }
     const QDate today = clock();
-    int lastCheck = settings.value(SettingsKey::LastUpdateDay, absent).toInt();
-    if (!isDayOfYear(lastCheck)) {
-        lastCheck = today.dayOfYear();
-        settings.setValue(SettingsKey::LastUpdateDay, lastCheck);
-    }
-    if (daysSince(lastCheck, today) < cycleLengthInDays(cycle, today))
-        return;
-
-    settings.setValue(SettingsKey::LastUpdateDay, today.dayOfYear());
-    settings.sync();
+    {
+        AppSettings settings;
+        if (!settings.updateEnabled())
+            return;
+        // The first scheduled check stores its cycle and its day and checks nothing yet. A
+        // stored day outside the year (edited by hand) would hold the schedule back for
+        // good; it counts as none.
+        if (!settings.hasUpdateCycle())
+            settings.setUpdateCycle(EveryDay);
+        const std::optional<int> lastCheck = settings.lastUpdateDay();
+        if (!lastCheck)
+            settings.setLastUpdateDay(today.dayOfYear());
+        const int lastDay = lastCheck.value_or(today.dayOfYear());
+        if (daysSince(lastDay, today) < cycleLengthInDays(settings.updateCycle(), today))
+            return;
+        settings.setLastUpdateDay(today.dayOfYear());
+    } // written before the updater starts
     checkNow();
 }
 
 UpdateCheck::Result UpdateCheck::checkNow()
 {
-    const QStringList arguments = updaterArguments(AppSettings().value(SettingsKey::UpdateHost).toString());
+    const QStringList arguments = updaterArguments(AppSettings().updateHost());
     if (arguments.isEmpty())
         return Result::NoUpdateAddress;
     QDir().mkdir(updateDownloadFolder());

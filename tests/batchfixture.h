@@ -2,10 +2,10 @@
 // Job rows made the way the add road makes them (the file probed by the real
 // encoder, the row appended, its argument list stored), and a look at the
 // encoder process the converter started.
-#include "jobs/fileprober.h"
-#include "jobs/jobarguments.h"
+#include "jobs/core/fileprober.h"
+#include "jobs/core/argumentsbuilder.h"
 #include "jobs/jobitem.h"
-#include "jobs/jobroles.h"
+#include "jobs/jobrow.h"
 
 #include <QCoreApplication>
 #include <QDir>

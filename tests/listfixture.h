@@ -1,6 +1,6 @@
 #pragma once
 // Small job lists for the list tests: rows laid out as the add road lays them out.
-#include "jobs/jobroles.h"
+#include "jobs/jobrow.h"
 #include "jobs/mytreewidget.h"
 
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 
 struct JobFixture {
     QString name = "clip.mp4";
-    QString duration = "00:01:00";
+    qint64 durationSeconds = 60;
     QString estimatedSizeMB = "10.000";
     QString sourceFrameSize = "320x240";
     bool checked = true;
@@ -28,24 +28,30 @@ inline QTreeWidgetItem *addJob(QTreeWidget *list, const JobFixture &fixture = Jo
     job->setCheckState(JobColumn::Check, fixture.checked ? Qt::Checked : Qt::Unchecked);
     job->setText(JobColumn::Name, fixture.name);
     job->setText(JobColumn::Status, "Ready");
-    job->setText(JobColumn::Original, fixture.duration);
-    job->setText(JobColumn::Output, fixture.duration);
     job->setText(JobColumn::Profile, "MP4");
     job->setText(JobColumn::Size, fixture.estimatedSizeMB + "MB");
     job->setText(JobColumn::OutputFile, stem + ".mp4");
-    job->setData(JobColumn::Name, JobRole::Arguments, jobArgumentsFor("/media/" + fixture.name, "/out/" + stem + ".mp4"));
-    job->setData(JobColumn::Name, JobRole::SavedIndexes,
-                 QStringList{"0", "-1", "1", "2", "3", "4", "0", "1", "2", "3", "1"});
-    job->setData(JobColumn::Name, JobRole::FilterValues,
-                 QStringList{"1.2", "0.1", "0.9", "/media/" + fixture.name, "tmp/avsifile90.ad", "tmp/avsifile90.png"});
-    job->setData(JobColumn::Name, JobRole::WatermarkSettings, "text|hello|10|20");
-    const QStringList properties = {"mp4", fixture.sourceFrameSize, "h264", "aac", "25", "900", "12.345",
-                                    "MP4", "320x240", "H.264/MPEG-4 AVC", "libmp3lame", "25", "800",
-                                    fixture.estimatedSizeMB, "60", "128", "128", "1.333", "60.0"};
-    for (int index = 0; index < properties.size(); ++index)
-        job->setData(JobColumn::Original, JobRole::SourceSuffix + index, properties[index]);
+    JobRow(job).setArguments(JobArguments(jobArgumentsFor("/media/" + fixture.name, "/out/" + stem + ".mp4")));
+    JobRow(job).setSavedIndexes(QStringList{"0", "-1", "1", "2", "3", "4", "0", "1", "2", "3", "1"});
+    JobRow(job).setFilterValues(QStringList{"1.2", "0.1", "0.9", "/media/" + fixture.name, "tmp/avsifile90.ad", "tmp/avsifile90.png"});
+    JobRow(job).setWatermarkSettings("text|hello|10|20");
+    JobRow row(job);
+    row.setProperties({"mp4", fixture.sourceFrameSize, "h264", "aac", "25", "900", "12.345", "MP4", "320x240",
+                       "H.264/MPEG-4 AVC", "libmp3lame", "25", "800", fixture.estimatedSizeMB, 0, "128", "128",
+                       "1.333", "60.0"});
+    row.setDuration(fixture.durationSeconds);
+    row.setOutputDuration(fixture.durationSeconds);
     list->addTopLevelItem(job);
     return job;
+}
+
+// Changes one property of a job row.
+inline void setJobProperty(QTreeWidgetItem *job, QString JobProperties::*property, const QString &value)
+{
+    JobRow row(job);
+    JobProperties properties = row.properties();
+    properties.*property = value;
+    row.setProperties(properties);
 }
 
 inline QList<QTreeWidgetItem *> addJobs(QTreeWidget *list, int count)

@@ -1,9 +1,9 @@
 // Appending a probed file as a job row, and keeping output names apart.
-#include "jobs/jobarguments.h"
+#include "jobs/core/argumentsbuilder.h"
 #include "jobs/jobitem.h"
-#include "jobs/jobroles.h"
-#include "jobs/fileprober.h"
-#include "jobs/probeparser.h"
+#include "jobs/jobrow.h"
+#include "jobs/core/fileprober.h"
+#include "jobs/core/probeparser.h"
 #include "testmedia.h"
 
 #include <QFileInfo>
@@ -66,13 +66,14 @@ private slots:
         QCOMPARE(int(job->flags()), 49);
         QCOMPARE(job->sizeHint(JobColumn::Name), QSize(100, 25));
         QVERIFY(!job->icon(JobColumn::Profile).isNull());
-        QVERIFY(!job->data(JobColumn::Status, JobRole::State).isValid());
+        QVERIFY(JobRow::of(job).state().isEmpty());
 
         const QString sizeMB = QString::number(QFileInfo(mediaPath("h264_aac.mp4")).size() / 1048576.0, 'f', 3);
         const QStringList properties = {"mp4", "320x240", "h264", "aac", "25", "234", sizeMB, "AVI", "320x240",
                                         "MPEG-4", "mp3", "25", "800", "0.453", "4", "96", "128", "1.333", "4"};
-        for (int role = JobRole::SourceSuffix; role <= JobRole::DurationExact; ++role)
-            QCOMPARE(job->data(JobColumn::Original, role).toString(), properties.at(role - JobRole::SourceSuffix));
+        const JobProperties stored = JobRow::of(job).properties();
+        QCOMPARE((stored.dialogTexts() + QStringList{stored.sourceAspect, stored.durationExact}), properties);
+        QCOMPARE(JobRow::of(job).outputDurationSeconds(), 4);
         QCOMPARE(info.estimatedSizeMB, "0.453");
         QCOMPARE(info.outputAudioBitrate, "128");
     }
@@ -95,10 +96,11 @@ private slots:
         QCOMPARE(job->text(JobColumn::Profile), "Profile");
         QVERIFY(job->icon(JobColumn::Profile).isNull());
         QCOMPARE(job->text(JobColumn::Size), "0MB");
-        QCOMPARE(job->data(JobColumn::Original, JobRole::EstimatedSizeMB).toString(), "0.000");
-        QCOMPARE(job->data(JobColumn::Original, JobRole::OutputFrameSize).toString(), "640x480");
-        QCOMPARE(job->data(JobColumn::Original, JobRole::OutputFrameRate).toString(), "30");
-        QCOMPARE(job->data(JobColumn::Original, JobRole::SourceSizeMB).toString(), ""); // no such file
+        const JobProperties properties = JobRow::of(job).properties();
+        QCOMPARE(properties.estimatedSizeMB, "0.000");
+        QCOMPARE(properties.outputFrameSize, "640x480");
+        QCOMPARE(properties.outputFrameRate, "30");
+        QCOMPARE(properties.sourceSizeMB, ""); // no such file
     }
 
     void uniqueOutputNames_data()

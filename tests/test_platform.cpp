@@ -2,7 +2,7 @@
 // manager, the shutdown command and the updater stand-in.
 #include "platform/desktop.h"
 #include "platform/processcontrol.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "processstate.h"
 #include "urlrecorder.h"
 #include "testmedia.h"
@@ -133,14 +133,13 @@ private slots:
     void shutdownCommandDefaultsToPowerOff()
     {
         ScratchProgramFolder folder;
-        QCOMPARE(platform::shutdownCommand(), defaultShutdownCommand());
-        QCOMPARE(defaultShutdownCommand(), QString("systemctl poweroff"));
+        QCOMPARE(platform::shutdownCommand(), QString("systemctl poweroff"));
     }
 
     void shutdownCommandRunsWithoutAShell()
     {
         ScratchProgramFolder folder;
-        AppSettings().setValue(SettingsKey::ShutdownCommand, "touch \"first file\" second;touch third");
+        SettingsFile().setValue(SettingsKey::ShutdownCommand, "touch \"first file\" second;touch third");
         QVERIFY(platform::shutDownComputer());
         QVERIFY(filesAppear({"first file", "second;touch", "third"}));
     }
@@ -148,7 +147,7 @@ private slots:
     void emptyShutdownCommandStartsNothing()
     {
         ScratchProgramFolder folder;
-        AppSettings().setValue(SettingsKey::ShutdownCommand, "  ");
+        SettingsFile().setValue(SettingsKey::ShutdownCommand, "  ");
         QVERIFY(!platform::shutDownComputer());
     }
 

@@ -4,7 +4,7 @@
 #include "addfixture.h"
 #include "player/mainpreview.h"
 #include "shell/mainwindow.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "numberedclip.h"
 #include "testmedia.h"
 #include "widgetlookup.h"
@@ -60,7 +60,7 @@ private slots:
     {
         programFolder = std::make_unique<ScratchProgramFolder>();
         snapshots = std::make_unique<QTemporaryDir>();
-        AppSettings().setValue(SettingsKey::Snapshot, snapshots->path() + '/');
+        AppSettings().setSnapshotFolder(snapshots->path() + '/');
         window = std::make_unique<MainWindow>();
         window->show();
     }
@@ -126,7 +126,7 @@ private slots:
         auto *capture = widget<QAbstractButton>("captureButton");
         capture->click();
         capture->click();
-        for (const QString &name : {"pic0", "pic1"}) {
+        for (const QString name : {"pic0", "pic1"}) {
             QImageReader reader(snapshots->filePath(name + extension));
             const QImage saved = reader.read();
             QVERIFY2(!saved.isNull(), qPrintable(name + extension + ": " + reader.errorString()));
@@ -152,7 +152,7 @@ private slots:
 
     void aFailedSnapshotIsReported()
     {
-        AppSettings().setValue(SettingsKey::Snapshot, snapshots->filePath("missing/folder/"));
+        AppSettings().setSnapshotFolder(snapshots->filePath("missing/folder/"));
         window = std::make_unique<MainWindow>();
         window->show();
         addJobAndPlay("frame_numbers.mkv");

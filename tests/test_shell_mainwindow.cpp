@@ -1,8 +1,9 @@
 // The main window as construction leaves it: its widgets, menus, default folders,
 // chooser row and the parameter combos reaching their slots.
-#include "jobs/jobroles.h"
+#include "consolemessages.h"
+#include "jobs/jobrow.h"
 #include "shell/mainwindow.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "testmedia.h"
 
 #include <QAction>
@@ -152,7 +153,7 @@ private slots:
 
     void savedOutputFolderIsShownAsStored()
     {
-        AppSettings().setValue(SettingsKey::Output, "/nowhere/out");
+        SettingsFile().setValue(SettingsKey::Output, "/nowhere/out");
         makeWindow();
         QCOMPARE(window->findChild<QLineEdit *>("PathLine")->text(), QString("/nowhere/out"));
         QVERIFY(QFileInfo(defaultOutputFolder()).isDir());
@@ -172,7 +173,7 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QString, shown);
-        AppSettings().setValue(SettingsKey::Language, language);
+        SettingsFile().setValue(SettingsKey::Language, language);
         makeWindow();
         for (const char *name : {"comboBoxProfile", "comboBoxProDE", "comboBoxProFr", "comboBoxProJa"})
             QCOMPARE(!window->findChild<QWidget *>(name)->isHidden(), shown == name);
@@ -184,25 +185,36 @@ private slots:
         makeWindow();
         auto *list = window->findChild<QTreeWidget *>("treeWidget");
         auto *job = new QTreeWidgetItem(list);
-        job->setData(JobColumn::Name, JobRole::Arguments, QStringList({"-i", "in.mp4", "-y", "-s", "640x480", "out.mp4"}));
-        job->setData(JobColumn::Name, JobRole::SavedIndexes, QStringList(11, "-1"));
+        JobRow(job).setArguments(JobArguments(QStringList({"-i", "in.mp4", "-y", "-s", "640x480", "out.mp4"})));
+        JobRow(job).setSavedIndexes(QStringList(11, "-1"));
         list->setCurrentItem(job);
 
         auto *aspect = window->findChild<QComboBox *>("Vaspect");
         aspect->setCurrentIndex(1);
         emit aspect->textActivated(aspect->currentText());
-        QCOMPARE(job->data(JobColumn::Name, JobRole::Arguments).toStringList(),
+        QCOMPARE(JobRow::of(job).arguments().toStringList(),
                  QStringList({"-i", "in.mp4", "-y", "-aspect", "4:3", "-s", "640x480", "out.mp4"}));
-        QCOMPARE(job->data(JobColumn::Name, JobRole::SavedIndexes).toStringList().at(6), QString("1"));
+        QCOMPARE(JobRow::of(job).savedIndexes().at(6), QString("1"));
 
         aspect->setCurrentIndex(2);
         emit aspect->textActivated(aspect->currentText());
-        QCOMPARE(job->data(JobColumn::Name, JobRole::Arguments).toStringList().mid(3, 2), QStringList({"-aspect", "16:9"}));
+        QCOMPARE(JobRow::of(job).arguments().toStringList().mid(3, 2), QStringList({"-aspect", "16:9"}));
 
         aspect->setCurrentIndex(0);
         emit aspect->textActivated(aspect->currentText());
-        QCOMPARE(job->data(JobColumn::Name, JobRole::Arguments).toStringList().mid(3, 2), QStringList({"-aspect", "16:9"}));
-        QCOMPARE(job->data(JobColumn::Name, JobRole::SavedIndexes).toStringList().at(6), QString("0"));
+        QCOMPARE(JobRow::of(job).arguments().toStringList().mid(3, 2), QStringList({"-aspect", "16:9"}));
+        QCOMPARE(JobRow::of(job).savedIndexes().at(6), QString("0"));
+    }
+
+    // Neither the construction nor the first moments of the shown window print anything.
+    void startUpPrintsNothing()
+    {
+        const ConsoleMessages console;
+        makeWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(300);
+        QCOMPARE(console.messages(), QStringList());
     }
 
     void skinPropertiesTolerateShortValues()

@@ -1,0 +1,32 @@
+#pragma once
+// A job's encoder argument list, saved parameter indexes and filter values,
+// built from the probe result and the current parameter choice.
+#include "jobarguments.h"
+#include "parameterchoice.h"
+#include "probestrings.h"
+
+#include <QStringList>
+
+struct JobArgumentsBuild {
+    JobArguments jobArguments;     // "-i" input "-y" ... output path last
+    QStringList savedIndexes;      // eleven decimal texts
+    bool aspectForcedToFourThree = false; // "Xvid" chose "4:3": the aspect combo is to show index 1
+};
+
+// Builds the list in the order "-i" input "-y" [-s] [-b:v] [-r] [-aspect]
+// (-vn | -vcodec args...) -acodec name [-ar] [-ab] [-ac] output. The frame size
+// "Auto" stands for `sourceFrameSize`. A video codec that forces the 4:3 aspect
+// puts it into this list and into its saved indexes.
+JobArgumentsBuild composeJobArguments(const ProbeStrings &info, const QString &sourceFrameSize,
+                                      const ParameterChoice &choice);
+
+// Positions in a job's filter values.
+namespace FilterValue {
+enum : int { Saturation = 0, Brightness = 1, Contrast = 2, PreviewSource = 3, ReservedName = 4, WatermarkImage = 5, Count = 6 };
+}
+
+// A new job's filter values: neutral colour values, the input path, and the
+// ".ad"/".png" pair of the first free "avsifile" number in the program
+// folder's "tmp" (made when missing); the ".ad" file is created empty to
+// reserve the number.
+QStringList createFilterValues(const QString &inputPath, const QString &programFolder);

@@ -1,0 +1,196 @@
+#include "jobrow.h"
+
+#include "jobs/core/timetext.h"
+
+#include <QTreeWidgetItem>
+
+namespace {
+// Qt keeps the roles below Qt::UserRole for itself.
+namespace Role {
+// Column Name
+constexpr int Arguments = Qt::UserRole;             // QStringList, output path last
+constexpr int SavedIndexes = Qt::UserRole + 1;      // QStringList of 11 decimal texts
+constexpr int FilterValues = Qt::UserRole + 18;     // QStringList of 6 texts
+constexpr int WatermarkSettings = Qt::UserRole + 19;
+// Column Status
+constexpr int State = Qt::UserRole + 1;
+// Column Original: the nineteen job properties
+constexpr int SourceSuffix = Qt::UserRole + 1;
+constexpr int SourceFrameSize = Qt::UserRole + 2;
+constexpr int SourceVideoCodec = Qt::UserRole + 3;
+constexpr int SourceAudioCodec = Qt::UserRole + 4;
+constexpr int SourceFrameRate = Qt::UserRole + 5;
+constexpr int SourceBitrate = Qt::UserRole + 6;
+constexpr int SourceSizeMB = Qt::UserRole + 7;
+constexpr int OutputFormat = Qt::UserRole + 8;
+constexpr int OutputFrameSize = Qt::UserRole + 9;
+constexpr int OutputVideoCodec = Qt::UserRole + 10;
+constexpr int OutputAudioCodec = Qt::UserRole + 11;
+constexpr int OutputFrameRate = Qt::UserRole + 12;
+constexpr int OutputVideoBitrate = Qt::UserRole + 13;
+constexpr int EstimatedSizeMB = Qt::UserRole + 14;
+constexpr int DurationSeconds = Qt::UserRole + 15;  // qint64
+constexpr int SourceAudioBitrate = Qt::UserRole + 16;
+constexpr int OutputAudioBitrate = Qt::UserRole + 17;
+constexpr int SourceAspect = Qt::UserRole + 18;
+constexpr int DurationExact = Qt::UserRole + 19;
+// Column Output
+constexpr int OutputDurationSeconds = Qt::UserRole; // qint64
+}
+
+// The text properties and where each is kept.
+struct TextProperty {
+    int role;
+    QString JobProperties::*field;
+};
+const TextProperty textProperties[] = {
+    {Role::SourceSuffix, &JobProperties::sourceSuffix},
+    {Role::SourceFrameSize, &JobProperties::sourceFrameSize},
+    {Role::SourceVideoCodec, &JobProperties::sourceVideoCodec},
+    {Role::SourceAudioCodec, &JobProperties::sourceAudioCodec},
+    {Role::SourceFrameRate, &JobProperties::sourceFrameRate},
+    {Role::SourceBitrate, &JobProperties::sourceBitrate},
+    {Role::SourceSizeMB, &JobProperties::sourceSizeMB},
+    {Role::OutputFormat, &JobProperties::outputFormat},
+    {Role::OutputFrameSize, &JobProperties::outputFrameSize},
+    {Role::OutputVideoCodec, &JobProperties::outputVideoCodec},
+    {Role::OutputAudioCodec, &JobProperties::outputAudioCodec},
+    {Role::OutputFrameRate, &JobProperties::outputFrameRate},
+    {Role::OutputVideoBitrate, &JobProperties::outputVideoBitrate},
+    {Role::EstimatedSizeMB, &JobProperties::estimatedSizeMB},
+    {Role::SourceAudioBitrate, &JobProperties::sourceAudioBitrate},
+    {Role::OutputAudioBitrate, &JobProperties::outputAudioBitrate},
+    {Role::SourceAspect, &JobProperties::sourceAspect},
+    {Role::DurationExact, &JobProperties::durationExact},
+};
+}
+
+JobRow::JobRow(QTreeWidgetItem *item)
+    : row(item)
+{
+}
+
+const JobRow JobRow::of(const QTreeWidgetItem *item)
+{
+    return JobRow(const_cast<QTreeWidgetItem *>(item));
+}
+
+JobArguments JobRow::arguments() const
+{
+    return JobArguments(row->data(JobColumn::Name, Role::Arguments).toStringList());
+}
+
+void JobRow::setArguments(const JobArguments &arguments)
+{
+    row->setData(JobColumn::Name, Role::Arguments, arguments.toStringList());
+}
+
+void JobRow::setOutputPath(const QString &path)
+{
+    JobArguments list = arguments();
+    list.setOutput(path);
+    setArguments(list);
+}
+
+QStringList JobRow::savedIndexes() const
+{
+    return row->data(JobColumn::Name, Role::SavedIndexes).toStringList();
+}
+
+void JobRow::setSavedIndexes(const QStringList &indexes)
+{
+    row->setData(JobColumn::Name, Role::SavedIndexes, indexes);
+}
+
+void JobRow::setSavedIndex(int position, int index)
+{
+    QStringList indexes = savedIndexes();
+    if (position < 0 || position >= indexes.size())
+        return;
+    indexes[position] = QString::number(index);
+    setSavedIndexes(indexes);
+}
+
+QStringList JobRow::filterValues() const
+{
+    return row->data(JobColumn::Name, Role::FilterValues).toStringList();
+}
+
+void JobRow::setFilterValues(const QStringList &values)
+{
+    row->setData(JobColumn::Name, Role::FilterValues, values);
+}
+
+QString JobRow::watermarkSettings() const
+{
+    return row->data(JobColumn::Name, Role::WatermarkSettings).toString();
+}
+
+void JobRow::setWatermarkSettings(const QString &settings)
+{
+    row->setData(JobColumn::Name, Role::WatermarkSettings, settings);
+}
+
+QString JobRow::state() const
+{
+    return row->data(JobColumn::Status, Role::State).toString();
+}
+
+void JobRow::setState(const QString &state)
+{
+    row->setData(JobColumn::Status, Role::State, state);
+}
+
+JobProperties JobRow::properties() const
+{
+    JobProperties properties;
+    for (const TextProperty &property : textProperties)
+        properties.*property.field = row->data(JobColumn::Original, property.role).toString();
+    properties.durationSeconds = durationSeconds();
+    return properties;
+}
+
+void JobRow::setProperties(const JobProperties &properties)
+{
+    for (const TextProperty &property : textProperties)
+        row->setData(JobColumn::Original, property.role, properties.*property.field);
+    row->setData(JobColumn::Original, Role::DurationSeconds, properties.durationSeconds);
+}
+
+qint64 JobRow::durationSeconds() const
+{
+    return row->data(JobColumn::Original, Role::DurationSeconds).toLongLong();
+}
+
+void JobRow::setDuration(qint64 seconds)
+{
+    row->setData(JobColumn::Original, Role::DurationSeconds, seconds);
+    row->setText(JobColumn::Original, secondsToTimeText(seconds));
+}
+
+qint64 JobRow::outputDurationSeconds() const
+{
+    return row->data(JobColumn::Output, Role::OutputDurationSeconds).toLongLong();
+}
+
+void JobRow::setOutputDuration(qint64 seconds)
+{
+    row->setData(JobColumn::Output, Role::OutputDurationSeconds, seconds);
+    row->setText(JobColumn::Output, secondsToTimeText(seconds));
+}
+
+bool JobRow::isChecked() const
+{
+    return row->checkState(JobColumn::Check) == Qt::Checked;
+}
+
+void JobRow::setChecked(bool checked)
+{
+    row->setCheckState(JobColumn::Check, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void JobRow::copyConversionData(const JobRow &from)
+{
+    for (int role : {Role::Arguments, Role::SavedIndexes, Role::FilterValues, Role::WatermarkSettings})
+        row->setData(JobColumn::Name, role, from.row->data(JobColumn::Name, role));
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A job row of the job list, read and written through one gateway. A job is a
+// top-level row (a merge group is one too, with its members as children); its
+// texts sit in the columns below and its values in data roles that only this
+// class knows. Every other part of the program asks a JobRow.
+#include "jobs/core/jobarguments.h"
+#include "jobs/core/jobproperties.h"
+
+#include <QString>
+#include <QStringList>
+
+class QTreeWidgetItem;
+
+// The columns of the job list, after the check-box column.
+namespace JobColumn {
+enum : int { Check = 0, Name = 1, Status = 2, Original = 3, Output = 4, Profile = 5, Size = 6, OutputFile = 7, Count = 8 };
+}
+
+class JobRow {
+public:
+    // `item` must not be null.
+    explicit JobRow(QTreeWidgetItem *item);
+    // Read access to a row the caller may not change.
+    static const JobRow of(const QTreeWidgetItem *item);
+
+    QTreeWidgetItem *item() const { return row; }
+
+    // The encoder argument list; the output path last.
+    JobArguments arguments() const;
+    void setArguments(const JobArguments &arguments);
+    QString inputPath() const { return arguments().input(); }
+    QString outputPath() const { return arguments().output(); }
+    void setOutputPath(const QString &path);
+
+    // The eleven parameter indexes as decimal texts ("-1": none).
+    QStringList savedIndexes() const;
+    void setSavedIndexes(const QStringList &indexes);
+    // Sets one position of the saved indexes, when the row has that many.
+    void setSavedIndex(int position, int index);
+
+    // Saturation, brightness, contrast, preview source, reserved name, watermark image.
+    QStringList filterValues() const;
+    void setFilterValues(const QStringList &values);
+
+    // The watermark part of the last edit result.
+    QString watermarkSettings() const;
+    void setWatermarkSettings(const QString &settings);
+
+    // How the job ended last: "finished", "error" or the translated "stopped";
+    // empty while it never ended.
+    QString state() const;
+    void setState(const QString &state);
+
+    // The nineteen job properties; the source duration among them is a number.
+    JobProperties properties() const;
+    void setProperties(const JobProperties &properties);
+    qint64 durationSeconds() const;
+    // The source duration: the number and the "Original" text.
+    void setDuration(qint64 seconds);
+    // The output duration (a trim changes it): the number and the "Output" text.
+    qint64 outputDurationSeconds() const;
+    void setOutputDuration(qint64 seconds);
+
+    bool isChecked() const;
+    void setChecked(bool checked);
+
+    // Copies what converting the job needs (arguments, saved indexes, filter
+    // values, watermark settings) from another row.
+    void copyConversionData(const JobRow &from);
+
+private:
+    QTreeWidgetItem *row;
+};

@@ -1,0 +1,251 @@
+// Adding files as jobs. The file dialog, a whole folder and files dropped on the
+// window share one road: each file is probed by the encoder, a media file becomes
+// a checked job with its argument list, and the files that could not be added
+// are reported at the end.
+#include "shell/mainwindow.h"
+
+#include "jobs/core/fileprober.h"
+#include "widgets/folderdialog.h"
+#include "jobs/jobitem.h"
+#include "jobs/jobrow.h"
+#include "settings/settings.h"
+#include "ui_MainWindowForm.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+constexpr int openDelayMs = 100;
+constexpr int idleCheckDelayMs = 100;
+constexpr int fourThreeAspectIndex = 1;
+
+const QString highDefinitionFilter = QStringLiteral("High Definition Video Files (*.ts *.mts *.m2ts)");
+
+QString addFilesFilter()
+{
+    return QStringList{
+        QStringLiteral("All Files (*.*)"),
+        QStringLiteral("Videos (*.asf *.avi *.mov *.mp4 *.wmv *.flv *.mpg *.ts *.rmvb *.rm *.dat *.vob *.3gp)"),
+        QStringLiteral("Audios (*.mp3 *.mp2 *.ac3 *.wma *.wav *.m4a *.flac)"),
+        highDefinitionFilter,
+        QStringLiteral("MPEG2 Video Files (*.mpg *.mpeg)"),
+        QStringLiteral("MPEG4 Video Files (*.mp4 *.m4v)"),
+        QStringLiteral("AVI Files (*.avi)"),
+        QStringLiteral("Advanced Systems Format Files (*.asf)"),
+        QStringLiteral("Advance Media Video (*.amv)"),
+        QStringLiteral("Flash Video Format Files (*.flv)"),
+        QStringLiteral("Quick Time Files (*.mov)"),
+        QStringLiteral("Real Media Files (*.rm *.rmvb)"),
+        QStringLiteral("VCD Video Files (*.dat)"),
+        QStringLiteral("DVD Video Files (*.vob)"),
+        QStringLiteral("3GP Video Files (*.3gp *.3gp2)"),
+        QStringLiteral("Windows Media Video Files (*.wmv *.asf)"),
+        QStringLiteral("Matroska Video Files (*.mkv)"),
+        QStringLiteral("JVC Recorded MOD Video Files (*.mod)"),
+        QStringLiteral("TOD Video Files (*.tod)"),
+    }.join('\n');
+}
+
+// The regular files directly inside 'folder', sorted by name regardless of
+// case. Hidden files, FIFOs, sockets and devices are left out: a probe of a
+// FIFO or a device would wait for data that never comes.
+QStringList regularFilesIn(const QString &folder)
+{
+    QStringList paths;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isFile())
+            paths << entry.absoluteFilePath();
+    }
+    return paths;
+}
+
+ComboChoice choiceOf(const QComboBox *combo)
+{
+    return {combo->currentText(), combo->currentIndex()};
+}
+}
+
+ParameterChoice MainWindow::currentParameterChoice() const
+{
+    ParameterChoice choice;
+    choice.ProfileDevice = choiceOf(ui->ProfileDevice);
+    choice.ProfileDetails = choiceOf(ui->ProfileDetails);
+    choice.Vcodec = choiceOf(ui->Vcodec);
+    choice.VSize = choiceOf(ui->VSize);
+    choice.VBitrate = choiceOf(ui->VBitrate);
+    choice.VframeRate = choiceOf(ui->VframeRate);
+    choice.Vaspect = choiceOf(ui->Vaspect);
+    choice.Acodec = choiceOf(ui->Acodec);
+    choice.ASamplerate = choiceOf(ui->ASamplerate);
+    choice.ABitrate = choiceOf(ui->ABitrate);
+    choice.AChannels = choiceOf(ui->AChannels);
+    return choice;
+}
+
+// Probes one file with the encoder of the program folder for the current
+// output format; the encoder's text goes to the hidden log.
+ProbedFile MainWindow::probeFile(const QString &path)
+{
+    ProbedFile probed;
+    probed.info.outputFormat = outputFormat;
+    const ProbeOutcome outcome = FileProber().probeFile(path, ui->PathLine->text(), probed.info);
+    if (!outcome.encoderText.isEmpty())
+        ui->textEdit->append(outcome.encoderText);
+    probed.isMedia = outcome.verdict.isMedia();
+    return probed;
+}
+
+// Appends the job of a probed file.
+void MainWindow::addJobItem(ProbeStrings &info)
+{
+    appendJobItem(ui->treeWidget, info, currentParameterChoice(), firstProfileOfSavedLanguage().value_or(JobProfile()));
+    idleCheckTimer.start(idleCheckDelayMs);
+    resetListView();
+}
+
+void MainWindow::buildJobArguments(int row, const ProbeStrings &info)
+{
+    QTreeWidgetItem *job = ui->treeWidget->topLevelItem(row);
+    if (job && storeJobArguments(job, info, currentParameterChoice()))
+        ui->Vaspect->setCurrentIndex(fourThreeAspectIndex);
+}
+
+// Probes the file and lists it as a job when it is a regular media file. Its output name is
+// kept apart from every listed job's output path and from its own input.
+bool MainWindow::addJobFor(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false; // a folder, FIFO or device: a probe would wait for data that never comes
+    ProbedFile probed = probeFile(path);
+    if (!probed.isMedia)
+        return false;
+    ui->ConvertePushButton->setEnabled(true);
+    ProbeStrings &info = probed.info;
+    info.outputFileName =
+        uniqueOutputFileName(info.outputFileName, info.outputFolder, path, listedOutputPaths(ui->treeWidget));
+    addJobItem(info);
+    buildJobArguments(ui->treeWidget->topLevelItemCount() - 1, info);
+    return true;
+}
+
+// The road all three ways of adding share. 'refused' are entries that were
+// never files (web addresses of a drop): they are reported with the failures.
+void MainWindow::addFiles(const QStringList &paths, const QStringList &refused, NewJobSelection selection)
+{
+    QStringList failedFiles = refused;
+    int added = 0;
+    if (!paths.isEmpty()) {
+        progressDialog.setProgressRange(0, int(paths.size()));
+        progressDialog.show();
+        for (int index = 0; index < paths.size(); ++index) {
+            progressDialog.setFileName(QFileInfo(paths[index]).fileName());
+            progressDialog.setProgressValue(index);
+            // Let the dialog paint while the probes block the window.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (addJobFor(paths[index]))
+                ++added;
+            else
+                failedFiles << paths[index];
+        }
+        progressDialog.setProgressValue(int(paths.size()));
+        progressDialog.close();
+    }
+    reportFailedFiles(failedFiles, added);
+    if (added > 0)
+        selectLastJob(selection);
+}
+
+void MainWindow::reportFailedFiles(const QStringList &failedFiles, int addedCount)
+{
+    if (failedFiles.isEmpty())
+        return;
+    failedFilesDialog.setAddedCount(addedCount);
+    failedFilesDialog.setFailedFiles(failedFiles);
+    failedFilesDialog.exec();
+    failedFilesDialog.clearFailedFiles();
+}
+
+// Selects the last job without running the selection handler at once: it runs
+// through openDelayTimer when the road has finished.
+void MainWindow::selectLastJob(NewJobSelection selection)
+{
+    QTreeWidget *list = ui->treeWidget;
+    QTreeWidgetItem *last = list->topLevelItem(list->topLevelItemCount() - 1);
+    disconnectSelectionHandler();
+    if (selection == NewJobSelection::OnlyLastNew)
+        list->clearSelection();
+    last->setSelected(true);
+    list->setCurrentItem(last, JobColumn::Check, QItemSelectionModel::NoUpdate);
+    reconnectSelectionHandler();
+    if (!propertiesAction->isEnabled())
+        setJobActionsEnabled(true);
+    showJobList();
+    openDelayTimer.start(openDelayMs);
+}
+
+void MainWindow::rememberAddFolder(const QString &firstPath)
+{
+    lastFolder = QDir::toNativeSeparators(QFileInfo(firstPath).absolutePath());
+    AppSettings().setAddFolder(lastFolder);
+}
+
+void MainWindow::on_AddFile_clicked()
+{
+    QString selectedFilter = highDefinitionFilter;
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"), lastFolder,
+                                                            addFilesFilter(), &selectedFilter);
+    if (paths.isEmpty())
+        return;
+    rememberAddFolder(paths.first());
+    addFiles(paths, {}, NewJobSelection::KeepEarlier);
+}
+
+void MainWindow::AddFolder_cli()
+{
+    const QString folder = chooseFolder(this, tr("Open Directory"), lastFolder);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QStringList paths = regularFilesIn(folder);
+    if (paths.isEmpty())
+        return;
+    rememberAddFolder(paths.first());
+    addFiles(paths, {}, NewJobSelection::OnlyLastNew);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasFormat(QStringLiteral("text/uri-list")))
+        event->acceptProposedAction();
+}
+
+// Local files become jobs; anything else dropped (a web address) is reported as
+// not added, and the local files around it are added all the same.
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    QStringList refused;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty())
+            refused << url.toDisplayString();
+        else
+            paths << path;
+    }
+    if (paths.isEmpty() && refused.isEmpty())
+        return;
+    event->acceptProposedAction();
+    addFiles(paths, refused, NewJobSelection::OnlyLastNew);
+}
+
+void MainWindow::opentime()
+{
+    openDelayTimer.stop();
+    on_treeWidget_itemSelectionChanged();
+}

@@ -1,0 +1,359 @@
+// The job list: removing, clearing, renaming, checking, inspecting and merging
+// jobs, the output folder, and the controls that follow the list's state.
+#include "shell/mainwindow.h"
+
+#include "jobs/joblistediting.h"
+#include "jobs/jobrow.h"
+#include "player/mainpreview.h"
+#include "jobs/mergegroups.h"
+#include "platform/desktop.h"
+#include "widgets/folderdialog.h"
+#include "settings/settings.h"
+#include "ui_MainWindowForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+constexpr int idleCheckDelayMs = 100;
+constexpr Qt::ItemFlags jobRowFlags =
+    Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+constexpr Qt::ItemFlags groupRowFlags = jobRowFlags | Qt::ItemIsDropEnabled;
+
+void setAllEnabled(bool on, std::initializer_list<QWidget *> widgets, std::initializer_list<QAction *> actions = {})
+{
+    for (QWidget *widget : widgets)
+        widget->setEnabled(on);
+    for (QAction *action : actions)
+        action->setEnabled(on);
+}
+}
+
+void MainWindow::setConvertControlsEnabled(bool on)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(ui->ConvertePushButton), static_cast<QWidget *>(ui->ProfileDetails),
+                            static_cast<QWidget *>(ui->ProfileDevice), static_cast<QWidget *>(ui->groupBox),
+                            static_cast<QWidget *>(ui->groupBox_2), static_cast<QWidget *>(ui->label_12),
+                            static_cast<QWidget *>(ui->progressAll), static_cast<QWidget *>(ui->PathLine),
+                            static_cast<QWidget *>(ui->label_13), static_cast<QWidget *>(ui->PauseButton),
+                            static_cast<QWidget *>(ui->horizontalSlider)})
+        widget->setEnabled(on);
+    if (!on)
+        ui->horizontalSlider->setValue(0);
+}
+
+void MainWindow::setJobActionsEnabled(bool on)
+{
+    for (QAction *action : {propertiesAction, trimAction, effectAction, cropAction, clearAllAction, removeAction})
+        action->setEnabled(on);
+    for (QWidget *button : {ui->pushButtonProperties, ui->pushButtonRename, ui->pushButtonRemove, ui->pushButtonClear,
+                            ui->PlayButton})
+        button->setEnabled(on);
+}
+
+void MainWindow::setMergeEnabled(bool on)
+{
+    ui->mergeFile->setEnabled(on);
+    mergeAction->setEnabled(on);
+}
+
+// The context menu's entries run the same slots as the buttons and menus.
+void MainWindow::connectJobListEditing()
+{
+    connect(addFilesContextAction, &QAction::triggered, this, &MainWindow::on_AddFile_clicked);
+    connect(deleteContextAction, &QAction::triggered, this, &MainWindow::on_pushButtonRemove_clicked);
+    connect(cleanContextAction, &QAction::triggered, this, &MainWindow::on_pushButtonClear_clicked);
+    connect(selectAllContextAction, &QAction::triggered, this, &MainWindow::menuSelectAll);
+    connect(fileInfoContextAction, &QAction::triggered, this, &MainWindow::fileInfo);
+}
+
+void MainWindow::setEditControlsEnabled(bool on)
+{
+    setAllEnabled(on, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect}, {trimAction, effectAction, cropAction});
+}
+
+void MainWindow::applyJobControlStates()
+{
+    const JobControlStates states = jobControlStates(ui->treeWidget);
+    setAllEnabled(states.properties, {ui->pushButtonProperties}, {propertiesAction});
+    setEditControlsEnabled(states.edit);
+    setAllEnabled(states.rename, {ui->pushButtonRename});
+    setAllEnabled(states.remove, {ui->pushButtonRemove}, {removeAction});
+    setAllEnabled(states.clear, {ui->pushButtonClear}, {clearAllAction});
+    setAllEnabled(states.play, {ui->PlayButton});
+    setMergeEnabled(states.merge);
+    setAllEnabled(states.settings, {ui->SettingButton});
+}
+
+// Rows are edited only through the Output File editor. Jobs can be dragged, and
+// merge groups take the jobs dropped on them.
+void MainWindow::resetListView()
+{
+    QTreeWidget *list = ui->treeWidget;
+    list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                          | QAbstractItemView::AnyKeyPressed);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setAlternatingRowColors(true);
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        item->setFlags(item->childCount() > 0 ? groupRowFlags : jobRowFlags);
+    }
+}
+
+// The selection handler is connected by name; these two take it off while the
+// list's selection is changed in bulk, and put it back exactly once.
+void MainWindow::disconnectSelectionHandler()
+{
+    disconnect(ui->treeWidget, SIGNAL(itemSelectionChanged()), this, SLOT(on_treeWidget_itemSelectionChanged()));
+}
+
+void MainWindow::reconnectSelectionHandler()
+{
+    connect(ui->treeWidget, SIGNAL(itemSelectionChanged()), this, SLOT(on_treeWidget_itemSelectionChanged()),
+            Qt::UniqueConnection);
+}
+
+// The welcome picture and its hints take the list's place while it is empty.
+void MainWindow::showJobList()
+{
+    setWelcomePictureVisible(false);
+    ui->treeWidget->show();
+}
+
+void MainWindow::showWelcomePicture()
+{
+    ui->MovieWidget->setEnabled(false);
+    ui->treeWidget->hide();
+    setWelcomePictureVisible(true);
+}
+
+void MainWindow::setWelcomePictureVisible(bool visible)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(ui->frameBackPic), static_cast<QWidget *>(ui->label_26),
+                            static_cast<QWidget *>(ui->label_27), static_cast<QWidget *>(ui->label_28)})
+        widget->setVisible(visible);
+}
+
+void MainWindow::stopPreviewForListChange()
+{
+    mainPreview->tearDown();
+    previewedJob = nullptr;
+}
+
+void MainWindow::closeOutputEditor(QTreeWidgetItem *item)
+{
+    if (item && item->treeWidget() == ui->treeWidget)
+        ui->treeWidget->closePersistentEditor(item, JobColumn::OutputFile);
+}
+
+// The first profile of the chooser of the saved interface language, when a
+// language is saved and its chooser lists a profile.
+std::optional<JobProfile> MainWindow::firstProfileOfSavedLanguage() const
+{
+    const QComboBox *choosers[] = {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
+    const int language = savedLanguage();
+    if (language < 1 || language > 4)
+        return std::nullopt;
+    const QComboBox *chooser = choosers[language - 1];
+    if (chooser->count() == 0)
+        return std::nullopt;
+    return JobProfile{chooser->itemText(0), chooser->itemIcon(0)};
+}
+
+// ---- Removing and clearing ----
+
+void MainWindow::removeSelectedJobs()
+{
+    idleCheckTimer.stop();
+    stopPreviewForListChange();
+    disconnectSelectionHandler();
+    {
+        const RemovedRows removed = takeSelectedRows(ui->treeWidget);
+        if (removed.contains(editedItem))
+            editedItem = nullptr;
+        if (removed.containsCellWidget(jobProfileComboBox))
+            jobProfileComboBox = nullptr;
+    }
+    if (ui->treeWidget->topLevelItemCount() == 0)
+        showWelcomePicture();
+    reconnectSelectionHandler();
+    applyJobControlStates();
+    idleCheckTimer.start(idleCheckDelayMs);
+}
+
+void MainWindow::on_pushButtonRemove_clicked()
+{
+    removeSelectedJobs();
+}
+
+void MainWindow::on_pushButtonClear_clicked()
+{
+    stopPreviewForListChange();
+    disconnectSelectionHandler();
+    takeAllRows(ui->treeWidget);
+    editedItem = nullptr;
+    jobProfileComboBox = nullptr;
+    reconnectSelectionHandler();
+    applyJobControlStates();
+    showWelcomePicture();
+    ui->labelShowState->clear();
+    for (QLabel *label : {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC, ui->labelShowStateD,
+                          ui->labelShowStateE, ui->labelShowStateF})
+        label->hide();
+}
+
+// ---- Renaming the output file ----
+
+void MainWindow::on_pushButtonRename_clicked()
+{
+    myTreeWidget *list = ui->treeWidget;
+    QTreeWidgetItem *current = list->currentItem();
+    if (!current)
+        return;
+    list->requestEdit(current, JobColumn::OutputFile);
+    list->setFocus();
+}
+
+void MainWindow::editItemColumn(QTreeWidgetItem *item, int col)
+{
+    if (editedItem != item)
+        closeOutputEditor(editedItem);
+    if (col != JobColumn::OutputFile || isConverting())
+        return;
+    ui->treeWidget->openPersistentEditor(item, JobColumn::OutputFile);
+    editedItem = item;
+}
+
+// Any change in the list ends an open rename; a typed output name is checked
+// and becomes the file the job writes, or the previous name comes back. Only
+// editItemColumn opens editors, always on editedItem; when the change is the
+// editor's own text, it is closed once the view has finished taking it.
+void MainWindow::enterItemColumn(QTreeWidgetItem *item, int col)
+{
+    if (col == JobColumn::OutputFile && item == editedItem) {
+        QTimer::singleShot(0, this, [this] { closeOutputEditor(editedItem); });
+        const QSignalBlocker commitOnly(ui->treeWidget); // the commit's own changes end nothing more
+        commitOutputName(ui->treeWidget, item);
+        return;
+    }
+    closeOutputEditor(editedItem);
+    if (col == JobColumn::OutputFile)
+        commitOutputName(ui->treeWidget, item);
+}
+
+void MainWindow::on_treeWidget_itemPressed(QTreeWidgetItem *, int)
+{
+}
+
+// ---- Check boxes ----
+
+void MainWindow::changeTreeChecked(bool checked)
+{
+    setAllJobsChecked(ui->treeWidget, checked);
+}
+
+void MainWindow::menuSelectAll()
+{
+    setAllJobsChecked(ui->treeWidget, true);
+}
+
+// Keeps the header box in line with the rows. The edit buttons come back on
+// only where the current job can be edited (not for an audio-only job or a
+// selection of several).
+void MainWindow::checkBoxAll_timer()
+{
+    const CheckAllUpdate update = checkAllUpdate(ui->treeWidget);
+    if (update.boxState)
+        checkAllBox->setCheckState(*update.boxState);
+    if (update.enableEditButtons && !isConverting() && jobControlStates(ui->treeWidget).edit)
+        setAllEnabled(true, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect});
+}
+
+// ---- Context menu and properties ----
+
+void MainWindow::on_treeWidget_customContextMenuRequested(QPoint pos)
+{
+    const ContextMenuStates states = contextMenuStates(ui->treeWidget, pos, ui->ConvertePushButton->isEnabled());
+    if (!states.shown)
+        return;
+    addFilesContextAction->setEnabled(states.addFiles);
+    deleteContextAction->setEnabled(states.remove);
+    cleanContextAction->setEnabled(states.clean);
+    selectAllContextAction->setEnabled(states.selectAll);
+    fileInfoContextAction->setEnabled(states.fileInfo);
+
+    QMenu menu(this);
+    menu.addActions({addFilesContextAction, deleteContextAction, cleanContextAction});
+    menu.addSeparator();
+    menu.addAction(selectAllContextAction);
+    menu.addSeparator();
+    menu.addAction(fileInfoContextAction);
+    menu.exec(ui->treeWidget->viewport()->mapToGlobal(pos));
+}
+
+void MainWindow::fileInfo()
+{
+    const QTreeWidgetItem *current = ui->treeWidget->currentItem();
+    if (!current)
+        return;
+    propertiesDialog.showJobProperties(jobPropertyList(current));
+    propertiesDialog.exec();
+}
+
+void MainWindow::on_pushButtonProperties_clicked()
+{
+    fileInfo();
+}
+
+// ---- Output folder ----
+
+void MainWindow::on_openPushButton_clicked()
+{
+    platform::openFolder(ui->PathLine->text());
+}
+
+// The chosen folder is shown, saved, used for the jobs added from now on and
+// given to the current job, whose output name is kept apart from the others'.
+void MainWindow::on_browsePushButton_clicked()
+{
+    const QString chosen = chooseFolder(this, tr("Open Directory"), ui->PathLine->text());
+    if (chosen.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(chosen);
+    ui->PathLine->setText(folder);
+    AppSettings().setOutputFolder(folder);
+    if (QTreeWidgetItem *current = ui->treeWidget->currentItem())
+        moveJobOutput(current, folder);
+}
+
+void MainWindow::moveJobOutput(QTreeWidgetItem *job, const QString &folder)
+{
+    moveOutputKeptApart(ui->treeWidget, job, folder);
+}
+
+// ---- Merge and selection ----
+
+void MainWindow::on_mergeFile_clicked()
+{
+    MergeGroupSettings settings;
+    settings.outputFormat = outputFormat;
+    settings.fallbackOutputFolder = ui->PathLine->text();
+    if (const std::optional<JobProfile> profile = firstProfileOfSavedLanguage()) {
+        settings.profileText = profile->text;
+        settings.profileIcon = profile->icon;
+    }
+    createMergeGroup(ui->treeWidget, ui->treeWidget->selectedItems(), settings);
+}
+
+// The per-job controls follow the selection. The profile chooser of the row and
+// the preview come with their own parts of the window.
+void MainWindow::on_treeWidget_itemSelectionChanged()
+{
+    if (ui->treeWidget->currentItem() != previewedJob)
+        stopPreviewForListChange();
+    applyJobControlStates();
+}

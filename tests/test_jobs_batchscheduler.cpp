@@ -1,0 +1,238 @@
+// Real batches over a small job list: the encoder is a stand-in script that runs
+// Debian's ffmpeg on the fixtures, so that outputs, failures, pause and stop are real.
+#include "jobs/batchscheduler.h"
+#include "jobs/jobrow.h"
+#include "mediareport.h"
+#include "processstate.h"
+#include "testmedia.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+// ffmpeg lacks the colour filter of the chain; everything else it takes as it stands.
+const char *ffmpegStandIn = R"(#!/bin/bash
+args=(); in_chain=0
+for arg in "$@"; do
+    if [ $in_chain = 1 ]; then arg=$(printf '%s' "$arg" | sed -E 's/,?mp=eq2=[^,]*//'); in_chain=0; fi
+    [ "$arg" = "-vf" ] && in_chain=1
+    args+=("$arg")
+done
+exec ffmpeg -hide_banner -nostdin "${args[@]}"
+)";
+
+// Reports its job complete at once, then keeps the process alive as the script says.
+const char *lingeringStandIn = R"(#!/bin/bash
+printf 'frame=  100 size=  140kB time=00:00:04.00 bitrate= 285.5kbits/s speed=20x    \r' >&2
+eval "$LINGER"
+)";
+
+} // namespace
+
+class SchedulerTest : public QObject {
+    Q_OBJECT
+
+    ScratchProgramFolder *programFolder = nullptr;
+    QTemporaryDir *outputs = nullptr;
+    QTreeWidget *list = nullptr;
+    BatchScheduler *scheduler = nullptr;
+
+    QString writeScript(const QString &name, const char *text)
+    {
+        const QString path = outputs->filePath(name);
+        QFile script(path);
+        if (script.open(QIODevice::WriteOnly))
+            script.write(text);
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    QTreeWidgetItem *addJob(const QStringList &inputOptions, const QString &input, const QString &outputName,
+                            bool checked = true, qint64 durationSeconds = 4)
+    {
+        auto *item = new QTreeWidgetItem(list);
+        item->setCheckState(JobColumn::Check, checked ? Qt::Checked : Qt::Unchecked);
+        item->setText(JobColumn::Status, "Ready");
+        JobRow(item).setDuration(durationSeconds);
+        const QStringList arguments = inputOptions
+            + QStringList{"-i", input, "-y", "-s", "160x120", "-b:v", "300k", "-vcodec", "mpeg4", "-acodec", "aac",
+                          outputs->filePath(outputName)};
+        JobRow(item).setArguments(JobArguments(arguments));
+        JobRow(item).setFilterValues(QStringList{"1", "0", "1", input, "", ""});
+        return item;
+    }
+
+    static QString stateOf(const QTreeWidgetItem *item)
+    {
+        return JobRow::of(item).state();
+    }
+
+private slots:
+    void init()
+    {
+        programFolder = new ScratchProgramFolder;
+        outputs = new QTemporaryDir;
+        list = new QTreeWidget;
+        list->setColumnCount(JobColumn::Count);
+        scheduler = new BatchScheduler(list);
+        scheduler->setProgramFolder(programFolder->path());
+        scheduler->setEncoderProgram(writeScript("ffmpeg-stand-in", ffmpegStandIn));
+        scheduler->setTickInterval(20);
+    }
+
+    void cleanup()
+    {
+        delete scheduler;
+        delete list;
+        delete outputs;
+        delete programFolder;
+    }
+
+    void convertsCheckedJobsAndSkipsUnchecked()
+    {
+        QTreeWidgetItem *first = addJob({}, mediaPath("h264_aac.mp4"), "first.mp4");
+        QTreeWidgetItem *skipped = addJob({}, mediaPath("audio.wav"), "skipped.mp4", false);
+        QTreeWidgetItem *third = addJob({}, mediaPath("mpeg4_mp3.avi"), "third.mp4");
+        QSignalSpy commands(scheduler, &BatchScheduler::commandStarted);
+        QSignalSpy progress(scheduler, &BatchScheduler::progressChanged);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+
+        QVERIFY(scheduler->start());
+        QCOMPARE(third->text(JobColumn::Status), QString("waiting"));
+        QCOMPARE(skipped->text(JobColumn::Status), QString("Ready"));
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(ended.at(0).at(0).value<BatchScheduler::BatchEnd>(), BatchScheduler::BatchEnd::Completed);
+
+        QCOMPARE(commands.size(), 2);
+        for (const QString name : {"first.mp4", "third.mp4"}) {
+            const QString report = ffprobeReport(outputs->filePath(name));
+            QVERIFY2(report.contains("codec_name=mpeg4") && report.contains("width=160")
+                         && report.contains("height=120"),
+                     qPrintable(report));
+            QVERIFY2(qAbs(reportedDuration(report) - 4.0) < 0.2, qPrintable(report));
+        }
+        QVERIFY(!QFile::exists(outputs->filePath("skipped.mp4")));
+        for (QTreeWidgetItem *job : {first, third}) {
+            QCOMPARE(stateOf(job), QString("finished"));
+            QCOMPARE(job->checkState(JobColumn::Check), Qt::Unchecked);
+            QVERIFY(qobject_cast<QLabel *>(list->itemWidget(job, JobColumn::Status)));
+        }
+        QVERIFY(stateOf(skipped).isEmpty());
+        bool sawHalfway = false;
+        for (const QList<QVariant> &step : progress)
+            sawHalfway = sawHalfway || (step.at(0).toInt() >= 50 && step.at(1).toString().endsWith('%'));
+        QVERIFY(sawHalfway);
+        QCOMPARE(progress.last().at(0).toInt(), 0);
+    }
+
+    void failedJobShowsErrorWhileTheNextConverts()
+    {
+        QTreeWidgetItem *failing = addJob({}, outputs->filePath("missing.mp4"), "failing.mp4");
+        QTreeWidgetItem *good = addJob({}, mediaPath("h264_aac.mp4"), "good.mp4");
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(stateOf(failing), QString("error"));
+        QCOMPARE(failing->checkState(JobColumn::Check), Qt::Checked); // kept for another try
+        QCOMPARE(stateOf(good), QString("finished"));
+        QCOMPARE(good->checkState(JobColumn::Check), Qt::Unchecked);
+        QVERIFY(ffprobeReport(outputs->filePath("good.mp4")).contains("codec_name=mpeg4"));
+    }
+
+    void encoderThatCannotStartEndsTheBatch()
+    {
+        scheduler->setEncoderProgram(outputs->filePath("no-such-encoder"));
+        QTreeWidgetItem *only = addJob({}, mediaPath("h264_aac.mp4"), "never.mp4");
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(stateOf(only), QString("error"));
+        QVERIFY(!scheduler->isConverting());
+    }
+
+    void zeroDurationsStillConvertAndEnd()
+    {
+        QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), "zero.mp4", true, 0);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(stateOf(job), QString("finished"));
+    }
+
+    void pauseSuspendsContinueResumesStopEnds()
+    {
+        // "-re" reads the input at its own pace: the job runs for its 4 s.
+        QTreeWidgetItem *job = addJob({"-re"}, mediaPath("h264_aac.mp4"), "paused.mp4");
+        QTreeWidgetItem *next = addJob({}, mediaPath("mpeg4_mp3.avi"), "next.mp4");
+        QSignalSpy output(scheduler, &BatchScheduler::encoderOutput);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QTRY_VERIFY(!output.isEmpty());
+        const qint64 pid = scheduler->encoderPid();
+        QVERIFY(pid > 0);
+
+        QVERIFY(scheduler->pause());
+        QTRY_COMPARE(processState(pid), 'T');
+        QTest::qWait(200);
+        QCOMPARE(processState(pid), 'T');
+        QVERIFY(scheduler->resume());
+        QTRY_VERIFY(processState(pid) != 'T');
+
+        QVERIFY(scheduler->pause());
+        QTRY_COMPARE(processState(pid), 'T');
+        scheduler->stop();
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.at(0).at(0).value<BatchScheduler::BatchEnd>(), BatchScheduler::BatchEnd::Stopped);
+        QVERIFY(!QFile::exists(QString("/proc/%1").arg(pid)));
+        QCOMPARE(stateOf(job), QString("stopped"));
+        QVERIFY(stateOf(next).isEmpty());
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(outputs->filePath("next.mp4")));
+    }
+
+    void stopBeforeTheFirstJobStopsTheScheduler()
+    {
+        scheduler->setTickInterval(200);
+        addJob({}, mediaPath("h264_aac.mp4"), "late.mp4");
+        QSignalSpy commands(scheduler, &BatchScheduler::commandStarted);
+        QVERIFY(scheduler->start());
+        scheduler->stop();
+        QTest::qWait(500);
+        QCOMPARE(commands.size(), 0);
+        QVERIFY(!scheduler->isConverting());
+    }
+
+    void encoderWritingAfterItsEndIsNotEnded()
+    {
+        scheduler->setEncoderProgram(writeScript("lingering", lingeringStandIn));
+        // Ten times the pause between two writes: a loaded machine stays well inside it.
+        scheduler->setExitGrace(1000);
+        qputenv("LINGER", "for i in $(seq 10); do sleep 0.1; echo 'writing the index' >&2; done");
+        QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), "slow.mp4");
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(stateOf(job), QString("finished"));
+    }
+
+    void silentEncoderAfterItsEndIsEnded()
+    {
+        scheduler->setEncoderProgram(writeScript("lingering", lingeringStandIn));
+        scheduler->setExitGrace(300);
+        qputenv("LINGER", "exec sleep 60");
+        QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), "hung.mp4");
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(stateOf(job), QString("error"));
+    }
+};
+
+QTEST_MAIN(SchedulerTest)
+#include "test_jobs_batchscheduler.moc"

@@ -1,0 +1,76 @@
+// The codec display names of the parameter panel and the encoder's names for them.
+#include "jobs/core/codectables.h"
+
+#include <QtTest>
+
+class CodecTablesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void videoCodecs_data()
+    {
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("forcesFourThree");
+        const QStringList mpeg2 = {"mpeg2video"};
+        QTest::newRow("H.264") << "H.264/MPEG-4 AVC"
+                               << QStringList{"libx264", "-fpre", "x264/libx264-superfast.ffpreset", "-threads", "0"}
+                               << false;
+        QTest::newRow("MPEG-4") << "MPEG-4" << QStringList{"mpeg4"} << false;
+        QTest::newRow("Microsoft MPEG-4") << "Microsoft MPEG-4" << QStringList{"msmpeg4"} << false;
+        QTest::newRow("Microsoft MPEG-4 v1") << "Microsoft MPEG-4 v1" << QStringList{"msmpeg4v1"} << false;
+        QTest::newRow("Microsoft MPEG-4 v2") << "Microsoft MPEG-4 v2" << QStringList{"msmpeg4v2"} << false;
+        QTest::newRow("MPEG-1") << "MPEG-1" << QStringList{"mpeg1video"} << false;
+        QTest::newRow("MPEG-2") << "MPEG-2" << mpeg2 << false;
+        QTest::newRow("NTSC") << "NTSC" << mpeg2 << false;
+        QTest::newRow("PAL") << "PAL" << mpeg2 << false;
+        QTest::newRow("wmv1") << "wmv1" << QStringList{"wmv1"} << false;
+        QTest::newRow("wmv2") << "wmv2" << QStringList{"wmv2"} << false;
+        QTest::newRow("wmv3 asks for wmv2") << "wmv3" << QStringList{"wmv2"} << false;
+        QTest::newRow("H.263") << "H.263" << QStringList{"h263"} << false;
+        QTest::newRow("H.263P") << "H.263P" << QStringList{"h263p"} << false;
+        QTest::newRow("Motion JPEG") << "Motion JPEG" << QStringList{"mjpeg"} << false;
+        QTest::newRow("Xvid") << "Xvid" << QStringList{"libxvid", "-threads", "8"} << true;
+        QTest::newRow("FLV") << "FLV" << QStringList{"flv"} << false;
+        QTest::newRow("xvid in lower case") << "xvid" << QStringList() << false;
+        QTest::newRow("trailing blank") << "MPEG-4 " << QStringList() << false;
+        QTest::newRow("empty") << "" << QStringList() << false;
+    }
+    void videoCodecs()
+    {
+        QFETCH(QString, displayName);
+        const VideoCodecChoice choice = videoCodecArguments(displayName);
+        QTEST(choice.arguments, "arguments");
+        QTEST(choice.forcesFourThreeAspect, "forcesFourThree");
+    }
+
+    void audioCodecs_data()
+    {
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<QString>("encoderName");
+        QTest::newRow("mp3") << "mp3" << "libmp3lame";
+        QTest::newRow("MP3") << "MP3" << "libmp3lame";
+        QTest::newRow("Mp3") << "Mp3" << "";
+        QTest::newRow("MPEG-4 AAC") << "MPEG-4 AAC" << "libfaac";
+        QTest::newRow("libfaac") << "libfaac" << "libfaac";
+        QTest::newRow("mpeg4aac") << "mpeg4aac" << "libfaac";
+        QTest::newRow("AAC") << "AAC" << "libfaac";
+        for (const char *same : {"mp2", "ac3", "pcm_s16le", "pcm_s16be", "pcm_alaw", "pcm_mulaw", "pcm_s8", "pcm_u8",
+                                 "adpcm_ms", "adpcm_ima_wav", "flac"})
+            QTest::newRow(same) << same << same;
+        QTest::newRow("WMA V7") << "Windows Media Audio V7" << "wmav1";
+        QTest::newRow("WMA V8") << "Windows Media Audio V8" << "wmav2";
+        QTest::newRow("libamr_nb") << "libamr_nb" << "libopencore_amrnb";
+        QTest::newRow("AMR") << "AMR" << "libopencore_amrnb";
+        QTest::newRow("amr") << "amr" << "libopencore_amrnb";
+        QTest::newRow("unknown") << "vorbis" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void audioCodecs()
+    {
+        QFETCH(QString, displayName);
+        QTEST(audioCodecName(displayName), "encoderName");
+    }
+};
+
+QTEST_GUILESS_MAIN(CodecTablesTest)
+#include "test_jobs_core_codectables.moc"

@@ -1,0 +1,226 @@
+// The encoder commands made from a job's stored argument list and filter values.
+#include "jobs/core/commandassembly.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QStringList unedited = {"1", "0", "1", "in.avi", "tmp/avsifile0.ad", "tmp/avsifile0.png"};
+}
+
+class CommandAssemblyTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+    QString programFolder; // lies below a folder named "tmp", as it often does here
+    QString watermark;
+    QString emptyWatermark;
+
+    static void writeFile(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    // "<image>" and "<empty image>" stand for the watermark files made at run time.
+    QStringList withImages(QStringList values) const
+    {
+        values.replaceInStrings("<empty image>", emptyWatermark);
+        values.replaceInStrings("<image>", watermark);
+        return values;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(scratch.isValid());
+        programFolder = scratch.filePath("tmp/velt/app");
+        QVERIFY(QDir().mkpath(programFolder + "/tmp"));
+        watermark = programFolder + "/tmp/avsifile3.png";
+        emptyWatermark = programFolder + "/tmp/avsifile4.png";
+        writeFile(watermark, "png");
+        writeFile(emptyWatermark, "");
+    }
+
+    void plainJob_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("filterValues");
+        QTest::addColumn<QStringList>("command");
+
+        const QStringList output = {"-b:v", "800K", "-vcodec", "mpeg4", "-acodec", "libmp3lame"};
+        const QStringList crop = {"-cropleft", "8", "-croptop", "4", "-cropright", "8", "-cropbottom", "4",
+                                  "-cropWidth", "624", "-cropHeight", "472"};
+
+        QTest::newRow("unedited: size becomes scale, and the aspect goes right after -y")
+            << QStringList{"-i", "in.avi", "-y", "-s", "640x480"} + output + QStringList{"out.mp4"} << unedited
+            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y", "-aspect", "640:480"}
+                   + output + QStringList{"out.mp4"};
+        QTest::newRow("trimmed: chain after the input, not after -t")
+            << QStringList{"-ss", "10", "-t", "20", "-i", "in.avi", "-y", "-s", "640x480", "out.mp4"} << unedited
+            << QStringList{"-ss", "10", "-t", "20", "-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1",
+                           "-y", "-aspect", "640:480", "out.mp4"};
+        QTest::newRow("cropped: crop keys become the crop filter")
+            << QStringList{"-i", "in.avi"} + crop + QStringList{"-y", "-s", "640x480", "out.mp4"} << unedited
+            << QStringList{"-i", "in.avi", "-vf", "crop=624:472:8:4,scale=640:480,mp=eq2=1.0:1:0:1", "-y",
+                           "-aspect", "640:480", "out.mp4"};
+        QTest::newRow("effects: contrast, brightness, saturation")
+            << QStringList{"-i", "in.avi", "-y", "-s", "640x480", "out.mp4"}
+            << QStringList{"1.2", "0.1", "0.8", "in.avi", "", ""}
+            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:0.8:0.1:1.2", "-y", "-aspect",
+                           "640:480", "out.mp4"};
+        QTest::newRow("effects that are not numbers read as 0")
+            << QStringList{"-i", "in.avi", "-y", "-s", "640x480", "out.mp4"}
+            << QStringList{"x", "", "1.333333333", "in.avi", "", ""}
+            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1.33333:0:0", "-y", "-aspect",
+                           "640:480", "out.mp4"};
+        QTest::newRow("watermark without crop overlays at 0:0")
+            << QStringList{"-i", "in.avi", "-y", "-s", "640x480", "out.mp4"}
+            << withImages({"1", "0", "1", "in.avi", "", "<image>"})
+            << QStringList{"-i", "in.avi", "-vf",
+                           "movie=tmp/avsifile3.png[logo];[in][logo]overlay=0:0,scale=640:480,mp=eq2=1.0:1:0:1",
+                           "-y", "-aspect", "640:480", "out.mp4"};
+        QTest::newRow("watermark with crop overlays at the crop corner, before the crop")
+            << QStringList{"-i", "in.avi"} + crop + QStringList{"-y", "-s", "640x480", "out.mp4"}
+            << withImages({"1", "0", "1", "in.avi", "", "<image>"})
+            << QStringList{"-i", "in.avi", "-vf",
+                           "movie=tmp/avsifile3.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,scale=640:480,"
+                           "mp=eq2=1.0:1:0:1",
+                           "-y", "-aspect", "640:480", "out.mp4"};
+        QTest::newRow("empty watermark image gives no overlay")
+            << QStringList{"-i", "in.avi", "-y", "-s", "640x480", "out.mp4"}
+            << withImages({"1", "0", "1", "in.avi", "", "<empty image>"})
+            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y", "-aspect", "640:480",
+                           "out.mp4"};
+        QTest::newRow("existing aspect takes the frame size")
+            << QStringList{"-i", "in.avi", "-y", "-s", "720x576", "-aspect", "16:9", "out.mp4"} << unedited
+            << QStringList{"-i", "in.avi", "-vf", "scale=720:576,mp=eq2=1.0:1:0:1", "-y", "-aspect", "720:576",
+                           "out.mp4"};
+        QTest::newRow("xvid gets an aspect right after -y")
+            << QStringList{"-i", "in.avi", "-y", "-s", "640x480", "-vcodec", "libxvid", "-threads", "8", "out.avi"}
+            << unedited
+            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y", "-aspect", "640:480",
+                           "-vcodec", "libxvid", "-threads", "8", "out.avi"};
+        QTest::newRow("no frame size: no scale, aspect left alone")
+            << QStringList{"-i", "in.mp3", "-y", "-vn", "-acodec", "libmp3lame", "out.mp3"} << unedited
+            << QStringList{"-i", "in.mp3", "-vf", "mp=eq2=1.0:1:0:1", "-y", "-vn", "-acodec", "libmp3lame",
+                           "out.mp3"};
+        QTest::newRow("size without x stands for both sides")
+            << QStringList{"-i", "in.avi", "-y", "-s", "320", "out.mp4"} << unedited
+            << QStringList{"-i", "in.avi", "-vf", "scale=320:320,mp=eq2=1.0:1:0:1", "-y", "-aspect", "320:320",
+                           "out.mp4"};
+    }
+    void plainJob()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, filterValues);
+        QFETCH(QStringList, command);
+        const QStringList stored = arguments;
+        QCOMPARE(buildJobCommand({arguments, filterValues}, programFolder), command);
+        QCOMPARE(arguments, stored);
+    }
+
+    void watermarkPathIsRelativeToTheWorkingFolder()
+    {
+        // The image lies in another folder than the working folder's tmp.
+        const QString elsewhere = scratch.filePath("other/mark.png");
+        QVERIFY(QDir().mkpath(scratch.filePath("other")));
+        writeFile(elsewhere, "png");
+        const QStringList command = buildJobCommand(
+            {{"-i", "in.avi", "-y", "out.mp4"}, {"1", "0", "1", "", "", elsewhere}}, programFolder);
+        const QString chain = command.at(command.indexOf("-vf") + 1);
+        QVERIFY2(chain.startsWith("movie=../../../other/mark.png[logo]"), qPrintable(chain));
+        QVERIFY(QFileInfo(QDir(programFolder).filePath("../../../other/mark.png")).isFile());
+    }
+
+    void mergeGroup_data()
+    {
+        QTest::addColumn<QStringList>("group");
+        QTest::addColumn<QList<QStringList>>("childArguments");
+        QTest::addColumn<QList<QStringList>>("childFilters");
+        QTest::addColumn<QStringList>("command");
+
+        const QStringList group = {"-i", "a.avi", "-y", "-s", "640x480", "-b:v", "1000K", "-vcodec", "mpeg4",
+                                   "-acodec", "aac", "merged.mp4"};
+        const QStringList tail = {"-b:v", "1000K", "-vcodec", "mpeg4", "-acodec", "aac"};
+        const QStringList first = {"-i", "a.avi", "-y", "-s", "640x480", "-vcodec", "mpeg4", "a.mp4"};
+        const QStringList second = {"-i", "b.avi", "-y", "-s", "640x480", "-vcodec", "mpeg4", "b.mp4"};
+        const QStringList small = {"-i", "c.avi", "-y", "-s", "320x240", "c.mp4"};
+        const QStringList trimmed = {"-ss", "5", "-t", "3", "-i", "d.avi", "-y", "-s", "640x480", "d.mp4"};
+        const QStringList brighter = {"1", "0.1", "1", "", "", ""};
+
+        QTest::newRow("two unedited children")
+            << group << QList<QStringList>{first, second} << QList<QStringList>{unedited, unedited}
+            << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-vf", "scale=640:480", "-i",
+                           "b.avi"} + QStringList{"-aspect", "640:480"} + tail + QStringList{"merged.mp4"};
+        QTest::newRow("smaller child is scaled to the common size")
+            << group << QList<QStringList>{first, small} << QList<QStringList>{unedited, unedited}
+            << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-vf", "scale=640:480", "-i",
+                           "c.avi"} + QStringList{"-aspect", "640:480"} + tail + QStringList{"merged.mp4"};
+        QTest::newRow("only an edited child gets the colour filter")
+            << group << QList<QStringList>{first, second} << QList<QStringList>{brighter, unedited}
+            << QStringList{"-si", "-y", "-vf", "scale=640:480,mp=eq2=1.0:1:0.1:1", "-i", "a.avi", "-vf",
+                           "scale=640:480", "-i", "b.avi"} + QStringList{"-aspect", "640:480"} + tail + QStringList{"merged.mp4"};
+        QTest::newRow("trimmed child brings its trim options")
+            << group << QList<QStringList>{trimmed, second} << QList<QStringList>{unedited, unedited}
+            << QStringList{"-si", "-y", "-ss", "5", "-t", "3", "-vf", "scale=640:480", "-i", "d.avi", "-vf",
+                           "scale=640:480", "-i", "b.avi"} + QStringList{"-aspect", "640:480"} + tail + QStringList{"merged.mp4"};
+        QTest::newRow("group aspect takes the common size")
+            << QStringList{"-i", "a.avi", "-y", "-s", "640x480", "-b:v", "1000K", "-aspect", "16:9", "m.mp4"}
+            << QList<QStringList>{first} << QList<QStringList>{unedited}
+            << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-b:v", "1000K", "-aspect",
+                           "640:480", "m.mp4"};
+        QTest::newRow("child without size or edits has an empty chain")
+            << group << QList<QStringList>{{"-i", "e.avi", "-y", "e.mp4"}} << QList<QStringList>{unedited}
+            << QStringList{"-si", "-y", "-vf", "", "-i", "e.avi", "-aspect", "640:480"} + tail
+                   + QStringList{"merged.mp4"};
+        QTest::newRow("group without size: the first child's size is common")
+            << QStringList{"-i", "a.avi", "-y", "-b:v", "1000K", "m.mp4"}
+            << QList<QStringList>{{"-i", "e.avi", "-y", "e.mp4"}, small, first}
+            << QList<QStringList>{unedited, unedited, unedited}
+            << QStringList{"-si", "-y", "-vf", "", "-i", "e.avi", "-vf", "scale=320:240", "-i", "c.avi", "-vf",
+                           "scale=320:240", "-i", "a.avi", "-aspect", "320:240", "-b:v", "1000K", "m.mp4"};
+        QTest::newRow("no size anywhere: no common size, no aspect")
+            << QStringList{"-i", "a.mp3", "-y", "-vn", "-acodec", "aac", "m.m4a"}
+            << QList<QStringList>{{"-i", "a.mp3", "-y", "a.m4a"}, {"-i", "b.mp3", "-y", "b.m4a"}}
+            << QList<QStringList>{unedited, unedited}
+            << QStringList{"-si", "-y", "-vf", "", "-i", "a.mp3", "-vf", "", "-i", "b.mp3", "-vn", "-acodec", "aac",
+                           "m.m4a"};
+        QTest::newRow("group without video bitrate keeps its output options")
+            << QStringList{"-i", "a.avi", "-y", "-s", "640x480", "-r", "25", "-acodec", "aac", "m.mp4"}
+            << QList<QStringList>{first} << QList<QStringList>{unedited}
+            << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-aspect", "640:480", "-r", "25",
+                           "-acodec", "aac", "m.mp4"};
+    }
+    void mergeGroup()
+    {
+        QFETCH(QStringList, group);
+        QFETCH(QList<QStringList>, childArguments);
+        QFETCH(QList<QStringList>, childFilters);
+        QFETCH(QStringList, command);
+        QList<JobCommandSource> children;
+        for (int index = 0; index < childArguments.size(); ++index)
+            children << JobCommandSource{childArguments.at(index), childFilters.at(index)};
+        QCOMPARE(buildMergeCommand(group, children, programFolder), command);
+    }
+
+    void mergeChildCropAndWatermark()
+    {
+        const QStringList child = {"-i", "a.avi", "-cropleft", "8", "-croptop", "4", "-cropright", "8",
+                                   "-cropbottom", "4", "-cropWidth", "624", "-cropHeight", "472", "-y", "-s",
+                                   "640x480", "a.mp4"};
+        const QStringList command = buildMergeCommand({"-i", "a.avi", "-y", "-s", "640x480", "-b:v", "1M", "m.mp4"},
+                                                      {{child, withImages({"1", "0", "1", "", "", "<image>"})}},
+                                                      programFolder);
+        QCOMPARE(command, (QStringList{"-si", "-y", "-vf",
+                                       "movie=tmp/avsifile3.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,"
+                                       "scale=640:480",
+                                       "-i", "a.avi", "-aspect", "640:480", "-b:v", "1M", "m.mp4"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandAssemblyTest)
+#include "test_jobs_core_commandassembly.moc"

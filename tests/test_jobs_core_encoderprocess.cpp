@@ -1,0 +1,78 @@
+// The encoder process: started by path in the program folder, its standard error
+// handed on, its end reported, and pause, continue and stop acting on its own id.
+#include "jobs/core/encoderprocess.h"
+
+#include "processstate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class EncoderProcessTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<EncoderEnd>();
+    }
+
+    void startsTheEncoderOfTheProgramFolder()
+    {
+        QTemporaryDir folder;
+        EncoderProcess encoder;
+        encoder.setProgramFolder(folder.path());
+        QCOMPARE(encoder.program(), folder.filePath("mrqenc"));
+        QSignalSpy ended(&encoder, &EncoderProcess::finished);
+        encoder.start({"-i", "in.mp4"});
+        QVERIFY(ended.wait(5000) || ended.size() == 1);
+        QCOMPARE(ended.at(0).at(0).value<EncoderEnd>(), EncoderEnd::FailedToStart);
+        QVERIFY(!encoder.isRunning());
+    }
+
+    void forwardsStandardErrorAndExitCode()
+    {
+        QTemporaryDir folder;
+        EncoderProcess encoder;
+        encoder.setProgramFolder(folder.path());
+        encoder.setProgram("/bin/sh");
+        QSignalSpy output(&encoder, &EncoderProcess::outputReceived);
+        QSignalSpy ended(&encoder, &EncoderProcess::finished);
+        QVERIFY(encoder.start({"-c", "echo dropped; pwd >&2; exit 3"}));
+        QVERIFY(ended.wait(5000));
+        QByteArray text;
+        for (const QList<QVariant> &chunk : output)
+            text += chunk.at(0).toByteArray();
+        QCOMPARE(text.trimmed(), QDir(folder.path()).canonicalPath().toUtf8());
+        QCOMPARE(ended.at(0).at(0).value<EncoderEnd>(), EncoderEnd::Exited);
+        QCOMPARE(ended.at(0).at(1).toInt(), 3);
+    }
+
+    void pauseContinueAndStopActOnItsProcess()
+    {
+        EncoderProcess encoder;
+        encoder.setProgram("/bin/sleep");
+        QSignalSpy ended(&encoder, &EncoderProcess::finished);
+        QVERIFY(encoder.start({"30"}));
+        QTRY_VERIFY(encoder.pid() > 0);
+        const qint64 pid = encoder.pid();
+
+        QVERIFY(encoder.suspend());
+        QTRY_COMPARE(processState(pid), 'T');
+        QVERIFY(encoder.resume());
+        QTRY_VERIFY(processState(pid) != 'T');
+
+        QVERIFY(encoder.suspend());
+        QTRY_COMPARE(processState(pid), 'T');
+        encoder.stop(); // also ends a suspended process
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.at(0).at(0).value<EncoderEnd>(), EncoderEnd::Crashed);
+        QVERIFY(!encoder.isRunning());
+        QVERIFY(!QFile::exists(QString("/proc/%1").arg(pid)));
+        QVERIFY(!encoder.suspend());
+    }
+};
+
+QTEST_GUILESS_MAIN(EncoderProcessTest)
+#include "test_jobs_core_encoderprocess.moc"

@@ -1,0 +1,107 @@
+// The job row gateway: every value written comes back as written, a copy of
+// the row carries them, and none of them sits in a role that Qt keeps for itself.
+#include "jobs/jobrow.h"
+
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+JobProperties everyProperty()
+{
+    return {"mkv", "1920x1080", "h264", "ac3", "23.976", "8000", "1024.500", "MP4", "1280x720",
+            "H.264/MPEG-4 AVC", "MPEG-4 AAC", "25", "2000", "500.250", 90061, "448", "128", "1.778", "90061.5"};
+}
+
+void writeEverything(JobRow row)
+{
+    row.setArguments(JobArguments({"-ss", "1", "-t", "2", "-i", "/in/a b.mkv", "-y", "-vcodec", "libx264",
+                                   "-acodec", "libfaac", "/out/a b.mp4"}));
+    row.setSavedIndexes({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    row.setFilterValues({"1.2", "0.1", "0.9", "/in/a b.mkv", "tmp/avsifile0.ad", "tmp/avsifile0.png"});
+    row.setWatermarkSettings("text|hello|10|20");
+    row.setState("finished");
+    row.setProperties(everyProperty());
+    row.setOutputDuration(3600);
+    row.setChecked(true);
+}
+
+void compareEverything(const JobRow &row)
+{
+    QCOMPARE(row.arguments().input(), QString("/in/a b.mkv"));
+    QCOMPARE(row.outputPath(), QString("/out/a b.mp4"));
+    QCOMPARE(row.arguments().trim(), (TrimRange{"1", "2"}));
+    QCOMPARE(row.savedIndexes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    QCOMPARE(row.filterValues().at(5), QString("tmp/avsifile0.png"));
+    QCOMPARE(row.watermarkSettings(), QString("text|hello|10|20"));
+    QCOMPARE(row.state(), QString("finished"));
+    const JobProperties properties = row.properties();
+    const JobProperties expected = everyProperty();
+    QCOMPARE(properties.dialogTexts(), expected.dialogTexts());
+    QCOMPARE(properties.sourceAspect, expected.sourceAspect);
+    QCOMPARE(properties.durationExact, expected.durationExact);
+    QCOMPARE(row.durationSeconds(), 90061);
+    QCOMPARE(row.outputDurationSeconds(), 3600);
+    QVERIFY(row.isChecked());
+}
+}
+
+class JobRowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyValueComesBack()
+    {
+        QTreeWidget list;
+        list.setColumnCount(JobColumn::Count);
+        auto *item = new QTreeWidgetItem(&list);
+        writeEverything(JobRow(item));
+        compareEverything(JobRow::of(item));
+
+        std::unique_ptr<QTreeWidgetItem> copy(item->clone());
+        compareEverything(JobRow::of(copy.get()));
+    }
+
+    void durationsAreShownAsTheyAreKept()
+    {
+        QTreeWidgetItem item;
+        JobRow row(&item);
+        row.setDuration(25 * 3600 + 61);
+        row.setOutputDuration(59);
+        QCOMPARE(item.text(JobColumn::Original), QString("25:01:01"));
+        QCOMPARE(item.text(JobColumn::Output), QString("00:00:59"));
+        // The texts are for showing only: the kept numbers do not follow an edited text.
+        item.setText(JobColumn::Original, "00:00:01");
+        QCOMPARE(row.durationSeconds(), 25 * 3600 + 61);
+    }
+
+    // Below Qt::UserRole only the view's own values: texts, check box, alignment, size hint.
+    void nothingIsKeptInQtsOwnRoles()
+    {
+        QTreeWidgetItem item;
+        writeEverything(JobRow(&item));
+        const QList<int> viewRoles = {Qt::DisplayRole, Qt::EditRole, Qt::CheckStateRole};
+        for (int column = 0; column < JobColumn::Count; ++column) {
+            for (int role = 0; role < Qt::UserRole; ++role) {
+                if (!viewRoles.contains(role))
+                    QVERIFY2(!item.data(column, role).isValid(),
+                             qPrintable(QString("column %1, role %2").arg(column).arg(role)));
+            }
+        }
+    }
+
+    void setSavedIndexLeavesTheOthers()
+    {
+        QTreeWidgetItem item;
+        JobRow row(&item);
+        row.setSavedIndex(6, 1); // no indexes yet: nothing to change
+        QVERIFY(row.savedIndexes().isEmpty());
+        row.setSavedIndexes(QStringList(11, "-1"));
+        row.setSavedIndex(6, 2);
+        row.setSavedIndex(11, 2); // past the end
+        QStringList expected(11, "-1");
+        expected[6] = "2";
+        QCOMPARE(row.savedIndexes(), expected);
+    }
+};
+
+QTEST_MAIN(JobRowTest)
+#include "test_jobs_jobrow.moc"

@@ -1,0 +1,312 @@
+// Merge groups: building a group from selected jobs, its name and output path,
+// its summed durations, and rows dropped onto a group joining it.
+#include "jobs/core/argumentsbuilder.h"
+#include "jobs/jobrow.h"
+#include "jobs/joblistediting.h"
+#include "jobs/mergegroups.h"
+#include "jobs/core/temporaryjobfiles.h"
+#include "listfixture.h"
+#include "testmedia.h"
+
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+MergeGroupSettings mp4Settings()
+{
+    MergeGroupSettings settings;
+    settings.outputFormat = "MP4";
+    settings.fallbackOutputFolder = "/fallback";
+    settings.profileText = "MP4 Video";
+    return settings;
+}
+
+QTreeWidgetItem *mergeRows(QTreeWidget *list, const QList<QTreeWidgetItem *> &rows)
+{
+    selectRows(list, rows);
+    return createMergeGroup(list, list->selectedItems(), mp4Settings());
+}
+
+QStringList filterValuesOf(const QTreeWidgetItem *row)
+{
+    return JobRow::of(row).filterValues();
+}
+
+QString tmpPath(const QString &name)
+{
+    return temporaryJobFolder() + '/' + name;
+}
+}
+
+class MergeGroupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { scratch = std::make_unique<ScratchProgramFolder>(); }
+    void cleanup() { scratch.reset(); }
+
+    void groupHoldsCopiesOfTheSelectedJobs()
+    {
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 3);
+        QTreeWidgetItem *group = mergeRows(&list, {jobs[0], jobs[2]});
+        QVERIFY(group);
+        QCOMPARE(list.topLevelItemCount(), 4);
+        QCOMPARE(list.topLevelItem(3), group);
+        QCOMPARE(group->text(JobColumn::Check), QString("xinjian"));
+        QCOMPARE(group->checkState(JobColumn::Check), Qt::Checked);
+        QCOMPARE(group->text(JobColumn::Name), QString("merge1"));
+        QCOMPARE(group->text(JobColumn::Status), QString("Ready"));
+        QCOMPARE(group->text(JobColumn::Profile), QString("MP4 Video"));
+        QCOMPARE(group->text(JobColumn::OutputFile), QString("newmerge1.mp4"));
+        QCOMPARE(JobRow::of(group).outputPath(), QString("/out/newmerge1.mp4"));
+        QCOMPARE(JobRow::of(group).inputPath(), JobRow::of(jobs[2]).inputPath());
+        QCOMPARE(JobRow::of(group).savedIndexes(), JobRow::of(jobs[2]).savedIndexes());
+        // The group converts with the last job's choices, over the length of all its members.
+        JobProperties expected = JobRow::of(jobs[2]).properties();
+        expected.durationSeconds = 120;
+        QCOMPARE(jobPropertyList(group), expected.dialogTexts());
+        QCOMPARE(group->text(JobColumn::Original), QString("00:02:00"));
+        QVERIFY(list.selectedItems().isEmpty());
+
+        QCOMPARE(group->childCount(), 2);
+        for (int index : {0, 1}) {
+            const QTreeWidgetItem *child = group->child(index);
+            const QTreeWidgetItem *source = jobs[index * 2];
+            QCOMPARE(child->text(JobColumn::Name), source->text(JobColumn::Name));
+            QCOMPARE(child->text(JobColumn::Original), source->text(JobColumn::Original));
+            for (int column : {JobColumn::Status, JobColumn::Profile, JobColumn::OutputFile})
+                QVERIFY(child->text(column).isEmpty());
+            QCOMPARE(JobRow::of(child).arguments(), JobRow::of(source).arguments());
+            QCOMPARE(filterValuesOf(child).mid(0, 4), filterValuesOf(source).mid(0, 4));
+            QCOMPARE(child->sizeHint(JobColumn::Name), QSize(100, 25));
+        }
+        // The selected jobs stay as they were.
+        QCOMPARE(JobRow::of(jobs[0]).outputPath(), QString("/out/clip0.mp4"));
+        QCOMPARE(jobs[0]->checkState(JobColumn::Check), Qt::Checked);
+    }
+
+    void childrenGetTemporaryNamesOfTheirOwn()
+    {
+        for (const char *taken : {"avsifile0.ad", "avsifile1.ad"})
+            QVERIFY(QFile(tmpPath(taken)).open(QIODevice::WriteOnly));
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
+        QTreeWidgetItem *group = mergeRows(&list, jobs);
+        const QStringList first = filterValuesOf(group->child(0));
+        const QStringList second = filterValuesOf(group->child(1));
+        QCOMPARE(first.size(), 6);
+        QCOMPARE(first[FilterValue::ReservedName], tmpPath("avsifile2.ad"));
+        QCOMPARE(first[FilterValue::WatermarkImage], tmpPath("avsifile2.png"));
+        QCOMPARE(second[FilterValue::ReservedName], tmpPath("avsifile3.ad"));
+        QVERIFY(QFileInfo::exists(tmpPath("avsifile3.ad")));
+        QVERIFY(!QFileInfo::exists(tmpPath("avsifile3.png")));
+    }
+
+    void childKeepsItsSourcesWatermark()
+    {
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
+        QStringList values = filterValuesOf(jobs[0]);
+        values[FilterValue::WatermarkImage] = tmpPath("source-mark.png");
+        JobRow(jobs[0]).setFilterValues(values);
+        QFile mark(values[FilterValue::WatermarkImage]);
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+        mark.write("picture");
+        mark.close();
+
+        QTreeWidgetItem *group = mergeRows(&list, jobs);
+        QFile copy(filterValuesOf(group->child(0))[FilterValue::WatermarkImage]);
+        QVERIFY(copy.fileName() != mark.fileName());
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("picture"));
+        QVERIFY(!QFileInfo::exists(filterValuesOf(group->child(1))[FilterValue::WatermarkImage]));
+    }
+
+    void childOfAJobWithoutFilterValuesGetsTheDefaults()
+    {
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
+        JobRow(jobs[1]).setFilterValues({});
+        QTreeWidgetItem *group = mergeRows(&list, jobs);
+        const QStringList values = filterValuesOf(group->child(1));
+        QCOMPARE(values.mid(0, 4), (QStringList{"1", "0", "1", "/media/clip1.mp4"}));
+        QVERIFY(values[FilterValue::ReservedName].startsWith(temporaryJobFolder()));
+    }
+
+    void nothingIsBuiltWithoutTwoSelectedRowsOrAnyJob_data()
+    {
+        QTest::addColumn<QList<int>>("selected"); // top-level rows; rows 2 and 3 are groups
+        QTest::newRow("nothing") << QList<int>{};
+        QTest::newRow("one job") << QList<int>{0};
+        QTest::newRow("two groups only") << QList<int>{2, 3};
+    }
+    void nothingIsBuiltWithoutTwoSelectedRowsOrAnyJob()
+    {
+        QFETCH(QList<int>, selected);
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
+        QVERIFY(mergeRows(&list, jobs));
+        QVERIFY(mergeRows(&list, jobs));
+        QList<QTreeWidgetItem *> rows;
+        for (int row : selected)
+            rows.append(list.topLevelItem(row));
+        QCOMPARE(mergeRows(&list, rows), nullptr);
+        QCOMPARE(list.topLevelItemCount(), 4);
+        QVERIFY(list.selectedItems().isEmpty());
+    }
+
+    void namesAndOutputsNeverRepeat()
+    {
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
+        QTreeWidgetItem *first = mergeRows(&list, jobs);
+        QTreeWidgetItem *second = mergeRows(&list, jobs);
+        QCOMPARE(second->text(JobColumn::Name), QString("merge2"));
+        selectRows(&list, {first});
+        takeSelectedRows(&list);
+
+        QTreeWidgetItem *third = mergeRows(&list, jobs);
+        QCOMPARE(third->text(JobColumn::Name), QString("merge3"));
+        QCOMPARE(JobRow::of(third).outputPath(), QString("/out/newmerge3.mp4"));
+        QCOMPARE(third->text(JobColumn::OutputFile), QString("newmerge3.mp4"));
+    }
+
+    void groupSkipsAnOutputPathAJobAlreadyWrites()
+    {
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
+        JobRow(jobs[0]).setOutputPath("/out/newmerge1.mp4");
+        QTreeWidgetItem *group = mergeRows(&list, jobs);
+        QCOMPARE(group->text(JobColumn::Name), QString("merge2"));
+        QCOMPARE(JobRow::of(group).outputPath(), QString("/out/newmerge2.mp4"));
+    }
+
+    void groupWritesToTheFallbackFolderWhenTheJobNamesNone()
+    {
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
+        JobRow(jobs[1]).setOutputPath("clip1.mp4");
+        QCOMPARE(JobRow::of(mergeRows(&list, jobs)).outputPath(), QString("/fallback/newmerge1.mp4"));
+    }
+
+    void durationsAndSizesAreSummed_data()
+    {
+        QTest::addColumn<QList<qint64>>("durations");
+        QTest::addColumn<QStringList>("sizes");
+        QTest::addColumn<QString>("totalDuration");
+        QTest::addColumn<QString>("totalSize");
+        QTest::newRow("short") << QList<qint64>{90, 45} << QStringList{"10.25", "5.5"} << "00:02:15" << "15.7MB";
+        QTest::newRow("past a day") << QList<qint64>{23 * 3600, 2 * 3600} << QStringList{"1", "2"} << "25:00:00" << "3MB";
+        QTest::newRow("long source") << QList<qint64>{100 * 3600, 1} << QStringList{"600", "500"} << "100:00:01" << "1GB";
+        QTest::newRow("unknown duration, unreadable sizes") << QList<qint64>{0, 6} << QStringList{"", "x"} << "00:00:06" << "0MB";
+    }
+    void durationsAndSizesAreSummed()
+    {
+        QFETCH(QList<qint64>, durations);
+        QFETCH(QStringList, sizes);
+        QFETCH(QString, totalDuration);
+        QFETCH(QString, totalSize);
+        myTreeWidget list;
+        QList<QTreeWidgetItem *> jobs;
+        for (int index = 0; index < durations.size(); ++index) {
+            JobFixture fixture;
+            fixture.name = QString("part%1.mp4").arg(index);
+            fixture.durationSeconds = durations[index];
+            fixture.estimatedSizeMB = sizes[index];
+            jobs.append(addJob(&list, fixture));
+        }
+        QTreeWidgetItem *group = mergeRows(&list, jobs);
+        QCOMPARE(group->text(JobColumn::Original), totalDuration);
+        QCOMPARE(group->text(JobColumn::Output), totalDuration);
+        QCOMPARE(group->text(JobColumn::Size), totalSize);
+    }
+
+    void droppedRowsJoinTheGroupWithWhatTheConversionReads()
+    {
+        myTreeWidget list;
+        list.resize(600, 400);
+        list.setDragDropMode(QAbstractItemView::DragDrop);
+        list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 4);
+        QTreeWidgetItem *group = mergeRows(&list, {jobs[0], jobs[1]});
+        const QString groupDuration = group->text(JobColumn::Original);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+        selectRows(&list, {jobs[2], jobs[3], group});
+        // A drop reaches the list as it does from a real drag: entered first, then dropped.
+        QMimeData *rows = list.model()->mimeData(list.selectionModel()->selectedIndexes());
+        const QPoint onGroup = list.visualItemRect(group).center();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(onGroup, actions, rows, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(onGroup), actions, rows, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &drop);
+        QVERIFY(!drop.isAccepted());
+        delete rows;
+
+        QCOMPARE(list.topLevelItemCount(), 5);
+        QVERIFY(list.selectedItems().isEmpty());
+        QCOMPARE(group->childCount(), 4);
+        QCOMPARE(group->text(JobColumn::Original), groupDuration);
+        for (int index : {2, 3}) {
+            const QTreeWidgetItem *member = group->child(index);
+            const QTreeWidgetItem *source = jobs[index];
+            for (int column : {JobColumn::Name, JobColumn::Original, JobColumn::Size})
+                QCOMPARE(member->text(column), source->text(column));
+            QVERIFY(member->text(JobColumn::OutputFile).isEmpty());
+            QVERIFY(!member->data(JobColumn::Check, Qt::CheckStateRole).isValid());
+            QCOMPARE(member->sizeHint(JobColumn::Name), QSize(40, 30));
+            const JobRow memberRow = JobRow::of(member), sourceRow = JobRow::of(source);
+            QCOMPARE(memberRow.arguments(), sourceRow.arguments());
+            QCOMPARE(memberRow.savedIndexes(), sourceRow.savedIndexes());
+            QCOMPARE(memberRow.watermarkSettings(), sourceRow.watermarkSettings());
+            QCOMPARE(memberRow.durationSeconds(), sourceRow.durationSeconds());
+            QCOMPARE(filterValuesOf(member).mid(0, 4), filterValuesOf(source).mid(0, 4));
+            QVERIFY(QFileInfo::exists(filterValuesOf(member)[FilterValue::ReservedName]));
+            QCOMPARE(source->treeWidget(), &list);
+        }
+    }
+
+    void dropTargetDecidesTheGroup_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("newMembers");
+        QTest::newRow("onto a member") << "member" << 2;
+        QTest::newRow("onto a plain job") << "job" << 0;
+        QTest::newRow("onto nothing") << "none" << 0;
+    }
+    void dropTargetDecidesTheGroup()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, newMembers);
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 4);
+        QTreeWidgetItem *group = mergeRows(&list, {jobs[0], jobs[1]});
+        QTreeWidgetItem *targetRow = target == "member" ? group->child(0) : target == "job" ? jobs[3] : nullptr;
+        selectRows(&list, {jobs[2], group->child(1)});
+        QCOMPARE(list.copySelectionIntoGroupOf(targetRow).size(), newMembers);
+        QCOMPARE(group->childCount(), 2 + newMembers);
+        QVERIFY(list.selectedItems().isEmpty());
+    }
+
+    void requestEditAnnouncesADoubleClick()
+    {
+        myTreeWidget list;
+        QTreeWidgetItem *job = addJob(&list);
+        QSignalSpy doubleClicks(&list, &QTreeWidget::itemDoubleClicked);
+        list.requestEdit(job, JobColumn::OutputFile);
+        QCOMPARE(doubleClicks.size(), 1);
+        QCOMPARE(doubleClicks[0][0].value<QTreeWidgetItem *>(), job);
+        QCOMPARE(doubleClicks[0][1].toInt(), int(JobColumn::OutputFile));
+    }
+
+private:
+    std::unique_ptr<ScratchProgramFolder> scratch;
+};
+
+QTEST_MAIN(MergeGroupTest)
+#include "test_jobs_mergegroups.moc"

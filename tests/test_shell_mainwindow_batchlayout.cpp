@@ -1,0 +1,194 @@
+// The main window around a batch: the idle poll's faces of the list, the
+// converting layout and what it locks, the progress labels, and the shutdown
+// countdown after a batch.
+#include "batchfixture.h"
+#include "listfixture.h"
+#include "shell/mainwindow.h"
+#include "settings/settings.h"
+#include "testmedia.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Everything that probes, removes, clears, merges or edits jobs.
+const char *const jobEditingActions[] = {"openFilesAction", "openFolderAction", "trimAction", "effectAction",
+                                         "cropAction", "mergeAction", "removeAction", "clearAllAction",
+                                         "addFilesContextAction", "deleteContextAction", "cleanContextAction"};
+const char *const jobEditingButtons[] = {"AddFile", "mergeFile", "pushButtonClear", "pushButtonRemove",
+                                         "pushButtonRename", "browsePushButton", "SettingButton", "editVideo",
+                                         "editVideo_Trim", "editVideo_Effect", "comboBoxProfile"};
+
+} // namespace
+
+class BatchLayoutTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScratchProgramFolder> programFolder;
+    std::unique_ptr<QTemporaryDir> outputs;
+    std::unique_ptr<MainWindow> window;
+    QTreeWidget *list = nullptr;
+
+    QWidget *widget(const char *name) const { return window->findChild<QWidget *>(name); }
+    QAction *action(const char *name) const { return window->findChild<QAction *>(name); }
+
+    void pollIdle() { QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer")); }
+
+    void startRealTimeJob()
+    {
+        QTreeWidgetItem *job = appendProbedJob(list, mediaPath("h264_aac.mp4"), outputs->path());
+        JobRow(job).setArguments(JobArguments(QStringList{"-re"} + JobRow::of(job).arguments().toStringList()));
+        pollIdle();
+        qobject_cast<QPushButton *>(widget("ConvertePushButton"))->click();
+        QVERIFY(window->isConverting());
+    }
+
+private slots:
+    void init()
+    {
+        programFolder = std::make_unique<ScratchProgramFolder>();
+        outputs = std::make_unique<QTemporaryDir>();
+        window = std::make_unique<MainWindow>();
+        list = window->findChild<QTreeWidget *>("treeWidget");
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        outputs.reset();
+        programFolder.reset();
+    }
+
+    void idlePollFollowsTheList_data()
+    {
+        QTest::addColumn<QList<bool>>("checks");
+        QTest::addColumn<int>("boxState");
+        QTest::addColumn<bool>("convertEnabled");
+        QTest::addColumn<bool>("welcomeShown");
+        QTest::newRow("empty list") << QList<bool>{} << int(Qt::Checked) << false << true;
+        QTest::newRow("one of three checked") << QList<bool>{false, true, false} << int(Qt::PartiallyChecked) << true
+                                              << false;
+        QTest::newRow("all checked") << QList<bool>{true, true} << int(Qt::Checked) << true << false;
+        QTest::newRow("none checked") << QList<bool>{false, false} << int(Qt::Unchecked) << false << false;
+    }
+
+    void idlePollFollowsTheList()
+    {
+        QFETCH(QList<bool>, checks);
+        QFETCH(int, boxState);
+        QFETCH(bool, convertEnabled);
+        QFETCH(bool, welcomeShown);
+        for (bool checked : checks) {
+            JobFixture fixture;
+            fixture.checked = checked;
+            addJob(list, fixture);
+        }
+        auto *outputCodec = window->findChild<QLabel *>("lab_VideoCodec");
+        outputCodec->setText("MPEG-4");
+        pollIdle();
+
+        QCOMPARE(int(window->findChild<QCheckBox *>("checkAll")->checkState()), boxState);
+        QCOMPARE(widget("ConvertePushButton")->isEnabled(), convertEnabled);
+        QCOMPARE(!widget("frameBackPic")->isHidden(), welcomeShown);
+        QCOMPARE(widget("frameBackPic")->isEnabled(), !welcomeShown);
+        for (const char *hint : {"label_26", "label_27", "label_28"})
+            QCOMPARE(!widget(hint)->isHidden(), welcomeShown);
+        if (!convertEnabled) {
+            QVERIFY(!widget("SettingButton")->isEnabled());
+            QVERIFY(!widget("editVideo")->isEnabled());
+        }
+        QCOMPARE(outputCodec->text().isEmpty(), !checks.isEmpty() && !convertEnabled);
+    }
+
+    void batchLocksTheJobsAndStopGivesThemBack()
+    {
+        action("removeAction")->setEnabled(true);
+        widget("pushButtonRemove")->setEnabled(true);
+        action("mergeAction")->setEnabled(false);
+        startRealTimeJob();
+
+        QVERIFY(widget("ConvertePushButton")->isHidden());
+        QVERIFY(!widget("PauseContinue")->isHidden());
+        QVERIFY(!widget("PauseContinue")->isEnabled());
+        QVERIFY(widget("PausePushButton")->isEnabled());
+        QVERIFY(widget("StopConvertePushButton")->isEnabled());
+        for (const char *label : {"labelShowStateA", "labelShowStateB", "labelShowStateC", "labelShowStateD",
+                                  "labelShowStateE", "labelShowStateF"})
+            QVERIFY2(!widget(label)->isHidden(), label);
+        for (const char *name : jobEditingActions)
+            QVERIFY2(!action(name)->isEnabled(), name);
+        for (const char *name : jobEditingButtons)
+            QVERIFY2(!widget(name)->isEnabled(), name);
+        QVERIFY(!window->acceptDrops());
+        QVERIFY(!list->acceptDrops());
+        QVERIFY(action("exitAction")->isEnabled());
+
+        // The labels move while the job runs.
+        QTRY_VERIFY(window->findChild<QLabel *>("labelShowStateB")->text().endsWith('%'));
+        QVERIFY(window->findChild<QLabel *>("labelShowStateD")->text().startsWith("00:00:0"));
+
+        window->stopConversion();
+        QVERIFY(!widget("ConvertePushButton")->isHidden());
+        QVERIFY(widget("PauseContinue")->isHidden());
+        QVERIFY(widget("labelShowStateB")->isHidden());
+        QVERIFY(action("removeAction")->isEnabled());
+        QVERIFY(widget("pushButtonRemove")->isEnabled());
+        QVERIFY(!action("mergeAction")->isEnabled());
+        QVERIFY(action("openFilesAction")->isEnabled());
+        QVERIFY(widget("AddFile")->isEnabled());
+        QVERIFY(window->acceptDrops());
+        QVERIFY(list->acceptDrops());
+        // The idle poll runs again and brings Convert back for the checked job.
+        QTRY_VERIFY(widget("ConvertePushButton")->isEnabled());
+    }
+
+    // The job's output name is what its running encoder writes: no rename
+    // editor stays open or opens while the batch runs.
+    void outputNameIsNotEditedDuringABatch()
+    {
+        QTreeWidgetItem *waiting = appendProbedJob(list, mediaPath("audio.wav"), outputs->path(), false);
+        emit list->itemDoubleClicked(waiting, JobColumn::OutputFile);
+        QVERIFY(list->isPersistentEditorOpen(waiting, JobColumn::OutputFile));
+        startRealTimeJob();
+
+        QVERIFY(!list->isPersistentEditorOpen(waiting, JobColumn::OutputFile));
+        QTreeWidgetItem *running = list->topLevelItem(1);
+        emit list->itemDoubleClicked(running, JobColumn::OutputFile);
+        QVERIFY(!list->isPersistentEditorOpen(running, JobColumn::OutputFile));
+        window->stopConversion();
+    }
+
+    void countdownAfterABatchRunsTheShutdownAction_data()
+    {
+        QTest::addColumn<int>("afterBatch");
+        QTest::addColumn<int>("shutdowns");
+        QTest::newRow("shut down") << 1 << 1;
+        QTest::newRow("do nothing") << 0 << 0;
+    }
+
+    void countdownAfterABatchRunsTheShutdownAction()
+    {
+        QFETCH(int, afterBatch);
+        QFETCH(int, shutdowns);
+        SettingsFile().setValue(SettingsKey::AfterBatch, afterBatch);
+        int calls = 0;
+        window->setShutdownAction([&calls] { ++calls; });
+        window->setShutdownCountdownStep(1);
+        appendProbedJob(list, mediaPath("audio.wav"), outputs->path());
+        pollIdle();
+        qobject_cast<QPushButton *>(widget("ConvertePushButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), 30000);
+        QTest::qWait(1500);
+        QCOMPARE(calls, shutdowns);
+    }
+};
+
+QTEST_MAIN(BatchLayoutTest)
+#include "test_shell_mainwindow_batchlayout.moc"

@@ -1,0 +1,198 @@
+// Closing the main window: the exit confirmation while jobs are listed, the
+// emptied working folder, and a close during a real conversion, which stops the
+// encoder before anything is removed.
+#include "jobs/batchscheduler.h"
+#include "jobs/core/fileprober.h"
+#include "jobs/core/argumentsbuilder.h"
+#include "jobs/jobitem.h"
+#include "jobs/jobrow.h"
+#include "listfixture.h"
+#include "modaldialogs.h"
+#include "shell/exitdialog.h"
+#include "shell/mainwindow.h"
+#include "testmedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+// Running, sleeping or stopped; a process that is gone or a zombie does not count.
+bool isAlive(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const char state = text.at(text.lastIndexOf(')') + 2);
+    return state != 'Z' && state != 'X';
+}
+
+// Small to make, slow to convert: two minutes of a tiny picture, made big by the job.
+QString makeLongClip(const QString &folder)
+{
+    const QString path = folder + "/long.avi";
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                            "testsrc=size=64x48:rate=25:duration=120", "-f", "lavfi", "-i",
+                            "sine=duration=120", "-c:v", "mpeg4", "-c:a", "libmp3lame", "-shortest", path});
+    ffmpeg.waitForFinished(60000);
+    return path;
+}
+
+ParameterChoice slowChoice()
+{
+    ParameterChoice choice;
+    choice.ProfileDevice = {"General Video", 0};
+    choice.ProfileDetails = {"MP4", 0};
+    choice.Vcodec = {"H.264/MPEG-4 AVC", 0};
+    choice.VSize = {"1920x1080", 0};
+    choice.VBitrate = {"8000K", 0};
+    choice.VframeRate = {"25fps", 0};
+    choice.Vaspect = {"default", 0};
+    choice.Acodec = {"MPEG-4 AAC", 0};
+    choice.ASamplerate = {"44100", 0};
+    choice.ABitrate = {"128K", 0};
+    choice.AChannels = {"Stereo", 0};
+    return choice;
+}
+}
+
+class LanguageCloseTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ScratchProgramFolder> programFolder;
+    std::unique_ptr<MainWindow> window;
+    QTemporaryDir media;
+    QString longClip;
+
+    QTreeWidget *jobList() const { return window->findChild<QTreeWidget *>("treeWidget"); }
+    QString leftOver() const { return programFolder->filePath("tmp/avsifile7.ad"); }
+
+    // Watches for the exit dialog and answers it with the named button.
+    std::shared_ptr<bool> watchExitDialog(const QString &button)
+    {
+        auto asked = std::make_shared<bool>(false);
+        answerNextModal<exitDialog>(
+            [asked, button](exitDialog &dialog) {
+                *asked = true;
+                dialog.findChild<QAbstractButton *>(button)->click();
+            },
+            window.get());
+        return asked;
+    }
+
+    void answerStopQuestion(QMessageBox::StandardButton answer, QString *question)
+    {
+        answerNextModal<QMessageBox>([answer, question](QMessageBox &box) {
+            *question = box.text();
+            box.button(answer)->click();
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        longClip = makeLongClip(media.path());
+        QVERIFY(QFileInfo(longClip).size() > 0);
+    }
+
+    void init()
+    {
+        programFolder = std::make_unique<ScratchProgramFolder>();
+        QDir().mkpath(programFolder->filePath("tmp"));
+        QFile file(leftOver());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        window = std::make_unique<MainWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup()
+    {
+        window.reset();
+        programFolder.reset();
+    }
+
+    void closeButtonAsksOnlyWhileJobsAreListed_data()
+    {
+        QTest::addColumn<int>("jobs");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("no jobs") << 0 << "OKpushButton" << false << true;
+        QTest::newRow("one job, OK") << 1 << "OKpushButton" << true << true;
+        QTest::newRow("one job, Cancel") << 1 << "CancelpushButton" << true << false;
+        QTest::newRow("two jobs, close button") << 2 << "closeButton" << true << false;
+    }
+
+    void closeButtonAsksOnlyWhileJobsAreListed()
+    {
+        QFETCH(int, jobs);
+        QFETCH(QString, answer);
+        addJobs(jobList(), jobs);
+        const std::shared_ptr<bool> asked = watchExitDialog(answer);
+        window->findChild<QToolButton *>("closeAll")->click();
+
+        QTEST(*asked, "asked");
+        QFETCH(bool, closed);
+        QCOMPARE(window->isVisible(), !closed);
+        QCOMPARE(QFile::exists(leftOver()), !closed);
+        QCOMPARE(jobList()->topLevelItemCount(), jobs);
+    }
+
+    // A close the window system asks for does not ask, whatever is listed.
+    void systemCloseDoesNotAsk()
+    {
+        addJobs(jobList(), 1);
+        const std::shared_ptr<bool> asked = watchExitDialog("CancelpushButton");
+        QVERIFY(window->close());
+        QVERIFY(!*asked);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!QFile::exists(leftOver()));
+    }
+
+    void closeDuringAConversionStopsTheEncoderFirst()
+    {
+        ProbeStrings info;
+        info.outputFormat = "MP4";
+        QVERIFY(FileProber().probeFile(longClip, media.path(), info).verdict.isMedia());
+        QTreeWidgetItem *job = appendJobItem(jobList(), info, slowChoice());
+        storeJobArguments(job, info, slowChoice());
+        auto *scheduler = window->findChild<BatchScheduler *>();
+        QVERIFY(scheduler->start());
+        QTRY_VERIFY(isAlive(scheduler->encoderPid()));
+        const qint64 encoder = scheduler->encoderPid();
+
+        // "No" keeps the program and the conversion running.
+        QString question;
+        answerStopQuestion(QMessageBox::No, &question);
+        QVERIFY(!window->close());
+        QVERIFY(!question.isEmpty());
+        QVERIFY(window->isVisible());
+        QVERIFY(scheduler->isConverting());
+        QVERIFY(isAlive(encoder));
+
+        // "Yes" from the close button: no exit dialog besides, the encoder is
+        // gone, then the working folder is emptied.
+        question.clear();
+        answerStopQuestion(QMessageBox::Yes, &question);
+        const std::shared_ptr<bool> askedToExit = watchExitDialog("CancelpushButton");
+        window->findChild<QToolButton *>("closeAll")->click();
+        QVERIFY(!question.isEmpty());
+        QVERIFY(!*askedToExit);
+        QVERIFY(!scheduler->isConverting());
+        QVERIFY(!isAlive(encoder));
+        QVERIFY(!window->isVisible());
+        QVERIFY(!QFile::exists(leftOver()));
+        QVERIFY(QDir(programFolder->filePath("tmp")).isEmpty());
+        QCOMPARE(JobRow::of(job).state(), QString("stopped"));
+    }
+};
+
+QTEST_MAIN(LanguageCloseTest)
+#include "test_shell_mainwindow_close.moc"

@@ -1,0 +1,223 @@
+// Real batches through the main window and the real encoder: outputs, a failing
+// job, pause, continue and stop, a merge group.
+#include "batchfixture.h"
+#include "mediareport.h"
+#include "processstate.h"
+#include "jobs/mergegroups.h"
+#include "shell/mainwindow.h"
+#include "testmedia.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr int batchTimeoutMs = 60000;
+
+QString stateOf(const QTreeWidgetItem *job)
+{
+    return JobRow::of(job).state();
+}
+
+QString outputPathOf(const QTreeWidgetItem *job)
+{
+    return JobRow::of(job).arguments().toStringList().last();
+}
+
+// The encoder reads its input at the input's own pace: the job lasts as long as the clip.
+void convertInRealTime(QTreeWidgetItem *job)
+{
+    JobRow(job).setArguments(JobArguments(QStringList{"-re"} + JobRow::of(job).arguments().toStringList()));
+}
+
+} // namespace
+
+class BatchConversionTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScratchProgramFolder> programFolder;
+    std::unique_ptr<QTemporaryDir> outputs;
+    std::unique_ptr<MainWindow> window;
+    QTreeWidget *list = nullptr;
+
+    QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(name); }
+
+    QTreeWidgetItem *addJob(const QString &fixture, bool checked = true)
+    {
+        return appendProbedJob(list, mediaPath(fixture), outputs->path(), checked);
+    }
+
+    void convert()
+    {
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
+        QVERIFY(button("ConvertePushButton")->isEnabled());
+        button("ConvertePushButton")->click();
+        QVERIFY(window->isConverting());
+    }
+
+    void waitForBatchEnd()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
+    }
+
+private slots:
+    void init()
+    {
+        programFolder = std::make_unique<ScratchProgramFolder>();
+        outputs = std::make_unique<QTemporaryDir>();
+        window = std::make_unique<MainWindow>();
+        list = window->findChild<QTreeWidget *>("treeWidget");
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        outputs.reset();
+        programFolder.reset();
+    }
+
+    void checkedJobsConvertAndTheUncheckedOneIsSkipped()
+    {
+        QTreeWidgetItem *first = addJob("h264_aac.mp4");
+        QTreeWidgetItem *skipped = addJob("video_only.mp4", false);
+        QTreeWidgetItem *third = addJob("mpeg4_mp3.avi");
+        convert();
+        waitForBatchEnd();
+
+        for (QTreeWidgetItem *job : {first, third}) {
+            const QString report = ffprobeReport(outputPathOf(job));
+            QVERIFY2(report.contains("codec_name=mpeg4") && report.contains("width=160")
+                         && report.contains("height=120"),
+                     qPrintable(outputPathOf(job) + ": " + report));
+            QVERIFY2(qAbs(reportedDuration(report) - 4.0) < 0.3, qPrintable(report));
+            QCOMPARE(stateOf(job), QString("finished"));
+            QCOMPARE(job->checkState(JobColumn::Check), Qt::Unchecked);
+            QVERIFY(qobject_cast<QLabel *>(list->itemWidget(job, JobColumn::Status)));
+        }
+        QVERIFY(!QFile::exists(outputPathOf(skipped)));
+        QVERIFY(stateOf(skipped).isEmpty());
+
+        // The hidden log holds each command, one element a line, and what the encoder wrote.
+        const QString log = window->findChild<QTextEdit *>("textEdit")->toPlainText();
+        QVERIFY(log.contains(mediaPath("h264_aac.mp4") + "\n-vf\nscale=160:120"));
+        QVERIFY(log.contains(outputPathOf(third) + "\n"));
+        QVERIFY(!log.contains(mediaPath("video_only.mp4")));
+        QVERIFY(log.contains("time="));
+        QCOMPARE(window->findChild<QProgressBar *>("progressAll")->value(), 0);
+    }
+
+    void failedJobShowsErrorWhileTheNextConverts()
+    {
+        const QString doomed = outputs->filePath("doomed.mp4");
+        QVERIFY(QFile::copy(mediaPath("h264_aac.mp4"), doomed));
+        QTreeWidgetItem *failing = appendProbedJob(list, doomed, outputs->path());
+        QVERIFY(QFile::remove(doomed));
+        QTreeWidgetItem *good = addJob("mpeg4_mp3.avi");
+        convert();
+        waitForBatchEnd();
+
+        QCOMPARE(stateOf(failing), QString("error"));
+        QCOMPARE(failing->checkState(JobColumn::Check), Qt::Checked);
+        QCOMPARE(stateOf(good), QString("finished"));
+        QVERIFY(ffprobeReport(outputPathOf(good)).contains("codec_name=mpeg4"));
+        QVERIFY(!button("ConvertePushButton")->isHidden());
+    }
+
+    void pauseHoldsTheEncoderContinueResumesStopEnds()
+    {
+        QTreeWidgetItem *job = addJob("h264_aac.mp4");
+        convertInRealTime(job);
+        QTreeWidgetItem *next = addJob("mpeg4_mp3.avi");
+        convert();
+        qint64 encoder = 0;
+        QTRY_VERIFY((encoder = childProcessId()) > 0);
+
+        button("PausePushButton")->click();
+        QTRY_COMPARE(processState(encoder), 'T');
+        QVERIFY(!button("PauseContinue")->isHidden());
+        QVERIFY(button("PauseContinue")->isEnabled());
+        QVERIFY(button("ConvertePushButton")->isHidden());
+        QVERIFY(!button("PausePushButton")->isEnabled());
+        QTest::qWait(300);
+        QCOMPARE(processState(encoder), 'T');
+
+        button("PauseContinue")->click();
+        QTRY_VERIFY(processState(encoder) != 'T');
+        QVERIFY(button("PauseContinue")->isHidden());
+        QVERIFY(button("PausePushButton")->isEnabled());
+
+        button("PausePushButton")->click();
+        QTRY_COMPARE(processState(encoder), 'T');
+        button("StopConvertePushButton")->click();
+        QVERIFY(!window->isConverting());
+        QVERIFY(processState(encoder) == '?');
+        QCOMPARE(stateOf(job), QString("stopped"));
+        QVERIFY(stateOf(next).isEmpty());
+        QVERIFY(!button("ConvertePushButton")->isHidden());
+        QVERIFY(button("PauseContinue")->isHidden());
+        QVERIFY(!button("StopConvertePushButton")->isEnabled());
+        QVERIFY(!button("PausePushButton")->isEnabled());
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(outputPathOf(next)));
+    }
+
+    // After Stop the jobs that finished are unchecked; the stopped one and the
+    // one that never started stay checked for the next batch.
+    void stopUnchecksOnlyTheFinishedJobs()
+    {
+        QTreeWidgetItem *done = addJob("h264_aac.mp4");
+        QTreeWidgetItem *stopped = addJob("mpeg4_mp3.avi");
+        convertInRealTime(stopped);
+        QTreeWidgetItem *neverStarted = addJob("audio.wav");
+        convert();
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(done), QString("finished"), batchTimeoutMs);
+        QTRY_VERIFY(childProcessId() > 0);
+        button("StopConvertePushButton")->click();
+
+        QCOMPARE(done->checkState(JobColumn::Check), Qt::Unchecked);
+        QCOMPARE(stateOf(stopped), QString("stopped"));
+        QCOMPARE(stopped->checkState(JobColumn::Check), Qt::Checked);
+        QVERIFY(stateOf(neverStarted).isEmpty());
+        QCOMPARE(neverStarted->checkState(JobColumn::Check), Qt::Checked);
+    }
+
+    void stopConversionEndsTheEncoderBeforeItReturns()
+    {
+        convertInRealTime(addJob("h264_aac.mp4"));
+        convert();
+        qint64 encoder = 0;
+        QTRY_VERIFY((encoder = childProcessId()) > 0);
+        window->stopConversion();
+        QVERIFY(processState(encoder) == '?');
+        QVERIFY(!window->isConverting());
+        QVERIFY(button("PauseContinue")->isHidden());
+    }
+
+    void mergeGroupGivesOneFileLastingTheSum()
+    {
+        QList<QTreeWidgetItem *> members;
+        for (const QString fixture : {"h264_aac.mp4", "mpeg4_mp3.avi", "pal_16x15.mp4"})
+            members << addJob(fixture, false);
+        MergeGroupSettings settings;
+        settings.outputFormat = "AVI";
+        settings.fallbackOutputFolder = outputs->path();
+        QTreeWidgetItem *group = createMergeGroup(list, members, settings);
+        QVERIFY(group);
+        convert();
+        waitForBatchEnd();
+
+        QCOMPARE(stateOf(group), QString("finished"));
+        const QString report = ffprobeReport(outputPathOf(group));
+        QVERIFY2(report.contains("codec_name=mpeg4") && report.contains("width=160"), qPrintable(report));
+        QVERIFY2(qAbs(reportedDuration(report) - 10.0) < 0.5, qPrintable(report));
+    }
+};
+
+QTEST_MAIN(BatchConversionTest)
+#include "test_shell_mainwindow_conversion.moc"

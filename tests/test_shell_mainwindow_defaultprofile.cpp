@@ -1,0 +1,118 @@
+// The default profile the main window loads at start: what the hidden parameter
+// combos and the choosers hold, and a file added right after start converting
+// through the real encoder into the profile's codecs.
+#include "addfixture.h"
+#include "jobs/jobrow.h"
+#include "parameters/profilefile.h"
+#include "shell/mainwindow.h"
+#include "testmedia.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+constexpr int batchTimeoutMs = 60000;
+const char *const parameterCombos[] = {"Vcodec", "VSize", "VBitrate", "VframeRate",
+                                       "Acodec", "ASamplerate", "ABitrate", "AChannels"};
+const char *const choosers[] = {"comboBoxProfile", "comboBoxProDE", "comboBoxProFr", "comboBoxProJa"};
+
+// The codec names of the file's streams, sorted.
+QStringList streamCodecs(const QString &file)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", file});
+    ffprobe.waitForFinished(10000);
+    QStringList codecs = QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    codecs.sort();
+    return codecs;
+}
+}
+
+class ProfileConversionTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScratchProgramFolder> programFolder;
+    std::unique_ptr<MainWindow> window;
+
+    QComboBox *combo(const char *name) const { return window->findChild<QComboBox *>(name); }
+
+private slots:
+    void init() { programFolder = std::make_unique<ScratchProgramFolder>(); }
+    void cleanup()
+    {
+        window.reset();
+        programFolder.reset();
+    }
+
+    void defaultProfileIsLoadedAtStart()
+    {
+        window = std::make_unique<MainWindow>();
+        QStringList current;
+        for (const char *name : parameterCombos)
+            current << combo(name)->currentText();
+        QCOMPARE(current, QStringList({"H.264/MPEG-4 AVC", "Auto", "768K", "Auto", "AAC", "44100", "128K", "Stereo"}));
+        QCOMPARE(combo("Vcodec")->count(), 2);
+
+        const QString shown = profileDisplayText(programFolder->filePath("profiles"), "mp4_video.format.xml");
+        QCOMPARE(shown, QString("MP4 Video-H.264 Video and AAC Audio"));
+        for (const char *name : choosers)
+            QCOMPARE(combo(name)->itemText(0), shown);
+    }
+
+    void missingDefaultProfileLeavesTheCombosEmpty()
+    {
+        QVERIFY(QFile::remove(programFolder->filePath("profiles")));
+        QVERIFY(QDir(programFolder->path()).mkdir("profiles"));
+        QTest::ignoreMessage(QtDebugMsg, "can't open file \"mp4_video.format.xml\"");
+        QTest::ignoreMessage(QtDebugMsg, "can't open file \"mp4_video.format.xml\"");
+        window = std::make_unique<MainWindow>();
+        for (const char *name : parameterCombos)
+            QVERIFY2(combo(name)->count() == 0, name);
+        for (const char *name : choosers)
+            QVERIFY2(combo(name)->count() == 0, name);
+    }
+
+    void fileAddedAfterStartConverts_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("outputName");
+        QTest::addColumn<QStringList>("codecs");
+        QTest::newRow("video and sound") << "h264_aac.mp4" << "h264_aac.mp4" << QStringList({"aac", "h264"});
+        QTest::newRow("MPEG-4 and MP3 in AVI") << "mpeg4_mp3.avi" << "mpeg4_mp3.mp4" << QStringList({"aac", "h264"});
+        QTest::newRow("pictures alone") << "video_only.mp4" << "video_only.mp4" << QStringList({"h264"});
+        QTest::newRow("PAL pixels") << "pal_16x15.mp4" << "pal_16x15.mp4" << QStringList({"aac", "h264"});
+        QTest::newRow("sound alone") << "audio.mp3" << "audio.mp4" << QStringList({"aac"});
+        QTest::newRow("sound with a cover picture") << "cover.mp3" << "cover.mp4" << QStringList({"aac"});
+    }
+    void fileAddedAfterStartConverts()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, outputName);
+        QTemporaryDir outputs;
+        window = std::make_unique<MainWindow>();
+        window->findChild<QLineEdit *>("PathLine")->setText(outputs.path());
+        dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath(fixture))});
+
+        auto *list = window->findChild<QTreeWidget *>("treeWidget");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        const QTreeWidgetItem *job = list->topLevelItem(0);
+        QCOMPARE(job->text(JobColumn::OutputFile), outputName);
+
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
+        window->findChild<QPushButton *>("ConvertePushButton")->click();
+        QVERIFY(window->isConverting());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
+
+        QCOMPARE(JobRow::of(job).state(), QString("finished"));
+        QTEST(streamCodecs(outputs.filePath(outputName)), "codecs");
+    }
+};
+
+QTEST_MAIN(ProfileConversionTest)
+#include "test_shell_mainwindow_defaultprofile.moc"
