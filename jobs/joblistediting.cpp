@@ -4,6 +4,7 @@
 #include "jobitem.h"
 #include "jobrow.h"
 #include "jobs/core/fileprober.h"
+#include "mergegroups.h"
 
 #include <QDir>
 #include <QTreeWidget>
@@ -230,6 +231,8 @@ RemovedRows takeSelectedRows(QTreeWidget *list)
         removed.take(list, item);
         if (group && group->childCount() == 0)
             removed.take(list, group);
+        else if (group)
+            updateMergeGroupTotals(group);
     }
     return removed;
 }

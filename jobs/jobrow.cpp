@@ -92,6 +92,12 @@ void JobRow::setOutputPath(const QString &path)
     setArguments(list);
 }
 
+void JobRow::setOutputFile(const QString &path)
+{
+    setOutputPath(path);
+    row->setText(JobColumn::OutputFile, path.mid(path.lastIndexOf('/') + 1));
+}
+
 QStringList JobRow::savedIndexes() const
 {
     return row->data(JobColumn::Name, Role::SavedIndexes).toStringList();

@@ -31,6 +31,8 @@ public:
     QString inputPath() const { return arguments().input(); }
     QString outputPath() const { return arguments().output(); }
     void setOutputPath(const QString &path);
+    // Moves the output to 'path': the output path and the "Output File" text.
+    void setOutputFile(const QString &path);
 
     // The eleven parameter indexes as decimal texts ("-1": none).
     QStringList savedIndexes() const;

@@ -7,7 +7,7 @@ QString ffprobeReport(const QString &file)
 {
     QProcess ffprobe;
     ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                              "stream=codec_name,width,height:format=duration", "-of", "default=nw=1", file});
+                              "stream=codec_name,width,height,display_aspect_ratio:format=duration", "-of", "default=nw=1", file});
     ffprobe.waitForFinished(10000);
     return QString::fromUtf8(ffprobe.readAllStandardOutput());
 }
