@@ -133,14 +133,13 @@ void setAllJobsChecked(QTreeWidget *list, bool checked)
         JobRow(list->topLevelItem(row)).setChecked(checked);
 }
 
-CheckAllUpdate checkAllUpdate(const QTreeWidget *list)
+CheckAllUpdate checkAllUpdate(const QTreeWidget *list, int checked)
 {
     CheckAllUpdate update;
     const int rows = list->topLevelItemCount();
     const QTreeWidgetItem *current = list->currentItem();
     if (rows == 0 || !current)
         return update;
-    const int checked = checkedJobCount(list);
     if (checked == 0) {
         update.boxState = Qt::Unchecked;
         return update;

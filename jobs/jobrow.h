@@ -44,6 +44,11 @@ public:
     QStringList filterValues() const;
     void setFilterValues(const QStringList &values);
 
+    // The file name of the job's profile in "profiles/"; empty while none
+    // was applied.
+    QString profileFile() const;
+    void setProfileFile(const QString &fileName);
+
     // The watermark part of the last edit result.
     QString watermarkSettings() const;
     void setWatermarkSettings(const QString &settings);

@@ -30,8 +30,7 @@
     </message>
     <message>
         <location line="+227"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+121"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
         <source>Merge</source>
         <translation>Zusammenfügen</translation>
     </message>
@@ -43,21 +42,18 @@
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+2"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+4"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="-1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Clear All</source>
         <translation>Liste leeren</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="-6"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-23"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -193,57 +189,49 @@
         <translation>Videocodec:</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+69"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+45"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location filename="../../shell/mainwindow.cpp" line="+166"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL konnte nicht gestartet werden – %1
 Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-52"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Output</source>
         <translation>Ausgabe</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <location line="+0"/>
         <source>Output File</source>
         <translation>Ausgabedatei</translation>
     </message>
@@ -254,180 +242,151 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
         <source>&amp;Open file(s)</source>
         <translation>Datei(en) ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Ope&amp;n Folder</source>
         <translation>&amp;Ordner öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+24"/>
         <source>E&amp;xit      Alt+F4</source>
         <translation>&amp;Beenden      Alt+F4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+6"/>
         <source>Trim</source>
         <translation>Kürzen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Effect</source>
         <translation>Effekte</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Crop</source>
         <translation>Zuschneiden</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+20"/>
         <source>&amp;Support</source>
         <translation>&amp;Support</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Homepage</source>
         <translation>Webseite</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Pre&amp;ference</source>
         <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>&amp;Check update...</source>
         <translation>Nach &amp;Updates suchen...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-99"/>
         <source>S&amp;et Snapshot Folder</source>
         <translation>Bilderordner &amp;festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Ope&amp;n Snapshot Folder</source>
         <translation>Bilderordner &amp;öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+18"/>
         <source>TIFF</source>
         <translation>TIFF</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+3"/>
+        <location line="+3"/>
         <source>JPG(High Quality)</source>
         <translation>JPG (hohe Qualität)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>JPG(Standard Quality)</source>
         <translation>JPG (Standardqualität)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>JPG(Low Quality)</source>
         <translation>JPG (niedrige Qualität)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+122"/>
         <source>&amp;Add Files...</source>
         <translation>Dateien &amp;hinzufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>&amp;Del</source>
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>C&amp;lean</source>
         <translation>&amp;Liste leeren</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Selec&amp;t All</source>
         <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>File In&amp;formation</source>
         <translation>Datei&amp;informationen</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-92"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+13"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+48"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-26"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-91"/>
         <source>Se&amp;t File Format</source>
         <translation>&amp;Dateiformat</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+47"/>
         <source>Add File(s)</source>
         <translation>Datei(en) hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-30"/>
+        <location line="-28"/>
         <source>BMP</source>
         <translation>BMP</translation>
     </message>
@@ -437,7 +396,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
         <source>stopped</source>
         <translation>abgebrochen</translation>
     </message>
@@ -447,29 +406,59 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>wartet</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+86"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+142"/>
+        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+197"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../jobs/mainwindow_joblist.cpp" line="+319"/>
-        <location filename="../../player/mainwindow_player.cpp" line="+163"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../../player/mainwindow_player.cpp" line="-45"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="-38"/>
         <source>The snapshot could not be saved as %1:
 %2</source>
         <translation>Der Schnappschuss konnte nicht als %1 gespeichert werden:
 %2</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+218"/>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <source>No shutdown command is set.</source>
+        <translation>Es ist kein Befehl zum Herunterfahren eingestellt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; could not be started.</source>
+        <translation>Der Befehl zum Herunterfahren &quot;%1&quot; konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; failed (exit code %2).</source>
+        <translation>Der Befehl zum Herunterfahren &quot;%1&quot; ist fehlgeschlagen (Rückgabewert %2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The computer was not shut down.</source>
+        <translation>Der Computer wurde nicht heruntergefahren.</translation>
     </message>
 </context>
 <context>
@@ -534,7 +523,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+121"/>
+        <location filename="../../shell/startup.cpp" line="+165"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -543,11 +532,34 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <source>The software lost some file(s),please visit the official website.</source>
         <translation>Dem Programm fehlen Dateien. Bitte besuchen Sie die offizielle Webseite.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing: %1</source>
+        <translation>Es fehlt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <source>Please enter name:</source>
+        <translation>Bitte Namen eingeben:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+86"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Es ist keine Update-Adresse eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
@@ -845,7 +857,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+94"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+96"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -853,6 +865,125 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
+        <translation>Der Ordner &quot;%1&quot; kann nicht verwendet werden. Geben Sie den vollständigen Pfad eines Ordners ein, der existiert oder angelegt werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>settingDialog</name>
+    <message>
+        <location filename="../../forms/settingDialogForm.ui" line="+75"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Video Codec</source>
+        <translation>Videocodec</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Frame rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Video Size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Aspect ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+117"/>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Audio Codec</source>
+        <translation>Audiocodec</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Sample Rate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Profile:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/settingdialog.cpp" line="-155"/>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <location line="+14"/>
+        <location line="+19"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+30"/>
+        <location line="+3"/>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The profile could not be saved.</source>
+        <translation>Das Profil konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Del</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>

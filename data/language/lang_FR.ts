@@ -30,8 +30,7 @@
     </message>
     <message>
         <location line="+227"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+121"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
         <source>Merge</source>
         <translation>Fusionner</translation>
     </message>
@@ -43,21 +42,18 @@
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+2"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+4"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="-1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Clear All</source>
         <translation>Tout effacer</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="-6"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-23"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
@@ -193,57 +189,49 @@
         <translation>Codec vidéo :</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+69"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+45"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location filename="../../shell/mainwindow.cpp" line="+166"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Impossible d’initialiser SDL – %1
 L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-52"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Output</source>
         <translation>Sortie</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <location line="+0"/>
         <source>Output File</source>
         <translation>Fichier de sortie</translation>
     </message>
@@ -254,180 +242,151 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
         <source>&amp;Open file(s)</source>
         <translation>&amp;Ouvrir des fichiers</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Ope&amp;n Folder</source>
         <translation>Ouvrir un &amp;dossier</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+24"/>
         <source>E&amp;xit      Alt+F4</source>
         <translation>&amp;Quitter      Alt+F4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+6"/>
         <source>Trim</source>
         <translation>Découper</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Effect</source>
         <translation>Effets</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Crop</source>
         <translation>Recadrer</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+20"/>
         <source>&amp;Support</source>
         <translation>&amp;Assistance</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Homepage</source>
         <translation>Site web</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Pre&amp;ference</source>
         <translation>&amp;Préférences</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>&amp;Check update...</source>
         <translation>&amp;Rechercher des mises à jour...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-99"/>
         <source>S&amp;et Snapshot Folder</source>
         <translation>&amp;Choisir le dossier des captures</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Ope&amp;n Snapshot Folder</source>
         <translation>&amp;Ouvrir le dossier des captures</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+18"/>
         <source>TIFF</source>
         <translation>TIFF</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+3"/>
+        <location line="+3"/>
         <source>JPG(High Quality)</source>
         <translation>JPG (haute qualité)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>JPG(Standard Quality)</source>
         <translation>JPG (qualité standard)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>JPG(Low Quality)</source>
         <translation>JPG (basse qualité)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+122"/>
         <source>&amp;Add Files...</source>
         <translation>&amp;Ajouter des fichiers...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>&amp;Del</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>C&amp;lean</source>
         <translation>&amp;Vider la liste</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Selec&amp;t All</source>
         <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>File In&amp;formation</source>
         <translation>&amp;Informations sur le fichier</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-92"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+13"/>
         <source>&amp;Edit</source>
         <translation>&amp;Édition</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+48"/>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-26"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-91"/>
         <source>Se&amp;t File Format</source>
         <translation>&amp;Format de fichier</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+47"/>
         <source>Add File(s)</source>
         <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-30"/>
+        <location line="-28"/>
         <source>BMP</source>
         <translation>BMP</translation>
     </message>
@@ -437,7 +396,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
         <source>stopped</source>
         <translation>arrêté</translation>
     </message>
@@ -447,29 +406,59 @@ L’aperçu sera lu sans le son.</translation>
         <translation>en attente</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+86"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+142"/>
+        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+197"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../jobs/mainwindow_joblist.cpp" line="+319"/>
-        <location filename="../../player/mainwindow_player.cpp" line="+163"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>
     <message>
-        <location filename="../../player/mainwindow_player.cpp" line="-45"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="-38"/>
         <source>The snapshot could not be saved as %1:
 %2</source>
         <translation>Impossible d’enregistrer la capture sous %1 :
 %2</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+218"/>
+        <source>Load</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>Le profil « %1 » ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <source>No shutdown command is set.</source>
+        <translation>Aucune commande d&apos;arrêt n&apos;est définie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; could not be started.</source>
+        <translation>La commande d&apos;arrêt &quot;%1&quot; n&apos;a pas pu être lancée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; failed (exit code %2).</source>
+        <translation>La commande d&apos;arrêt &quot;%1&quot; a échoué (code de sortie %2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The computer was not shut down.</source>
+        <translation>L&apos;ordinateur n&apos;a pas été arrêté.</translation>
     </message>
 </context>
 <context>
@@ -534,7 +523,7 @@ L’aperçu sera lu sans le son.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+121"/>
+        <location filename="../../shell/startup.cpp" line="+165"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -543,11 +532,34 @@ L’aperçu sera lu sans le son.</translation>
         <source>The software lost some file(s),please visit the official website.</source>
         <translation>Des fichiers du logiciel sont manquants. Veuillez consulter le site officiel.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing: %1</source>
+        <translation>Manquant : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <source>Please enter name:</source>
+        <translation>Veuillez saisir un nom :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+86"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Aucune adresse de mise à jour n’est configurée : impossible de rechercher des mises à jour.</translation>
     </message>
@@ -845,7 +857,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+94"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+96"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -853,6 +865,125 @@ L’aperçu sera lu sans le son.</translation>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
+        <translation>Le dossier &quot;%1&quot; ne peut pas être utilisé. Saisissez le chemin complet d&apos;un dossier existant ou pouvant être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>settingDialog</name>
+    <message>
+        <location filename="../../forms/settingDialogForm.ui" line="+75"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Video Codec</source>
+        <translation>Codec vidéo</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Frame rate</source>
+        <translation>Fréquence d’images</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Video Size</source>
+        <translation>Taille vidéo</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Aspect ratio</source>
+        <translation>Format d’image</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+117"/>
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Audio Codec</source>
+        <translation>Codec audio</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Sample Rate</source>
+        <translation>Fréquence d’échantillonnage</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Profile:</source>
+        <translation>Profil :</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/settingdialog.cpp" line="-155"/>
+        <source>Load</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>Le profil « %1 » ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <location line="+14"/>
+        <location line="+19"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+30"/>
+        <location line="+3"/>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The profile could not be saved.</source>
+        <translation>Le profil n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Del</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>

@@ -30,8 +30,7 @@
     </message>
     <message>
         <location line="+227"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+121"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+102"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
         <source>Merge</source>
         <translation>結合</translation>
     </message>
@@ -43,21 +42,18 @@
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+2"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+4"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="-1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Clear All</source>
         <translation>すべてクリア</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../shell/mainwindow_language.cpp" line="-6"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-23"/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
@@ -193,57 +189,49 @@
         <translation>ビデオコーデック:</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+69"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+43"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+45"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location filename="../../shell/mainwindow.cpp" line="+166"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL を初期化できませんでした - %1
 プレビューは音声なしで再生されます。</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-52"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Original</source>
         <translation>元の長さ</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Output</source>
         <translation>出力の長さ</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
         <source>Profile</source>
         <translation>プロファイル</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+0"/>
+        <location line="+0"/>
         <source>Output File</source>
         <translation>出力ファイル</translation>
     </message>
@@ -254,180 +242,151 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-21"/>
         <source>&amp;Open file(s)</source>
         <translation>ファイルを開く(&amp;O)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Ope&amp;n Folder</source>
         <translation>フォルダーを開く(&amp;N)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+24"/>
         <source>E&amp;xit      Alt+F4</source>
         <translation>終了(&amp;X)      Alt+F4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+6"/>
         <source>Trim</source>
         <translation>カット</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Effect</source>
         <translation>エフェクト</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Crop</source>
         <translation>クロップ</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+20"/>
         <source>&amp;Support</source>
         <translation>サポート(&amp;S)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Homepage</source>
         <translation>ホームページ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Pre&amp;ference</source>
         <translation>環境設定(&amp;F)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>&amp;Check update...</source>
         <translation>更新の確認(&amp;C)...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-99"/>
         <source>S&amp;et Snapshot Folder</source>
         <translation>保存フォルダーの設定(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Ope&amp;n Snapshot Folder</source>
         <translation>保存フォルダーを開く(&amp;N)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+18"/>
         <source>TIFF</source>
         <translation>TIFF</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+3"/>
+        <location line="+3"/>
         <source>JPG(High Quality)</source>
         <translation>JPG（高画質）</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>JPG(Standard Quality)</source>
         <translation>JPG（標準画質）</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>JPG(Low Quality)</source>
         <translation>JPG（低画質）</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+122"/>
         <source>&amp;Add Files...</source>
         <translation>ファイルの追加(&amp;A)...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>&amp;Del</source>
         <translation>削除(&amp;D)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>C&amp;lean</source>
         <translation>クリア(&amp;L)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Selec&amp;t All</source>
         <translation>すべて選択(&amp;T)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>File In&amp;formation</source>
         <translation>ファイル情報(&amp;F)</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-92"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+13"/>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+48"/>
         <source>&amp;Language</source>
         <translation>言語(&amp;L)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-26"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-91"/>
         <source>Se&amp;t File Format</source>
         <translation>ファイル形式(&amp;T)</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+47"/>
         <source>Add File(s)</source>
         <translation>ファイルの追加</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../shell/mainwindow_menus.cpp" line="+1"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_menus.cpp" line="-30"/>
+        <location line="-28"/>
         <source>BMP</source>
         <translation>BMP</translation>
     </message>
@@ -437,7 +396,7 @@ The preview plays without sound.</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
         <source>stopped</source>
         <translation>中止</translation>
     </message>
@@ -447,29 +406,59 @@ The preview plays without sound.</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+86"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+142"/>
+        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../jobs/mainwindow_adding.cpp" line="+197"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../jobs/mainwindow_joblist.cpp" line="+319"/>
-        <location filename="../../player/mainwindow_player.cpp" line="+163"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
     </message>
     <message>
-        <location filename="../../player/mainwindow_player.cpp" line="-45"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="-38"/>
         <source>The snapshot could not be saved as %1:
 %2</source>
         <translation>スナップショットを %1 として保存できませんでした:
 %2</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+218"/>
+        <source>Load</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>プロファイル「%1」を読み込めません。</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <source>No shutdown command is set.</source>
+        <translation>シャットダウンのコマンドが設定されていません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; could not be started.</source>
+        <translation>シャットダウンのコマンド &quot;%1&quot; を開始できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; failed (exit code %2).</source>
+        <translation>シャットダウンのコマンド &quot;%1&quot; が失敗しました (終了コード %2)。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The computer was not shut down.</source>
+        <translation>コンピューターはシャットダウンされませんでした。</translation>
     </message>
 </context>
 <context>
@@ -534,7 +523,7 @@ The preview plays without sound.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+121"/>
+        <location filename="../../shell/startup.cpp" line="+165"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -543,11 +532,34 @@ The preview plays without sound.</source>
         <source>The software lost some file(s),please visit the official website.</source>
         <translation>ソフトウェアのファイルが見つかりません。公式サイトをご覧ください。</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing: %1</source>
+        <translation>見つかりません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <source>Please enter name:</source>
+        <translation>名前を入力してください:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+86"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>更新先のアドレスが設定されていないため、更新を確認できません。</translation>
     </message>
@@ -845,7 +857,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+94"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+96"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
@@ -853,6 +865,125 @@ The preview plays without sound.</source>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
+        <translation>フォルダー &quot;%1&quot; は使用できません。存在するか作成できるフォルダーのフルパスを入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>settingDialog</name>
+    <message>
+        <location filename="../../forms/settingDialogForm.ui" line="+75"/>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Video Codec</source>
+        <translation>ビデオコーデック</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Frame rate</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Video Size</source>
+        <translation>ビデオサイズ</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Aspect ratio</source>
+        <translation>アスペクト比</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+117"/>
+        <source>Bitrate</source>
+        <translation>ビットレート</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Audio Codec</source>
+        <translation>オーディオコーデック</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Sample Rate</source>
+        <translation>サンプルレート</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Channels</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Profile:</source>
+        <translation>プロファイル:</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/settingdialog.cpp" line="-155"/>
+        <source>Load</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>プロファイル「%1」を読み込めません。</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <location line="+14"/>
+        <location line="+19"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+30"/>
+        <location line="+3"/>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The profile could not be saved.</source>
+        <translation>プロファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Del</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>

@@ -20,3 +20,13 @@ double reportedDuration(const QString &report)
     }
     return 0;
 }
+
+QStringList streamCodecs(const QString &file)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", file});
+    ffprobe.waitForFinished(10000);
+    QStringList codecs = QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    codecs.sort();
+    return codecs;
+}

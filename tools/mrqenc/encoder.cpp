@@ -103,6 +103,8 @@ std::optional<std::string> inputChain(const job::Job &job, const job::Input &inp
 
 int probe(const std::string &path)
 {
+    if (auto special = preflight::specialFileInput(path))
+        return fail(*special);
     const auto deadline = child::Clock::now() + probeBudget;
     const std::string shownPath = media::fileArgument(path);
     const std::string described = child::runAndCollect(
