@@ -1,8 +1,9 @@
 #include "batchscheduler.h"
 
 #include "batchlist.h"
-#include "jobs/core/commandassembly.h"
+#include "jobitem.h"
 #include "jobrow.h"
+#include "jobs/core/commandassembly.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -165,9 +166,26 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
     parser.setCheckedTotal(checkedDurationSeconds(list));
     parser.startJob(int(JobRow(item).durationSeconds()), row >= lastCheckedIndex(list));
     silenceClock.start();
-    const QStringList command = commandFor(item);
+    keepOutputNameFree(item);
+    QStringList command = commandFor(item);
+    if (output.begin(command.last()))
+        command.last() = output.temporaryPath();
     emit commandStarted(command);
     encoder.start(command);
+}
+
+// A file may have appeared under the job's output name since the job was
+// listed: the job then writes to a free name instead.
+void BatchScheduler::keepOutputNameFree(QTreeWidgetItem *item) const
+{
+    const JobRow job = JobRow::of(item);
+    const QString path = job.outputPath();
+    QStringList otherOutputs = listedOutputPaths(list);
+    otherOutputs.removeOne(path);
+    const qsizetype cut = path.lastIndexOf('/') + 1;
+    const QString name = uniqueOutputFileName(path.mid(cut), path.left(cut), job.inputPath(), otherOutputs);
+    if (name != path.mid(cut))
+        JobRow(item).setOutputFile(path.left(cut) + name);
 }
 
 QStringList BatchScheduler::commandFor(const QTreeWidgetItem *item) const
@@ -199,11 +217,24 @@ void BatchScheduler::onEncoderFinished(EncoderEnd end, int exitCode)
         return;
     parser.endJob(batchClock.elapsed());
     const JobOutcome outcome = decideJobOutcome(end, exitCode, stopRequested);
+    settleOutput(item, outcome);
     if (!isListed(item))
         return;
     showOutcome(item, outcome);
     if (outcome == JobOutcome::Finished)
         finishedThisBatch << item;
+}
+
+// A finished job's file takes its final name; a failed or stopped job's partial file goes.
+void BatchScheduler::settleOutput(QTreeWidgetItem *item, JobOutcome outcome)
+{
+    if (outcome != JobOutcome::Finished) {
+        output.discard();
+        return;
+    }
+    const QString written = output.commit();
+    if (!written.isEmpty() && isListed(item) && written != JobRow::of(item).outputPath())
+        JobRow(item).setOutputFile(written);
 }
 
 // An encoder that reported its job complete is given time to write the end of

@@ -6,6 +6,7 @@
 // layout follows the signals; the scheduler touches only the job rows.
 #include "jobs/core/encoderprocess.h"
 #include "jobs/core/joboutcome.h"
+#include "jobs/core/pendingoutput.h"
 #include "jobs/core/progressparser.h"
 
 #include <QElapsedTimer>
@@ -62,7 +63,9 @@ signals:
 private:
     void tick();
     void startJob(QTreeWidgetItem *item, int row);
+    void keepOutputNameFree(QTreeWidgetItem *item) const;
     QStringList commandFor(const QTreeWidgetItem *item) const;
+    void settleOutput(QTreeWidgetItem *item, JobOutcome outcome);
     void onEncoderOutput(const QByteArray &chunk);
     void onEncoderFinished(EncoderEnd end, int exitCode);
     void endSilentEncoderAfterJobEnd();
@@ -73,6 +76,7 @@ private:
     bool isListed(const QTreeWidgetItem *item) const;
 
     QTreeWidget *list;
+    PendingOutput output; // ends after the encoder, which is ended first
     EncoderProcess encoder;
     ProgressParser parser;
     QTimer ticker;

@@ -2,6 +2,7 @@
 
 #include "jobrow.h"
 #include "jobs/core/jobparameters.h"
+#include "jobs/core/outputnames.h"
 #include "jobs/core/sizeestimate.h"
 #include "jobs/core/argumentsbuilder.h"
 
@@ -26,19 +27,15 @@ void completeOutputFields(ProbeStrings &info, const ParameterChoice &choice)
     info.outputFrameRate = JobParameters::outputFrameRate(choice.VframeRate.text, info.sourceFrameRate);
     info.outputVideoBitrate = bitrateNumber(choice.VBitrate.text);
     info.outputAudioBitrate = bitrateNumber(choice.ABitrate.text);
-    info.estimatedSizeMB = estimatedSizeMB(info.outputVideoBitrate, info.outputAudioBitrate, info.durationSeconds);
+    // A file without a picture (an audio-only source, or no video codec chosen) has no video bitrate.
+    const bool hasPicture = !info.sourceVideoCodec.isEmpty() && !choice.Vcodec.text.isEmpty();
+    info.estimatedSizeMB = estimatedSizeMB(hasPicture ? info.outputVideoBitrate : QString(), info.outputAudioBitrate,
+                                           info.durationSeconds);
 }
 
 QString comparablePath(const QString &path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-QString withNumber(const QString &fileName, int number)
-{
-    const qsizetype lastDot = fileName.lastIndexOf('.');
-    const QString digits = QString::number(number);
-    return lastDot < 0 ? fileName + digits : fileName.left(lastDot) + digits + fileName.mid(lastDot);
 }
 }
 
@@ -82,13 +79,16 @@ QString uniqueOutputFileName(const QString &outputFileName, const QString &outpu
     for (const QString &path : takenOutputPaths)
         taken << comparablePath(path);
 
-    const auto isFree = [&](const QString &name) { return !taken.contains(comparablePath(outputFolder + name)); };
+    const auto isFree = [&](const QString &name) {
+        const QString path = outputFolder + name;
+        return !taken.contains(comparablePath(path)) && !existsOnDisk(path);
+    };
     if (isFree(outputFileName))
         return outputFileName;
     int number = takenOutputPaths.size();
-    while (!isFree(withNumber(outputFileName, number)))
+    while (!isFree(fileNameWithNumber(outputFileName, number)))
         ++number;
-    return withNumber(outputFileName, number);
+    return fileNameWithNumber(outputFileName, number);
 }
 
 bool storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const ParameterChoice &choice,

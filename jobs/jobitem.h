@@ -31,10 +31,10 @@ QTreeWidgetItem *appendJobItem(QTreeWidget *list, ProbeStrings &info, const Para
 QStringList listedOutputPaths(const QTreeWidget *list);
 
 // `outputFileName`, or, when its path in `outputFolder` is the input file
-// itself or one of `takenOutputPaths`, the name with a number inserted before
-// its last "." (appended when it has none): the first number from the count of
-// taken paths on that gives a free path. Paths are compared absolute and
-// cleaned.
+// itself, one of `takenOutputPaths` or anything on disk, the name with a number
+// inserted before its last "." (appended when it has none): the first number
+// from the count of taken paths on that gives a free path. Paths are compared
+// absolute and cleaned.
 QString uniqueOutputFileName(const QString &outputFileName, const QString &outputFolder, const QString &inputPath,
                              const QStringList &takenOutputPaths);
 

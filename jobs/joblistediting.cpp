@@ -4,6 +4,7 @@
 #include "jobitem.h"
 #include "jobrow.h"
 #include "jobs/core/fileprober.h"
+#include "mergegroups.h"
 
 #include <QDir>
 #include <QTreeWidget>
@@ -132,14 +133,13 @@ void setAllJobsChecked(QTreeWidget *list, bool checked)
         JobRow(list->topLevelItem(row)).setChecked(checked);
 }
 
-CheckAllUpdate checkAllUpdate(const QTreeWidget *list)
+CheckAllUpdate checkAllUpdate(const QTreeWidget *list, int checked)
 {
     CheckAllUpdate update;
     const int rows = list->topLevelItemCount();
     const QTreeWidgetItem *current = list->currentItem();
     if (rows == 0 || !current)
         return update;
-    const int checked = checkedJobCount(list);
     if (checked == 0) {
         update.boxState = Qt::Unchecked;
         return update;
@@ -230,6 +230,8 @@ RemovedRows takeSelectedRows(QTreeWidget *list)
         removed.take(list, item);
         if (group && group->childCount() == 0)
             removed.take(list, group);
+        else if (group)
+            updateMergeGroupTotals(group);
     }
     return removed;
 }

@@ -47,12 +47,13 @@ void moveOutputKeptApart(QTreeWidget *list, QTreeWidgetItem *job, const QString 
 // Checks or unchecks every top-level row; children are left alone.
 void setAllJobsChecked(QTreeWidget *list, bool checked);
 
-// What the periodic poll of the header check box does.
+// What the periodic poll of the header check box does, for a list of which
+// 'checkedJobs' top-level rows are checked.
 struct CheckAllUpdate {
     std::optional<Qt::CheckState> boxState; // no value: leave the box as it is
     bool enableEditButtons = false;         // enable the three edit buttons
 };
-CheckAllUpdate checkAllUpdate(const QTreeWidget *list);
+CheckAllUpdate checkAllUpdate(const QTreeWidget *list, int checkedJobs);
 
 // ---- Properties ----
 

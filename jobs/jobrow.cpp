@@ -36,6 +36,8 @@ constexpr int SourceAspect = Qt::UserRole + 18;
 constexpr int DurationExact = Qt::UserRole + 19;
 // Column Output
 constexpr int OutputDurationSeconds = Qt::UserRole; // qint64
+// Column Profile
+constexpr int ProfileFile = Qt::UserRole;           // profile file name in "profiles/"
 }
 
 // The text properties and where each is kept.
@@ -92,6 +94,12 @@ void JobRow::setOutputPath(const QString &path)
     setArguments(list);
 }
 
+void JobRow::setOutputFile(const QString &path)
+{
+    setOutputPath(path);
+    row->setText(JobColumn::OutputFile, path.mid(path.lastIndexOf('/') + 1));
+}
+
 QStringList JobRow::savedIndexes() const
 {
     return row->data(JobColumn::Name, Role::SavedIndexes).toStringList();
@@ -119,6 +127,16 @@ QStringList JobRow::filterValues() const
 void JobRow::setFilterValues(const QStringList &values)
 {
     row->setData(JobColumn::Name, Role::FilterValues, values);
+}
+
+QString JobRow::profileFile() const
+{
+    return row->data(JobColumn::Profile, Role::ProfileFile).toString();
+}
+
+void JobRow::setProfileFile(const QString &fileName)
+{
+    row->setData(JobColumn::Profile, Role::ProfileFile, fileName);
 }
 
 QString JobRow::watermarkSettings() const

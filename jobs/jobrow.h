@@ -31,6 +31,8 @@ public:
     QString inputPath() const { return arguments().input(); }
     QString outputPath() const { return arguments().output(); }
     void setOutputPath(const QString &path);
+    // Moves the output to 'path': the output path and the "Output File" text.
+    void setOutputFile(const QString &path);
 
     // The eleven parameter indexes as decimal texts ("-1": none).
     QStringList savedIndexes() const;
@@ -41,6 +43,11 @@ public:
     // Saturation, brightness, contrast, preview source, reserved name, watermark image.
     QStringList filterValues() const;
     void setFilterValues(const QStringList &values);
+
+    // The file name of the job's profile in "profiles/"; empty while none
+    // was applied.
+    QString profileFile() const;
+    void setProfileFile(const QString &fileName);
 
     // The watermark part of the last edit result.
     QString watermarkSettings() const;

@@ -5,6 +5,7 @@
 
 #include "jobrow.h"
 #include "jobs/core/argumentsbuilder.h"
+#include "jobs/core/outputnames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +40,8 @@ bool isGroupNameTaken(const QTreeWidget *list, const QString &name)
 
 bool isOutputPathTaken(const QTreeWidget *list, const QString &path)
 {
+    if (existsOnDisk(path))
+        return true;
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         if (QDir::cleanPath(JobRow::of(list->topLevelItem(row)).outputPath()) == QDir::cleanPath(path))
             return true;
@@ -67,7 +70,8 @@ struct GroupIdentity {
 };
 
 // "merge" + the first number from the group count + 1 upward whose name and
-// output path no listed row uses.
+// output path no listed row uses and whose output file is not on disk (the
+// output of an earlier session's merge).
 GroupIdentity uniqueGroupIdentity(const QTreeWidget *list, const QString &folderPrefix, const QString &outputFormat)
 {
     for (int number = mergeGroupCount(list) + 1;; ++number) {
@@ -143,6 +147,22 @@ void prepareMergeChild(QTreeWidgetItem *child)
     row.setFilterValues(values + names);
 }
 
+void updateMergeGroupTotals(QTreeWidgetItem *group)
+{
+    qint64 originalSeconds = 0, outputSeconds = 0;
+    double sizeMB = 0;
+    for (int index = 0; index < group->childCount(); ++index) {
+        const JobRow member = JobRow::of(group->child(index));
+        originalSeconds += member.durationSeconds();
+        outputSeconds += member.outputDurationSeconds();
+        sizeMB += member.properties().estimatedSizeMB.toDouble();
+    }
+    JobRow row(group);
+    row.setDuration(originalSeconds);
+    row.setOutputDuration(outputSeconds);
+    group->setText(JobColumn::Size, formatSizeText(sizeMB));
+}
+
 QTreeWidgetItem *createMergeGroup(QTreeWidget *list, const QList<QTreeWidgetItem *> &selection,
                                   const MergeGroupSettings &settings)
 {
@@ -156,23 +176,14 @@ QTreeWidgetItem *createMergeGroup(QTreeWidget *list, const QList<QTreeWidgetItem
     const GroupIdentity identity = uniqueGroupIdentity(list, folderPrefix, settings.outputFormat);
 
     QTreeWidgetItem *group = makeGroupRow(identity, settings);
-    qint64 originalSeconds = 0, outputSeconds = 0;
-    double sizeMB = 0;
-    for (const QTreeWidgetItem *member : members) {
-        const JobRow job = JobRow::of(member);
-        originalSeconds += job.durationSeconds();
-        outputSeconds += job.outputDurationSeconds();
-        sizeMB += job.properties().estimatedSizeMB.toDouble();
+    for (const QTreeWidgetItem *member : members)
         group->addChild(makeMergeChild(member));
-    }
     // The group converts with the last selected job's choices.
     JobRow groupRow(group);
     groupRow.copyConversionData(JobRow::of(last));
     groupRow.setProperties(JobRow::of(last).properties());
     groupRow.setOutputPath(identity.outputPath);
-    groupRow.setDuration(originalSeconds);
-    groupRow.setOutputDuration(outputSeconds);
-    group->setText(JobColumn::Size, formatSizeText(sizeMB));
+    updateMergeGroupTotals(group);
     list->addTopLevelItem(group);
     return group;
 }

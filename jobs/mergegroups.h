@@ -19,6 +19,10 @@ inline const QString mergeGroupMarker = QStringLiteral("xinjian");
 // picture to the new ".png" name when there is one.
 void prepareMergeChild(QTreeWidgetItem *child);
 
+// Sets the group's "Original", "Output" and "Size" columns to the sums over
+// its members (durations of any length; estimated sizes in megabytes).
+void updateMergeGroupTotals(QTreeWidgetItem *group);
+
 // What the caller supplies for a new group besides the list and the selection.
 struct MergeGroupSettings {
     QString outputFormat;         // current output extension; the group's file takes it in lower case

@@ -26,8 +26,13 @@ QTreeWidgetItem *makeDroppedMember(const QTreeWidgetItem *source)
     member->setSizeHint(JobColumn::Name, QSize(40, 30));
     for (int column : {JobColumn::Name, JobColumn::Size})
         member->setText(column, source->text(column));
-    JobRow(member).setDuration(JobRow::of(source).durationSeconds());
-    JobRow(member).copyConversionData(JobRow::of(source));
+    const JobRow from = JobRow::of(source);
+    JobRow copy(member);
+    // The job properties (the size estimate among them) and the output duration keep the group's totals right.
+    copy.setProperties(from.properties());
+    copy.setDuration(from.durationSeconds());
+    copy.setOutputDuration(from.outputDurationSeconds());
+    copy.copyConversionData(from);
     prepareMergeChild(member);
     return member;
 }
@@ -54,6 +59,7 @@ QList<QTreeWidgetItem *> myTreeWidget::copySelectionIntoGroupOf(QTreeWidgetItem 
             members.append(makeDroppedMember(source));
         }
         group->addChildren(members);
+        updateMergeGroupTotals(group);
     }
     clearSelection();
     return members;

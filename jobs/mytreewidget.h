@@ -16,6 +16,7 @@ public:
     // Copies the selected jobs (groups left out) into the group that 'target'
     // is or belongs to, then clears the selection. Returns the new members;
     // none when 'target' is neither a group nor a member of one.
+    // The group's duration and size totals then count the new members.
     QList<QTreeWidgetItem *> copySelectionIntoGroupOf(QTreeWidgetItem *target);
 
 protected:

@@ -23,10 +23,10 @@ double cutToHundredths(double value)
     return std::trunc(value * 100 + 1e-7) / 100;
 }
 
+// A job without a frame rate (audio only) shows none, not the previous job's.
 void setFrameRate(QLabel *label, const QString &rate)
 {
-    if (!rate.isEmpty())
-        label->setText(rate + "fps");
+    label->setText(rate.isEmpty() ? QString() : rate + "fps");
 }
 
 QString audioCodecText(const QString &codec)

@@ -1,7 +1,11 @@
 #include "outputname.h"
 
-QString outputNameWithExtension(const QString &outputFileName, const QString &extension)
+QString withOutputExtension(const QString &nameOrPath, const QString &extension)
 {
-    const qsizetype firstDot = outputFileName.indexOf('.');
-    return (firstDot < 0 ? outputFileName : outputFileName.left(firstDot)) + '.' + extension.toLower();
+    if (extension.isEmpty())
+        return nameOrPath;
+    const qsizetype nameStart = nameOrPath.lastIndexOf('/') + 1;
+    const qsizetype lastDot = nameOrPath.lastIndexOf('.');
+    const bool hasExtension = lastDot > nameStart;
+    return (hasExtension ? nameOrPath.left(lastDot) : nameOrPath) + '.' + extension.toLower();
 }

@@ -5,16 +5,18 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QSaveFile>
+#include <functional>
 
 namespace {
 // How a value list finds its default item.
 enum class DefaultMatch {
-    Contains,  // the last item that contains the default text
-    FrameRate, // the same, each item but the last tested without its unit "fps"
-    Channels,  // "1", "2" and "5.1" (or "6", as six channels) pick the first, second and third item
+    Plain,     // the item equal to the default, else the last item that contains it
+    FrameRate, // the same, an item also compared without its unit "fps"
+    Channels,  // the item equal to the default, else "1", "2" and "5.1" (or "6") by position
 };
 
-constexpr int frameRateUnitLength = 3;
+const QString frameRateUnit = QStringLiteral("fps");
 
 std::optional<QDomDocument> parsedProfile(const QString &profilesFolder, const QString &fileName)
 {
@@ -35,74 +37,127 @@ std::optional<QDomDocument> parsedProfile(const QString &profilesFolder, const Q
     return document;
 }
 
-bool itemHoldsDefault(const QString &item, const QString &defaultText, bool lastItem, DefaultMatch match)
+QString withoutFrameRateUnit(const QString &item)
 {
-    const bool withoutUnit = match == DefaultMatch::FrameRate && !lastItem && item.size() >= frameRateUnitLength;
-    return (withoutUnit ? item.chopped(frameRateUnitLength) : item).contains(defaultText);
+    return item.endsWith(frameRateUnit) ? item.chopped(frameRateUnit.size()) : item;
 }
 
-int channelItemIndex(const QString &defaultText, int itemCount)
+int lastIndexWhere(const QStringList &items, const std::function<bool(const QString &)> &test)
 {
-    if (itemCount == 1)
-        return 0;
-    int index = 0;
+    for (qsizetype index = items.size() - 1; index >= 0; --index) {
+        if (test(items[index]))
+            return int(index);
+    }
+    return -1;
+}
+
+int channelPosition(const QString &defaultText)
+{
     if (defaultText == QLatin1String("2"))
-        index = 1;
-    else if (defaultText == QLatin1String("5.1") || defaultText == QLatin1String("6"))
-        index = 2;
-    return index < itemCount ? index : -1;
+        return 1;
+    if (defaultText == QLatin1String("5.1") || defaultText == QLatin1String("6"))
+        return 2;
+    return 0;
 }
 
+// An item equal to the default wins ("200K" picks 200K, not 1200K); only when
+// none is, the last item containing the default, and else the first item.
 int defaultItemIndex(const QStringList &items, const QString &defaultText, DefaultMatch match)
 {
-    if (match == DefaultMatch::Channels)
-        return channelItemIndex(defaultText, int(items.size()));
-    int current = 0;
-    for (int index = 0; index < items.size(); ++index) {
-        if (itemHoldsDefault(items[index], defaultText, index == items.size() - 1, match))
-            current = index;
+    if (items.isEmpty())
+        return -1;
+    const auto shown = [match](const QString &item) {
+        return match == DefaultMatch::FrameRate ? withoutFrameRateUnit(item) : item;
+    };
+    const int exact = lastIndexWhere(items, [&](const QString &item) {
+        return item == defaultText || shown(item) == defaultText;
+    });
+    if (exact >= 0)
+        return exact;
+    if (match == DefaultMatch::Channels) {
+        if (items.size() == 1)
+            return 0;
+        const int position = channelPosition(defaultText);
+        return position < items.size() ? position : -1;
     }
-    return current;
+    return qMax(0, lastIndexWhere(items, [&](const QString &item) { return shown(item).contains(defaultText); }));
 }
 
-// Fills 'combo' from the preset's value element 'tag': its "items" split at
-// every "," (empty pieces included), its text the default. Without the
-// element or its items the combo stays empty.
-void fillValueCombo(QComboBox *combo, const QDomElement &preset, const QString &tag,
-                    DefaultMatch match = DefaultMatch::Contains)
+// The preset's value element 'tag': its "items" split at every "," (empty
+// pieces included), its text the default. Without the element or its items
+// the list stays empty.
+ProfileChoices valueChoices(const QDomElement &preset, const QString &tag, DefaultMatch match = DefaultMatch::Plain)
 {
     const QDomElement element = preset.firstChildElement(tag);
     const QString itemsText = element.attribute(QStringLiteral("items"));
     if (itemsText.isEmpty())
-        return;
+        return {};
     const QStringList items = itemsText.split(',');
-    combo->addItems(items);
-    combo->setCurrentIndex(defaultItemIndex(items, element.firstChild().nodeValue(), match));
+    return {items, defaultItemIndex(items, element.firstChild().nodeValue(), match)};
 }
 
-// Offers the codec element's presets by name and makes the last one named by
-// its "default" current (the first when none is). Returns the current preset;
-// without presets the combo gets one empty item and no preset is returned.
-QDomElement fillCodecCombo(QComboBox *combo, const QDomElement &codec)
+// The codec element's "preset" children by name, the last one named by its
+// "default" current (the first when none is); other nodes are ignored.
+// Without presets the list holds one empty item.
+ProfileChoices codecChoices(const QDomElement &codec, QDomElement *currentPreset)
 {
-    QList<QDomElement> presets;
-    for (QDomElement preset = codec.firstChildElement(QStringLiteral("preset")); !preset.isNull();
-         preset = preset.nextSiblingElement(QStringLiteral("preset")))
-        presets << preset;
-    if (presets.isEmpty()) {
-        combo->addItem(QString());
-        return {};
-    }
     const QString defaultName = codec.attribute(QStringLiteral("default"));
-    int current = 0;
-    for (int index = 0; index < presets.size(); ++index) {
-        const QString name = presets[index].attribute(QStringLiteral("name"));
-        combo->addItem(name);
-        if (name == defaultName)
-            current = index;
+    ProfileChoices choices;
+    for (QDomElement preset = codec.firstChildElement(QStringLiteral("preset")); !preset.isNull();
+         preset = preset.nextSiblingElement(QStringLiteral("preset"))) {
+        const QString name = preset.attribute(QStringLiteral("name"));
+        if (choices.items.isEmpty() || name == defaultName) {
+            choices.current = int(choices.items.size());
+            *currentPreset = preset;
+        }
+        choices.items << name;
     }
-    combo->setCurrentIndex(current);
-    return presets[current];
+    if (choices.items.isEmpty())
+        return {{QString()}, 0};
+    return choices;
+}
+
+void showChoices(QComboBox *combo, const ProfileChoices &choices)
+{
+    combo->clear();
+    combo->addItems(choices.items);
+    combo->setCurrentIndex(choices.current);
+}
+
+// Replaces the element's text; an element without one, or a missing element,
+// stays as it is.
+void setValueText(const QDomElement &preset, const QString &tag, const QString &value)
+{
+    QDomNode text = preset.firstChildElement(tag).firstChild();
+    if (!text.isNull() && !value.isNull())
+        text.setNodeValue(value);
+}
+
+// The codec part's "default" names the chosen codec, and that preset's
+// values take the chosen ones; without such a preset the part stays.
+void writeCodecPart(QDomElement codec, const QString &codecName, const QStringList &tags,
+                    const QStringList &values)
+{
+    if (codec.isNull())
+        return;
+    for (QDomElement preset = codec.firstChildElement(QStringLiteral("preset")); !preset.isNull();
+         preset = preset.nextSiblingElement(QStringLiteral("preset"))) {
+        if (preset.attribute(QStringLiteral("name")) != codecName)
+            continue;
+        codec.setAttribute(QStringLiteral("default"), codecName);
+        for (qsizetype index = 0; index < tags.size(); ++index)
+            setValueText(preset, tags[index], values[index]);
+        return;
+    }
+}
+
+QString storedChannels(const QString &channelsText)
+{
+    if (channelsText == QLatin1String("Mono"))
+        return QStringLiteral("1");
+    if (channelsText == QLatin1String("Stereo"))
+        return QStringLiteral("2");
+    return channelsText == QLatin1String("5.1") ? channelsText : QString();
 }
 
 QString simplifiedLeadingText(const QDomElement &root, const QString &tag)
@@ -116,29 +171,40 @@ bool isProfileFileName(const QString &fileName)
     return !fileName.contains('/') && !fileName.contains(QLatin1String(".."));
 }
 
-std::optional<ProfileDefaults> readProfileFile(const QString &profilesFolder, const QString &fileName,
-                                               const ProfileCombos &combos)
+std::optional<ProfileParameters> readProfileParameters(const QString &profilesFolder, const QString &fileName)
 {
-    for (QComboBox *combo : {combos.Vcodec, combos.VSize, combos.VBitrate, combos.VframeRate, combos.Acodec,
-                             combos.ABitrate, combos.ASamplerate, combos.AChannels})
-        combo->clear();
     const std::optional<QDomDocument> document = parsedProfile(profilesFolder, fileName);
     if (!document)
         return std::nullopt;
     const QDomElement root = document->documentElement();
+    ProfileParameters parameters;
 
-    const QDomElement videoPreset = fillCodecCombo(combos.Vcodec, root.firstChildElement(QStringLiteral("vcodec")));
-    fillValueCombo(combos.VSize, videoPreset, QStringLiteral("size"));
-    fillValueCombo(combos.VBitrate, videoPreset, QStringLiteral("bitrate"));
-    fillValueCombo(combos.VframeRate, videoPreset, QStringLiteral("frame_rate"), DefaultMatch::FrameRate);
+    QDomElement videoPreset;
+    parameters.Vcodec = codecChoices(root.firstChildElement(QStringLiteral("vcodec")), &videoPreset);
+    parameters.VSize = valueChoices(videoPreset, QStringLiteral("size"));
+    parameters.VBitrate = valueChoices(videoPreset, QStringLiteral("bitrate"));
+    parameters.VframeRate = valueChoices(videoPreset, QStringLiteral("frame_rate"), DefaultMatch::FrameRate);
 
-    const QDomElement audioPreset = fillCodecCombo(combos.Acodec, root.firstChildElement(QStringLiteral("acodec")));
-    fillValueCombo(combos.ASamplerate, audioPreset, QStringLiteral("sample_rate"));
-    fillValueCombo(combos.ABitrate, audioPreset, QStringLiteral("bitrate"));
-    fillValueCombo(combos.AChannels, audioPreset, QStringLiteral("channels"), DefaultMatch::Channels);
+    QDomElement audioPreset;
+    parameters.Acodec = codecChoices(root.firstChildElement(QStringLiteral("acodec")), &audioPreset);
+    parameters.ASamplerate = valueChoices(audioPreset, QStringLiteral("sample_rate"));
+    parameters.ABitrate = valueChoices(audioPreset, QStringLiteral("bitrate"));
+    parameters.AChannels = valueChoices(audioPreset, QStringLiteral("channels"), DefaultMatch::Channels);
 
-    return ProfileDefaults{combos.Vcodec->currentIndex(), combos.Acodec->currentIndex(),
-                           root.firstChildElement(QStringLiteral("ext_name")).text()};
+    parameters.extension = root.firstChildElement(QStringLiteral("ext_name")).text();
+    return parameters;
+}
+
+void showProfileParameters(const ProfileParameters &parameters, const ProfileCombos &combos)
+{
+    showChoices(combos.Vcodec, parameters.Vcodec);
+    showChoices(combos.VSize, parameters.VSize);
+    showChoices(combos.VBitrate, parameters.VBitrate);
+    showChoices(combos.VframeRate, parameters.VframeRate);
+    showChoices(combos.Acodec, parameters.Acodec);
+    showChoices(combos.ASamplerate, parameters.ASamplerate);
+    showChoices(combos.ABitrate, parameters.ABitrate);
+    showChoices(combos.AChannels, parameters.AChannels);
 }
 
 QString profileDisplayText(const QString &profilesFolder, const QString &fileName)
@@ -149,4 +215,24 @@ QString profileDisplayText(const QString &profilesFolder, const QString &fileNam
     const QDomElement root = document->documentElement();
     return simplifiedLeadingText(root, QStringLiteral("name")) + '-'
         + simplifiedLeadingText(root, QStringLiteral("full_name"));
+}
+
+bool writeProfileSettings(const QString &profilesFolder, const QString &fileName, const ProfileSettings &settings)
+{
+    std::optional<QDomDocument> document = parsedProfile(profilesFolder, fileName);
+    if (!document)
+        return false;
+    const QDomElement root = document->documentElement();
+    writeCodecPart(root.firstChildElement(QStringLiteral("vcodec")), settings.Vcodec,
+                   {QStringLiteral("size"), QStringLiteral("bitrate"), QStringLiteral("frame_rate")},
+                   {settings.VSize, settings.VBitrate, withoutFrameRateUnit(settings.VframeRate)});
+    writeCodecPart(root.firstChildElement(QStringLiteral("acodec")), settings.Acodec,
+                   {QStringLiteral("sample_rate"), QStringLiteral("bitrate"), QStringLiteral("channels")},
+                   {settings.ASamplerate, settings.ABitrate, storedChannels(settings.AChannels)});
+
+    QSaveFile file(QDir(profilesFolder).filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(document->toByteArray(4));
+    return file.commit();
 }

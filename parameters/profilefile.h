@@ -1,9 +1,10 @@
 #pragma once
 // The parameter part of a profile file: the video and audio codecs a profile
-// offers and, for each codec, the choice lists and defaults of its parameters.
-// Both the main window's hidden parameter panel and the settings dialog read it
-// into their eight codec and parameter combos.
+// offers and, for the default codecs, the choice lists and defaults of their
+// parameters. The main window's hidden parameter panel and the settings dialog
+// read it into their eight codec and parameter combos.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QComboBox;
@@ -20,26 +21,59 @@ struct ProfileCombos {
     QComboBox *AChannels;
 };
 
-// What a read profile tells besides the combos' items.
-struct ProfileDefaults {
-    int videoCodecIndex = 0; // the video preset made current, its position in Vcodec
-    int audioCodecIndex = 0; // likewise in Acodec
-    QString extension;       // the output extension as written (no dot, any case); empty when the file has none
+// What one combo is to offer, and which item is current (-1: none).
+struct ProfileChoices {
+    QStringList items;
+    int current = -1;
+
+    bool operator==(const ProfileChoices &other) const { return items == other.items && current == other.current; }
+};
+
+// A profile's parameter part, read into plain values.
+struct ProfileParameters {
+    ProfileChoices Vcodec;      // preset names; one empty item when the profile has no video presets
+    ProfileChoices VSize;
+    ProfileChoices VBitrate;
+    ProfileChoices VframeRate;
+    ProfileChoices Acodec;      // likewise for audio
+    ProfileChoices ASamplerate;
+    ProfileChoices ABitrate;
+    ProfileChoices AChannels;
+    QString extension;          // the output extension as written (no dot, any case); empty when the file has none
 };
 
 // A name that stays inside the profiles folder: it holds neither "/" nor "..".
 bool isProfileFileName(const QString &fileName);
 
-// Empties the eight combos, then fills them from the file 'fileName' in
-// 'profilesFolder': the codec presets by name, the current presets' value
-// lists, each default made current. Nothing is returned, and the combos stay
-// empty, when the name is refused or the file cannot be read or parsed; the
-// reason goes to the debug output. Parts missing from the file are no failure:
-// their combos stay empty (a codec combo holds one empty item).
-std::optional<ProfileDefaults> readProfileFile(const QString &profilesFolder, const QString &fileName,
-                                               const ProfileCombos &combos);
+// Reads the file 'fileName' in 'profilesFolder'. Nothing is returned when the
+// name is refused or the file cannot be read or parsed; the reason goes to the
+// debug output. Parts missing from the file are no failure: their lists stay
+// empty (a codec list holds one empty item).
+std::optional<ProfileParameters> readProfileParameters(const QString &profilesFolder, const QString &fileName);
+
+// Empties the eight combos and fills them from 'parameters'.
+void showProfileParameters(const ProfileParameters &parameters, const ProfileCombos &combos);
 
 // The text a profile chooser shows for the profile: its short and long name as
 // written (untranslated), each simplified, joined by "-". Empty when the file
 // cannot be read or parsed.
 QString profileDisplayText(const QString &profilesFolder, const QString &fileName);
+
+// The choices to store in a profile, as the eight combos show them.
+struct ProfileSettings {
+    QString Vcodec;
+    QString VSize;
+    QString VBitrate;
+    QString VframeRate;  // "25fps" or "25"; stored without its unit
+    QString Acodec;
+    QString ASamplerate;
+    QString ABitrate;
+    QString AChannels;   // "Mono", "Stereo" or "5.1"; another text leaves the stored one
+};
+
+// Writes the choices into the profile file 'fileName' in 'profilesFolder': each
+// codec part's "default" and the values of the preset of that name. A codec
+// part without that preset is left as it is; everything else of the file stays.
+// The file is replaced whole or not at all; false when it could not be read,
+// parsed or written.
+bool writeProfileSettings(const QString &profilesFolder, const QString &fileName, const ProfileSettings &settings);

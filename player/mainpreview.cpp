@@ -57,6 +57,14 @@ void MainPreview::togglePauseButton()
     ui.positionTimer->start(positionPollMs);
 }
 
+bool MainPreview::pauseIfPlaying()
+{
+    if (!isPlaying())
+        return false;
+    togglePauseButton();
+    return true;
+}
+
 void MainPreview::stop()
 {
     ui.focusHome->setFocus(Qt::OtherFocusReason);

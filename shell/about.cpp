@@ -12,8 +12,8 @@
 
 namespace {
 
-// The caption followed by a link to the address, whose text is shortened in
-// the middle when the whole does not fit the label.
+// The caption followed by a link to the address in the skin's link colour,
+// whose text is shortened in the middle when the whole does not fit the label.
 QString captionWithLink(const QLabel &label, const QString &caption, const QUrl &url)
 {
     const QFontMetrics metrics(label.font());
@@ -21,8 +21,8 @@ QString captionWithLink(const QLabel &label, const QString &caption, const QUrl 
     const QString address = url.toString();
     const QString shown = metrics.elidedText(address, Qt::ElideMiddle, room);
     return caption.toHtmlEscaped()
-        + QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline; color:#0000ff;\">%2</span></a>")
-              .arg(address.toHtmlEscaped(), shown.toHtmlEscaped());
+        + QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline; color:%3;\">%2</span></a>")
+              .arg(address.toHtmlEscaped(), shown.toHtmlEscaped(), label.palette().color(QPalette::Link).name());
 }
 }
 

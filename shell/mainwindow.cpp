@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "jobs/batchscheduler.h"
+#include "jobs/checkedjobtally.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
@@ -194,6 +195,7 @@ void MainWindow::createCheckAllBox()
     checkAllBox->setObjectName("checkAll");
     checkAllBox->show();
     connect(checkAllBox, &QCheckBox::clicked, this, &MainWindow::changeTreeChecked);
+    checkedJobs = new CheckedJobTally(ui->treeWidget, this);
     connect(&checkAllTimer, &QTimer::timeout, this, &MainWindow::checkBoxAll_timer);
     checkAllTimer.start(checkAllIntervalMs);
 }

@@ -14,7 +14,9 @@
 //   shell/mainwindow_joblist.cpp     job list editing, check boxes, merge, output folder
 //   shell/mainwindow_adding.cpp      adding files: file dialog, folder, drop
 //   shell/mainwindow_conversion.cpp  encoder output, batch scheduler, pause/stop
-//   shell/mainwindow_parameters.cpp  parameter combos and profile settings
+//   shell/mainwindow_selection.cpp   what the job list's selection drives
+//   shell/mainwindow_parameters.cpp  parameter combos, applying profiles, profile settings
+//   shell/mainwindow_choosers.cpp    what the profile choosers show
 //   shell/mainwindow_player.cpp      preview transport and snapshots
 //   shell/mainwindow_editor.cpp      opening the edit dialog
 #include "editor/launchlist.h"
@@ -22,8 +24,12 @@
 #include "jobs/errfiledialog.h"
 #include "jobs/jobitem.h"
 #include "jobs/core/parameterchoice.h"
+#include "jobs/core/parameteroptions.h"
 #include "jobs/core/fileprober.h"
 #include "jobs/videoinfo.h"
+#include "parameters/pickedprofile.h"
+#include "parameters/profilefile.h"
+#include "platform/desktop.h"
 #include "shell/about.h"
 #include "widgets/language.h"
 #include "shell/openprogress.h"
@@ -44,6 +50,7 @@
 
 class BatchScheduler;
 class MainPreview;
+class CheckedJobTally;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -249,6 +256,7 @@ private:
 
     // ---- Shutdown after a batch (mainwindow_shutdown.cpp) ----
     void armShutdownAfterBatch();
+    void reportFailedShutdown(const platform::ShutdownResult &result);
 
     // ---- Languages (mainwindow_language.cpp) ----
     void loadLanguage();
@@ -261,6 +269,7 @@ private:
     void retranslateDialogs();
     void layOutStatusRow();
     void fitListButtons();
+    void fitRowCaptions();
 
     // ---- Periphery start, preferences (mainwindow_dialogs.cpp) ----
     void setUpPeriphery();
@@ -291,22 +300,40 @@ private:
     std::optional<JobProfile> firstProfileOfSavedLanguage() const;
 
     // ---- Adding files (mainwindow_adding.cpp) ----
-    enum class NewJobSelection { KeepEarlier, OnlyLastNew };
     ParameterChoice currentParameterChoice() const;
     ProbedFile probeFile(const QString &path);
     void addJobItem(ProbeStrings &info);
     void buildJobArguments(int row, const ProbeStrings &info);
     bool addJobFor(const QString &path);
-    void addFiles(const QStringList &paths, const QStringList &refused, NewJobSelection selection);
+    void addFiles(const QStringList &paths, const QStringList &refused);
     void reportFailedFiles(const QStringList &failedFiles, int addedCount);
-    void selectLastJob(NewJobSelection selection);
+    void selectLastJob();
     void rememberAddFolder(const QString &firstPath);
 
     // ---- Parameters (mainwindow_parameters.cpp) ----
     void fillDeviceCategories();
     void loadDefaultProfile();
-    void loadProfileFile(QString fileName);
+    ProfileCombos profileCombos() const;
+    bool loadProfileFile(const QString &fileName);
     void setOutputNameExtension(const QString &extension);
+    void setOutputPathExtension();
+    void restoreParameterIndexes();
+    void applyJobParameters();
+    void applyCombosToJob(QTreeWidgetItem *job);
+    void changeJobParameter(Parameter parameter, int index);
+    QComboBox *parameterCombo(Parameter parameter) const;
+    void updateParameterLabels();
+    bool applyProfileToJobs(const PickedProfile &profile, QList<QTreeWidgetItem *> jobs);
+    // ---- Profile choosers (mainwindow_choosers.cpp) ----
+    QComboBox *chooserOfLanguage(int language) const;
+    static void showOnChooser(QComboBox *chooser, const QString &text, const QIcon &icon);
+    void showProfileOnChoosers(const PickedProfile &profile, bool withJobChooser);
+    // ---- Selection change (mainwindow_selection.cpp) ----
+    void removeJobProfileChooser();
+    void placeJobProfileChooser(QTreeWidgetItem *job);
+    void loadJobProfile(QTreeWidgetItem *job);
+    void showSelectedJob(QTreeWidgetItem *job);
+    void prepareSelectedPreview(const QString &inputPath);
 
     // ---- Edit dialog (mainwindow_editor.cpp) ----
     void launchEdit(EditTab tab);
@@ -364,6 +391,7 @@ private:
     int snapshotFormatIndex = 1;         // 0 TIFF, 1 BMP, 2 PNG, 3..5 JPEG high, standard, low
     int snapshotQuality = -1;            // of JPEG snapshots; -1 the writer's own
     QCheckBox *checkAllBox = nullptr;
+    CheckedJobTally *checkedJobs = nullptr;  // what the idle polls count, kept between changes of the list
     QTimer checkAllTimer;
     QTimer shutdownTimer;
     std::function<void()> shutdownAction;    // the platform's shutdown unless a caller set another
@@ -383,6 +411,7 @@ private:
     QTreeWidgetItem *editedItem = nullptr;
     int profileVideoCodecIndex = 0;
     int profileAudioCodecIndex = 0;
+    QString loadedProfileFile;           // the profile file the parameter combos were filled from
     bool maskDirty = false;
     QComboBox *jobProfileComboBox = nullptr;   // the chooser in the selected job's Profile cell
     openProgress progressDialog;

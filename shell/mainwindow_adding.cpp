@@ -105,7 +105,9 @@ ProbedFile MainWindow::probeFile(const QString &path)
 // Appends the job of a probed file.
 void MainWindow::addJobItem(ProbeStrings &info)
 {
-    appendJobItem(ui->treeWidget, info, currentParameterChoice(), firstProfileOfSavedLanguage().value_or(JobProfile()));
+    QTreeWidgetItem *job = appendJobItem(ui->treeWidget, info, currentParameterChoice(),
+                                         firstProfileOfSavedLanguage().value_or(JobProfile()));
+    JobRow(job).setProfileFile(loadedProfileFile);
     idleCheckTimer.start(idleCheckDelayMs);
     resetListView();
 }
@@ -137,7 +139,7 @@ bool MainWindow::addJobFor(const QString &path)
 
 // The road all three ways of adding share. 'refused' are entries that were
 // never files (web addresses of a drop): they are reported with the failures.
-void MainWindow::addFiles(const QStringList &paths, const QStringList &refused, NewJobSelection selection)
+void MainWindow::addFiles(const QStringList &paths, const QStringList &refused)
 {
     QStringList failedFiles = refused;
     int added = 0;
@@ -159,7 +161,7 @@ void MainWindow::addFiles(const QStringList &paths, const QStringList &refused, 
     }
     reportFailedFiles(failedFiles, added);
     if (added > 0)
-        selectLastJob(selection);
+        selectLastJob();
 }
 
 void MainWindow::reportFailedFiles(const QStringList &failedFiles, int addedCount)
@@ -172,15 +174,14 @@ void MainWindow::reportFailedFiles(const QStringList &failedFiles, int addedCoun
     failedFilesDialog.clearFailedFiles();
 }
 
-// Selects the last job without running the selection handler at once: it runs
-// through openDelayTimer when the road has finished.
-void MainWindow::selectLastJob(NewJobSelection selection)
+// Selects the last job alone, without running the selection handler at once: it
+// runs through openDelayTimer when the road has finished.
+void MainWindow::selectLastJob()
 {
     QTreeWidget *list = ui->treeWidget;
     QTreeWidgetItem *last = list->topLevelItem(list->topLevelItemCount() - 1);
     disconnectSelectionHandler();
-    if (selection == NewJobSelection::OnlyLastNew)
-        list->clearSelection();
+    list->clearSelection();
     last->setSelected(true);
     list->setCurrentItem(last, JobColumn::Check, QItemSelectionModel::NoUpdate);
     reconnectSelectionHandler();
@@ -199,12 +200,12 @@ void MainWindow::rememberAddFolder(const QString &firstPath)
 void MainWindow::on_AddFile_clicked()
 {
     QString selectedFilter = highDefinitionFilter;
-    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"), lastFolder,
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"), existingFolderOrHome(lastFolder),
                                                             addFilesFilter(), &selectedFilter);
     if (paths.isEmpty())
         return;
     rememberAddFolder(paths.first());
-    addFiles(paths, {}, NewJobSelection::KeepEarlier);
+    addFiles(paths, {});
 }
 
 void MainWindow::AddFolder_cli()
@@ -216,7 +217,7 @@ void MainWindow::AddFolder_cli()
     if (paths.isEmpty())
         return;
     rememberAddFolder(paths.first());
-    addFiles(paths, {}, NewJobSelection::OnlyLastNew);
+    addFiles(paths, {});
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -241,11 +242,6 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (paths.isEmpty() && refused.isEmpty())
         return;
     event->acceptProposedAction();
-    addFiles(paths, refused, NewJobSelection::OnlyLastNew);
+    addFiles(paths, refused);
 }
 
-void MainWindow::opentime()
-{
-    openDelayTimer.stop();
-    on_treeWidget_itemSelectionChanged();
-}

@@ -5,6 +5,8 @@
 
 #include "jobs/batchlist.h"
 #include "jobs/batchscheduler.h"
+#include "jobs/checkedjobtally.h"
+#include "jobs/quietsetters.h"
 #include "ui_MainWindowForm.h"
 
 #include <QCheckBox>
@@ -146,8 +148,8 @@ void MainWindow::checkTimer()
     if (isConverting())
         return;
     const int listed = ui->treeWidget->topLevelItemCount();
-    const int checked = checkedJobCount(ui->treeWidget);
-    checkAllBox->setCheckState(checkAllState(listed, checked));
+    const int checked = checkedJobs->checkedJobs();
+    setCheckStateWhenDifferent(checkAllBox, checkAllState(listed, checked));
     showListFace(listed, checked);
     idleCheckTimer.start(idlePollIntervalMs);
 }
@@ -164,7 +166,7 @@ void MainWindow::showListFace(int listed, int checked)
     if (listed > 0 && checked == 0) {
         for (QLabel *label : {ui->lab_AudioCodec, ui->lab_FrameRate, ui->lab_OutputFormat, ui->lab_VideoCodec,
                               ui->lab_VideoSize, ui->lab_VodecBitrate})
-            label->clear();
+            clearWhenNotEmpty(label);
     }
     // The welcome picture is drawn by the frame's disabled style.
     ui->frameBackPic->setEnabled(listed > 0);

@@ -2,10 +2,12 @@
 // jobs, the output folder, and the controls that follow the list's state.
 #include "shell/mainwindow.h"
 
+#include "jobs/checkedjobtally.h"
 #include "jobs/joblistediting.h"
 #include "jobs/jobrow.h"
 #include "player/mainpreview.h"
 #include "jobs/mergegroups.h"
+#include "jobs/quietsetters.h"
 #include "platform/desktop.h"
 #include "widgets/folderdialog.h"
 #include "settings/settings.h"
@@ -245,6 +247,7 @@ void MainWindow::enterItemColumn(QTreeWidgetItem *item, int col)
         commitOutputName(ui->treeWidget, item);
 }
 
+// A press alone changes nothing: the selection handler follows what it selects.
 void MainWindow::on_treeWidget_itemPressed(QTreeWidgetItem *, int)
 {
 }
@@ -266,9 +269,9 @@ void MainWindow::menuSelectAll()
 // selection of several).
 void MainWindow::checkBoxAll_timer()
 {
-    const CheckAllUpdate update = checkAllUpdate(ui->treeWidget);
+    const CheckAllUpdate update = checkAllUpdate(ui->treeWidget, checkedJobs->checkedJobs());
     if (update.boxState)
-        checkAllBox->setCheckState(*update.boxState);
+        setCheckStateWhenDifferent(checkAllBox, *update.boxState);
     if (update.enableEditButtons && !isConverting() && jobControlStates(ui->treeWidget).edit)
         setAllEnabled(true, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect});
 }
@@ -347,13 +350,4 @@ void MainWindow::on_mergeFile_clicked()
         settings.profileIcon = profile->icon;
     }
     createMergeGroup(ui->treeWidget, ui->treeWidget->selectedItems(), settings);
-}
-
-// The per-job controls follow the selection. The profile chooser of the row and
-// the preview come with their own parts of the window.
-void MainWindow::on_treeWidget_itemSelectionChanged()
-{
-    if (ui->treeWidget->currentItem() != previewedJob)
-        stopPreviewForListChange();
-    applyJobControlStates();
 }

@@ -160,6 +160,7 @@ void MainWindow::retranslateStrings()
     ui->labeltext->setText(windowTitle());
     layOutStatusRow();
     fitListButtons();
+    fitRowCaptions();
 }
 
 // A column of the job list is never narrower than its header text; the fixed
@@ -205,6 +206,20 @@ void MainWindow::fitListButtons()
     };
     for (const auto &entry : buttons)
         entry.button->setFixedWidth(metrics.horizontalAdvance(entry.button->text()) + entry.margin);
+}
+
+// The captions before the profile chooser and the output folder share one
+// width, enough for the longer text and a gap before its field.
+void MainWindow::fitRowCaptions()
+{
+    constexpr int narrowest = 80;
+    constexpr int gap = 6;
+    const QList<QLabel *> captions = {ui->label_13, ui->label_10};
+    int width = narrowest;
+    for (const QLabel *caption : captions)
+        width = qMax(width, caption->fontMetrics().horizontalAdvance(caption->text()) + gap);
+    for (QLabel *caption : captions)
+        caption->setFixedWidth(width);
 }
 
 // The dialogs the window keeps relabel themselves in the saved language.

@@ -74,6 +74,10 @@ void MainWindow::buildMenuBar()
 {
     mainMenuBar = new QMenuBar;
     mainMenuBar->setObjectName("mainMenuBar");
+    // Tall enough for the Japanese texts, so that the rows below stay where
+    // they are whatever the language.
+    constexpr int menuBarHeight = 24;
+    mainMenuBar->setFixedHeight(menuBarHeight);
 
     fileMenu = new QMenu(this);
     fileMenu->setObjectName("fileMenu");

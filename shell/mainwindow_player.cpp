@@ -6,8 +6,8 @@
 #include "platform/desktop.h"
 #include "player/mainpreview.h"
 #include "player/snapshot.h"
-#include "widgets/folderdialog.h"
 #include "settings/settings.h"
+#include "widgets/folderdialog.h"
 #include "ui_MainWindowForm.h"
 
 #include <QDir>

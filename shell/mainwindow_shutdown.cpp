@@ -4,6 +4,8 @@
 #include "platform/desktop.h"
 #include "settings/settings.h"
 
+#include <QMessageBox>
+
 namespace {
 constexpr int shutdownArmDelayMs = 500;
 }
@@ -35,7 +37,32 @@ void MainWindow::armShutdownAfterBatch()
 void MainWindow::shutTimer()
 {
     shutdownTimer.stop();
-    const std::function<void()> shutDown = shutdownAction ? shutdownAction : [] { platform::shutDownComputer(); };
+    const std::function<void()> shutDown =
+        shutdownAction ? shutdownAction : [this] { reportFailedShutdown(platform::shutDownComputer()); };
     runShutdownCountdown(shutDown, shutdownCountdownStepMs);
     disconnect(&shutdownTimer, &QTimer::timeout, this, &MainWindow::shutTimer);
+}
+
+// A shutdown that did not happen is said, with what the command answered.
+void MainWindow::reportFailedShutdown(const platform::ShutdownResult &result)
+{
+    using Outcome = platform::ShutdownResult::Outcome;
+    const QString command = platform::shutdownCommand().trimmed();
+    QString why;
+    switch (result.outcome) {
+    case Outcome::Requested:
+        return;
+    case Outcome::NoCommand:
+        why = tr("No shutdown command is set.");
+        break;
+    case Outcome::NotStarted:
+        why = tr("The shutdown command \"%1\" could not be started.").arg(command);
+        break;
+    case Outcome::Failed:
+        why = tr("The shutdown command \"%1\" failed (exit code %2).").arg(command).arg(result.exitCode);
+        if (!result.errorOutput.isEmpty())
+            why += '\n' + result.errorOutput;
+        break;
+    }
+    QMessageBox::warning(this, windowTitle(), tr("The computer was not shut down.") + '\n' + why);
 }

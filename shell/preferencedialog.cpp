@@ -6,6 +6,9 @@
 #include "settings/settings.h"
 #include "ui_preferenceDialog.h"
 
+#include <QDir>
+#include <QMessageBox>
+
 
 namespace {
 constexpr int dragAnywhereRightOfX = 518;
@@ -115,8 +118,35 @@ void preferenceDialog::on_pushButtonCancel_clicked()
 
 void preferenceDialog::on_pushButtonOK_clicked()
 {
+    if (!takeTypedFolder(ui->OutputPath, browsedOutputFolder) || !takeTypedFolder(ui->SnapPath, browsedSnapshotFolder))
+        return;
+    if (!browsedOutputFolder.isEmpty())
+        setOutputPath(browsedOutputFolder);
+    if (!browsedSnapshotFolder.isEmpty()) {
+        browsedSnapshotFolder = folderWithTrailingSeparator(browsedSnapshotFolder);
+        setSnapshotPath(browsedSnapshotFolder);
+    }
     writeSettings();
     accept();
+}
+
+// A folder typed into 'field' is chosen as if browsed to when it is a full
+// path that exists or can be created (it is created). Otherwise the user is
+// told, the field takes the focus, and the answer is false.
+bool preferenceDialog::takeTypedFolder(QLineEdit *field, QString &chosen)
+{
+    if (!field->isModified())
+        return true;
+    const QString folder = QDir::cleanPath(field->text().trimmed());
+    if (!QDir::isAbsolutePath(folder) || !QDir().mkpath(folder)) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The folder \"%1\" cannot be used. Enter the full path of a folder that exists or can be created.")
+                                 .arg(field->text()));
+        field->setFocus();
+        return false;
+    }
+    chosen = folder;
+    return true;
 }
 
 void preferenceDialog::on_OpenSnapButton_clicked()

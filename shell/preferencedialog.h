@@ -2,9 +2,13 @@
 // Preferences: output and snapshot folders, the default snapshot format, the
 // automatic update check and the action after a batch. Nothing is written to
 // the settings file before OK: Cancel and the close button leave it as it was.
+// A folder is chosen with Browse or typed into its field; OK takes a typed one
+// when it exists or can be created, and otherwise says so and stays open.
 #include "widgets/skinneddialog.h"
 
 #include <memory>
+
+class QLineEdit;
 
 namespace Ui {
 class preferenceDialog;
@@ -42,6 +46,7 @@ private slots:
     void on_BrowseOutputButton_clicked();
 
 private:
+    bool takeTypedFolder(QLineEdit *field, QString &chosen);
     void readSettings();
     void writeSettings() const;
     void retranslateTitle();

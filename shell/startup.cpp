@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPalette>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QThread>
@@ -30,6 +32,48 @@ void removeEmptyFoldersUpTo(const QString &folder, const QString &boundary)
     QString current = QDir::cleanPath(folder);
     while (isInside(current, boundary) && QDir().rmdir(current))
         current = QFileInfo(current).path();
+}
+
+// The skin's colours for everything the style sheet leaves to the style: Qt's
+// own dialogs (files, folders, messages, colours, fonts) and the skinned
+// dialogs' texts are drawn light on dark, as the main window is.
+QPalette skinPalette()
+{
+    const QColor window(0x2b, 0x30, 0x36);
+    const QColor text(0xe6, 0xe9, 0xed);
+    const QColor dimmedText(0x6e, 0x77, 0x81);
+    QPalette palette(QColor(0x3a, 0x41, 0x4a), window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(0x1f, 0x24, 0x29));
+    palette.setColor(QPalette::AlternateBase, QColor(0x25, 0x2b, 0x31));
+    palette.setColor(QPalette::ToolTipBase, QColor(0x1f, 0x24, 0x29));
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, dimmedText);
+    palette.setColor(QPalette::Highlight, QColor(0x2f, 0x5f, 0x8f));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0x6c, 0xb4, 0xee));
+    palette.setColor(QPalette::LinkVisited, QColor(0x9d, 0x8c, 0xe6));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, dimmedText);
+    return palette;
+}
+
+// Platforms that show nothing to anyone: a box there would wait for ever.
+bool displayAvailable()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void reportMissingItem(const QString &item)
+{
+    qCritical().noquote() << QStringLiteral("The installation is incomplete: \"%1\" is missing in %2")
+                                 .arg(item, QDir::currentPath());
+    if (displayAvailable())
+        showMissingFilesError(item);
 }
 
 bool removeFolderTreeWithin(const QString &folder, const QString &boundary)
@@ -97,7 +141,7 @@ int checkRequiredFiles()
         splash.setStatusText(item.name);
         if (!requiredItemExists(item)) {
             splash.close();
-            showMissingFilesError();
+            reportMissingItem(item.name);
             return -1;
         }
     }
@@ -116,10 +160,12 @@ void waitMs(int milliseconds)
     }
 }
 
-void showMissingFilesError()
+void showMissingFilesError(const QString &item)
 {
     QMessageBox box(QMessageBox::Warning, QObject::tr("Error"),
-                    QObject::tr("The software lost some file(s),please visit the official website."), QMessageBox::Ok);
+                    QObject::tr("The software lost some file(s),please visit the official website.") + "\n\n"
+                        + QObject::tr("Missing: %1").arg(item),
+                    QMessageBox::Ok);
     box.exec();
 }
 
@@ -131,6 +177,7 @@ bool setSkin(QApplication &application, const QString &fileName)
         return false;
     }
     QApplication::setStyle(QStyleFactory::create("Windows"));
+    QApplication::setPalette(skinPalette());
     QTextStream in(&file);
     QString sheet;
     while (!in.atEnd())

@@ -20,16 +20,18 @@ const QList<RequiredItem> &requiredItems();
 bool requiredItemExists(const RequiredItem &item);
 
 // Tests every required item behind the splash. Returns 0 when all exist, -1 at the
-// first missing one (after the error box was shown; later items are not tested).
+// first missing one, after it was named on the error output and, where a
+// display shows it, in the error box (later items are not tested).
 int checkRequiredFiles();
 
 // Waits 'milliseconds' while keeping the interface alive.
 void waitMs(int milliseconds);
 
-// The warning box of a missing installation item.
-void showMissingFilesError();
+// The warning box of a missing installation item, naming it.
+void showMissingFilesError(const QString &item);
 
-// Loads 'fileName' as the application style sheet (with the "Windows" style).
+// Loads 'fileName' as the application style sheet (with the "Windows" style
+// in the skin's colours).
 // Returns false, leaving the default style, when the file cannot be read.
 bool setSkin(QApplication &application, const QString &fileName);
 

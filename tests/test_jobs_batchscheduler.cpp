@@ -33,6 +33,13 @@ printf 'frame=  100 size=  140kB time=00:00:04.00 bitrate= 285.5kbits/s speed=20
 eval "$LINGER"
 )";
 
+// Writes part of its output, then fails.
+const char *failingStandIn = R"(#!/bin/bash
+for output; do :; done
+printf 'partial' > "$output"
+exit 1
+)";
+
 } // namespace
 
 class SchedulerTest : public QObject {
@@ -73,7 +80,19 @@ class SchedulerTest : public QObject {
         return JobRow::of(item).state();
     }
 
+    QTemporaryDir longMedia;
+
 private slots:
+    void initTestCase()
+    {
+        // A minute of small pictures and sound: read at its own pace, it converts for a minute.
+        QProcess maker;
+        maker.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                               "testsrc=size=160x120:rate=25:duration=60", "-f", "lavfi", "-i", "sine=duration=60",
+                               "-c:v", "mpeg4", "-c:a", "aac", "-shortest", longMedia.filePath("minute.mp4")});
+        QVERIFY(maker.waitForFinished(60000) && maker.exitCode() == 0);
+    }
+
     void init()
     {
         programFolder = new ScratchProgramFolder;
@@ -143,6 +162,64 @@ private slots:
         QCOMPARE(stateOf(good), QString("finished"));
         QCOMPARE(good->checkState(JobColumn::Check), Qt::Unchecked);
         QVERIFY(ffprobeReport(outputs->filePath("good.mp4")).contains("codec_name=mpeg4"));
+    }
+
+    // A file at the output path keeps its bytes whatever becomes of the job, and
+    // only a finished job leaves a file: under a free name beside it.
+    void outputsNeverReplaceOrLeaveBehind_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("finished") << "finished" << QStringList{"mine.mp4", "mine0.mp4"};
+        QTest::newRow("stopped") << "stopped" << QStringList{"mine.mp4"};
+        QTest::newRow("failed") << "error" << QStringList{"mine.mp4"};
+        QTest::newRow("closed while converting") << "closed" << QStringList{"mine.mp4"};
+    }
+    void outputsNeverReplaceOrLeaveBehind()
+    {
+        QFETCH(QString, end);
+        QFETCH(QStringList, files);
+        QVERIFY(QDir(outputs->path()).mkdir("out"));
+        QFile earlier(outputs->filePath("out/mine.mp4"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier bytes") == 13);
+        earlier.close();
+        if (end == "error")
+            scheduler->setEncoderProgram(writeScript("failing", failingStandIn));
+        const bool finishes = end == "finished";
+        QTreeWidgetItem *job = addJob(finishes ? QStringList() : QStringList{"-re"},
+                                      finishes ? mediaPath("h264_aac.mp4") : longMedia.filePath("minute.mp4"),
+                                      "out/mine.mp4");
+        QSignalSpy output(scheduler, &BatchScheduler::encoderOutput);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        if (end == "stopped" || end == "closed") {
+            QTRY_VERIFY(output.size() > 2);
+            if (end == "closed") {
+                delete scheduler;
+                scheduler = nullptr;
+            } else {
+                scheduler->stop();
+            }
+        } else {
+            QVERIFY(ended.wait(30000));
+        }
+
+        const QDir out(outputs->filePath("out"));
+        QCOMPARE(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                 files);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier bytes"));
+        if (end == "closed")
+            return;
+        QCOMPARE(stateOf(job), end);
+        if (finishes) {
+            QCOMPARE(JobRow(job).outputPath(), out.filePath("mine0.mp4"));
+            QCOMPARE(job->text(JobColumn::OutputFile), QString("mine0.mp4"));
+            QVERIFY(ffprobeReport(out.filePath("mine0.mp4")).contains("codec_name=mpeg4"));
+            QFile fresh(out.filePath("fresh"));
+            QVERIFY(fresh.open(QIODevice::WriteOnly));
+            QCOMPARE(QFile::permissions(out.filePath("mine0.mp4")), fresh.permissions());
+        }
     }
 
     void encoderThatCannotStartEndsTheBatch()

@@ -43,9 +43,8 @@ private slots:
         QTest::addColumn<QString>("sourceFrameSize");
         QTest::addColumn<QStringList>("arguments");
 
-        QTest::newRow("nothing chosen") << QStringList() << "320x240"
-                                        << QStringList{"-i", "/videos/clip.mp4", "-y", "-vn", "-acodec", "",
-                                                       "/out/clip.avi"};
+        QTest::newRow("nothing chosen: no empty value")
+            << QStringList() << "320x240" << QStringList{"-i", "/videos/clip.mp4", "-y", "-vn", "/out/clip.avi"};
         QTest::newRow("every option")
             << h264Choice << "320x240"
             << QStringList{"-i", "/videos/clip.mp4", "-y", "-s", "640x480", "-b:v", "800K", "-r", "25", "-aspect",
@@ -64,19 +63,18 @@ private slots:
                            "44100", "-ab", "128K", "-ac", "6", "/out/clip.avi"};
 
         QStringList audioOnly = {"General Audio", "MP3", "", "Auto", "", "", "", "mp3", "44100", "128K", "Mono"};
-        QTest::newRow("Auto size of an audio-only file")
+        QTest::newRow("Auto size of an audio-only file: no -s")
             << audioOnly << ""
-            << QStringList{"-i", "/videos/clip.mp4", "-y", "-s", "", "-vn", "-acodec", "libmp3lame", "-ar", "44100",
-                           "-ab", "128K", "-ac", "1", "/out/clip.avi"};
+            << QStringList{"-i", "/videos/clip.mp4", "-y", "-vn", "-acodec", "libmp3lame", "-ar", "44100", "-ab",
+                           "128K", "-ac", "1", "/out/clip.avi"};
 
         QStringList otherChannels = audioOnly;
         otherChannels[3] = "";
         otherChannels[7] = "ogg";
         otherChannels[10] = "Joint Stereo";
-        QTest::newRow("unknown audio codec and channel text")
+        QTest::newRow("unknown audio codec and channel text: left out")
             << otherChannels << ""
-            << QStringList{"-i", "/videos/clip.mp4", "-y", "-vn", "-acodec", "", "-ar", "44100", "-ab", "128K",
-                           "/out/clip.avi"};
+            << QStringList{"-i", "/videos/clip.mp4", "-y", "-vn", "-ar", "44100", "-ab", "128K", "/out/clip.avi"};
     }
     void argumentLists()
     {

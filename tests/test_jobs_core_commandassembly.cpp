@@ -55,54 +55,54 @@ private slots:
         const QStringList crop = {"-cropleft", "8", "-croptop", "4", "-cropright", "8", "-cropbottom", "4",
                                   "-cropWidth", "624", "-cropHeight", "472"};
 
-        QTest::newRow("unedited: size becomes scale, and the aspect goes right after -y")
+        QTest::newRow("unedited: size becomes a scale, the source's display aspect stays")
             << QStringList{"-i", "in.avi", "-y", "-s", "640x480"} + output + QStringList{"out.mp4"} << unedited
-            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y", "-aspect", "640:480"}
-                   + output + QStringList{"out.mp4"};
+            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y"} + output
+                   + QStringList{"out.mp4"};
         QTest::newRow("trimmed: chain after the input, not after -t")
             << QStringList{"-ss", "10", "-t", "20", "-i", "in.avi", "-y", "-s", "640x480", "out.mp4"} << unedited
             << QStringList{"-ss", "10", "-t", "20", "-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1",
-                           "-y", "-aspect", "640:480", "out.mp4"};
+                           "-y", "out.mp4"};
         QTest::newRow("cropped: crop keys become the crop filter")
             << QStringList{"-i", "in.avi"} + crop + QStringList{"-y", "-s", "640x480", "out.mp4"} << unedited
             << QStringList{"-i", "in.avi", "-vf", "crop=624:472:8:4,scale=640:480,mp=eq2=1.0:1:0:1", "-y",
-                           "-aspect", "640:480", "out.mp4"};
+                           "out.mp4"};
         QTest::newRow("effects: contrast, brightness, saturation")
             << QStringList{"-i", "in.avi", "-y", "-s", "640x480", "out.mp4"}
             << QStringList{"1.2", "0.1", "0.8", "in.avi", "", ""}
-            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:0.8:0.1:1.2", "-y", "-aspect",
-                           "640:480", "out.mp4"};
+            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:0.8:0.1:1.2", "-y",
+                           "out.mp4"};
         QTest::newRow("effects that are not numbers read as 0")
             << QStringList{"-i", "in.avi", "-y", "-s", "640x480", "out.mp4"}
             << QStringList{"x", "", "1.333333333", "in.avi", "", ""}
-            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1.33333:0:0", "-y", "-aspect",
-                           "640:480", "out.mp4"};
+            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1.33333:0:0", "-y",
+                           "out.mp4"};
         QTest::newRow("watermark without crop overlays at 0:0")
             << QStringList{"-i", "in.avi", "-y", "-s", "640x480", "out.mp4"}
             << withImages({"1", "0", "1", "in.avi", "", "<image>"})
             << QStringList{"-i", "in.avi", "-vf",
                            "movie=tmp/avsifile3.png[logo];[in][logo]overlay=0:0,scale=640:480,mp=eq2=1.0:1:0:1",
-                           "-y", "-aspect", "640:480", "out.mp4"};
+                           "-y", "out.mp4"};
         QTest::newRow("watermark with crop overlays at the crop corner, before the crop")
             << QStringList{"-i", "in.avi"} + crop + QStringList{"-y", "-s", "640x480", "out.mp4"}
             << withImages({"1", "0", "1", "in.avi", "", "<image>"})
             << QStringList{"-i", "in.avi", "-vf",
                            "movie=tmp/avsifile3.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,scale=640:480,"
                            "mp=eq2=1.0:1:0:1",
-                           "-y", "-aspect", "640:480", "out.mp4"};
+                           "-y", "out.mp4"};
         QTest::newRow("empty watermark image gives no overlay")
             << QStringList{"-i", "in.avi", "-y", "-s", "640x480", "out.mp4"}
             << withImages({"1", "0", "1", "in.avi", "", "<empty image>"})
-            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y", "-aspect", "640:480",
+            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y",
                            "out.mp4"};
-        QTest::newRow("existing aspect takes the frame size")
+        QTest::newRow("a chosen aspect stays")
             << QStringList{"-i", "in.avi", "-y", "-s", "720x576", "-aspect", "16:9", "out.mp4"} << unedited
-            << QStringList{"-i", "in.avi", "-vf", "scale=720:576,mp=eq2=1.0:1:0:1", "-y", "-aspect", "720:576",
+            << QStringList{"-i", "in.avi", "-vf", "scale=720:576,mp=eq2=1.0:1:0:1", "-y", "-aspect", "16:9",
                            "out.mp4"};
-        QTest::newRow("xvid gets an aspect right after -y")
+        QTest::newRow("xvid gets 4:3 right after -y")
             << QStringList{"-i", "in.avi", "-y", "-s", "640x480", "-vcodec", "libxvid", "-threads", "8", "out.avi"}
             << unedited
-            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y", "-aspect", "640:480",
+            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y", "-aspect", "4:3",
                            "-vcodec", "libxvid", "-threads", "8", "out.avi"};
         QTest::newRow("no frame size: no scale, aspect left alone")
             << QStringList{"-i", "in.mp3", "-y", "-vn", "-acodec", "libmp3lame", "out.mp3"} << unedited
@@ -110,7 +110,7 @@ private slots:
                            "out.mp3"};
         QTest::newRow("size without x stands for both sides")
             << QStringList{"-i", "in.avi", "-y", "-s", "320", "out.mp4"} << unedited
-            << QStringList{"-i", "in.avi", "-vf", "scale=320:320,mp=eq2=1.0:1:0:1", "-y", "-aspect", "320:320",
+            << QStringList{"-i", "in.avi", "-vf", "scale=320:320,mp=eq2=1.0:1:0:1", "-y",
                            "out.mp4"};
     }
     void plainJob()
@@ -155,34 +155,34 @@ private slots:
         QTest::newRow("two unedited children")
             << group << QList<QStringList>{first, second} << QList<QStringList>{unedited, unedited}
             << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-vf", "scale=640:480", "-i",
-                           "b.avi"} + QStringList{"-aspect", "640:480"} + tail + QStringList{"merged.mp4"};
+                           "b.avi"} + tail + QStringList{"merged.mp4"};
         QTest::newRow("smaller child is scaled to the common size")
             << group << QList<QStringList>{first, small} << QList<QStringList>{unedited, unedited}
             << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-vf", "scale=640:480", "-i",
-                           "c.avi"} + QStringList{"-aspect", "640:480"} + tail + QStringList{"merged.mp4"};
+                           "c.avi"} + tail + QStringList{"merged.mp4"};
         QTest::newRow("only an edited child gets the colour filter")
             << group << QList<QStringList>{first, second} << QList<QStringList>{brighter, unedited}
             << QStringList{"-si", "-y", "-vf", "scale=640:480,mp=eq2=1.0:1:0.1:1", "-i", "a.avi", "-vf",
-                           "scale=640:480", "-i", "b.avi"} + QStringList{"-aspect", "640:480"} + tail + QStringList{"merged.mp4"};
+                           "scale=640:480", "-i", "b.avi"} + tail + QStringList{"merged.mp4"};
         QTest::newRow("trimmed child brings its trim options")
             << group << QList<QStringList>{trimmed, second} << QList<QStringList>{unedited, unedited}
             << QStringList{"-si", "-y", "-ss", "5", "-t", "3", "-vf", "scale=640:480", "-i", "d.avi", "-vf",
-                           "scale=640:480", "-i", "b.avi"} + QStringList{"-aspect", "640:480"} + tail + QStringList{"merged.mp4"};
-        QTest::newRow("group aspect takes the common size")
+                           "scale=640:480", "-i", "b.avi"} + tail + QStringList{"merged.mp4"};
+        QTest::newRow("the group's chosen aspect stays")
             << QStringList{"-i", "a.avi", "-y", "-s", "640x480", "-b:v", "1000K", "-aspect", "16:9", "m.mp4"}
             << QList<QStringList>{first} << QList<QStringList>{unedited}
             << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-b:v", "1000K", "-aspect",
-                           "640:480", "m.mp4"};
+                           "16:9", "m.mp4"};
         QTest::newRow("child without size or edits has an empty chain")
             << group << QList<QStringList>{{"-i", "e.avi", "-y", "e.mp4"}} << QList<QStringList>{unedited}
-            << QStringList{"-si", "-y", "-vf", "", "-i", "e.avi", "-aspect", "640:480"} + tail
+            << QStringList{"-si", "-y", "-vf", "", "-i", "e.avi"} + tail
                    + QStringList{"merged.mp4"};
         QTest::newRow("group without size: the first child's size is common")
             << QStringList{"-i", "a.avi", "-y", "-b:v", "1000K", "m.mp4"}
             << QList<QStringList>{{"-i", "e.avi", "-y", "e.mp4"}, small, first}
             << QList<QStringList>{unedited, unedited, unedited}
             << QStringList{"-si", "-y", "-vf", "", "-i", "e.avi", "-vf", "scale=320:240", "-i", "c.avi", "-vf",
-                           "scale=320:240", "-i", "a.avi", "-aspect", "320:240", "-b:v", "1000K", "m.mp4"};
+                           "scale=320:240", "-i", "a.avi", "-b:v", "1000K", "m.mp4"};
         QTest::newRow("no size anywhere: no common size, no aspect")
             << QStringList{"-i", "a.mp3", "-y", "-vn", "-acodec", "aac", "m.m4a"}
             << QList<QStringList>{{"-i", "a.mp3", "-y", "a.m4a"}, {"-i", "b.mp3", "-y", "b.m4a"}}
@@ -192,8 +192,8 @@ private slots:
         QTest::newRow("group without video bitrate keeps its output options")
             << QStringList{"-i", "a.avi", "-y", "-s", "640x480", "-r", "25", "-acodec", "aac", "m.mp4"}
             << QList<QStringList>{first} << QList<QStringList>{unedited}
-            << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-aspect", "640:480", "-r", "25",
-                           "-acodec", "aac", "m.mp4"};
+            << QStringList{"-si", "-y", "-vf", "scale=640:480", "-i", "a.avi", "-r", "25", "-acodec", "aac",
+                           "m.mp4"};
     }
     void mergeGroup()
     {
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(command, (QStringList{"-si", "-y", "-vf",
                                        "movie=tmp/avsifile3.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,"
                                        "scale=640:480",
-                                       "-i", "a.avi", "-aspect", "640:480", "-b:v", "1M", "m.mp4"}));
+                                       "-i", "a.avi", "-b:v", "1M", "m.mp4"}));
     }
 };
 

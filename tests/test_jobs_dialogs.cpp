@@ -55,17 +55,30 @@ private slots:
             QCOMPARE(labelText(&dialog, name), text);
     }
 
-    void propertiesOfAJobWithoutFrameRateKeepTheEarlierRate()
+    // Each job shows its own frame rates; one without (audio only) shows none,
+    // not those of the job shown before.
+    void propertiesShowEachJobsOwnFrameRate_data()
     {
+        QTest::addColumn<QString>("earlierRate");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("audio job after a video job") << "25" << "" << "";
+        QTest::newRow("audio job shown first") << "" << "" << "";
+        QTest::newRow("a rate of its own") << "25" << "29.97" << "29.97fps";
+    }
+    void propertiesShowEachJobsOwnFrameRate()
+    {
+        QFETCH(QString, earlierRate);
+        QFETCH(QString, rate);
         videoInfo dialog;
         QStringList properties(17);
-        properties[4] = "25";
+        properties[4] = properties[11] = earlierRate;
         dialog.showJobProperties(properties);
-        properties[4].clear();
+        properties[4] = properties[11] = rate;
         properties[10] = "libfaac";
         dialog.showJobProperties(properties);
-        QCOMPARE(labelText(&dialog, "labelInputVideoFrame"), QString("25fps"));
-        QCOMPARE(labelText(&dialog, "labelOutputVideoFrame"), QString("25.0fps"));
+        QTEST(labelText(&dialog, "labelInputVideoFrame"), "shown");
+        QTEST(labelText(&dialog, "labelOutputVideoFrame"), "shown");
         QCOMPARE(labelText(&dialog, "labelOutputAudioCodec"), QString("libfaac"));
         QCOMPARE(labelText(&dialog, "labelInputFileSize"), QString("0MB"));
     }

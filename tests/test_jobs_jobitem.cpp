@@ -103,6 +103,30 @@ private slots:
         QCOMPARE(properties.sourceSizeMB, ""); // no such file
     }
 
+    // Only a file with a picture counts the video bitrate: 60 s at 800 + 128 kb/s or at 128 kb/s.
+    void estimateCountsTheVideoBitrateOnlyWithAPicture_data()
+    {
+        QTest::addColumn<QString>("sourceVideoCodec");
+        QTest::addColumn<QString>("videoCodecChoice");
+        QTest::addColumn<QString>("estimate");
+        QTest::newRow("video source") << "h264" << "MPEG-4" << "6.797";
+        QTest::newRow("audio-only source") << "" << "MPEG-4" << "0.938";
+        QTest::newRow("no video codec chosen") << "h264" << "" << "0.938";
+    }
+    void estimateCountsTheVideoBitrateOnlyWithAPicture()
+    {
+        QFETCH(QString, sourceVideoCodec);
+        QFETCH(QString, videoCodecChoice);
+        QTreeWidget list;
+        ProbeStrings info;
+        info.durationSeconds = "60";
+        info.sourceVideoCodec = sourceVideoCodec;
+        ParameterChoice choice = automaticChoice();
+        choice.Vcodec.text = videoCodecChoice;
+        QTreeWidgetItem *job = appendJobItem(&list, info, choice);
+        QTEST(JobRow(job).properties().estimatedSizeMB, "estimate");
+    }
+
     void uniqueOutputNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -135,6 +159,19 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QStringList, taken);
         QTEST(uniqueOutputFileName(name, folder, input, taken), "unique");
+    }
+
+    // Files of an earlier session, or of anything else, are never written over.
+    void namesOnDiskAreTaken()
+    {
+        QTemporaryDir folder;
+        const QString prefix = folder.path() + '/';
+        for (const QString name : {"clip.mp4", "clip1.mp4"}) {
+            QFile file(prefix + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(uniqueOutputFileName("clip.mp4", prefix, "/videos/clip.mp4", {"/out/a.mp4"}), QString("clip2.mp4"));
+        QCOMPARE(uniqueOutputFileName("other.mp4", prefix, "/videos/other.mp4", {}), QString("other.mp4"));
     }
 
     void filesAddedInOneGoGetTheirOwnNames()

@@ -1,5 +1,6 @@
 // Editing the job list: removing and clearing rows, check boxes, renaming the
 // output file, and which job controls the list state enables.
+#include "jobs/batchlist.h"
 #include "jobs/joblistediting.h"
 #include "jobs/jobrow.h"
 #include "listfixture.h"
@@ -193,7 +194,7 @@ private slots:
         }
         if (current >= 0)
             list.setCurrentItem(list.topLevelItem(current));
-        const CheckAllUpdate update = checkAllUpdate(&list);
+        const CheckAllUpdate update = checkAllUpdate(&list, checkedJobCount(&list));
         QCOMPARE(update.boxState.has_value() ? int(*update.boxState) : -1, boxState);
         QCOMPARE(update.enableEditButtons, editButtons);
     }

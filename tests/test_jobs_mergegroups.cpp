@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -183,6 +184,20 @@ private slots:
         QCOMPARE(JobRow::of(group).outputPath(), QString("/out/newmerge2.mp4"));
     }
 
+    void groupSkipsTheOutputOfAnEarlierSession()
+    {
+        QTemporaryDir folder;
+        QFile earlier(folder.filePath("newmerge1.mp4"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
+        for (QTreeWidgetItem *job : jobs)
+            JobRow(job).setOutputPath(folder.filePath(job->text(JobColumn::OutputFile)));
+        QTreeWidgetItem *group = mergeRows(&list, jobs);
+        QCOMPARE(group->text(JobColumn::Name), QString("merge2"));
+        QCOMPARE(JobRow::of(group).outputPath(), folder.filePath("newmerge2.mp4"));
+    }
+
     void groupWritesToTheFallbackFolderWhenTheJobNamesNone()
     {
         myTreeWidget list;
@@ -223,6 +238,34 @@ private slots:
         QCOMPARE(group->text(JobColumn::Size), totalSize);
     }
 
+    // The totals follow the members as they come and go (each job: one minute, 10 MB).
+    void groupTotalsFollowItsMembers_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("as built") << "none" << "00:03:00" << "30MB";
+        QTest::newRow("a job dropped onto it") << "drop" << "00:04:00" << "40MB";
+        QTest::newRow("a member removed") << "remove" << "00:02:00" << "20MB";
+    }
+    void groupTotalsFollowItsMembers()
+    {
+        QFETCH(QString, change);
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 4);
+        QTreeWidgetItem *group = mergeRows(&list, {jobs[0], jobs[1], jobs[2]});
+        if (change == "drop") {
+            selectRows(&list, {jobs[3]});
+            list.copySelectionIntoGroupOf(group);
+        } else if (change == "remove") {
+            selectRows(&list, {group->child(0)});
+            takeSelectedRows(&list);
+        }
+        QTEST(group->text(JobColumn::Original), "duration");
+        QTEST(group->text(JobColumn::Output), "duration");
+        QTEST(group->text(JobColumn::Size), "size");
+    }
+
     void droppedRowsJoinTheGroupWithWhatTheConversionReads()
     {
         myTreeWidget list;
@@ -231,7 +274,6 @@ private slots:
         list.setSelectionMode(QAbstractItemView::ExtendedSelection);
         const QList<QTreeWidgetItem *> jobs = addJobs(&list, 4);
         QTreeWidgetItem *group = mergeRows(&list, {jobs[0], jobs[1]});
-        const QString groupDuration = group->text(JobColumn::Original);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
 
@@ -251,11 +293,11 @@ private slots:
         QCOMPARE(list.topLevelItemCount(), 5);
         QVERIFY(list.selectedItems().isEmpty());
         QCOMPARE(group->childCount(), 4);
-        QCOMPARE(group->text(JobColumn::Original), groupDuration);
+        QCOMPARE(group->text(JobColumn::Original), QString("00:04:00"));
         for (int index : {2, 3}) {
             const QTreeWidgetItem *member = group->child(index);
             const QTreeWidgetItem *source = jobs[index];
-            for (int column : {JobColumn::Name, JobColumn::Original, JobColumn::Size})
+            for (int column : {JobColumn::Name, JobColumn::Original, JobColumn::Output, JobColumn::Size})
                 QCOMPARE(member->text(column), source->text(column));
             QVERIFY(member->text(JobColumn::OutputFile).isEmpty());
             QVERIFY(!member->data(JobColumn::Check, Qt::CheckStateRole).isValid());

@@ -42,6 +42,25 @@ double durationOf(const QString &path)
     return ffprobe.readAllStandardOutput().trimmed().toDouble();
 }
 
+// "display_aspect_ratio pix_fmt r_frame_rate" of the first picture stream.
+QString pictureOf(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                              "stream=display_aspect_ratio,pix_fmt,r_frame_rate", "-of", "csv=p=0", path});
+    ffprobe.waitForFinished(30000);
+    return QString::fromLatin1(ffprobe.readAllStandardOutput()).replace(',', ' ').trimmed();
+}
+
+// Each input with the scale to the group's size, as the converter writes a merge.
+QStringList mergeInputs(const QStringList &fixtures, const QString &scale)
+{
+    QStringList inputs;
+    for (const QString &fixture : fixtures)
+        inputs << "-vf" << scale << "-i" << mediaPath(fixture);
+    return inputs;
+}
+
 bool endsWithStatistics(const QString &text)
 {
     return text.contains("time=") && text.contains("video:") && text.contains("audio:") && text.contains("headers:") &&
@@ -109,7 +128,7 @@ private slots:
                                "-pix_fmt", "yuv420p", small});
         QVERIFY(maker.waitForFinished(30000) && maker.exitCode() == 0);
         const QString out = output("merged.mp4");
-        const Run run = runEncoder(QStringList{"-si", "-y", "-vf", "scale=720:576", "-i", mediaPath("pal_16x15.mp4"),
+        const Run run = runEncoder(QStringList{"-si", "-y", "-vf", "scale=320:240", "-i", mediaPath("pal_16x15.mp4"),
                                                "-vf", "scale=320:240,mp=eq2=1.0:1:0.1:1", "-i", mediaPath("h264_aac.mp4"),
                                                "-vf", "", "-i", small} +
                                    x264Output + QStringList{"-aspect", "320:240", out});
@@ -117,6 +136,71 @@ private slots:
         QVERIFY2(endsWithStatistics(run.errorText), qPrintable(run.errorText.right(400)));
         QCOMPARE(streamsOf(out), QStringList({"video,320,240", "audio"}));
         QVERIFY2(qAbs(durationOf(out) - 7.0) < 0.3, qPrintable(QString::number(durationOf(out))));
+    }
+
+    // Parts of other frame rates (or a part without a picture) are brought to
+    // the first part's rate: the merge ends, and lasts the sum of its parts.
+    void mergeOfMixedFrameRatesLastsTheSum_data()
+    {
+        QTest::addColumn<QStringList>("fixtures");
+        QTest::addColumn<QStringList>("outputOptions");
+        QTest::addColumn<QString>("outputName");
+        QTest::addColumn<double>("seconds");
+        const QStringList mpeg4Output{"-b:v", "300K", "-vcodec", "mpeg4", "-acodec", "libmp3lame", "-ab", "64K"};
+        const QStringList mixedRates{"rate_30.mp4", "rate_25.mp4", "rate_24.mp4"};
+        QTest::newRow("30, 25 and 24 fps into H.264") << mixedRates << x264Output << "merged.mp4" << 6.0;
+        QTest::newRow("30, 25 and 24 fps into MPEG-4 AVI") << mixedRates << mpeg4Output << "merged.avi" << 6.0;
+        QTest::newRow("video and audio-only") << QStringList{"rate_30.mp4", "audio.mp3"} << x264Output << "merged.mp4"
+                                              << 6.0;
+    }
+    void mergeOfMixedFrameRatesLastsTheSum()
+    {
+        QFETCH(QStringList, fixtures);
+        QFETCH(QStringList, outputOptions);
+        QFETCH(QString, outputName);
+        QFETCH(double, seconds);
+        const QString out = output(outputName);
+        const Run run = runEncoder(QStringList{"-si", "-y"} + mergeInputs(fixtures, "scale=320:240") + outputOptions +
+                                   QStringList{out});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(endsWithStatistics(run.errorText), qPrintable(run.errorText.right(400)));
+        QVERIFY2(qAbs(durationOf(out) - seconds) < 0.3, qPrintable(QString::number(durationOf(out))));
+        QCOMPARE(pictureOf(out).section(' ', 2), QString("30/1"));
+    }
+
+    // The display aspect of the source stays unless the list names one, and
+    // device codecs get 8-bit 4:2:0 from a 10-bit 4:2:2 source.
+    void pictureOfTheOutput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        const QString anamorphic = mediaPath("anamorphic_16x9.mp4");
+        const QString tenBit = mediaPath("ten_bit_422.mp4");
+        QTest::newRow("anamorphic 16:9 at its own size")
+            << QStringList{"-i", anamorphic, "-vf", "scale=1440:1080", "-y"} + x264Output << "16:9 yuv420p 25/1";
+        QTest::newRow("anamorphic 16:9 made smaller")
+            << QStringList{"-i", anamorphic, "-vf", "scale=640:480", "-y"} + x264Output << "16:9 yuv420p 25/1";
+        QTest::newRow("PAL 4:3 of 16:15 pixels")
+            << QStringList{"-i", mediaPath("pal_16x15.mp4"), "-vf", "scale=720:576", "-y"} + x264Output
+            << "4:3 yuv420p 25/1";
+        QTest::newRow("an aspect the list names")
+            << QStringList{"-i", anamorphic, "-vf", "scale=640:480", "-y", "-aspect", "4:3"} + x264Output
+            << "4:3 yuv420p 25/1";
+        QTest::newRow("merge led by an anamorphic clip")
+            << QStringList{"-si", "-y"} + mergeInputs({"anamorphic_16x9.mp4", "h264_aac.mp4"}, "scale=640:480") +
+                   x264Output
+            << "16:9 yuv420p 25/1";
+        QTest::newRow("10-bit 4:2:2 into H.264") << QStringList{"-i", tenBit, "-y"} + x264Output << "4:3 yuv420p 25/1";
+        QTest::newRow("10-bit 4:2:2 into MPEG-2")
+            << QStringList{"-i", tenBit, "-y", "-vcodec", "mpeg2video", "-acodec", "mp2"} << "4:3 yuv420p 25/1";
+    }
+    void pictureOfTheOutput()
+    {
+        QFETCH(QStringList, arguments);
+        const QString out = output(arguments.contains("mpeg2video") ? "picture.mpg" : "picture.mp4");
+        const Run run = runEncoder(arguments + QStringList{out});
+        QCOMPARE(run.exitCode, 0);
+        QTEST(pictureOf(out), "expected");
     }
 
     void refusedBeforeStarting_data()

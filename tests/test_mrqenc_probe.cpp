@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -204,6 +205,32 @@ private slots:
         QVERIFY(!text.contains("Duration:"));
         const ReadProbe read = readLikeConverter(text);
         QVERIFY(!read.hasVideo && !read.audioOnly);
+    }
+
+    // Neither waits: a folder is refused by ffmpeg, a FIFO before ffmpeg would
+    // block on it.
+    void foldersAndFifosAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("folder") << false << "Is a directory";
+        QTest::newRow("FIFO") << true << "mrqenc: input is not a regular file";
+    }
+    void foldersAndFifosAreRefusedAtOnce()
+    {
+        QFETCH(bool, fifo);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("input.mp4");
+        QVERIFY(fifo ? mkfifo(QFile::encodeName(path).constData(), 0600) == 0 : QDir().mkdir(path));
+
+        QProcess encoder;
+        encoder.start(encoderPath(), {"-i", path});
+        QVERIFY2(encoder.waitForFinished(5000), "the probe waited");
+        QCOMPARE(encoder.exitCode(), 1);
+        const QString text = QString::fromUtf8(encoder.readAllStandardError());
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QVERIFY(!readLikeConverter(text).hasVideo && !readLikeConverter(text).audioOnly);
     }
 };
 

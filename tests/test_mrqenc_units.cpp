@@ -92,8 +92,18 @@ private slots:
                                                  "-acodec", "libfaac", "-ar", "44100", "-ab", "128K", "-ac", "2", "/out.mp4"}
                                   << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -vf scale=640:480 -b:v 800k "
                                      "-r 25 -aspect 640:480 -vcodec libx264 -preset superfast -threads 0 -acodec aac "
-                                     "-ar 44100 -b:a 128k -ac 2 -map 0:V:0? -map 0:a:0? /out.mp4"
+                                     "-ar 44100 -b:a 128k -ac 2 -pix_fmt yuv420p -map 0:V:0? -map 0:a:0? /out.mp4"
                                   << 0;
+        QTest::newRow("a picture format in the list wins")
+            << QStringList{"-i", "/in.mp4", "-y", "-vcodec", "libx264", "-pix_fmt", "yuv444p", "-acodec", "aac", "/out.mp4"}
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -vcodec libx264 -pix_fmt yuv444p -acodec aac "
+               "-map 0:V:0? -map 0:a:0? /out.mp4"
+            << 0;
+        QTest::newRow("no picture format of our own for other codecs")
+            << QStringList{"-i", "/in.mp4", "-y", "-vcodec", "mjpeg", "-acodec", "aac", "/out.avi"}
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -vcodec mjpeg -acodec aac "
+               "-map 0:V:0? -map 0:a:0? /out.avi"
+            << 0;
         QTest::newRow("audio only") << QStringList{"-i", "/in.mp3", "-vf", "scale=0:0,mp=eq2=1.0:1:0:1", "-y", "-aspect",
                                                    "4:3", "-vn", "-acodec", "libmp3lame", "-ab", "128 kb/s", "/out.mp3"}
                                     << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp3 -vn -acodec libmp3lame "
@@ -232,26 +242,59 @@ private slots:
     void mergeGraphJoinsEveryInput()
     {
         std::vector<merge::Part> parts(3);
-        parts[0].chain = filters::translate("scale=640:480").chain;
-        parts[0].facts = {true, true, 4, 640, 480, "25/1"};
+        parts[0].chain = filters::translate("scale=641:481").chain;
+        parts[0].facts = {true, true, 4, 640, 480, "30/1", "1:1"};
         parts[1].chain = filters::translate("movie=tmp/a.png[logo];[in][logo]overlay=8:4").chain;
-        parts[1].facts = {true, false, 2, 320, 240, "25/1"};
-        parts[2].facts = {false, true, 3, 0, 0, ""};
+        parts[1].facts = {true, false, 2, 320, 240, "25/1", "1:1"};
+        parts[2].facts = {false, true, 3, 0, 0, "", ""};
         parts[1].seconds = 2;
         parts[2].seconds = 3;
-        const filters::FrameSize size = merge::commonSize(std::string("641:481"), parts);
-        QCOMPARE(size.width, 640);
-        QCOMPARE(size.height, 480);
-        QCOMPARE(QString::fromStdString(merge::graph(parts, size, false)),
-                 QString("[0:V:0]scale=640:480,setsar=1[v0];"
-                         "movie=tmp/a.png[logo1];[1:V:0][logo1]overlay=8:4,scale=640:480,setsar=1[v1];"
+        const merge::Picture picture = merge::commonPicture(std::nullopt, parts);
+        QCOMPARE(picture.size.width, 640);
+        QCOMPARE(picture.size.height, 480);
+        QCOMPARE(QString::fromStdString(merge::graph(parts, picture, false)),
+                 QString("[0:V:0]scale=640:480,setsar=sar=1/1:max=1000[v0];"
+                         "movie=tmp/a.png[logo1];[1:V:0][logo1]overlay=8:4,scale=640:480,setsar=sar=1/1:max=1000[v1];"
                          "anullsrc=r=44100:cl=stereo:d=2[a1];"
-                         "color=c=black:s=640x480:d=3[v2];"
-                         "[v0][0:a:0][v1][a1][v2][2:a:0]concat=n=3:v=1:a=1[v][a]"));
-        QCOMPARE(QString::fromStdString(merge::graph(parts, size, true)),
+                         "color=c=black:s=640x480:r=30/1:d=3,setsar=sar=1/1:max=1000[v2];"
+                         "[v0][0:a:0][v1][a1][v2][2:a:0]concat=n=3:v=1:a=1[joined][a];[joined]fps=30/1[v]"));
+        QCOMPARE(QString::fromStdString(merge::graph(parts, picture, true)),
                  QString("anullsrc=r=44100:cl=stereo:d=2[a1];[0:a:0][a1][2:a:0]concat=n=3:v=0:a=1[a]"));
-        const filters::FrameSize fromPicture = merge::commonSize(std::nullopt, parts);
-        QCOMPARE(fromPicture.width, 640);
+    }
+
+    // One size, pixel shape and frame rate for all parts: the first picture
+    // keeps its display aspect, the output's own rate wins over the inputs'.
+    void mergeCommonPicture_data()
+    {
+        QTest::addColumn<QString>("firstChain");
+        QTest::addColumn<QString>("firstShape");
+        QTest::addColumn<QString>("rateOption");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("square pixels") << "scale=640:480" << "1:1" << "" << "640x480 1/1 24000/1001";
+        QTest::newRow("anamorphic 16:9 at its own size") << "scale=1440:1080" << "4:3" << "" << "1440x1080 4/3 24000/1001";
+        QTest::newRow("anamorphic 16:9 made smaller") << "scale=640:480" << "4:3" << "" << "640x480 4/3 24000/1001";
+        QTest::newRow("cropped to a square") << "crop=1080:1080:180:0,scale=640:480" << "1:1" << ""
+                                             << "640x480 3/4 24000/1001";
+        QTest::newRow("unknown pixel shape") << "scale=640:480" << "0:1" << "" << "640x480 1/1 24000/1001";
+        QTest::newRow("output rate") << "scale=640:480" << "1:1" << "25" << "640x480 1/1 25";
+        QTest::newRow("unusable output rate") << "scale=640:480" << "1:1" << "Auto" << "640x480 1/1 24000/1001";
+    }
+    void mergeCommonPicture()
+    {
+        QFETCH(QString, firstChain);
+        QFETCH(QString, firstShape);
+        QFETCH(QString, rateOption);
+        std::vector<merge::Part> parts(2);
+        parts[0].facts = {false, true, 3, 0, 0, "", ""};
+        parts[1].chain = filters::translate(firstChain.toStdString()).chain;
+        parts[1].facts = {true, true, 4, 1440, 1080, "24000/1001", firstShape.toStdString()};
+        const merge::Picture picture = merge::commonPicture(
+            rateOption.isEmpty() ? std::nullopt : std::optional(rateOption.toStdString()), parts);
+        QTEST(QString("%1x%2 %3 %4")
+                  .arg(picture.size.width)
+                  .arg(picture.size.height)
+                  .arg(QString::fromStdString(picture.sampleAspect), QString::fromStdString(picture.frameRate)),
+              "expected");
     }
 
     void videoLinesAreRebuilt_data()

@@ -61,7 +61,6 @@ const QString plainAudio = codecElement("acodec", "AAC", audioPresetWithChannels
 
 // The eight combos' descriptions, in the order of ProfileCombos.
 using ComboTexts = QStringList;
-const ComboTexts allEmpty(8);
 }
 
 class ProfileFileTest : public QObject {
@@ -126,12 +125,20 @@ private slots:
         QTest::newRow("every part, extension as written")
             << profile(plainVideo + plainAudio + "<ext_name>mP4</ext_name>")
             << withAudio("[MPEG-4]", "[Auto],320x240", "[800K]", "[Auto],25fps") << 0 << 0 << "mP4";
-        QTest::newRow("default: the last item containing it")
+        QTest::newRow("default: the item equal to it, not one containing it")
             << profile(codecElement("vcodec", "MPEG-4",
                                     videoPreset("MPEG-4", valueElement("size", "Auto,320x240,640x480", "640x480")
                                                               + valueElement("bitrate", "200K,400K,800K,1200K,1800K", "200K")))
                        + plainAudio)
-            << withAudio("[MPEG-4]", "Auto,320x240,[640x480]", "200K,400K,800K,[1200K],1800K", "") << 0 << 0 << "";
+            << withAudio("[MPEG-4]", "Auto,320x240,[640x480]", "[200K],400K,800K,1200K,1800K", "") << 0 << 0 << "";
+        QTest::newRow("default equal to no item: the last item containing it")
+            << profile(codecElement("vcodec", "MPEG-4", videoPreset("MPEG-4", valueElement("bitrate", "400K,1200K,1800K,2000K", "200")))
+                       + plainAudio)
+            << withAudio("[MPEG-4]", "", "400K,1200K,1800K,[2000K]", "") << 0 << 0 << "";
+        QTest::newRow("sample rate 8000 is not 48000")
+            << profile(plainVideo + codecElement("acodec", "AAC", "<preset name=\"AAC\">"
+                                                   + valueElement("sample_rate", "8000,48000", "8000") + "</preset>"))
+            << withVideo("[AAC]", "[8000],48000", "", "") << 0 << 0 << "";
         QTest::newRow("default in no item: the first")
             << profile(codecElement("vcodec", "MPEG-4", videoPreset("MPEG-4", valueElement("size", "320x240,640x480", "1x1")))
                        + plainAudio)
@@ -154,12 +161,15 @@ private slots:
                    "[Auto],23.976fps,25fps,29.97fps,30fps");
         frameRates("frame rate: the last item tested whole", "Auto,25fps,30fps", "30fps", "Auto,25fps,[30fps]");
         frameRates("frame rate: the last item is found too", "Auto,25fps,30fps", "30", "Auto,25fps,[30fps]");
+        frameRates("frame rate 5 is not 25", "Auto,5fps,25fps", "5", "Auto,[5fps],25fps");
+        frameRates("frame rate 25fps is not 12.5fps", "12.5fps,25fps", "25fps", "12.5fps,[25fps]");
 
         channels("channels 1: Mono", "Mono,Stereo,5.1", "1", "[Mono],Stereo,5.1");
         channels("channels 2: Stereo", "Mono,Stereo,5.1", "2", "Mono,[Stereo],5.1");
         channels("channels 5.1", "Mono,Stereo,5.1", "5.1", "Mono,Stereo,[5.1]");
         channels("channels 6: 5.1", "Mono,Stereo,5.1", "6", "Mono,Stereo,[5.1]");
-        channels("channels other text: Mono", "Mono,Stereo,5.1", "Stereo", "[Mono],Stereo,5.1");
+        channels("channels named: that item", "Mono,Stereo,5.1", "Stereo", "Mono,[Stereo],5.1");
+        channels("channels other text: Mono", "Mono,Stereo,5.1", "4", "[Mono],Stereo,5.1");
         channels("channels empty: Mono", "Mono,Stereo,5.1", "", "[Mono],Stereo,5.1");
         channels("channels 5.1 of two: none current", "Mono,Stereo", "5.1", "Mono,Stereo");
         channels("channels one item: current", "Stereo", "1", "[Stereo]");
@@ -181,6 +191,12 @@ private slots:
                                         + videoPreset("FLV", valueElement("size", "640x480", "640x480")))
                        + plainAudio)
             << withAudio("FLV,MPEG-4,[FLV]", "[640x480]", "", "") << 2 << 0 << "";
+        QTest::newRow("default preset second: its lists, other nodes ignored")
+            << profile(codecElement("vcodec", "FLV",
+                                    "<!-- comment -->" + videoPreset("MPEG-4", valueElement("size", "320x240", "320x240"))
+                                        + "<note name=\"FLV\"/>" + videoPreset("FLV", valueElement("size", "640x480", "640x480")))
+                       + plainAudio)
+            << withAudio("MPEG-4,[FLV]", "[640x480]", "", "") << 1 << 0 << "";
         QTest::newRow("no vcodec: one empty codec item")
             << profile(plainAudio) << withAudio("[]", "", "", "") << 0 << 0 << "";
         QTest::newRow("codec without presets: one empty codec item")
@@ -194,15 +210,16 @@ private slots:
         QTemporaryDir folder;
         writeFile(folder.filePath("case.format.xml"), parts);
 
-        const std::optional<ProfileDefaults> defaults = readProfileFile(folder.path(), "case.format.xml", combos());
-        QVERIFY(defaults);
+        const std::optional<ProfileParameters> parameters = readProfileParameters(folder.path(), "case.format.xml");
+        QVERIFY(parameters);
+        showProfileParameters(*parameters, combos());
         QTEST(comboTexts(), "expected");
-        QTEST(defaults->videoCodecIndex, "videoCodecIndex");
-        QTEST(defaults->audioCodecIndex, "audioCodecIndex");
-        QTEST(defaults->extension, "extension");
+        QTEST(parameters->Vcodec.current, "videoCodecIndex");
+        QTEST(parameters->Acodec.current, "audioCodecIndex");
+        QTEST(parameters->extension, "extension");
     }
 
-    void unreadableProfilesLeaveTheCombosEmpty_data()
+    void unreadableProfilesChangeNothing_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("message");
@@ -214,7 +231,7 @@ private slots:
         QTest::newRow("sub-folder") << "sub/inside.format.xml" << "^can't open file \"sub/inside.format.xml\" - ";
         QTest::newRow("absolute path") << "" << "^can't open file \".*\" - ";
     }
-    void unreadableProfilesLeaveTheCombosEmpty()
+    void unreadableProfilesChangeNothing()
     {
         QFETCH(QString, fileName);
         QFETCH(QString, message);
@@ -231,8 +248,7 @@ private slots:
             fileName = profiles + "/sub/inside.format.xml";
 
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(message));
-        QVERIFY(!readProfileFile(profiles, fileName, combos()));
-        QCOMPARE(comboTexts(), allEmpty);
+        QVERIFY(!readProfileParameters(profiles, fileName));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(message));
         QCOMPARE(profileDisplayText(profiles, fileName), QString());
     }
@@ -252,9 +268,10 @@ private slots:
     {
         QFETCH(QString, fileName);
         const QString profiles = builtProgramFolder() + "/profiles";
-        const std::optional<ProfileDefaults> defaults = readProfileFile(profiles, fileName, combos());
-        QVERIFY(defaults);
-        QVERIFY(!defaults->extension.isEmpty());
+        const std::optional<ProfileParameters> parameters = readProfileParameters(profiles, fileName);
+        QVERIFY(parameters);
+        showProfileParameters(*parameters, combos());
+        QVERIFY(!parameters->extension.isEmpty());
         QVERIFY(!profileDisplayText(profiles, fileName).startsWith('-'));
 
         // A profile of sound alone has no video codec: one empty item.
@@ -284,7 +301,55 @@ private slots:
         QCOMPARE(profileDisplayText(folder.path(), "unnamed.format.xml"), QString("Sound-"));
     }
 
+    // Saved choices read back as they were saved; other presets, the items and
+    // the catalogue fields stay.
+    void writtenSettingsReadBack()
+    {
+        QTemporaryDir folder;
+        const QString video = codecElement("vcodec", "MPEG-4",
+                                           videoPresetWithFrameRates("Auto,15fps,25fps", "Auto")
+                                               + videoPreset("FLV", valueElement("size", "320x240,640x480", "640x480")
+                                                                        + valueElement("bitrate", "400K,800K", "800K")
+                                                                        + valueElement("frame_rate", "Auto,15fps", "Auto")));
+        const QString audio = codecElement("acodec", "AAC", audioPresetWithChannels("Mono,Stereo,5.1", "2"));
+        writeFile(folder.filePath("user.user.xml"), profile("<name>Mine</name>" + video + audio + "<ext_name>flv</ext_name>"));
+
+        QVERIFY(writeProfileSettings(folder.path(), "user.user.xml",
+                                     {"FLV", "320x240", "400K", "15fps", "AAC", "44100", "128K", "5.1"}));
+        const std::optional<ProfileParameters> parameters = readProfileParameters(folder.path(), "user.user.xml");
+        QVERIFY(parameters);
+        showProfileParameters(*parameters, combos());
+        QCOMPARE(comboTexts(), ComboTexts({"MPEG-4,[FLV]", "[320x240],640x480", "[400K],800K", "Auto,[15fps]", "[AAC]",
+                                           "[44100]", "[128K]", "Mono,Stereo,[5.1]"}));
+        QCOMPARE(parameters->extension, QString("flv"));
+        QCOMPARE(profileDisplayText(folder.path(), "user.user.xml"), QString("Mine-"));
+        QVERIFY(readFile(folder.filePath("user.user.xml")).contains("<channels items=\"Mono,Stereo,5.1\">5.1</channels>"));
+    }
+
+    void writerLeavesWhatItCannotMatch()
+    {
+        QTemporaryDir folder;
+        const QString text = profile(plainVideo + plainAudio);
+        writeFile(folder.filePath("p.user.xml"), text);
+        QVERIFY(writeProfileSettings(folder.path(), "p.user.xml", {"Xvid", "1x1", "1K", "1fps", "AAC", "8000", "8K", "Joint"}));
+        const std::optional<ProfileParameters> parameters = readProfileParameters(folder.path(), "p.user.xml");
+        QVERIFY(parameters);
+        QCOMPARE(parameters->Vcodec, (ProfileChoices{{"MPEG-4"}, 0}));
+        QCOMPARE(parameters->VframeRate, (ProfileChoices{{"Auto", "25fps"}, 0}));
+        QCOMPARE(parameters->AChannels, (ProfileChoices{{"Mono", "Stereo"}, 1}));
+
+        writeFile(folder.filePath("broken.user.xml"), "<profile>");
+        QTest::ignoreMessage(QtDebugMsg, "load file error");
+        QVERIFY(!writeProfileSettings(folder.path(), "broken.user.xml", {}));
+        QCOMPARE(readFile(folder.filePath("broken.user.xml")), QByteArray("<profile>"));
+    }
+
 private:
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     static void writeFile(const QString &path, const QString &text)
     {
         QFile file(path);

@@ -140,7 +140,7 @@ private slots:
     {
         ScratchProgramFolder folder;
         SettingsFile().setValue(SettingsKey::ShutdownCommand, "touch \"first file\" second;touch third");
-        QVERIFY(platform::shutDownComputer());
+        QVERIFY(platform::shutDownComputer().succeeded());
         QVERIFY(filesAppear({"first file", "second;touch", "third"}));
     }
 
@@ -148,7 +148,7 @@ private slots:
     {
         ScratchProgramFolder folder;
         SettingsFile().setValue(SettingsKey::ShutdownCommand, "  ");
-        QVERIFY(!platform::shutDownComputer());
+        QCOMPARE(platform::shutDownComputer().outcome, platform::ShutdownResult::Outcome::NoCommand);
     }
 
     void updaterStandInTakesItsEightArguments_data()

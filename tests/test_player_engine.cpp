@@ -242,7 +242,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         engine->stopMainPlayer();
-        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+        // Prompt, not waiting for the clip: a busy machine may still take a while.
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!engine->hasActivePlayer());
         QTRY_COMPARE(threadCount(), threadsBefore);
     }

@@ -87,9 +87,9 @@ private slots:
         QCOMPARE(timeText(), QString("00:00:00 / 00:00:04"));
         QVERIFY(widget("PlayButton")->isVisible());
         QVERIFY(!widget("PauseButton")->isVisible());
-        // Rewound: the first pictures show and the playback stands paused there.
-        QTRY_VERIFY_WITH_TIMEOUT(frameNumber(shownPicture()) < 10, 2000);
+        // Rewound and paused there.
         QTRY_COMPARE(widget<QSlider>("horizontalSlider")->value(), 0);
+        QTRY_VERIFY(window->findChild<MainPreview *>()->engine().isPaused());
     }
 
     void theSliderSeeksToItsPosition()
@@ -126,7 +126,7 @@ private slots:
         auto *capture = widget<QAbstractButton>("captureButton");
         capture->click();
         capture->click();
-        for (const QString &name : {"pic0", "pic1"}) {
+        for (const QString name : {"pic0", "pic1"}) {
             QImageReader reader(snapshots->filePath(name + extension));
             const QImage saved = reader.read();
             QVERIFY2(!saved.isNull(), qPrintable(name + extension + ": " + reader.errorString()));

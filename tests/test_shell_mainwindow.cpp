@@ -202,7 +202,7 @@ private slots:
 
         aspect->setCurrentIndex(0);
         emit aspect->textActivated(aspect->currentText());
-        QCOMPARE(JobRow::of(job).arguments().toStringList().mid(3, 2), QStringList({"-aspect", "16:9"}));
+        QCOMPARE(JobRow::of(job).arguments().toStringList(), QStringList({"-i", "in.mp4", "-y", "-s", "640x480", "out.mp4"}));
         QCOMPARE(JobRow::of(job).savedIndexes().at(6), QString("0"));
     }
 

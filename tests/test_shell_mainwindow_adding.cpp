@@ -254,15 +254,14 @@ private slots:
         QCOMPARE(outputPaths.size(), 3);
     }
 
-    // The file dialog keeps what was selected before; a folder or a drop selects
-    // only the last new job.
+    // Whichever road adds it, the last new job alone is selected: rows selected
+    // before are not (a Remove right after would take them too).
     void selectionAfterAdding_data()
     {
         QTest::addColumn<QString>("road");
-        QTest::addColumn<bool>("earlierStaysSelected");
-        QTest::newRow("file dialog") << "openFilesAction" << true;
-        QTest::newRow("folder") << "openFolderAction" << false;
-        QTest::newRow("drop") << "" << false;
+        QTest::newRow("file dialog") << "openFilesAction";
+        QTest::newRow("folder") << "openFolderAction";
+        QTest::newRow("drop") << "";
     }
     void selectionAfterAdding()
     {
@@ -281,7 +280,7 @@ private slots:
             window->findChild<QAction *>(road)->trigger();
         }
         QCOMPARE(list->topLevelItemCount(), 2);
-        QTEST(list->topLevelItem(0)->isSelected(), "earlierStaysSelected");
+        QVERIFY(!list->topLevelItem(0)->isSelected());
         QVERIFY(list->topLevelItem(1)->isSelected());
         QCOMPARE(list->currentItem(), list->topLevelItem(1));
     }

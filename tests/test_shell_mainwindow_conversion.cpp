@@ -7,6 +7,7 @@
 #include "shell/mainwindow.h"
 #include "testmedia.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -106,7 +107,9 @@ private slots:
         // The hidden log holds each command, one element a line, and what the encoder wrote.
         const QString log = window->findChild<QTextEdit *>("textEdit")->toPlainText();
         QVERIFY(log.contains(mediaPath("h264_aac.mp4") + "\n-vf\nscale=160:120"));
-        QVERIFY(log.contains(outputPathOf(third) + "\n"));
+        // The encoder writes beside the output under a temporary name.
+        const QFileInfo thirdOutput(outputPathOf(third));
+        QVERIFY(log.contains(thirdOutput.path() + "/." + thirdOutput.completeBaseName() + ".converting-"));
         QVERIFY(!log.contains(mediaPath("video_only.mp4")));
         QVERIFY(log.contains("time="));
         QCOMPARE(window->findChild<QProgressBar *>("progressAll")->value(), 0);
@@ -197,6 +200,31 @@ private slots:
         QVERIFY(processState(encoder) == '?');
         QVERIFY(!window->isConverting());
         QVERIFY(button("PauseContinue")->isHidden());
+    }
+
+    // A job that chose no aspect keeps its source's display aspect, whatever its frame size.
+    void displayAspectOfTheSourceIsKept_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("frameSize");
+        QTest::addColumn<QString>("aspect");
+        QTest::newRow("anamorphic 16:9, size Auto") << "anamorphic_16x9.mp4" << "Auto" << "16:9";
+        QTest::newRow("anamorphic 16:9, size 160x120") << "anamorphic_16x9.mp4" << "160x120" << "16:9";
+        QTest::newRow("PAL 4:3 of 16:15 pixels, size Auto") << "pal_16x15.mp4" << "Auto" << "4:3";
+    }
+    void displayAspectOfTheSourceIsKept()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, frameSize);
+        QFETCH(QString, aspect);
+        ParameterChoice choice = smallMpeg4Choice();
+        choice.VSize = {frameSize, frameSize == "Auto" ? 0 : 1};
+        QTreeWidgetItem *job = appendProbedJob(list, mediaPath(fixture), outputs->path(), true, choice);
+        convert();
+        waitForBatchEnd();
+        QCOMPARE(stateOf(job), QString("finished"));
+        const QString report = ffprobeReport(outputPathOf(job));
+        QVERIFY2(report.contains("display_aspect_ratio=" + aspect + "\n"), qPrintable(report));
     }
 
     void mergeGroupGivesOneFileLastingTheSum()

@@ -3,13 +3,13 @@
 // through the real encoder into the profile's codecs.
 #include "addfixture.h"
 #include "jobs/jobrow.h"
+#include "mediareport.h"
 #include "parameters/profilefile.h"
 #include "shell/mainwindow.h"
 #include "testmedia.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -21,17 +21,6 @@ constexpr int batchTimeoutMs = 60000;
 const char *const parameterCombos[] = {"Vcodec", "VSize", "VBitrate", "VframeRate",
                                        "Acodec", "ASamplerate", "ABitrate", "AChannels"};
 const char *const choosers[] = {"comboBoxProfile", "comboBoxProDE", "comboBoxProFr", "comboBoxProJa"};
-
-// The codec names of the file's streams, sorted.
-QStringList streamCodecs(const QString &file)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", file});
-    ffprobe.waitForFinished(10000);
-    QStringList codecs = QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    codecs.sort();
-    return codecs;
-}
 }
 
 class ProfileConversionTest : public QObject {

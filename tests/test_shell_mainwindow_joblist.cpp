@@ -277,8 +277,8 @@ private slots:
 
     void cancelledBrowseChangesNothing()
     {
-        const QString before = window->findChild<QLineEdit *>("PathLine")->text();
         list->setCurrentItem(jobs[0]);
+        const QString before = window->findChild<QLineEdit *>("PathLine")->text();
         ModalAnswers answers;
         answers.then(cancelFileDialog());
         use("browsePushButton");

@@ -3,6 +3,7 @@
 #include "shell/preferencedialog.h"
 #include "settings/settings.h"
 #include "testmedia.h"
+#include "modaldialogs.h"
 #include "urlrecorder.h"
 #include "widgetlookup.h"
 
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -164,6 +167,67 @@ private slots:
         const SettingsSnapshot expected = {{"config/update1", "true"}, {"config/down", "0"}};
         QCOMPARE(readAllSettings(), expected);
         QCOMPARE(child<QLineEdit>(dialog, "OutputPath")->text(), defaultOutputFolder());
+    }
+
+    // A typed folder is taken on OK when it exists or can be created; else the
+    // dialog says so, stays open and writes nothing.
+    void typedFoldersOnOk_data()
+    {
+        QTest::addColumn<QString>("typedOutput"); // "@" stands for a fresh scratch folder
+        QTest::addColumn<QString>("typedSnapshot");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("new folders are created") << "@/new out" << "@/new pics" << true;
+        QTest::newRow("existing folder, snapshot ends in /") << "@" << "@/" << true;
+        QTest::newRow("relative output folder") << "relative/out" << "@/pics" << false;
+        QTest::newRow("snapshot folder inside a file") << "@/out" << "@/file.txt/pics" << false;
+        QTest::newRow("emptied field") << "" << "@/pics" << false;
+    }
+    void typedFoldersOnOk()
+    {
+        QFETCH(QString, typedOutput);
+        QFETCH(QString, typedSnapshot);
+        QFETCH(bool, taken);
+        QTemporaryDir scratch;
+        QFile(scratch.filePath("file.txt")).open(QIODevice::WriteOnly);
+        typedOutput.replace("@", scratch.path());
+        typedSnapshot.replace("@", scratch.path());
+        const SettingsSnapshot before = readAllSettings();
+
+        ScriptedPreferences dialog;
+        dialog.setOutputPath("/data/out");
+        dialog.setSnapshotPath("/data/pics/");
+        dialog.show();
+        for (const auto &[name, text] : {std::pair{"OutputPath", typedOutput}, std::pair{"SnapPath", typedSnapshot}}) {
+            auto *field = child<QLineEdit>(dialog, name);
+            field->selectAll();
+            if (text.isEmpty())
+                QTest::keyClick(field, Qt::Key_Delete);
+            else
+                QTest::keyClicks(field, text);
+        }
+        QString warning;
+        answerNextModal<QMessageBox>([&warning](QMessageBox &box) {
+            warning = box.text();
+            box.accept();
+        }, &dialog);
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
+        QTest::qWait(50);
+
+        if (!taken) {
+            QVERIFY(dialog.isVisible());
+            QVERIFY2(warning.contains("cannot be used"), qPrintable(warning));
+            QCOMPARE(readAllSettings(), before);
+            return;
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(warning.isEmpty());
+        const QString output = QDir::cleanPath(typedOutput);
+        const QString snapshot = QDir::cleanPath(typedSnapshot) + '/';
+        QCOMPARE(dialog.outputPath(), output);
+        QCOMPARE(dialog.snapshotPath(), snapshot);
+        QCOMPARE(SettingsFile().value(SettingsKey::Output).toString(), output);
+        QCOMPARE(SettingsFile().value(SettingsKey::Snapshot).toString(), snapshot);
+        QVERIFY(QFileInfo(output).isDir() && QFileInfo(snapshot).isDir());
     }
 
     void openButtonsOpenTheTypedFolder()

@@ -1,11 +1,14 @@
 // The installation check behind the splash, and emptying the working folder.
 #include "shell/startup.h"
+#include "consolemessages.h"
+#include "testmedia.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -34,34 +37,6 @@ void layOutInstallation(const QString &folder)
     }
 }
 
-// What the start-up showed when its error box came up.
-struct ErrorBoxWatch {
-    QString errorText;
-    QString splashStatus;
-    bool splashVisible = true;
-
-    void closeNextBox()
-    {
-        QTimer::singleShot(50, [this] { inspect(); });
-    }
-
-    void inspect()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            closeNextBox();
-            return;
-        }
-        errorText = box->text();
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == "startdlg") {
-                splashStatus = window->findChild<QLabel *>("label")->text();
-                splashVisible = window->isVisible();
-            }
-        }
-        box->accept();
-    }
-};
 }
 
 class StartupTest : public QObject {
@@ -106,12 +81,45 @@ private slots:
         if (asNotExecutable)
             writeFile(missing);
 
-        ErrorBoxWatch watch;
-        watch.closeNextBox();
+        // Offscreen no one could close a box: the check names the item and ends.
+        const ConsoleMessages console;
         QCOMPARE(checkRequiredFiles(), -1);
-        QCOMPARE(watch.errorText, QString("The software lost some file(s),please visit the official website."));
-        QCOMPARE(watch.splashStatus, missing);
-        QVERIFY(!watch.splashVisible);
+        QCOMPARE(console.messages().size(), 1);
+        QVERIFY2(console.messages().first().contains('"' + missing + "\" is missing"),
+                 qPrintable(console.messages().first()));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void errorBoxNamesTheMissingItem()
+    {
+        QString shown;
+        QTimer::singleShot(50, [&shown] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->text();
+            box->accept();
+        });
+        showMissingFilesError("x264");
+        QVERIFY(shown.startsWith("The software lost some file(s),please visit the official website."));
+        QVERIFY2(shown.contains("x264"), qPrintable(shown));
+    }
+
+    // The program itself, started without a display in a folder that lacks an
+    // item: it says which one on its error output and ends at once with 1.
+    void programWithoutAnItemEndsAtOnce()
+    {
+        const QDir built(builtProgramFolder());
+        for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (entry != "x264")
+                QVERIFY(QFile::link(built.filePath(entry), entry));
+        }
+        QProcess program;
+        program.setWorkingDirectory(QDir::currentPath());
+        program.start(built.filePath("veltconverter"), QStringList());
+        QVERIFY2(program.waitForFinished(10000), "the program waited");
+        QCOMPARE(program.exitCode(), 1);
+        const QString errorOutput = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(errorOutput.contains("\"x264\" is missing"), qPrintable(errorOutput));
     }
 
     void styleSheetLinesAreJoined()

@@ -1,6 +1,7 @@
 // The update check: the schedule as a table of dates, and the updater's command
 // line, with the updater replaced by a recorder and the date given by the test.
 #include "settings/settings.h"
+#include "consolemessages.h"
 #include "shell/updatecheck.h"
 #include "shell/version.h"
 #include "testmedia.h"
@@ -24,6 +25,7 @@ void store(const QString &key, const QVariant &value)
     else
         settings.remove(key);
 }
+
 
 QVariant stored(const QString &key)
 {
@@ -112,8 +114,10 @@ private slots:
         store(SettingsKey::UpdateCycle, cycle);
         store(SettingsKey::LastUpdateDay, lastDay);
 
+        const ConsoleMessages console;
         checkOn(today)->runScheduledCheck();
 
+        QCOMPARE(console.messages(), QStringList()); // a normal run prints nothing
         QCOMPARE(launches.size(), launched ? 1 : 0);
         QCOMPARE(stored(SettingsKey::UpdateCycle), cycleAfter);
         QCOMPARE(stored(SettingsKey::LastUpdateDay), lastDayAfter);

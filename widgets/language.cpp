@@ -3,19 +3,21 @@
 #include "settings/settings.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
 namespace {
 struct LanguageFiles {
     const char *translation;
     const char *welcomePicture;
+    const char *qtTranslation;
 };
 
 // Indexed by language - 1.
 constexpr LanguageFiles languageFiles[] = {
-    {"language/lang_EN.qm", "skins/default/welcome.png"},
-    {"language/lang_DE.qm", "skins/default/welcome_de.png"},
-    {"language/lang_FR.qm", "skins/default/welcome_fr.png"},
-    {"language/lang_JP.qm", "skins/default/welcome_jp.png"},
+    {"language/lang_EN.qm", "skins/default/welcome.png", "qtbase_en.qm"},
+    {"language/lang_DE.qm", "skins/default/welcome_de.png", "qtbase_de.qm"},
+    {"language/lang_FR.qm", "skins/default/welcome_fr.png", "qtbase_fr.qm"},
+    {"language/lang_JP.qm", "skins/default/welcome_jp.png", "qtbase_ja.qm"},
 };
 
 const LanguageFiles *filesOf(int language)
@@ -32,6 +34,14 @@ QString translationFile(int language)
     return files ? QString::fromLatin1(files->translation) : QString();
 }
 
+QString qtTranslationFile(int language)
+{
+    const LanguageFiles *files = filesOf(language);
+    if (!files)
+        return QString();
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + '/' + QString::fromLatin1(files->qtTranslation);
+}
+
 QString welcomeStyleSheet(int language)
 {
     const LanguageFiles *files = filesOf(language);
@@ -45,12 +55,17 @@ InstalledTranslation::InstalledTranslation(int language)
 {
     const QString file = translationFile(language);
     loaded = !file.isEmpty() && translator.load(file);
+    // Without Qt's translations on the machine, Qt's own texts stay English.
+    const QString qtFile = qtTranslationFile(language);
+    if (!qtFile.isEmpty() && qtTranslator.load(qtFile))
+        QCoreApplication::installTranslator(&qtTranslator);
     QCoreApplication::installTranslator(&translator);
 }
 
 InstalledTranslation::~InstalledTranslation()
 {
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
 }
 
 void relabelInSavedLanguage(const std::function<void()> &relabel)

@@ -17,9 +17,14 @@ QString translationFile(int language);
 // standing in for the empty job list; empty outside 1 to 4.
 QString welcomeStyleSheet(int language);
 
-// A translator loaded with a language's file and installed in the application
-// for exactly its own lifetime. Installing one whose file could not be loaded
-// is harmless: it translates nothing.
+// Qt's own translation of its dialogs and standard buttons for a language
+// ("qtbase_de.qm" ... in Qt's translations folder), empty outside 1 to 4.
+QString qtTranslationFile(int language);
+
+// A language's translations, ours and Qt's own (file dialogs, message boxes,
+// standard buttons), installed in the application for exactly the object's
+// lifetime. Installing one whose files could not be loaded is harmless: it
+// translates nothing.
 class InstalledTranslation {
 public:
     explicit InstalledTranslation(int language);
@@ -31,6 +36,7 @@ public:
 
 private:
     QTranslator translator;
+    QTranslator qtTranslator;
     bool loaded = false;
 };
 

@@ -194,7 +194,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+165"/>
+        <location filename="../../shell/mainwindow.cpp" line="+166"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL konnte nicht gestartet werden – %1
@@ -396,7 +396,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
         <source>stopped</source>
         <translation>abgebrochen</translation>
     </message>
@@ -406,19 +406,19 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>wartet</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+51"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+118"/>
+        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+202"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+323"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
@@ -429,6 +429,36 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 %2</source>
         <translation>Der Schnappschuss konnte nicht als %1 gespeichert werden:
 %2</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+218"/>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <source>No shutdown command is set.</source>
+        <translation>Es ist kein Befehl zum Herunterfahren eingestellt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; could not be started.</source>
+        <translation>Der Befehl zum Herunterfahren &quot;%1&quot; konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; failed (exit code %2).</source>
+        <translation>Der Befehl zum Herunterfahren &quot;%1&quot; ist fehlgeschlagen (Rückgabewert %2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The computer was not shut down.</source>
+        <translation>Der Computer wurde nicht heruntergefahren.</translation>
     </message>
 </context>
 <context>
@@ -493,7 +523,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+121"/>
+        <location filename="../../shell/startup.cpp" line="+165"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -501,6 +531,29 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location line="+1"/>
         <source>The software lost some file(s),please visit the official website.</source>
         <translation>Dem Programm fehlen Dateien. Bitte besuchen Sie die offizielle Webseite.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing: %1</source>
+        <translation>Es fehlt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <source>Please enter name:</source>
+        <translation>Bitte Namen eingeben:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1094,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+93"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+96"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1049,6 +1102,125 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
+        <translation>Der Ordner &quot;%1&quot; kann nicht verwendet werden. Geben Sie den vollständigen Pfad eines Ordners ein, der existiert oder angelegt werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>settingDialog</name>
+    <message>
+        <location filename="../../forms/settingDialogForm.ui" line="+75"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Video Codec</source>
+        <translation>Videocodec</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Frame rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Video Size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Aspect ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+117"/>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Audio Codec</source>
+        <translation>Audiocodec</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Sample Rate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Profile:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/settingdialog.cpp" line="-155"/>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <location line="+14"/>
+        <location line="+19"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+30"/>
+        <location line="+3"/>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The profile could not be saved.</source>
+        <translation>Das Profil konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Del</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>

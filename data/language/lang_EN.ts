@@ -194,7 +194,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+165"/>
+        <location filename="../../shell/mainwindow.cpp" line="+166"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Could not initialize SDL - %1
@@ -396,7 +396,7 @@ The preview plays without sound.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
         <source>stopped</source>
         <translation>stopped</translation>
     </message>
@@ -406,19 +406,19 @@ The preview plays without sound.</translation>
         <translation>waiting</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+51"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+118"/>
+        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+202"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
         <source>Select one or more files to open</source>
         <translation>Select one or more files to open</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+323"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
@@ -429,6 +429,36 @@ The preview plays without sound.</translation>
 %2</source>
         <translation>The snapshot could not be saved as %1:
 %2</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+218"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>The profile &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <source>No shutdown command is set.</source>
+        <translation>No shutdown command is set.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; could not be started.</source>
+        <translation>The shutdown command &quot;%1&quot; could not be started.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; failed (exit code %2).</source>
+        <translation>The shutdown command &quot;%1&quot; failed (exit code %2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The computer was not shut down.</source>
+        <translation>The computer was not shut down.</translation>
     </message>
 </context>
 <context>
@@ -493,7 +523,7 @@ The preview plays without sound.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+121"/>
+        <location filename="../../shell/startup.cpp" line="+165"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -501,6 +531,29 @@ The preview plays without sound.</translation>
         <location line="+1"/>
         <source>The software lost some file(s),please visit the official website.</source>
         <translation>The software lost some file(s),please visit the official website.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing: %1</source>
+        <translation>Missing: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <source>Please enter name:</source>
+        <translation>Please enter name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1094,7 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+93"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+96"/>
         <source>Preferences</source>
         <translation>Preferences</translation>
     </message>
@@ -1049,6 +1102,125 @@ The preview plays without sound.</translation>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
+        <translation>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</translation>
+    </message>
+</context>
+<context>
+    <name>settingDialog</name>
+    <message>
+        <location filename="../../forms/settingDialogForm.ui" line="+75"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Video Codec</source>
+        <translation>Video Codec</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Frame rate</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Video Size</source>
+        <translation>Video Size</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Aspect ratio</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+117"/>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Audio Codec</source>
+        <translation>Audio Codec</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Sample Rate</source>
+        <translation>Sample Rate</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Profile:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/settingdialog.cpp" line="-155"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>The profile &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <location line="+14"/>
+        <location line="+19"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+30"/>
+        <location line="+3"/>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The profile could not be saved.</source>
+        <translation>The profile could not be saved.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Del</source>
+        <translation>Del</translation>
     </message>
 </context>
 <context>

@@ -194,7 +194,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+165"/>
+        <location filename="../../shell/mainwindow.cpp" line="+166"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Impossible d’initialiser SDL – %1
@@ -396,7 +396,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
         <source>stopped</source>
         <translation>arrêté</translation>
     </message>
@@ -406,19 +406,19 @@ L’aperçu sera lu sans le son.</translation>
         <translation>en attente</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+51"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+118"/>
+        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+202"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+323"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
@@ -429,6 +429,36 @@ L’aperçu sera lu sans le son.</translation>
 %2</source>
         <translation>Impossible d’enregistrer la capture sous %1 :
 %2</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+218"/>
+        <source>Load</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>Le profil « %1 » ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <source>No shutdown command is set.</source>
+        <translation>Aucune commande d&apos;arrêt n&apos;est définie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; could not be started.</source>
+        <translation>La commande d&apos;arrêt &quot;%1&quot; n&apos;a pas pu être lancée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; failed (exit code %2).</source>
+        <translation>La commande d&apos;arrêt &quot;%1&quot; a échoué (code de sortie %2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The computer was not shut down.</source>
+        <translation>L&apos;ordinateur n&apos;a pas été arrêté.</translation>
     </message>
 </context>
 <context>
@@ -493,7 +523,7 @@ L’aperçu sera lu sans le son.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+121"/>
+        <location filename="../../shell/startup.cpp" line="+165"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -501,6 +531,29 @@ L’aperçu sera lu sans le son.</translation>
         <location line="+1"/>
         <source>The software lost some file(s),please visit the official website.</source>
         <translation>Des fichiers du logiciel sont manquants. Veuillez consulter le site officiel.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing: %1</source>
+        <translation>Manquant : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <source>Please enter name:</source>
+        <translation>Veuillez saisir un nom :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -835,12 +888,12 @@ L’aperçu sera lu sans le son.</translation>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+108"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
-        <translation>L'image du filigrane n'a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
+        <translation>L&apos;image du filigrane n&apos;a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
     </message>
     <message>
         <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
-        <translation>Le texte est plus large que l'image : sa fin sera coupée.</translation>
+        <translation>Le texte est plus large que l&apos;image : sa fin sera coupée.</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -850,7 +903,7 @@ L’aperçu sera lu sans le son.</translation>
     <message>
         <location line="+5"/>
         <source>The picture %1 cannot be read.</source>
-        <translation>L'image %1 ne peut pas être lue.</translation>
+        <translation>L&apos;image %1 ne peut pas être lue.</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1094,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+93"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+96"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -1049,6 +1102,125 @@ L’aperçu sera lu sans le son.</translation>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
+        <translation>Le dossier &quot;%1&quot; ne peut pas être utilisé. Saisissez le chemin complet d&apos;un dossier existant ou pouvant être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>settingDialog</name>
+    <message>
+        <location filename="../../forms/settingDialogForm.ui" line="+75"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Video Codec</source>
+        <translation>Codec vidéo</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Frame rate</source>
+        <translation>Fréquence d’images</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Video Size</source>
+        <translation>Taille vidéo</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Aspect ratio</source>
+        <translation>Format d’image</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+117"/>
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Audio Codec</source>
+        <translation>Codec audio</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Sample Rate</source>
+        <translation>Fréquence d’échantillonnage</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Profile:</source>
+        <translation>Profil :</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/settingdialog.cpp" line="-155"/>
+        <source>Load</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>Le profil « %1 » ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <location line="+14"/>
+        <location line="+19"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+30"/>
+        <location line="+3"/>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The profile could not be saved.</source>
+        <translation>Le profil n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Del</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>

@@ -194,7 +194,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+165"/>
+        <location filename="../../shell/mainwindow.cpp" line="+166"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL を初期化できませんでした - %1
@@ -396,7 +396,7 @@ The preview plays without sound.</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+40"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
         <source>stopped</source>
         <translation>中止</translation>
     </message>
@@ -406,19 +406,19 @@ The preview plays without sound.</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+51"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+118"/>
+        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+202"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+323"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -429,6 +429,36 @@ The preview plays without sound.</source>
 %2</source>
         <translation>スナップショットを %1 として保存できませんでした:
 %2</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+218"/>
+        <source>Load</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>プロファイル「%1」を読み込めません。</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <source>No shutdown command is set.</source>
+        <translation>シャットダウンのコマンドが設定されていません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; could not be started.</source>
+        <translation>シャットダウンのコマンド &quot;%1&quot; を開始できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The shutdown command &quot;%1&quot; failed (exit code %2).</source>
+        <translation>シャットダウンのコマンド &quot;%1&quot; が失敗しました (終了コード %2)。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The computer was not shut down.</source>
+        <translation>コンピューターはシャットダウンされませんでした。</translation>
     </message>
 </context>
 <context>
@@ -493,7 +523,7 @@ The preview plays without sound.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+121"/>
+        <location filename="../../shell/startup.cpp" line="+165"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -501,6 +531,29 @@ The preview plays without sound.</source>
         <location line="+1"/>
         <source>The software lost some file(s),please visit the official website.</source>
         <translation>ソフトウェアのファイルが見つかりません。公式サイトをご覧ください。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing: %1</source>
+        <translation>見つかりません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsDialog</name>
+    <message>
+        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <source>Please enter name:</source>
+        <translation>名前を入力してください:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1094,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+93"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+96"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
@@ -1049,6 +1102,125 @@ The preview plays without sound.</source>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
+        <translation>フォルダー &quot;%1&quot; は使用できません。存在するか作成できるフォルダーのフルパスを入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>settingDialog</name>
+    <message>
+        <location filename="../../forms/settingDialogForm.ui" line="+75"/>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Video Codec</source>
+        <translation>ビデオコーデック</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Frame rate</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Video Size</source>
+        <translation>ビデオサイズ</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Aspect ratio</source>
+        <translation>アスペクト比</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <location line="+117"/>
+        <source>Bitrate</source>
+        <translation>ビットレート</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Audio Codec</source>
+        <translation>オーディオコーデック</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Sample Rate</source>
+        <translation>サンプルレート</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Channels</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Profile:</source>
+        <translation>プロファイル:</translation>
+    </message>
+    <message>
+        <location filename="../../parameters/settingdialog.cpp" line="-155"/>
+        <source>Load</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The profile &quot;%1&quot; cannot be read.</source>
+        <translation>プロファイル「%1」を読み込めません。</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <location line="+14"/>
+        <location line="+19"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+30"/>
+        <location line="+3"/>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The profile could not be saved.</source>
+        <translation>プロファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Del</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>

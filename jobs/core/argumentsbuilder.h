@@ -14,7 +14,8 @@ struct JobArgumentsBuild {
 };
 
 // Builds the list in the order "-i" input "-y" [-s] [-b:v] [-r] [-aspect]
-// (-vn | -vcodec args...) -acodec name [-ar] [-ab] [-ac] output. The frame size
+// (-vn | -vcodec args...) [-acodec name] [-ar] [-ab] [-ac] output; no empty or
+// "Auto" value is written (see parameteroptions.h). The frame size
 // "Auto" stands for `sourceFrameSize`. A video codec that forces the 4:3 aspect
 // puts it into this list and into its saved indexes.
 JobArgumentsBuild composeJobArguments(const ProbeStrings &info, const QString &sourceFrameSize,

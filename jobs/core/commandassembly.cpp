@@ -112,7 +112,8 @@ QString joinFilters(const QStringList &filters)
 }
 
 // "-aspect" follows the rule of every parameter option: its value is set, or
-// the option goes right after "-y".
+// the option goes right after "-y". Only a chosen aspect is set: the frame
+// size never is one.
 void setAspect(QStringList &list, const QString &aspect)
 {
     JobArguments arguments(list);
@@ -166,14 +167,10 @@ QStringList mergeChildPart(const JobCommandSource &child, const std::optional<QS
     return list.mid(trimIndex, inputIndex - trimIndex) + QStringList{"-vf", chain, "-i", list.value(inputIndex + 1)};
 }
 
-// The group's output options: everything after "-y" but the pseudo-options,
-// with the common size as the aspect.
-QStringList mergeOutputOptions(const QStringList &groupArguments, const std::optional<QString> &commonSize)
+// The group's output options: everything after "-y" but the pseudo-options.
+QStringList mergeOutputOptions(const QStringList &groupArguments)
 {
-    QStringList list = groupArguments;
-    if (commonSize)
-        setAspect(list, *commonSize);
-    QStringList options = list.mid(list.indexOf("-y") + 1);
+    QStringList options = groupArguments.mid(groupArguments.indexOf("-y") + 1);
     removePseudoOptions(options);
     return options;
 }
@@ -197,8 +194,6 @@ QStringList buildJobCommand(const JobCommandSource &job, const QString &workingF
     const int inputIndex = command.indexOf("-i");
     if (inputIndex >= 0)
         insertOption(command, inputIndex + 2, "-vf", chain);
-    if (size)
-        setAspect(command, *size);
     return command;
 }
 
@@ -209,6 +204,6 @@ QStringList buildMergeCommand(const QStringList &groupArguments, const QList<Job
     QStringList command = {"-si", "-y"};
     for (const JobCommandSource &child : children)
         command += mergeChildPart(child, commonSize, workingFolder);
-    command += mergeOutputOptions(groupArguments, commonSize);
+    command += mergeOutputOptions(groupArguments);
     return command;
 }

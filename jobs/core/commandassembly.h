@@ -2,7 +2,9 @@
 // Turns a job's stored argument list into the encoder command it is started
 // with: the frame size, crop, colour values and watermark become one "-vf"
 // chain, and the program's own pseudo-options are taken out. The stored list
-// is never changed; every start works on a copy.
+// is never changed; every start works on a copy. The frame size never sets the
+// display aspect: "-aspect" is there only when the job chose one, otherwise
+// the output keeps the display aspect of its source (of a merge's first picture).
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,7 @@ struct JobCommandSource {
 QStringList buildJobCommand(const JobCommandSource &job, const QString &workingFolder);
 
 // The command of a merge group: "-si", "-y", then each child's trim options,
-// "-vf" with its chain, "-i" and its input, then the group's output options
-// with the common frame size as its aspect, and the group's output path.
+// "-vf" with its chain (scaled to the group's common size), "-i" and its input,
+// then the group's output options and output path.
 QStringList buildMergeCommand(const QStringList &groupArguments, const QList<JobCommandSource> &children,
                               const QString &workingFolder);

@@ -21,6 +21,11 @@ ff -f lavfi -i "$video" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -color_p
 ff -f lavfi -i "$video" -c:v libx264 -preset ultrafast -pix_fmt yuv420p video_only.mp4
 ff -f lavfi -i "color=c=red:size=64x64:duration=1" -frames:v 1 cover.png
 ff -i audio.mp3 -i cover.png -map 0 -map 1 -c copy -id3v2_version 3 -disposition:v attached_pic -metadata title="DAR 16:9 at 128 kb/s" cover.mp3
+for rate in 30 25 24; do
+    ff -f lavfi -i "testsrc=size=320x240:rate=$rate:duration=2" -f lavfi -i "sine=duration=2" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest "rate_$rate.mp4"
+done
+ff -f lavfi -i "testsrc=size=1440x1080:rate=25:duration=1" -vf setsar=4/3 -c:v libx264 -preset ultrafast -pix_fmt yuv420p anamorphic_16x9.mp4
+ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=1" -c:v libx264 -preset ultrafast -pix_fmt yuv422p10le ten_bit_422.mp4
 # The preview engine's clips: each picture's grey level tells its number (2 N + 16),
 # lossless in Matroska, nearly so in MPEG-TS (which starts its clock above 0).
 numbered="color=c=black:size=64x48:rate=25:duration=4,format=yuv420p,geq=lum='2*N+16':cb=128:cr=128"

@@ -7,7 +7,7 @@ QString ffprobeReport(const QString &file)
 {
     QProcess ffprobe;
     ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                              "stream=codec_name,width,height:format=duration", "-of", "default=nw=1", file});
+                              "stream=codec_name,width,height,display_aspect_ratio:format=duration", "-of", "default=nw=1", file});
     ffprobe.waitForFinished(10000);
     return QString::fromUtf8(ffprobe.readAllStandardOutput());
 }
@@ -19,4 +19,14 @@ double reportedDuration(const QString &report)
             return line.mid(9).toDouble();
     }
     return 0;
+}
+
+QStringList streamCodecs(const QString &file)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", file});
+    ffprobe.waitForFinished(10000);
+    QStringList codecs = QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    codecs.sort();
+    return codecs;
 }

@@ -103,6 +103,8 @@ std::optional<std::string> inputChain(const job::Job &job, const job::Input &inp
 
 int probe(const std::string &path)
 {
+    if (auto special = preflight::specialFileInput(path))
+        return fail(*special);
     const auto deadline = child::Clock::now() + probeBudget;
     const std::string shownPath = media::fileArgument(path);
     const std::string described = child::runAndCollect(
@@ -147,10 +149,10 @@ int merge(const std::vector<std::string> &arguments)
         anyPicture = anyPicture || parts[i].facts.hasVideo;
     }
     const bool audioOnly = job::hasOutputOption(job, "-vn") || !anyPicture;
-    const filters::FrameSize size = merge::commonSize(job::outputValue(job, "-aspect"), parts);
-    if (auto problem = pictureProblem(job, size))
+    const merge::Picture picture = merge::commonPicture(job::outputValue(job, "-r"), parts);
+    if (auto problem = pictureProblem(job, picture.size))
         return fail(*problem);
-    return handOver(command::merged(job, merge::graph(parts, size, audioOnly), audioOnly, output), output.warnings);
+    return handOver(command::merged(job, merge::graph(parts, picture, audioOnly), audioOnly, output), output.warnings);
 }
 
 } // namespace encoder

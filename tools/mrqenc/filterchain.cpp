@@ -16,7 +16,7 @@ bool isRegularFile(const std::string &path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<FrameSize> cropSize(const std::string &filter)
+std::optional<FrameSize> cropFilterSize(const std::string &filter)
 {
     const std::vector<std::string> values = text::split(filter.substr(5), ':');
     const auto width = text::toCount(values[0]);
@@ -53,8 +53,10 @@ void addFilter(Translation &translation, const std::string &filter)
             chain.filters.push_back(*scale);
         }
     } else if (text::startsWith(filter, "crop=")) {
-        if (const auto size = cropSize(filter))
+        if (const auto size = cropFilterSize(filter)) {
             chain.outputSize = size;
+            chain.cropSize = size;
+        }
         chain.filters.push_back(filter);
     } else if (!filter.empty()) {
         chain.filters.push_back(filter);
@@ -78,7 +80,7 @@ std::string Chain::simpleGraph() const
     return text::join(parts, ",");
 }
 
-std::string Chain::mergeInputGraph(int index, FrameSize size) const
+std::string Chain::mergeInputGraph(int index, FrameSize size, const std::string &tail) const
 {
     const std::string number = std::to_string(index);
     const std::string commonScale = "scale=" + std::to_string(size.width) + ":" + std::to_string(size.height);
@@ -87,7 +89,7 @@ std::string Chain::mergeInputGraph(int index, FrameSize size) const
         parts[*scaleIndex] = commonScale;
     else
         parts.push_back(commonScale);
-    parts.push_back("setsar=1");
+    parts.push_back(tail);
     const std::string picture = "[" + number + ":V:0]";
     const std::string head = watermark ? overlayPart(*watermark, "[logo" + number + "]", picture) + "," : picture;
     return head + text::join(parts, ",") + "[v" + number + "]";

@@ -23,13 +23,14 @@ struct Chain {
     std::vector<std::string> filters;     // what follows the overlay, in order
     std::optional<size_t> scaleIndex;     // where in filters the scale stands
     std::optional<FrameSize> outputSize;  // of the last crop or scale
+    std::optional<FrameSize> cropSize;    // of the last crop
 
     bool empty() const { return !watermark && filters.empty(); }
     // One filter graph for -vf, the picture arriving as [in].
     std::string simpleGraph() const;
-    // The same filters for input number index of a merge, scaled to size and
-    // labelled [v<index>]; the picture comes from [<index>:V:0].
-    std::string mergeInputGraph(int index, FrameSize size) const;
+    // The same filters for input number index of a merge, scaled to size,
+    // followed by 'tail' and labelled [v<index>]; the picture comes from [<index>:V:0].
+    std::string mergeInputGraph(int index, FrameSize size, const std::string &tail) const;
 };
 
 struct Translation {

@@ -12,7 +12,7 @@ namespace job {
 namespace {
 
 const std::set<std::string> valueKeys = {"-ss", "-t", "-i", "-vf", "-s", "-b:v", "-r", "-aspect", "-acodec", "-ar",
-                                         "-ab", "-ac", "-fpre", "-threads", "-cropleft", "-croptop", "-cropright",
+                                         "-ab", "-ac", "-fpre", "-threads", "-pix_fmt", "-cropleft", "-croptop", "-cropright",
                                          "-cropbottom", "-cropWidth", "-cropHeight"};
 const std::set<std::string> cropKeys = {"-cropleft", "-croptop", "-cropright", "-cropbottom", "-cropWidth", "-cropHeight"};
 
@@ -49,6 +49,7 @@ public:
     {
         for (const Option &option : job.outputOptions)
             translate(option);
+        playablePictureFormat();
         return result;
     }
 
@@ -132,6 +133,20 @@ private:
             return keep("-acodec", "aac");
         }
         keep("-acodec", value);
+    }
+
+    // Device codecs are written as 8-bit 4:2:0, the one picture format their
+    // players all decode, whatever the source holds (10-bit, 4:2:2, 4:4:4),
+    // unless the list names a picture format itself.
+    void playablePictureFormat()
+    {
+        static const std::set<std::string> deviceCodecs = {"libx264", "mpeg4", "libxvid", "msmpeg4", "msmpeg4v2",
+                                                           "mpeg1video", "mpeg2video", "wmv1", "wmv2", "h263",
+                                                           "h263p", "flv"};
+        const std::optional<std::string> codec = outputValue(job, "-vcodec");
+        if (videoDisabled || !codec || !deviceCodecs.count(*codec) || hasOutputOption(job, "-pix_fmt"))
+            return;
+        keep("-pix_fmt", std::string("yuv420p"));
     }
 
     void preset(const std::string &value)

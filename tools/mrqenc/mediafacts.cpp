@@ -23,6 +23,7 @@ struct StreamEntry {
     int width = 0;
     int height = 0;
     std::string frameRate;
+    std::string sampleAspect;
 };
 
 } // namespace
@@ -38,7 +39,7 @@ Facts parseFacts(const std::string &ffprobeText)
         const std::string key = line.substr(0, equals);
         const std::string value = text::trimmed(line.substr(equals + 1));
         if (key == "codec_type")
-            streams.push_back({value, false, 0, 0, {}});
+            streams.push_back({value, false, 0, 0, {}, {}});
         else if (key == "duration")
             facts.durationSeconds = text::toNumber(value).value_or(facts.durationSeconds);
         else if (streams.empty())
@@ -51,6 +52,8 @@ Facts parseFacts(const std::string &ffprobeText)
             streams.back().height = static_cast<int>(text::toCount(value).value_or(0));
         else if (key == "r_frame_rate")
             streams.back().frameRate = value;
+        else if (key == "sample_aspect_ratio")
+            streams.back().sampleAspect = value;
     }
     for (const StreamEntry &stream : streams) {
         facts.hasAudio = facts.hasAudio || stream.type == "audio";
@@ -59,6 +62,7 @@ Facts parseFacts(const std::string &ffprobeText)
             facts.width = stream.width;
             facts.height = stream.height;
             facts.frameRate = stream.frameRate;
+            facts.sampleAspect = stream.sampleAspect;
         }
     }
     return facts;
@@ -68,7 +72,7 @@ Facts factsOf(const std::string &path, child::Clock::time_point deadline)
 {
     const std::string out = child::runAndCollect(
         {ffprobeProgram, "-v", "error", "-show_entries",
-         "format=duration:stream=codec_type,width,height,r_frame_rate:stream_disposition=attached_pic", "-of",
+         "format=duration:stream=codec_type,width,height,r_frame_rate,sample_aspect_ratio:stream_disposition=attached_pic", "-of",
          "default=nw=1", fileArgument(path)},
         child::Channel::StandardOutput, deadline);
     return parseFacts(out);

@@ -20,7 +20,8 @@ struct Facts {
     double durationSeconds = 0;
     int width = 0;
     int height = 0;
-    std::string frameRate; // as ffprobe gives it, e.g. "25/1"
+    std::string frameRate;    // as ffprobe gives it, e.g. "25/1"
+    std::string sampleAspect; // as ffprobe gives it, e.g. "4:3"; "0:1" or "N/A" when unknown
 };
 
 Facts factsOf(const std::string &path, child::Clock::time_point deadline);

@@ -1,6 +1,6 @@
 #pragma once
-// The one filter graph of a merge: every input brought to a common picture
-// size and joined by the concat filter into [v] and [a].
+// The one filter graph of a merge: every input brought to one picture (size,
+// pixel shape, frame rate) and joined by the concat filter into [v] and [a].
 #include "filterchain.h"
 #include "mediafacts.h"
 
@@ -16,12 +16,23 @@ struct Part {
     double seconds = 0;    // how long it lasts after its trim
 };
 
-// The group's size, given as the output's "-aspect W:H" value; without one,
-// the first input picture's size. Odd sizes are rounded down to even.
-filters::FrameSize commonSize(const std::optional<std::string> &aspectValue, const std::vector<Part> &parts);
+// The picture every part is brought to before the join.
+struct Picture {
+    filters::FrameSize size;
+    std::string sampleAspect; // "N/D": the pixel shape that keeps the first picture's display aspect
+    std::string frameRate;    // "N/D" or a number
+};
+
+// Size: the size the inputs' chains scale to (the group's size), else the
+// first input picture's size, rounded down to even. Frame rate: the output's
+// "-r" value when usable, else the first input picture's rate. Pixel shape:
+// the first input picture (after its crop) keeps its display aspect at that size.
+Picture commonPicture(const std::optional<std::string> &frameRateOption, const std::vector<Part> &parts);
 
 // Inputs without sound get silence and, unless audioOnly, inputs without a
-// picture get black, each for that input's length.
-std::string graph(const std::vector<Part> &parts, filters::FrameSize size, bool audioOnly);
+// picture get black, each for that input's length. The joined picture is
+// brought to the common frame rate, so that inputs of different rates join
+// into one steady stream.
+std::string graph(const std::vector<Part> &parts, const Picture &picture, bool audioOnly);
 
 } // namespace merge

@@ -70,6 +70,14 @@ std::optional<std::string> unusableOutputFolder(const std::string &outputPath)
     return std::nullopt;
 }
 
+std::optional<std::string> specialFileInput(const std::string &path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
+        return std::nullopt;
+    return "input is not a regular file: " + messages::quoted(path);
+}
+
 std::optional<std::string> watermarkProblem(filters::Chain &chain)
 {
     if (!chain.watermark)

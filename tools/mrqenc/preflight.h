@@ -11,6 +11,8 @@ namespace preflight {
 
 std::optional<std::string> missingInput(const job::Job &job);
 std::optional<std::string> unusableOutputFolder(const std::string &outputPath);
+// A FIFO, socket or device: reading it may wait for ever for data.
+std::optional<std::string> specialFileInput(const std::string &path);
 
 // Finds the watermark image (see filters::resolveWatermarkImage) and writes
 // its usable path into the chain.

@@ -1,0 +1,49 @@
+#pragma once
+// The parameter options of a job's encoder argument list: the part between
+// "-y" and the output path that the nine parameter choices make. Building it
+// whole, and changing one parameter's options in place.
+//
+// No empty, "Auto" or "default" value is ever written: a choice without a
+// value the encoder can take leaves its option out ("-vn" stands when there is
+// no video codec).
+#include "parameterchoice.h"
+
+#include <QString>
+#include <QStringList>
+
+// What "Auto" stands for in a job's output properties.
+struct JobSource {
+    QString frameSize; // "640x480"; empty for sound alone
+    QString frameRate; // "25"
+    QString bitrate;   // video kbit/s, "1200"
+};
+
+// The nine parameters, in the order of the argument list.
+enum class Parameter { VSize, VBitrate, VframeRate, Vaspect, Vcodec, Acodec, ASamplerate, ABitrate, AChannels };
+constexpr Parameter allParameters[] = {Parameter::VSize,      Parameter::VBitrate, Parameter::VframeRate,
+                                       Parameter::Vaspect,    Parameter::Vcodec,   Parameter::Acodec,
+                                       Parameter::ASamplerate, Parameter::ABitrate, Parameter::AChannels};
+
+// One parameter's options for its combo text: an option and its value, the
+// video codec's whole group, or nothing.
+QStringList parameterOptions(Parameter parameter, const QString &text, const JobSource &source);
+
+// All nine in the order above.
+QStringList parameterSection(const ParameterChoice &choice, const JobSource &source);
+
+// 'arguments' with everything between "-y" and the output path replaced by
+// 'section'; the trim prefix, input, crop pairs and output stay. A list
+// without "-y" is returned unchanged.
+QStringList withParameterSection(const QStringList &arguments, const QStringList &section);
+
+// 'arguments' with the parameter's old options replaced by 'options' at the
+// same place; options that were missing go right after "-y" (the audio bitrate
+// right after the "-acodec" pair when there is one). Empty 'options' remove
+// the old ones.
+QStringList withParameterOptions(const QStringList &arguments, Parameter parameter, const QStringList &options);
+
+// The output property a parameter's combo text gives the job: frame size,
+// video bitrate, frame rate (kbit/s and frames per second as bare numbers,
+// "Auto" as the source's), video codec, audio codec name, audio bitrate ("Auto"
+// counts 64). Empty for the parameters that have none.
+QString outputPropertyValue(Parameter parameter, const QString &text, const JobSource &source);

@@ -1,0 +1,56 @@
+#include "pendingoutput.h"
+
+#include "outputnames.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+PendingOutput::~PendingOutput()
+{
+    discard();
+}
+
+bool PendingOutput::begin(const QString &path)
+{
+    discard();
+    const QFileInfo target(path);
+    const QString suffix = target.suffix().isEmpty() ? QString() : '.' + target.suffix();
+    const QString stem = target.path() + "/." + target.completeBaseName() + ".converting-";
+    // A new file only, with the permissions any new file gets: it becomes the output.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QFile file(stem + QString::number(QRandomGenerator::global()->generate(), 36) + suffix);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            finalPath = path;
+            temporary = file.fileName();
+            return true;
+        }
+    }
+    return false;
+}
+
+QString PendingOutput::commit()
+{
+    if (!isActive())
+        return QString();
+    // rename() never replaces a file: one that appears between the check and
+    // the move makes it fail, and the next free name is tried.
+    QString written = temporary;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const QString destination = freeOutputPath(finalPath);
+        if (QFile::rename(temporary, destination)) {
+            written = destination;
+            break;
+        }
+    }
+    temporary.clear();
+    return written;
+}
+
+void PendingOutput::discard()
+{
+    if (!isActive())
+        return;
+    QFile::remove(temporary);
+    temporary.clear();
+}

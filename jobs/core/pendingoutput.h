@@ -1,0 +1,30 @@
+#pragma once
+// A job's output file while its encoder writes it. The encoder writes under a
+// fresh hidden name beside the final one; the file takes its final name only
+// once the job has finished, and a stopped or failed job leaves nothing
+// behind. Only the file made here is ever moved or removed.
+#include <QString>
+
+class PendingOutput {
+public:
+    // Ends an output neither committed nor discarded as discarded.
+    ~PendingOutput();
+
+    // Makes an empty file of a fresh name beside 'finalPath', with its
+    // extension (the encoder picks the format by it). False when the folder
+    // takes no new file.
+    bool begin(const QString &finalPath);
+    bool isActive() const { return !temporary.isEmpty(); }
+    QString temporaryPath() const { return temporary; }
+
+    // Gives the written file its final name, or the first free numbered name
+    // when something of that name appeared meanwhile. Returns the path the
+    // file has now (a finished file that cannot be moved keeps its own name).
+    QString commit();
+    // Removes the partial file.
+    void discard();
+
+private:
+    QString finalPath;
+    QString temporary;
+};

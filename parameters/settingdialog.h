@@ -1,0 +1,81 @@
+#pragma once
+// The profile settings dialog: the profile and the nine encoder parameters of
+// one job, which the user changes here. The dialog works on a copy of the
+// job's saved indexes; the caller takes them back only when it was accepted.
+// The device category and output format combos are kept hidden: they hold the
+// job's stored choice and decide whether the video parameters apply.
+#include "parameters/pickedprofile.h"
+#include "parameters/profilefile.h"
+#include "parameters/saveasdialog.h"
+#include "widgets/skinneddialog.h"
+
+#include <QIcon>
+#include <QModelIndex>
+#include <QStringList>
+#include <memory>
+
+class QAction;
+class QComboBox;
+namespace Ui {
+class settingDialog;
+}
+
+class settingDialog : public SkinnedDialog {
+    Q_OBJECT
+public:
+    explicit settingDialog(QWidget *parent = nullptr);
+    ~settingDialog() override;
+
+    // The profile whose lists the dialog shows; its defaults become current.
+    // False, with the combos as they were, when it cannot be read.
+    bool setProfileFile(const QString &fileName);
+    // The profile shown last: its name and picture as the chooser shows them,
+    // its file as setProfileFile took it.
+    PickedProfile chosenProfile() const { return shownProfile; }
+
+    // The chooser shows this profile.
+    void setChooserDisplay(const QString &text, const QIcon &icon);
+
+    // Shows a job's saved indexes (a short list is padded with "-1") and
+    // takes a copy of them to work on.
+    void applySavedIndexes(const QStringList &savedIndexes);
+    // The working copy as the dialog's combos left it.
+    QStringList savedIndexes() const { return workingIndexes; }
+
+private slots:
+    void combox_activated(QModelIndex index);
+    void on_saveBtn_clicked();
+    void on_pushButtonOk_clicked();
+    void on_pushButtonCancel_clicked();
+    void on_closeButton_clicked();
+    void on_ProfileDevice_textActivated(const QString &category);
+    void on_ProfileDetails_activated(int index);
+    void on_Vcodec_activated(int index);
+    void on_VSize_activated(int index);
+    void on_VBitrate_activated(int index);
+    void on_VframeRate_activated(int index);
+    void on_Vaspect_activated(int index);
+    void on_Acodec_activated(int index);
+    void on_ASamplerate_activated(int index);
+    void on_ABitrate_activated(int index);
+    void on_AChannels_activated(int index);
+
+private:
+    ProfileCombos profileCombos() const;
+    ProfileSettings shownSettings() const;
+    void fillDialogCategories();
+    void storeIndex(int entry, int index);
+    void updateSaveState();
+    void saveProfile();
+    void setDialogLanguage();
+    void retranslateTexts();
+
+    std::unique_ptr<Ui::settingDialog> ui;
+    QStringList workingIndexes;
+    PickedProfile shownProfile;
+    bool userProfileShown = false;  // Save writes the shown profile; otherwise Save As asks for a name
+    QAction *saveAsAction;
+    QAction *renameAction;
+    QAction *delAction;
+    SaveAsDialog nameDialog;
+};

@@ -1,0 +1,98 @@
+// The job list's selection drives the rest of the window: the profile chooser
+// in the selected job's Profile cell, the parameter panel, the output folder
+// line, the info labels, the job controls and the preview.
+#include "shell/mainwindow.h"
+
+#include "jobs/jobrow.h"
+#include "parameters/pickedprofile.h"
+#include "settings/settings.h"
+#include "ui_MainWindowForm.h"
+
+#include <QComboBox>
+
+namespace {
+constexpr int positionPollAfterSelectionMs = 200;
+
+QString folderOf(const QString &path)
+{
+    return path.left(path.lastIndexOf('/') + 1);
+}
+}
+
+void MainWindow::on_treeWidget_itemSelectionChanged()
+{
+    if (ui->treeWidget->currentItem() != previewedJob)
+        stopPreviewForListChange();
+    disconnectSelectionHandler();
+    removeJobProfileChooser();
+    applyJobControlStates();
+    QTreeWidgetItem *current = ui->treeWidget->currentItem();
+    if (current && ui->treeWidget->selectedItems().size() == 1)
+        showSelectedJob(current);
+    reconnectSelectionHandler();
+}
+
+void MainWindow::opentime()
+{
+    openDelayTimer.stop();
+    on_treeWidget_itemSelectionChanged();
+}
+
+// The chooser of the previous selection leaves its row; the row deletes it.
+void MainWindow::removeJobProfileChooser()
+{
+    QTreeWidget *list = ui->treeWidget;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *job = list->topLevelItem(row);
+        if (list->itemWidget(job, JobColumn::Profile))
+            list->removeItemWidget(job, JobColumn::Profile);
+    }
+    jobProfileComboBox = nullptr;
+}
+
+// A job or merge group gets a chooser showing its profile in its Profile
+// cell; a merge member gets none.
+void MainWindow::placeJobProfileChooser(QTreeWidgetItem *job)
+{
+    if (job->parent())
+        return;
+    auto *chooser = new QComboBox;
+    chooser->addItem(job->icon(JobColumn::Profile), job->text(JobColumn::Profile));
+    ui->treeWidget->setItemWidget(job, JobColumn::Profile, chooser);
+    jobProfileComboBox = chooser;
+}
+
+// The job's profile and saved choices fill the parameter panel; the chooser
+// of the interface language shows the profile.
+void MainWindow::loadJobProfile(QTreeWidgetItem *job)
+{
+    const QString profileName = job->text(JobColumn::Profile);
+    if (profileName.isEmpty())
+        return;
+    if (QComboBox *chooser = chooserOfLanguage(savedLanguage()))
+        showOnChooser(chooser, profileName, job->icon(JobColumn::Profile));
+    const QString profileFile = jobProfileFile(job);
+    if (!profileFile.isEmpty())
+        loadProfileFile(profileFile);
+    restoreParameterIndexes();
+}
+
+void MainWindow::showSelectedJob(QTreeWidgetItem *job)
+{
+    placeJobProfileChooser(job);
+    loadJobProfile(job);
+    ui->treeWidget->setFocus(Qt::OtherFocusReason);
+    ui->PathLine->setText(folderOf(JobRow::of(job).outputPath()));
+    updateParameterLabels();
+    prepareSelectedPreview(JobRow::of(job).inputPath());
+}
+
+void MainWindow::prepareSelectedPreview(const QString &inputPath)
+{
+    stopDelayTimer.stop();
+    positionTimer.start(positionPollAfterSelectionMs);
+    if (inputPath.isEmpty())
+        return;
+    ui->horizontalSlider->setValue(0);
+    ui->labelFileName->setText(inputPath.mid(inputPath.lastIndexOf('/') + 1));
+}

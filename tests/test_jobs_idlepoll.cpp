@@ -1,0 +1,110 @@
+// The idle polls of the main window: the count of checked jobs they read is
+// never stale, and a poll that finds nothing changed repaints nothing.
+#include "jobs/batchlist.h"
+#include "jobs/checkedjobtally.h"
+#include "jobs/joblistediting.h"
+#include "listfixture.h"
+#include "shell/mainwindow.h"
+#include "testmedia.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QtTest>
+#include <functional>
+
+namespace {
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *widget : widgets)
+            widget->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+}
+
+class IdlePollTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tallyFollowsEveryChangeOfTheList()
+    {
+        myTreeWidget list;
+        const CheckedJobTally tally(&list);
+        QTreeWidgetItem *group = nullptr;
+        const QList<QPair<const char *, std::function<void()>>> steps = {
+            {"empty list", [] {}},
+            {"three jobs added", [&] { addJobs(&list, 3); }},
+            {"one unchecked", [&] { list.topLevelItem(1)->setCheckState(JobColumn::Check, Qt::Unchecked); }},
+            {"all unchecked", [&] { setAllJobsChecked(&list, false); }},
+            {"all checked", [&] { setAllJobsChecked(&list, true); }},
+            {"a row removed", [&] { delete list.takeTopLevelItem(0); }},
+            {"a group member added unchecked", [&] {
+                 group = list.topLevelItem(0);
+                 auto *member = new QTreeWidgetItem;
+                 member->setCheckState(JobColumn::Check, Qt::Unchecked);
+                 group->addChild(member);
+             }},
+            {"a checked row inserted first", [&] {
+                 auto *row = new QTreeWidgetItem;
+                 row->setCheckState(JobColumn::Check, Qt::Checked);
+                 list.insertTopLevelItem(0, row);
+             }},
+            {"rows sorted", [&] { list.sortItems(1, Qt::DescendingOrder); }},
+            {"list cleared", [&] { list.clear(); }},
+        };
+        for (const auto &[name, step] : steps) {
+            step();
+            QVERIFY2(tally.checkedJobs() == checkedJobCount(&list), name);
+        }
+    }
+
+    // The check-all box, the conversion controls and the info labels keep
+    // their look from one poll to the next while the list stays as it is.
+    void pollsRepaintNothingWhileNothingChanges()
+    {
+        ScratchProgramFolder programFolder;
+        MainWindow window;
+        auto *list = window.findChild<QTreeWidget *>("treeWidget");
+        const QList<QTreeWidgetItem *> jobs = addJobs(list, 2);
+        jobs.last()->setCheckState(JobColumn::Check, Qt::Unchecked);
+        list->setCurrentItem(jobs.first());
+        list->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto poll = [&window] {
+            QVERIFY(QMetaObject::invokeMethod(&window, "checkTimer"));
+            QVERIFY(QMetaObject::invokeMethod(&window, "checkBoxAll_timer"));
+            QTest::qWait(20);
+        };
+        poll();
+        QCOMPARE(window.findChild<QCheckBox *>("checkAll")->checkState(), Qt::PartiallyChecked);
+
+        QList<QWidget *> watched = {window.findChild<QWidget *>("checkAll"),
+                                    window.findChild<QWidget *>("ConvertePushButton")};
+        for (const char *label : {"lab_AudioCodec", "lab_FrameRate", "lab_OutputFormat", "lab_VideoCodec",
+                                  "lab_VideoSize", "lab_VodecBitrate"})
+            watched << window.findChild<QLabel *>(label);
+        const PaintCounter counter(watched);
+        for (int round = 0; round < 5; ++round)
+            poll();
+        QCOMPARE(counter.paints, 0);
+
+        jobs.last()->setCheckState(JobColumn::Check, Qt::Checked);
+        poll();
+        QCOMPARE(window.findChild<QCheckBox *>("checkAll")->checkState(), Qt::Checked);
+        QVERIFY(counter.paints > 0);
+    }
+};
+
+QTEST_MAIN(IdlePollTest)
+#include "test_jobs_idlepoll.moc"

@@ -1,0 +1,257 @@
+// Profiles and parameters on the main window's jobs: what a selection shows,
+// a picked profile applied to one or several jobs, a profile that cannot be
+// read, one parameter changed alone, and real conversions after switching
+// between a video and a sound profile.
+#include "addfixture.h"
+#include "mediareport.h"
+#include "parametersfixture.h"
+#include "shell/mainwindow.h"
+#include "testmedia.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+constexpr int batchTimeoutMs = 60000;
+}
+
+class ProfileApplyTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScratchProgramFolder> programFolder;
+    std::unique_ptr<MainWindow> window;
+    QTemporaryDir outputs;
+    QStandardItemModel catalogue;
+
+    QTreeWidget *list() const { return window->findChild<QTreeWidget *>("treeWidget"); }
+    QComboBox *combo(const char *name) const { return window->findChild<QComboBox *>(name); }
+    QWidget *widget(const char *name) const { return window->findChild<QWidget *>(name); }
+
+    void addFiles(const QStringList &fixtures)
+    {
+        QList<QUrl> urls;
+        for (const QString &fixture : fixtures)
+            urls << QUrl::fromLocalFile(mediaPath(fixture));
+        dropUrls(window.get(), urls);
+        QCOMPARE(list()->topLevelItemCount(), fixtures.size());
+        // The last new job is shown once the add has settled.
+        QTRY_VERIFY(list()->itemWidget(list()->topLevelItem(fixtures.size() - 1), JobColumn::Profile));
+    }
+    void pickInLanguageChooser(const QString &name, const QString &fileName)
+    {
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox3_activated", Q_ARG(QModelIndex, profileEntry(catalogue, name, fileName))));
+    }
+    void pickInJobChooser(const QString &name, const QString &fileName)
+    {
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox_activated", Q_ARG(QModelIndex, profileEntry(catalogue, name, fileName))));
+    }
+    void select(const QList<int> &rows)
+    {
+        list()->clearSelection();
+        for (int row : rows)
+            list()->topLevelItem(row)->setSelected(true);
+    }
+    void convertAll()
+    {
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
+        window->findChild<QPushButton *>("ConvertePushButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
+    }
+
+private slots:
+    void init()
+    {
+        programFolder = std::make_unique<ScratchProgramFolder>();
+        window = std::make_unique<MainWindow>();
+        window->findChild<QLineEdit *>("PathLine")->setText(outputs.path());
+    }
+    void cleanup()
+    {
+        window.reset();
+        programFolder.reset();
+        catalogue.clear();
+    }
+
+    void selectionShowsTheJob_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("rowChooser");
+        QTest::addColumn<bool>("merge");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("none") << "none" << false << false << false << false;
+        QTest::newRow("one video job") << "one" << true << false << true << true;
+        QTest::newRow("several") << "several" << false << true << false << false;
+        QTest::newRow("sound alone") << "audio" << true << false << false << true;
+        QTest::newRow("merge group") << "group" << true << false << false << true;
+        QTest::newRow("merge member") << "member" << false << false << true << false;
+    }
+    void selectionShowsTheJob()
+    {
+        QFETCH(QString, kind);
+        addFiles({"h264_aac.mp4", "mpeg4_mp3.avi", "audio.mp3"});
+        QTreeWidgetItem *selected = nullptr;
+        if (kind == "one" || kind == "audio") {
+            selected = list()->topLevelItem(kind == "one" ? 0 : 2);
+            list()->setCurrentItem(selected);
+        } else if (kind == "several") {
+            list()->setCurrentItem(list()->topLevelItem(0));
+            list()->topLevelItem(1)->setSelected(true);
+        } else if (kind == "group" || kind == "member") {
+            select({0, 1});
+            window->findChild<QPushButton *>("mergeFile")->click();
+            QTreeWidgetItem *group = list()->topLevelItem(list()->topLevelItemCount() - 1);
+            selected = kind == "group" ? group : group->child(0);
+            list()->setCurrentItem(selected);
+        } else {
+            list()->setCurrentItem(list()->topLevelItem(1));
+            list()->clearSelection();
+        }
+
+        bool chooserInRow = false;
+        for (int row = 0; row < list()->topLevelItemCount(); ++row)
+            chooserInRow |= list()->itemWidget(list()->topLevelItem(row), JobColumn::Profile) != nullptr;
+        QTEST(chooserInRow, "rowChooser");
+        QTEST(widget("mergeFile")->isEnabled(), "merge");
+        QTEST(widget("editVideo")->isEnabled(), "edit");
+        QTEST(widget("editVideo_Trim")->isEnabled(), "edit");
+        QTEST(widget("SettingButton")->isEnabled(), "settings");
+        if (selected && selected->childCount() == 0) {
+            const QString output = argumentsOf(selected).last();
+            QCOMPARE(widget("PathLine")->property("text").toString(), output.left(output.lastIndexOf('/') + 1));
+            QCOMPARE(widget("labelFileName")->property("text").toString(),
+                     QFileInfo(selected->text(JobColumn::Name)).fileName());
+        }
+    }
+
+    // A video job switched to the sound profile becomes an MP3 of sound
+    // alone; switched back, H.264 and AAC again, with the trim kept.
+    void videoToSoundAndBackConverts()
+    {
+        addFiles({"h264_aac.mp4"});
+        QTreeWidgetItem *job = list()->topLevelItem(0);
+        list()->setCurrentItem(job);
+        QStringList trimmed = argumentsOf(job);
+        trimmed = QStringList{"-ss", "0", "-t", "1"} + trimmed;
+        JobRow(job).setArguments(JobArguments(trimmed));
+
+        pickInLanguageChooser("MP3 Audio", "mp3_audio.format.xml");
+        QStringList arguments = argumentsOf(job);
+        QCOMPARE(arguments.mid(0, 7), QStringList({"-ss", "0", "-t", "1", "-i", mediaPath("h264_aac.mp4"), "-y"}));
+        QCOMPARE(arguments.mid(7), QStringList({"-vn", "-acodec", "libmp3lame", "-ar", "44100", "-ab", "192K", "-ac",
+                                                "2", outputs.filePath("h264_aac.mp3")}));
+        QCOMPARE(job->text(JobColumn::OutputFile), QString("h264_aac.mp3"));
+        QCOMPARE(job->text(JobColumn::Profile), QString("MP3 Audio"));
+        QCOMPARE(combo("comboBoxProfile")->itemText(0), QString("MP3 Audio"));
+        QCOMPARE(widget("lab_AudioCodec")->property("text").toString(), QString("mp3"));
+        convertAll();
+        QCOMPARE(streamCodecs(outputs.filePath("h264_aac.mp3")), QStringList({"mp3"}));
+
+        job->setCheckState(JobColumn::Check, Qt::Checked);
+        pickInJobChooser("MP4 Video", "mp4_video.format.xml");
+        arguments = argumentsOf(job);
+        QCOMPARE(arguments.mid(0, 4), QStringList({"-ss", "0", "-t", "1"}));
+        QVERIFY(!arguments.contains("-vn"));
+        QCOMPARE(optionValue(job, "-vcodec"), QString("libx264"));
+        QCOMPARE(arguments.last(), outputs.filePath("h264_aac.mp4"));
+        convertAll();
+        QCOMPARE(streamCodecs(outputs.filePath("h264_aac.mp4")), QStringList({"aac", "h264"}));
+        QVERIFY(reportedDuration(ffprobeReport(outputs.filePath("h264_aac.mp4"))) < 1.5);
+    }
+
+    void pickAppliesToEverySelectedJob()
+    {
+        addFiles({"h264_aac.mp4", "mpeg4_mp3.avi", "pal_16x15.mp4"});
+        list()->setCurrentItem(list()->topLevelItem(0));
+        list()->topLevelItem(2)->setSelected(true);
+        pickInLanguageChooser("MP3 Audio", "mp3_audio.format.xml");
+        for (int row : {0, 2}) {
+            const QTreeWidgetItem *job = list()->topLevelItem(row);
+            QCOMPARE(job->text(JobColumn::Profile), QString("MP3 Audio"));
+            QCOMPARE(optionValue(job, "-acodec"), QString("libmp3lame"));
+            QVERIFY(argumentsOf(job).contains("-vn"));
+            QVERIFY(argumentsOf(job).last().endsWith(".mp3"));
+            QVERIFY(job->text(JobColumn::OutputFile).endsWith(".mp3"));
+        }
+        QCOMPARE(optionValue(list()->topLevelItem(1), "-vcodec"), QString("libx264"));
+    }
+
+    // The job keeps the file of its profile: selecting it again loads that
+    // profile, whatever the choosers showed in between.
+    void selectingAJobLoadsItsOwnProfile()
+    {
+        addFiles({"h264_aac.mp4", "mpeg4_mp3.avi"});
+        list()->setCurrentItem(list()->topLevelItem(0));
+        pickInJobChooser("My sound", "mp3_audio.format.xml");
+        list()->setCurrentItem(list()->topLevelItem(1));
+        QCOMPARE(combo("Vcodec")->currentText(), QString("H.264/MPEG-4 AVC"));
+        list()->setCurrentItem(list()->topLevelItem(0));
+        QCOMPARE(combo("Acodec")->currentText(), QString("mp3"));
+        QCOMPARE(combo("VSize")->count(), 0);
+    }
+
+    void unreadableProfileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("missing") << QString();
+        QTest::newRow("not well-formed") << "<profile><vcodec default=\"x\"></profile>";
+    }
+    void unreadableProfileChangesNothing()
+    {
+        QFETCH(QString, content);
+        const QString profiles = copyShippedProfiles(*programFolder);
+        if (!content.isNull()) {
+            QFile file(profiles + "/broken.format.xml");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content.toUtf8());
+        }
+        addFiles({"h264_aac.mp4"});
+        QTreeWidgetItem *job = list()->topLevelItem(0);
+        list()->setCurrentItem(job);
+        const QStringList arguments = argumentsOf(job);
+        const QString profile = job->text(JobColumn::Profile);
+        const QString codecs = combo("Vcodec")->itemText(0) + combo("VSize")->currentText();
+
+        bool told = false;
+        answerNextModal<QMessageBox>([&told](QMessageBox &box) {
+            told = box.text().contains("Broken");
+            box.accept();
+        });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("can't open file|load file error"));
+        pickInLanguageChooser("Broken", "broken.format.xml");
+        QVERIFY(told);
+        QCOMPARE(argumentsOf(job), arguments);
+        QCOMPARE(job->text(JobColumn::Profile), profile);
+        QCOMPARE(combo("Vcodec")->itemText(0) + combo("VSize")->currentText(), codecs);
+    }
+
+    // One parameter slot changes its option and nothing else.
+    void oneParameterChangesOneOption()
+    {
+        addFiles({"h264_aac.mp4"});
+        QTreeWidgetItem *job = list()->topLevelItem(0);
+        list()->setCurrentItem(job);
+        const QStringList before = argumentsOf(job);
+        const int rate = combo("VframeRate")->findText("30fps");
+        QVERIFY(rate >= 0);
+        combo("VframeRate")->setCurrentIndex(rate);
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_VframeRate_activated", Q_ARG(int, rate)));
+        QStringList expected = before;
+        expected.insert(before.indexOf("-y") + 1, "-r");
+        expected.insert(before.indexOf("-y") + 2, "30");
+        QCOMPARE(argumentsOf(job), expected);
+        QCOMPARE(savedIndexesOf(job).at(5), QString::number(rate));
+        QCOMPARE(widget("lab_FrameRate")->property("text").toString(), QString("30fps"));
+    }
+};
+
+QTEST_MAIN(ProfileApplyTest)
+#include "test_parameters_profileapply.moc"
