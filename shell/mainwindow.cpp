@@ -41,7 +41,7 @@ MainWindow::MainWindow(QWidget *parent)
     readSavedFolders();
     buildSnapshotMenu();
 
-    connect(&positionTimer, &QTimer::timeout, this, &MainWindow::scanTimer);
+    createMainPreview();
 
     startPreviewSound();
     for (QLabel *label : {ui->label_25, ui->label_4, ui->label_3, ui->label_2, ui->label_6, ui->label_5, ui->labelFileName})
@@ -77,7 +77,6 @@ MainWindow::MainWindow(QWidget *parent)
     lastFolder = AppSettings().addFolder();
     ui->progressAll->move(1, 1);
     maskDirty = false;
-    previewPaused = false;
     setListButtonIcons();
     setUpPeriphery();
     showChooserOfLanguage(savedLanguage());

@@ -19,6 +19,7 @@
 //   shell/mainwindow_choosers.cpp    what the profile choosers show
 //   shell/mainwindow_player.cpp      preview transport and snapshots
 //   shell/mainwindow_editor.cpp      opening the edit dialog
+#include "editor/launchlist.h"
 #include "jobs/controllock.h"
 #include "jobs/errfiledialog.h"
 #include "jobs/jobitem.h"
@@ -28,7 +29,6 @@
 #include "jobs/videoinfo.h"
 #include "parameters/pickedprofile.h"
 #include "parameters/profilefile.h"
-#include "player/previewcontrol.h"
 #include "platform/desktop.h"
 #include "shell/about.h"
 #include "widgets/language.h"
@@ -49,6 +49,7 @@
 #include <optional>
 
 class BatchScheduler;
+class MainPreview;
 class CheckedJobTally;
 class ComboBox;
 class QAction;
@@ -339,8 +340,15 @@ private:
     void showSelectedJob(QTreeWidgetItem *job);
     void prepareSelectedPreview(const QString &inputPath);
 
+    // ---- Edit dialog (mainwindow_editor.cpp) ----
+    void launchEdit(EditTab tab);
+    void setMainControlsEnabled(bool enabled);
+
     // ---- Preview player (mainwindow_player.cpp) ----
-    void setSnapshotFormat(const QString &extension, int formatIndex);
+    void setSnapshotFormat(const QString &extension, int formatIndex, int quality);
+    void createMainPreview();
+    std::optional<int> currentJobDuration() const;
+    void updateTimeLabel(double seconds);
 
     // ======== Members, in declaration order ========
     MainWindowForm *ui;
@@ -386,6 +394,7 @@ private:
     QMenu *snapshotFormatMenu = nullptr;
     QString snapshotExtension;           // with its dot
     int snapshotFormatIndex = 1;         // 0 TIFF, 1 BMP, 2 PNG, 3..5 JPEG high, standard, low
+    int snapshotQuality = -1;            // of JPEG snapshots; -1 the writer's own
     QCheckBox *checkAllBox = nullptr;
     CheckedJobTally *checkedJobs = nullptr;  // what the idle polls count, kept between changes of the list
     QTimer checkAllTimer;
@@ -416,11 +425,12 @@ private:
     about aboutDialog;
     BatchScheduler *batchScheduler = nullptr;  // runs the checked jobs through the encoder
     ControlLock jobEditingLock;                // what may not touch the jobs while a batch runs
-    bool previewPaused = false;
+    ControlLock editDialogLock;                // the main controls while the edit dialog runs
     bool previewSoundAvailable = false;  // SDL audio started; without it the preview plays silently
     // ---- Application shell ----
     std::unique_ptr<InstalledTranslation> languageTranslator;  // the chosen language, installed for the whole run
     UpdateCheck updateCheck{this};
-    PreviewPicture previewPicture;       // written by the preview's decoding, painted into MovieWidget
-    std::unique_ptr<PreviewControl> previewControl = std::make_unique<PreviewControl>();
+    PreviewPicture previewPicture;       // the preview's shown picture, painted into MovieWidget
+    MainPreview *mainPreview = nullptr;  // the preview engine behind the transport controls
+    const QTreeWidgetItem *previewedJob = nullptr;  // the job Play started (compared, never read)
 };

@@ -3,6 +3,7 @@
 // It also paints the preview picture into the preview area.
 #include "mainwindow.h"
 
+#include "player/mainpreview.h"
 #include "ui_MainWindowForm.h"
 
 #include <QBitmap>
@@ -81,10 +82,14 @@ void MainWindow::paintEvent(QPaintEvent *)
         rebuildWindowMask();
 }
 
-// The preview area shows the current preview picture, when there is one, on black.
+// The preview area shows the current preview picture, when there is one, on
+// black; while a preview plays it is repainted every 30 ms.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->MovieWidget && event->type() == QEvent::Paint) {
+        mainPreview->engine().host().renderToImage = 1;
+        if (mainPreview->isActive() && !repaintTimer.isActive())
+            repaintTimer.start(30);
         const QImage picture = previewPicture.current();
         if (!picture.isNull()) {
             QPainter painter(ui->MovieWidget);

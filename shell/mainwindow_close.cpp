@@ -4,6 +4,7 @@
 
 #include "exitdialog.h"
 #include "jobs/core/temporaryjobfiles.h"
+#include "player/mainpreview.h"
 #include "startup.h"
 #include "ui_MainWindowForm.h"
 
@@ -53,6 +54,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    mainPreview->tearDown();
     removeFolderTree(temporaryJobFolder());
     event->accept();
 }

@@ -5,6 +5,7 @@
 #include "jobs/checkedjobtally.h"
 #include "jobs/joblistediting.h"
 #include "jobs/jobrow.h"
+#include "player/mainpreview.h"
 #include "jobs/mergegroups.h"
 #include "jobs/quietsetters.h"
 #include "platform/desktop.h"
@@ -141,11 +142,8 @@ void MainWindow::setWelcomePictureVisible(bool visible)
 
 void MainWindow::stopPreviewForListChange()
 {
-    if (!ui->MovieWidget->isVisible())
-        return;
-    on_StopButton_clicked();
-    ui->MovieWidget->setEnabled(false);
-    ui->horizontalSlider->setValue(0);
+    mainPreview->tearDown();
+    previewedJob = nullptr;
 }
 
 void MainWindow::closeOutputEditor(QTreeWidgetItem *item)

@@ -11,6 +11,7 @@
 #include "parameters/pickedprofile.h"
 #include "parameters/profilefile.h"
 #include "parameters/settingdialog.h"
+#include "player/mainpreview.h"
 #include "ui_MainWindowForm.h"
 
 #include <QDir>
@@ -320,7 +321,7 @@ void MainWindow::on_SettingButton_clicked()
     QTreeWidgetItem *job = ui->treeWidget->currentItem();
     if (!job)
         return;
-    const bool resumePreview = previewControl->pause();
+    const bool resumePreview = mainPreview->pauseIfPlaying();
     settingDialog dialog;
     const QString profileFile = jobProfileFile(job).isEmpty() ? loadedProfileFile : jobProfileFile(job);
     dialog.setProfileFile(profileFile);
@@ -335,7 +336,7 @@ void MainWindow::on_SettingButton_clicked()
         applyJobParameters();
     }
     if (resumePreview)
-        previewControl->resume();
+        mainPreview->togglePauseButton();
 }
 
 void MainWindow::on_ProfileDevice_activated(QString)

@@ -6,7 +6,6 @@
 #include "catalogue/combobox.h"
 #include "jobs/jobrow.h"
 #include "parameters/pickedprofile.h"
-#include "player/previewcontrol.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
@@ -23,7 +22,8 @@ QString folderOf(const QString &path)
 
 void MainWindow::on_treeWidget_itemSelectionChanged()
 {
-    previewControl->stopPlayback();
+    if (ui->treeWidget->currentItem() != previewedJob)
+        stopPreviewForListChange();
     disconnectSelectionHandler();
     removeJobProfileChooser();
     applyJobControlStates();
@@ -101,5 +101,4 @@ void MainWindow::prepareSelectedPreview(const QString &inputPath)
         return;
     ui->horizontalSlider->setValue(0);
     ui->labelFileName->setText(inputPath.mid(inputPath.lastIndexOf('/') + 1));
-    previewControl->prepare(inputPath);
 }

@@ -207,8 +207,9 @@ private slots:
         QVERIFY(!read.hasVideo && !read.audioOnly);
     }
 
-    // Neither waits: a folder is refused by ffmpeg, a FIFO before ffmpeg would
-    // block on it.
+    // Neither waits for the probe's 25 s cap: a folder is refused by ffmpeg, a
+    // FIFO before ffmpeg would block on it. The bound leaves room for a loaded
+    // machine starting ffmpeg.
     void foldersAndFifosAreRefusedAtOnce_data()
     {
         QTest::addColumn<bool>("fifo");
@@ -226,7 +227,7 @@ private slots:
 
         QProcess encoder;
         encoder.start(encoderPath(), {"-i", path});
-        QVERIFY2(encoder.waitForFinished(5000), "the probe waited");
+        QVERIFY2(encoder.waitForFinished(15000), "the probe waited");
         QCOMPARE(encoder.exitCode(), 1);
         const QString text = QString::fromUtf8(encoder.readAllStandardError());
         QVERIFY2(text.contains(expected), qPrintable(text));

@@ -269,7 +269,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Ausgabedatei</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+39"/>
+        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Eine Konvertierung läuft. Konvertierung abbrechen und das Programm beenden?</translation>
     </message>
@@ -451,13 +451,20 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+328"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+87"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+222"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="-38"/>
+        <source>The snapshot could not be saved as %1:
+%2</source>
+        <translation>Der Schnappschuss konnte nicht als %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+220"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
@@ -520,6 +527,65 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location line="-13"/>
         <source>Load</source>
         <translation>Laden</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewEngine</name>
+    <message>
+        <location filename="../../player/audiooutput.cpp" line="+57"/>
+        <source>Cannot convert %1 sample format to %2 sample format
+</source>
+        <translation>Das Sampleformat %1 kann nicht in das Sampleformat %2 umgewandelt werden
+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>swr_convert() failed
+</source>
+        <translation>swr_convert() ist fehlgeschlagen
+</translation>
+    </message>
+    <message>
+        <location filename="../../player/demux.cpp" line="+65"/>
+        <source>%1: error while seeking.
+</source>
+        <translation>%1: Fehler beim Springen.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: error while seeking
+</source>
+        <translation>%1: Fehler beim Springen
+</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>%1: could not find codec parameters
+</source>
+        <translation>%1: Codec-Parameter nicht gefunden
+</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1: could not open codecs
+</source>
+        <translation>%1: Codecs konnten nicht geöffnet werden
+</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>SDL_OpenAudio: %1
+</source>
+        <translation>SDL_OpenAudio: %1
+</translation>
+    </message>
+    <message>
+        <location filename="../../player/videodecode.cpp" line="+141"/>
+        <source>Cannot initialize the conversion context
+</source>
+        <translation>Der Umwandlungskontext kann nicht eingerichtet werden
+</translation>
     </message>
 </context>
 <context>
@@ -669,6 +735,243 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location line="+45"/>
         <source>Are you sure you want to exit VeltVideoConverter?</source>
         <translation>VeltVideoConverter wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>fontSetting</name>
+    <message>
+        <location filename="../../forms/fontSetting.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../editor/fontsetting.cpp" line="+44"/>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold Italic</source>
+        <translation>Fett kursiv</translation>
+    </message>
+</context>
+<context>
+    <name>nextPlayer</name>
+    <message>
+        <location filename="../../forms/nextPlayer.ui" line="+15"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+199"/>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Left:</source>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Top:</source>
+        <translation>Oben:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Right:</source>
+        <translation>Rechts:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Bottom:</source>
+        <translation>Unten:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Original Size:</source>
+        <translation>Originalgröße:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Crop Size:</source>
+        <translation>Zuschnittgröße:</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <location line="+121"/>
+        <location line="+134"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="-249"/>
+        <source>Trim</source>
+        <translation>Kürzen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+36"/>
+        <location line="+36"/>
+        <location line="+323"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-387"/>
+        <source>End:</source>
+        <translation>Ende:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Saturation:</source>
+        <translation>Sättigung:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Brightness:</source>
+        <translation>Helligkeit:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Contrast:</source>
+        <translation>Kontrast:</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Watermark</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable Watermark</source>
+        <translation>Wasserzeichen aktivieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Pic</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Transparent</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Watermark Sizes:</source>
+        <translation>Wasserzeichengröße:</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The watermark picture could not be written; the job is converted without it.</source>
+        <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es umgewandelt.</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <source>The text is wider than the picture: its end will be cut off.</source>
+        <translation>Der Text ist breiter als das Bild: sein Ende wird abgeschnitten.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Select Picture File</source>
+        <translation>Bilddatei auswählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The picture %1 cannot be read.</source>
+        <translation>Das Bild %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

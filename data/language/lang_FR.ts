@@ -269,7 +269,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Fichier de sortie</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+39"/>
+        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Une conversion est en cours. Arrêter la conversion et quitter ?</translation>
     </message>
@@ -451,13 +451,20 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+328"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+87"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+222"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="-38"/>
+        <source>The snapshot could not be saved as %1:
+%2</source>
+        <translation>Impossible d’enregistrer la capture sous %1 :
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+220"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
@@ -520,6 +527,65 @@ L’aperçu sera lu sans le son.</translation>
         <location line="-13"/>
         <source>Load</source>
         <translation>Chargement</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewEngine</name>
+    <message>
+        <location filename="../../player/audiooutput.cpp" line="+57"/>
+        <source>Cannot convert %1 sample format to %2 sample format
+</source>
+        <translation>Impossible de convertir le format d’échantillon %1 en format d’échantillon %2
+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>swr_convert() failed
+</source>
+        <translation>Échec de swr_convert()
+</translation>
+    </message>
+    <message>
+        <location filename="../../player/demux.cpp" line="+65"/>
+        <source>%1: error while seeking.
+</source>
+        <translation>%1 : erreur lors du déplacement.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: error while seeking
+</source>
+        <translation>%1 : erreur lors du déplacement
+</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>%1: could not find codec parameters
+</source>
+        <translation>%1 : paramètres du codec introuvables
+</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1: could not open codecs
+</source>
+        <translation>%1 : impossible d’ouvrir les codecs
+</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>SDL_OpenAudio: %1
+</source>
+        <translation>SDL_OpenAudio : %1
+</translation>
+    </message>
+    <message>
+        <location filename="../../player/videodecode.cpp" line="+141"/>
+        <source>Cannot initialize the conversion context
+</source>
+        <translation>Impossible d’initialiser le contexte de conversion
+</translation>
     </message>
 </context>
 <context>
@@ -669,6 +735,243 @@ L’aperçu sera lu sans le son.</translation>
         <location line="+45"/>
         <source>Are you sure you want to exit VeltVideoConverter?</source>
         <translation>Voulez-vous vraiment quitter VeltVideoConverter ?</translation>
+    </message>
+</context>
+<context>
+    <name>fontSetting</name>
+    <message>
+        <location filename="../../forms/fontSetting.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../editor/fontsetting.cpp" line="+44"/>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold Italic</source>
+        <translation>Gras italique</translation>
+    </message>
+</context>
+<context>
+    <name>nextPlayer</name>
+    <message>
+        <location filename="../../forms/nextPlayer.ui" line="+15"/>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+199"/>
+        <source>Crop</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Left:</source>
+        <translation>Gauche :</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Top:</source>
+        <translation>Haut :</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Right:</source>
+        <translation>Droite :</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Bottom:</source>
+        <translation>Bas :</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Original Size:</source>
+        <translation>Taille d&apos;origine :</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Crop Size:</source>
+        <translation>Taille rognée :</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <location line="+121"/>
+        <location line="+134"/>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location line="-249"/>
+        <source>Trim</source>
+        <translation>Découper</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start:</source>
+        <translation>Début :</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+36"/>
+        <location line="+36"/>
+        <location line="+323"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-387"/>
+        <source>End:</source>
+        <translation>Fin :</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Duration:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Saturation:</source>
+        <translation>Saturation :</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Brightness:</source>
+        <translation>Luminosité :</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Contrast:</source>
+        <translation>Contraste :</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Watermark</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable Watermark</source>
+        <translation>Activer le filigrane</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Pic</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Transparent</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Watermark Sizes:</source>
+        <translation>Taille du filigrane :</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The watermark picture could not be written; the job is converted without it.</source>
+        <translation>L&apos;image du filigrane n&apos;a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <source>The text is wider than the picture: its end will be cut off.</source>
+        <translation>Le texte est plus large que l&apos;image : sa fin sera coupée.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Select Picture File</source>
+        <translation>Choisir un fichier image</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The picture %1 cannot be read.</source>
+        <translation>L&apos;image %1 ne peut pas être lue.</translation>
     </message>
 </context>
 <context>

@@ -269,7 +269,7 @@ The preview plays without sound.</source>
         <translation>出力ファイル</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+39"/>
+        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>変換を実行中です。変換を中止して終了しますか？</translation>
     </message>
@@ -451,13 +451,20 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+328"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+87"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+222"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="-38"/>
+        <source>The snapshot could not be saved as %1:
+%2</source>
+        <translation>スナップショットを %1 として保存できませんでした:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+220"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
@@ -520,6 +527,65 @@ The preview plays without sound.</source>
         <location line="-13"/>
         <source>Load</source>
         <translation>読み込み</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewEngine</name>
+    <message>
+        <location filename="../../player/audiooutput.cpp" line="+57"/>
+        <source>Cannot convert %1 sample format to %2 sample format
+</source>
+        <translation>サンプル形式 %1 をサンプル形式 %2 に変換できません
+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>swr_convert() failed
+</source>
+        <translation>swr_convert() に失敗しました
+</translation>
+    </message>
+    <message>
+        <location filename="../../player/demux.cpp" line="+65"/>
+        <source>%1: error while seeking.
+</source>
+        <translation>%1: シーク中にエラーが発生しました。
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: error while seeking
+</source>
+        <translation>%1: シーク中にエラーが発生しました
+</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>%1: could not find codec parameters
+</source>
+        <translation>%1: コーデックのパラメーターが見つかりません
+</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1: could not open codecs
+</source>
+        <translation>%1: コーデックを開けませんでした
+</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>SDL_OpenAudio: %1
+</source>
+        <translation>SDL_OpenAudio: %1
+</translation>
+    </message>
+    <message>
+        <location filename="../../player/videodecode.cpp" line="+141"/>
+        <source>Cannot initialize the conversion context
+</source>
+        <translation>変換コンテキストを初期化できません
+</translation>
     </message>
 </context>
 <context>
@@ -669,6 +735,243 @@ The preview plays without sound.</source>
         <location line="+45"/>
         <source>Are you sure you want to exit VeltVideoConverter?</source>
         <translation>VeltVideoConverter を終了しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>fontSetting</name>
+    <message>
+        <location filename="../../forms/fontSetting.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Font:</source>
+        <translation>フォント:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Size:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Style:</source>
+        <translation>スタイル:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../../editor/fontsetting.cpp" line="+44"/>
+        <source>Regular</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bold Italic</source>
+        <translation>太字 斜体</translation>
+    </message>
+</context>
+<context>
+    <name>nextPlayer</name>
+    <message>
+        <location filename="../../forms/nextPlayer.ui" line="+15"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <location line="+199"/>
+        <source>Crop</source>
+        <translation>切り抜き</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Left:</source>
+        <translation>左:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Top:</source>
+        <translation>上:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Right:</source>
+        <translation>右:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Bottom:</source>
+        <translation>下:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Original Size:</source>
+        <translation>元のサイズ:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Crop Size:</source>
+        <translation>切り抜きサイズ:</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <location line="+121"/>
+        <location line="+134"/>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <location line="-249"/>
+        <source>Trim</source>
+        <translation>トリム</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+36"/>
+        <location line="+36"/>
+        <location line="+323"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-387"/>
+        <source>End:</source>
+        <translation>終了:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Duration:</source>
+        <translation>長さ:</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Effect</source>
+        <translation>効果</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Saturation:</source>
+        <translation>彩度:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Brightness:</source>
+        <translation>明るさ:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Contrast:</source>
+        <translation>コントラスト:</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Watermark</source>
+        <translation>透かし</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable Watermark</source>
+        <translation>透かしを有効にする</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Pic</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Transparent</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Watermark Sizes:</source>
+        <translation>透かしのサイズ:</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The watermark picture could not be written; the job is converted without it.</source>
+        <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
+    </message>
+    <message>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <source>The text is wider than the picture: its end will be cut off.</source>
+        <translation>テキストが画像より広いため、末尾が切り取られます。</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Select Picture File</source>
+        <translation>画像ファイルを選択</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The picture %1 cannot be read.</source>
+        <translation>画像 %1 を読み込めません。</translation>
     </message>
 </context>
 <context>

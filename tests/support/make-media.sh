@@ -26,6 +26,14 @@ for rate in 30 25 24; do
 done
 ff -f lavfi -i "testsrc=size=1440x1080:rate=25:duration=1" -vf setsar=4/3 -c:v libx264 -preset ultrafast -pix_fmt yuv420p anamorphic_16x9.mp4
 ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=1" -c:v libx264 -preset ultrafast -pix_fmt yuv422p10le ten_bit_422.mp4
+# The preview engine's clips: each picture's grey level tells its number (2 N + 16),
+# lossless in Matroska, nearly so in MPEG-TS (which starts its clock above 0).
+numbered="color=c=black:size=64x48:rate=25:duration=4,format=yuv420p,geq=lum='2*N+16':cb=128:cr=128"
+ff -f lavfi -i "$numbered" -f lavfi -i "$tone" -c:v ffv1 -c:a pcm_s16le frame_numbers.mkv
+ff -i frame_numbers.mkv -c:v mpeg2video -g 1 -q:v 1 -c:a mp2 -f mpegts frame_numbers.ts
+ff -f lavfi -i "testsrc=size=320x240:rate=30:duration=2" -f lavfi -i "sine=duration=2" -ac 6 -c:v libx264 -preset ultrafast -pix_fmt yuv420p10le -c:a aac -shortest tenbit_51.mp4
+printf '1\n00:00:00,000 --> 00:00:01,000\nNo pictures, no sound.\n' > subtitles_only.srt
+ff -i subtitles_only.srt subtitles_only.mkv
 head -c 3000 h264_aac.mp4 > truncated.mp4
 printf 'This is not a media file.\n' > notes.txt
 head -c 4096 /dev/urandom > not_media.mp4

@@ -1,5 +1,6 @@
 #include "processstate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -11,4 +12,9 @@ char processState(qint64 pid)
     const QByteArray text = stat.readAll();
     const qsizetype close = text.lastIndexOf(')');
     return close > 0 && close + 2 < text.size() ? text.at(close + 2) : '?';
+}
+
+int threadCount()
+{
+    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }

@@ -5,3 +5,6 @@
 // The state letter of /proc/<pid>/stat ('T' while stopped, 'R'/'S' while running);
 // '?' when the process is gone or the file cannot be read.
 char processState(qint64 pid);
+
+// How many threads this process runs now.
+int threadCount();

@@ -1,0 +1,53 @@
+// Plays one clip through the main window's preview engine, headless, to its
+// end, rendering every picture as the window would paint it, and reports:
+//   enginebench CLIP   prints "shown N dropped M offset_ms X cpu_ms C wall_ms W"
+#include "player/previewengine.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+long long cpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: enginebench CLIP\n");
+        return 2;
+    }
+    PreviewEngine engine(PreviewRole::Main);
+    engine.host().renderToImage = 1;
+    PlaybackStatistics last;
+    QElapsedTimer wall;
+    const long long cpuBefore = cpuMilliseconds();
+    wall.start();
+    engine.startPreview(QString::fromLocal8Bit(argv[1]));
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        last = engine.statistics();
+        if (engine.host().endOfMedia || !engine.hasActivePlayer() || wall.elapsed() > 120000)
+            application.quit();
+    });
+    poll.start(50);
+    application.exec();
+    engine.shutdownPlayer();
+    std::printf("shown %d dropped %d offset_ms %.1f cpu_ms %lld wall_ms %lld\n", last.picturesShown,
+                last.picturesDropped, last.largestSoundOffset * 1000, cpuMilliseconds() - cpuBefore,
+                static_cast<long long>(wall.elapsed()));
+    return engine.host().endOfMedia ? 0 : 1;
+}

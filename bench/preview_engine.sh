@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The preview engine playing 10 s H.264/AAC clips of 1080p30 and 2160p30 in real
+# time (headless, dummy sound driver), against ffmpeg decoding the same clip to
+# RGB as fast as it can. Prints the pictures shown and dropped, the largest
+# distance between a shown picture and the sound clock, and the ratio of the
+# engine's CPU time to ffmpeg's.
+#   bench/preview_engine.sh       (build first with ./test or cmake)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build"
+cmake --build "$build" --target enginebench >/dev/null
+driver="$build/bench/enginebench"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+ff() { ffmpeg -hide_banner -nostdin -loglevel error -y "$@"; }
+for size in 1920x1080 3840x2160; do
+    ff -f lavfi -i "testsrc2=size=$size:rate=30:duration=10" -f lavfi -i "sine=frequency=440:duration=10" \
+        -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -b:a 128k -shortest "$work/$size.mp4"
+done
+
+# User plus system CPU seconds of a command, as "time" reports them.
+cpu_ms() {
+    local TIMEFORMAT='%U %S'
+    { time "$@" >/dev/null 2>&1; } 2>&1 | awk '{printf "%d", ($1 + $2) * 1000}'
+}
+
+for size in 1920x1080 3840x2160; do
+    clip="$work/$size.mp4"
+    report=$(QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$driver" "$clip")
+    engine_cpu=$(awk '{print $8}' <<<"$report")
+    ffmpeg_cpu=$(cpu_ms ffmpeg -hide_banner -nostdin -i "$clip" -pix_fmt rgb24 -f null -)
+    awk -v size="$size" -v e="$engine_cpu" -v f="$ffmpeg_cpu" -v r="$report" 'BEGIN {
+        split(r, v, " ");
+        printf "%-10s shown %4d  dropped %3d  largest offset %5.1f ms  cpu engine %6d ms  ffmpeg %6d ms  ratio %.2f\n",
+            size, v[2], v[4], v[6], e, f, e / f }'
+done

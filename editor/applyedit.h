@@ -1,0 +1,15 @@
+#pragma once
+// Writes an accepted edit into its job: the trim in front of the input (kept as
+// it was when the edit has no duration: the file's length was never known),
+// the crop pairs before "-y" (not for a job without pictures, whose crop size
+// is 0), the colour values, the trimmed duration in the Output column and the
+// watermark settings.
+#include "editor/editresult.h"
+#include "jobs/core/jobarguments.h"
+
+class QTreeWidgetItem;
+
+// The argument list with the edit's trim and crop set in place or inserted.
+JobArguments argumentsWithEdit(JobArguments arguments, const EditResult &edit);
+
+void applyEditResult(QTreeWidgetItem *job, const EditResult &edit);

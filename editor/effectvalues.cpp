@@ -1,0 +1,30 @@
+#include "effectvalues.h"
+
+namespace {
+QString shortest(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+}
+
+QString factorToSlider(const QString &factor)
+{
+    const double x = factor.toDouble();
+    return shortest(100 * x - 100);
+}
+
+QString offsetToSlider(const QString &offset)
+{
+    return shortest(100 * offset.toDouble());
+}
+
+QString sliderToFactor(const QString &position)
+{
+    const double v = position.toDouble();
+    return shortest((v + 100) / 100);
+}
+
+QString sliderToOffset(const QString &position)
+{
+    return shortest(position.toDouble() / 100);
+}

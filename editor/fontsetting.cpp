@@ -1,0 +1,156 @@
+#include "fontsetting.h"
+
+#include "widgets/language.h"
+#include "ui_fontSetting.h"
+
+#include <QColorDialog>
+#include <QFontDatabase>
+#include <QTextCursor>
+
+namespace {
+constexpr int styleCount = 4; // Regular, Italic, Bold, Bold Italic: bit 1 bold, bit 0 italic
+}
+
+fontSetting::fontSetting(QWidget *parent)
+    : QDialog(parent)
+    , form(std::make_unique<Ui::fontSetting>())
+{
+    form->setupUi(this);
+    // The combos' text signals are textActivated in Qt 6; the slots keep their names.
+    connect(form->fontComboBoxFont, &QComboBox::textActivated, this, &fontSetting::on_fontComboBoxFont_activated);
+    connect(form->comboBoxSize, &QComboBox::textActivated, this, &fontSetting::on_comboBoxSize_activated);
+    const QList<int> sizes = QFontDatabase::standardSizes();
+    for (int size : sizes)
+        form->comboBoxSize->addItem(QString::number(size));
+    form->comboBoxSize->setCurrentIndex(sizes.size() / 2);
+    for (int index = 0; index < styleCount; ++index)
+        form->comboStyle->addItem(QString());
+    rebuildFromControls();
+    applyLanguage();
+}
+
+fontSetting::~fontSetting() = default;
+
+void fontSetting::applyLanguage()
+{
+    relabelInSavedLanguage([this] {
+        form->retranslateUi(this);
+        fillStyleList();
+    });
+}
+
+void fontSetting::fillStyleList()
+{
+    const QString names[styleCount] = {tr("Regular"), tr("Italic"), tr("Bold"), tr("Bold Italic")};
+    for (int index = 0; index < styleCount; ++index)
+        form->comboStyle->setItemText(index, names[index]);
+}
+
+void fontSetting::applyStyle(int index)
+{
+    if (index < 0 || index >= styleCount)
+        return;
+    currentFormat.setFontWeight(index & 2 ? QFont::Bold : QFont::Normal);
+    currentFormat.setFontItalic(index & 1);
+}
+
+// What the three boxes show, plus the colour.
+void fontSetting::rebuildFromControls()
+{
+    currentFormat.setFontFamilies({form->fontComboBoxFont->currentText()});
+    currentFormat.setFontPointSize(form->comboBoxSize->currentText().toInt());
+    applyStyle(form->comboStyle->currentIndex());
+    applyFormatToPreview(currentFormat);
+}
+
+void fontSetting::applyFormatToPreview(const QTextCharFormat &format)
+{
+    QTextCursor cursor(form->textEdit->document());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeCharFormat(format);
+    form->textEdit->mergeCurrentCharFormat(format);
+}
+
+void fontSetting::setFromFont(const QFont &font)
+{
+    currentFormat.setFontFamilies({font.family()});
+    // A family this system lacks shows as the one that stands in for it, not as no family at all.
+    form->fontComboBoxFont->setCurrentFont(font);
+    form->comboBoxSize->setCurrentIndex(form->comboBoxSize->findText(QString::number(font.pointSize()), Qt::MatchExactly));
+    form->comboStyle->setCurrentIndex(2 * font.bold() + font.italic());
+    applyFormatToPreview(currentFormat);
+}
+
+void fontSetting::setTextColor(const QColor &colour)
+{
+    currentFormat.setForeground(colour);
+    applyFormatToPreview(currentFormat);
+}
+
+void fontSetting::setPreviewText(const QString &text)
+{
+    form->textEdit->setText(text);
+    applyFormatToPreview(currentFormat);
+}
+
+QFont fontSetting::currentFont() const
+{
+    QFont font;
+    const QStringList families = currentFormat.fontFamilies().toStringList();
+    font.setFamily(families.value(0));
+    if (currentFormat.fontPointSize() > 0)
+        font.setPointSizeF(currentFormat.fontPointSize());
+    font.setBold(currentFormat.fontWeight() >= QFont::Bold);
+    font.setItalic(currentFormat.fontItalic());
+    return font;
+}
+
+QColor fontSetting::textColor() const
+{
+    return currentFormat.foreground().color();
+}
+
+QString fontSetting::previewText() const
+{
+    return form->textEdit->toPlainText();
+}
+
+QColor fontSetting::askForColour()
+{
+    return QColorDialog::getColor(Qt::white, this);
+}
+
+void fontSetting::on_fontComboBoxFont_activated(const QString &)
+{
+    rebuildFromControls();
+}
+
+void fontSetting::on_comboBoxSize_activated(const QString &)
+{
+    rebuildFromControls();
+}
+
+void fontSetting::on_comboStyle_activated(int)
+{
+    rebuildFromControls();
+}
+
+void fontSetting::on_toolButton_clicked()
+{
+    const QColor chosen = askForColour();
+    if (!chosen.isValid())
+        return;
+    currentFormat.setForeground(chosen);
+    rebuildFromControls();
+}
+
+void fontSetting::on_pushButtonOK_clicked()
+{
+    rebuildFromControls();
+    accept();
+}
+
+void fontSetting::on_pushButtonCancel_clicked()
+{
+    reject();
+}

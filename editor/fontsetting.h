@@ -1,0 +1,52 @@
+#pragma once
+// The small framed dialog in which the user picks the text watermark's font
+// family, point size, style and colour, and may edit the text in a preview box
+// that shows it in the chosen format.
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QTextCharFormat>
+#include <memory>
+
+namespace Ui {
+class fontSetting;
+}
+
+class fontSetting : public QDialog {
+    Q_OBJECT
+public:
+    explicit fontSetting(QWidget *parent = nullptr);
+    ~fontSetting() override;
+
+    void setFromFont(const QFont &font);
+    void setTextColor(const QColor &colour);
+    void setPreviewText(const QString &text);
+
+    // Read after the dialog was accepted.
+    QFont currentFont() const;
+    QColor textColor() const;
+    QString previewText() const;
+
+protected:
+    // Asks for a colour, starting from white; invalid when the user cancelled.
+    virtual QColor askForColour();
+
+private slots:
+    void on_comboStyle_activated(int index);
+    void on_toolButton_clicked();
+    void on_pushButtonOK_clicked();
+    void on_pushButtonCancel_clicked();
+
+private:
+    // Connected to textActivated by the construction (not by name: Qt 6 has no activated(QString)).
+    void on_fontComboBoxFont_activated(const QString &family);
+    void on_comboBoxSize_activated(const QString &size);
+    void applyLanguage();
+    void fillStyleList();
+    void rebuildFromControls();
+    void applyStyle(int index);
+    void applyFormatToPreview(const QTextCharFormat &format);
+
+    std::unique_ptr<Ui::fontSetting> form;
+    QTextCharFormat currentFormat;
+};

@@ -1,0 +1,52 @@
+#include "launchlist.h"
+
+#include "effectvalues.h"
+
+namespace {
+// The element after the first occurrence of `key`, or `fallback`.
+QString valueAfter(const QStringList &list, const QString &key, const QString &fallback)
+{
+    const qsizetype at = list.indexOf(key);
+    return at >= 0 && at + 1 < list.size() ? list.at(at + 1) : fallback;
+}
+
+QStringList launchSettingsOf(const EditedJob &job)
+{
+    QStringList settings;
+    for (const char *key : {"-cropleft", "-croptop", "-cropright", "-cropbottom"})
+        settings << valueAfter(job.arguments, key, "0");
+    const QStringList &filters = job.filterValues;
+    settings << factorToSlider(filters.value(0, "1")) << offsetToSlider(filters.value(1, "0"))
+             << factorToSlider(filters.value(2, "1"));
+    if (job.arguments.contains("-ss")) {
+        const QString start = valueAfter(job.arguments, "-ss", "0");
+        const int end = start.toInt() + valueAfter(job.arguments, "-t", "0").toInt();
+        settings << start << QString::number(end);
+    } else {
+        settings << "0" << "-1";
+    }
+    settings << "20";
+    return settings;
+}
+}
+
+QStringList buildLaunchList(const EditedJob &job, EditTab tab)
+{
+    QStringList list;
+    list << "-fileNa" << job.filterValues.value(3) << launchSettingsOf(job)
+         << QString::number(static_cast<int>(tab)) << job.filterValues.value(5) << "-1";
+    if (!job.watermarkSettings.isEmpty())
+        list << job.watermarkSettings;
+    return list;
+}
+
+EditLaunch EditLaunch::fromList(const QStringList &launchList)
+{
+    EditLaunch launch;
+    launch.inputFile = launchList.value(1);
+    launch.launchSettings = launchList.mid(2, 10);
+    launch.initialTab = {launchList.value(12)};
+    launch.watermarkImagePath = launchList.value(13);
+    launch.watermarkSettings = launchList.value(15);
+    return launch;
+}

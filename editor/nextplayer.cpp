@@ -1,0 +1,218 @@
+#include "nextplayer.h"
+
+#include "settings/settings.h"
+#include "widgets/language.h"
+#include "widgets/skinneddialog.h"
+#include "ui_nextPlayer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+namespace {
+constexpr int autoPlayDelayMs = 50;
+constexpr int titleStripBottom = 24;
+constexpr int dragReach = 99;           // a move further sideways than this from the press is no drag step
+constexpr int dragRightLimit = 777;
+constexpr int resetButtonPadding = 20;
+constexpr int resetButtonShift = 20;    // German and French captions are longer: the buttons start further left
+}
+
+nextPlayer::nextPlayer(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::nextPlayer>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint);
+    setMouseTracking(true);
+    applySkinImage(this, "skins/default/edit_bg.png");
+
+    ui->spinBoxHeight->hide();
+    ui->spinBoxWidth->hide();
+    ui->widgetASDF->hide();          // the two placeholders only hold the previews' geometry
+    ui->widgetResultPreview->hide();
+    ui->pushButton_3->installEventFilter(this);
+    ui->pushButton_4->installEventFilter(this);
+    ui->unMuteButton->setEnabled(false);
+    ui->unMuteButton->hide();
+
+    engine.host().playerVolume = ui->horizontalSliderData->value();
+    engine.host().renderToImage = 1;
+    connect(&engine, &PreviewEngine::pictureReady, this, &nextPlayer::upImage);
+    connect(&engine, &PreviewEngine::engineMessage, this, &showEngineMessage);
+
+    for (QTimer *timer : {&positionTimer, &stopDelayTimer, &autoPlayTimer, &trimPlayTimer})
+        timer->setSingleShot(true);
+    connect(&positionTimer, &QTimer::timeout, this, &nextPlayer::scanTimer);
+    connect(&stopDelayTimer, &QTimer::timeout, this, &nextPlayer::NowStop);
+    connect(&trimPlayTimer, &QTimer::timeout, this, &nextPlayer::playTrimTimer);
+    connect(&autoPlayTimer, &QTimer::timeout, this, &nextPlayer::TimerPlay);
+
+    watermarkFont.setBold(true);
+    watermarkFont.setStyleStrategy(QFont::NoAntialias);
+
+    setTransportButtons(true, false, false, false, true);
+    ui->horizontalSliderTime->setValue(1);
+
+    for (QWidget *widget : {static_cast<QWidget *>(ui->radioButtonPicture), static_cast<QWidget *>(ui->radioButtonText),
+                            static_cast<QWidget *>(ui->lineEditText), static_cast<QWidget *>(ui->pushButtonFontDia),
+                            static_cast<QWidget *>(ui->lineEditPic), static_cast<QWidget *>(ui->pushButtonPic)})
+        widget->setEnabled(false);
+    for (QWidget *widget : {static_cast<QWidget *>(ui->spinBoxWatermarkHeight), static_cast<QWidget *>(ui->spinBoxWatermarkWidth),
+                            static_cast<QWidget *>(ui->labelwater), static_cast<QWidget *>(ui->labelWatermark)})
+        widget->hide();
+
+    autoPlayTimer.start(autoPlayDelayMs);
+    applyLanguage();
+}
+
+nextPlayer::~nextPlayer()
+{
+    stopPlayback();
+}
+
+void nextPlayer::applyLaunch(const EditLaunch &launch)
+{
+    setInputFile(launch.inputFile);
+    watermarkImagePath = launch.watermarkImagePath;
+    selectInitialTab(launch.initialTab);
+    restoreWatermark(launch.watermarkSettings);
+    applyLaunchSettings(launch.launchSettings);
+}
+
+void nextPlayer::setInputFile(const QString &path)
+{
+    ui->textEditTime->append(path);
+    inputFile = path;
+}
+
+void nextPlayer::selectInitialTab(const QStringList &tab)
+{
+    const QString index = tab.value(0);
+    if (index == "0" || index == "1" || index == "2")
+        ui->tabWidgetSettings->setCurrentIndex(index.toInt());
+}
+
+void nextPlayer::applyLanguage()
+{
+    relabelInSavedLanguage([this] {
+        ui->retranslateUi(this);
+        adjustResetButtons();
+    });
+}
+
+void nextPlayer::adjustResetButtons()
+{
+    setWindowTitle(tr("Edit"));
+    const int language = savedLanguage();
+    if (language < static_cast<int>(Language::English) || language > static_cast<int>(Language::Japanese))
+        return;
+    const bool longerCaptions = language == static_cast<int>(Language::German) || language == static_cast<int>(Language::French);
+    const QFontMetrics metrics(QApplication::font());
+    for (QPushButton *reset : {ui->resetCrop, ui->resetEffect, ui->resetTrim}) {
+        reset->setFixedWidth(metrics.horizontalAdvance(reset->text()) + resetButtonPadding);
+        if (longerCaptions)
+            reset->move(reset->x() - resetButtonShift, reset->y());
+    }
+}
+
+// ---- Window drag ----
+
+void nextPlayer::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() != Qt::LeftButton) {
+        pressMode = NoPress;
+    } else if (at.y() <= titleStripBottom) {
+        pressMode = InTitle;
+        pressPoint = at;
+    } else if (at.y() == titleStripBottom + 1) {
+        pressMode = NoPress;
+    } else if (at.x() >= 17 && at.x() <= 369) {
+        pressMode = OverSource;
+        pressPoint = at;
+        cropHandle = cropHandleAt(event->position());
+    } else if (at.x() >= 376 && at.x() <= 729) {
+        pressMode = OverResult;
+        pressPoint = at;
+    } else {
+        pressMode = NoPress;
+    }
+}
+
+void nextPlayer::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    const bool dragsWindow = pressMode == InTitle && pressPoint.y() <= titleStripBottom + 1
+        && qAbs(at.x() - pressPoint.x()) <= dragReach && at.x() <= dragRightLimit;
+    if (dragsWindow) {
+        move(event->globalPosition().toPoint() - pressPoint);
+    } else if (pressMode == OverSource) {
+        dragCropTo(at);
+    } else if (pressMode == NoPress) {
+        showCropCursor(cropHandleAt(at));
+    }
+}
+
+void nextPlayer::mouseReleaseEvent(QMouseEvent *)
+{
+    pressMode = NoPress;
+    cropHandle = CropHandle::None;
+}
+
+// ---- Starting and ending ----
+
+void nextPlayer::TimerPlay()
+{
+    on_pushButton_2_clicked();
+}
+
+void nextPlayer::on_pushButton_2_clicked()
+{
+    setTransportButtons(false, false, true, true, false);
+    stopDelayTimer.stop();
+    engine.host().endOfMedia = 0;
+    positionTimer.start(100);
+    engine.startDialogPreview(inputFile);
+}
+
+void nextPlayer::stopPlayback()
+{
+    autoPlayTimer.stop();
+    positionTimer.stop();
+    stopDelayTimer.stop();
+    trimPlayTimer.stop();
+    if (engine.hasActivePlayer())
+        engine.stopDialogPlayer();
+}
+
+void nextPlayer::done(int result)
+{
+    stopPlayback();
+    QDialog::done(result);
+}
+
+void nextPlayer::closeEvent(QCloseEvent *event)
+{
+    stopPlayback();
+    QDialog::closeEvent(event);
+}
+
+void nextPlayer::on_closeButton_clicked()
+{
+    reject();
+}
+
+void nextPlayer::on_pushButtonCancel_clicked()
+{
+    reject();
+}
+
+void nextPlayer::on_pushButtonOK_clicked()
+{
+    if (!writeWatermarkImage())
+        QMessageBox::warning(this, QString(), tr("The watermark picture could not be written; the job is converted without it."));
+    accept();
+}

@@ -1,0 +1,194 @@
+#pragma once
+// The edit dialog: a frameless, skinned, modal window that previews one job's
+// media file in its own preview engine and offers the Crop, Trim, Effect and
+// Watermark tabs. The source is shown on the left, the edited result on the
+// right. It starts playing by itself once shown, and every way out of it (OK,
+// Cancel, Escape, the close corner, a window-system close) stops its playback
+// before it closes.
+//
+// The class is split by concern:
+//   nextplayer.cpp            construction, relabelling, window drag, ending
+//   nextplayer_transport.cpp  play, pause, stop, seek, volume, position display
+//   nextplayer_tools.cpp      the Crop, Trim and Effect tabs and the edit result
+//   nextplayer_crop.cpp       dragging the crop frame over the source preview
+//   nextplayer_watermark.cpp  the Watermark tab, its overlay and the job's watermark picture
+#include "editor/editresult.h"
+#include "editor/launchlist.h"
+#include "player/previewengine.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QTimeEdit;
+
+namespace Ui {
+class nextPlayer;
+}
+
+class nextPlayer : public QDialog {
+    Q_OBJECT
+public:
+    explicit nextPlayer(QWidget *parent = nullptr);
+    ~nextPlayer() override;
+
+    // Takes what the launch hands over; called before exec().
+    void applyLaunch(const EditLaunch &launch);
+    void setInputFile(const QString &path);
+    // "0", "1" or "2" opens the Crop, Trim or Effect tab; anything else keeps the form's.
+    void selectInitialTab(const QStringList &tab);
+
+    // The dialog's time text: seconds rounded to the nearest second as
+    // "hh:mm:ss" (hours not capped), "00:00:00" for a negative value.
+    static QString secondsToTimeText(double seconds);
+
+    // The job's source frame size and duration, used until the preview has read the file.
+    void setSourceDetails(const QSize &frameSize, int durationSeconds);
+
+    // Every edit of the dialog; see editresult.h.
+    EditResult buildEditResult() const;
+
+    PreviewEngine &previewEngine() { return engine; }
+
+    void done(int result) override;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // Drags the trim markers: a pressed button keeps the pointer, so its moves are taken here.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    // ---- Life cycle (nextplayer.cpp) ----
+    void on_pushButton_2_clicked();
+    void TimerPlay();
+    void on_closeButton_clicked();
+    void on_pushButtonCancel_clicked();
+    void on_pushButtonOK_clicked();
+    // ---- Transport (nextplayer_transport.cpp) ----
+    void on_pushButtonPlay_clicked();
+    void on_pushButtonPause_clicked();
+    void on_pushButtonStop_clicked();
+    void on_pushButtonPlayTrim_clicked();
+    void on_horizontalSliderTime_sliderPressed();
+    void on_horizontalSliderTime_sliderMoved(int position);
+    void on_horizontalSliderTime_sliderReleased();
+    void on_MuteButton_clicked();
+    void on_unMuteButton_clicked();
+    void on_horizontalSliderData_valueChanged(int value);
+    void scanTimer();
+    void upImage();
+    void playTrimTimer();
+    void NowStop();
+    // ---- Crop, Trim, Effect (nextplayer_tools.cpp) ----
+    void on_spinBoxRight_X_valueChanged(int);
+    void on_spinBoxTop_Y_valueChanged(int);
+    void on_spinBoxRight_valueChanged(int);
+    void on_spinBoxBottom_valueChanged(int);
+    void on_resetCrop_clicked();
+    void on_pushButtonStart_clicked();
+    void on_pushButtonEnd_clicked();
+    void on_pushButtonTrim_clicked();
+    void on_resetTrim_clicked();
+    void on_hSliderSaturation_valueChanged(int value);
+    void on_hSliderBrightness_valueChanged(int value);
+    void on_hSliderContrast_valueChanged(int value);
+    void on_resetEffect_clicked();
+    // ---- Watermark (nextplayer_watermark.cpp) ----
+    void on_checkBoxEnableWatermark_clicked(bool checked);
+    void on_radioButtonText_clicked(bool checked);
+    void on_radioButtonPicture_clicked(bool checked);
+    void on_lineEditText_textChanged(const QString &text);
+    void on_pushButtonPic_clicked();
+    void on_pushButtonFontDia_clicked();
+    void on_spinBoxHorizontal_valueChanged(int value);
+    void on_spinBoxVertical_valueChanged(int value);
+    void on_spinBoxTransparent_valueChanged(int value);
+    void on_spinBoxWatermarkWidth_valueChanged(int value);
+    void on_spinBoxWatermarkHeight_valueChanged(int value);
+
+private:
+    enum PressMode { NoPress = 0, OverSource = 1, OverResult = 2, InTitle = 5 };
+    static constexpr int sliderSteps = 10000;      // the time slider's range over the file
+    static constexpr int minimumCropPixels = 16;   // what opposite crop edges leave between them
+    enum class CropHandle { None, TopLeft, TopRight, BottomRight, BottomLeft, Top, Right, Bottom, Left, Move };
+
+    void applyLanguage();
+    void adjustResetButtons();
+    void stopPlayback();
+    void setTransportButtons(bool showStart, bool showPlay, bool showPause, bool stopEnabled, bool trimEnabled);
+    void showPlaying();
+    bool hasPlayback() const;
+    void requestSeekToSeconds(double seconds);
+    static double secondsOf(const QTimeEdit *edit);
+    void paintPreviews(QPainter &painter);
+    // ---- Crop, Trim, Effect (nextplayer_tools.cpp) ----
+    void applyLaunchSettings(const QStringList &settings);
+    void applyCropValues(const QStringList &values);
+    void applyEffectValues(const QStringList &values);
+    void applyTrimSettings(const QStringList &values);
+    QSize sourceSize() const;
+    double fileDuration() const;
+    void showCropSize();
+    QRect cropInSource() const;
+    void placeStartMarker(double seconds);
+    void placeEndMarker(double seconds);
+    void updateTrimDuration();
+    void dragStartMarkerTo(int x);
+    void dragEndMarkerTo(int x);
+    double sliderPositionSeconds(int position) const;
+    // ---- Crop frame (nextplayer_crop.cpp) ----
+    QRectF cropFrameInPreview() const;
+    CropHandle cropHandleAt(const QPointF &at) const;
+    void showCropCursor(CropHandle handle);
+    void dragCropTo(const QPointF &at);
+    // ---- Watermark (nextplayer_watermark.cpp) ----
+    void restoreWatermark(const QString &settings);
+    std::optional<WatermarkSettings> currentWatermark() const;
+    void setSizeWidgetsVisible(bool visible);
+    void setWatermarkChanged();
+    const QImage &overlay();
+    void paintWatermark(QPainter &painter, const QRectF &target, const QRect &crop);
+    // Writes the job's watermark picture from the current state, or empties
+    // it when there is no watermark; false when it could not be written.
+    bool writeWatermarkImage();
+
+    std::unique_ptr<Ui::nextPlayer> ui;
+    PreviewEngine engine{PreviewRole::Dialog};
+    QTimer positionTimer;
+    QTimer stopDelayTimer;
+    QTimer autoPlayTimer;
+    QTimer trimPlayTimer;
+    QString inputFile;
+    QString watermarkImagePath;  // the job's watermark picture, written at OK
+    QPoint pressPoint;
+    int pressMode = NoPress;
+    CropHandle cropHandle = CropHandle::None;
+    double playDuration = 0;     // whole seconds of the file, 0 while unknown
+    QSize jobFrameSize;          // the job's source size and duration, until the preview knows better
+    int jobDurationSeconds = 0;
+    // The watermark; x and y are source pixels.
+    QImage watermarkPicture;
+    int watermarkX = 0;
+    int watermarkY = 0;
+    QFont watermarkFont{"Times New Roman", 48};
+    QColor watermarkColor = Qt::white;
+    double watermarkOpacity = 1.0;
+    QImage watermarkOverlay;     // the watermark over a transparent frame, made again only when something changed
+    bool overlayStale = true;
+    int pausedBeforeDrag = -1;   // -1: no seek drag; else whether the playback was paused at the press
+    bool dragResumed = false;
+};

@@ -1,0 +1,302 @@
+// The Crop, Trim and Effect tabs of the edit dialog, and the edit result that
+// sums them up. Crop edges are source pixels; the trim is held in the three
+// time fields and the two markers under the time slider.
+#include "nextplayer.h"
+
+#include "ui_nextPlayer.h"
+
+#include <QMouseEvent>
+#include <QTime>
+
+namespace {
+constexpr int trackLength = 665;        // the markers' track under the time slider
+constexpr int startMarkerOrigin = 21;
+constexpr int endMarkerOrigin = 30;
+constexpr int endMarkerLast = 710;     // the furthest the end marker goes
+
+int even(int value)
+{
+    return value / 2 * 2;
+}
+
+int toInteger(const QString &text)
+{
+    return text.toInt(); // not a number: 0
+}
+
+void showSeconds(QTimeEdit *edit, double seconds)
+{
+    const QTime time = QTime::fromString(nextPlayer::secondsToTimeText(seconds), "hh:mm:ss");
+    if (time.isValid())
+        edit->setTime(time);
+}
+}
+
+void nextPlayer::setSourceDetails(const QSize &frameSize, int durationSeconds)
+{
+    jobFrameSize = frameSize;
+    jobDurationSeconds = durationSeconds;
+    ui->labelOriginal->setText(QStringLiteral("%1 x %2").arg(frameSize.width()).arg(frameSize.height()));
+    showCropSize();
+}
+
+QSize nextPlayer::sourceSize() const
+{
+    const QImage &source = engine.host().sourceImage;
+    return source.width() > 2 ? source.size() : jobFrameSize;
+}
+
+double nextPlayer::fileDuration() const
+{
+    return playDuration > 0 ? playDuration : jobDurationSeconds;
+}
+
+// The job's crop, effect and trim, as the launch hands them over.
+void nextPlayer::applyLaunchSettings(const QStringList &settings)
+{
+    applyCropValues(settings.mid(0, 4));
+    applyEffectValues(settings.mid(4, 3));
+    applyTrimSettings(settings.mid(7, 3));
+}
+
+// ---- Crop ----
+
+void nextPlayer::applyCropValues(const QStringList &values)
+{
+    const QList<QSpinBox *> edges = {ui->spinBoxRight_X, ui->spinBoxTop_Y, ui->spinBoxRight, ui->spinBoxBottom};
+    for (int index = 0; index < edges.size(); ++index)
+        edges[index]->setValue(toInteger(values.value(index)));
+}
+
+QRect nextPlayer::cropInSource() const
+{
+    const QSize size = sourceSize();
+    const int left = even(ui->spinBoxRight_X->value());
+    const int top = even(ui->spinBoxTop_Y->value());
+    const int right = even(ui->spinBoxRight->value());
+    const int bottom = even(ui->spinBoxBottom->value());
+    return QRect(left, top, qMax(0, size.width() - left - right), qMax(0, size.height() - top - bottom));
+}
+
+void nextPlayer::showCropSize()
+{
+    const QRect crop = cropInSource();
+    ui->labelCropSize->setText(QStringLiteral("%1 x %2").arg(crop.width()).arg(crop.height()));
+    const QSize size = sourceSize();
+    if (size.isEmpty())
+        return;
+    // Opposite edges always leave some picture between them.
+    ui->spinBoxRight->setMaximum(qMax(0, size.width() - ui->spinBoxRight_X->value() - minimumCropPixels));
+    ui->spinBoxRight_X->setMaximum(qMax(0, size.width() - ui->spinBoxRight->value() - minimumCropPixels));
+    ui->spinBoxBottom->setMaximum(qMax(0, size.height() - ui->spinBoxTop_Y->value() - minimumCropPixels));
+    ui->spinBoxTop_Y->setMaximum(qMax(0, size.height() - ui->spinBoxBottom->value() - minimumCropPixels));
+}
+
+void nextPlayer::on_spinBoxRight_X_valueChanged(int)
+{
+    showCropSize();
+    upImage();
+}
+
+void nextPlayer::on_spinBoxTop_Y_valueChanged(int)
+{
+    showCropSize();
+    upImage();
+}
+
+void nextPlayer::on_spinBoxRight_valueChanged(int)
+{
+    showCropSize();
+    upImage();
+}
+
+void nextPlayer::on_spinBoxBottom_valueChanged(int)
+{
+    showCropSize();
+    upImage();
+}
+
+void nextPlayer::on_resetCrop_clicked()
+{
+    applyCropValues({"0", "0", "0", "0"});
+}
+
+// ---- Effect ----
+
+void nextPlayer::applyEffectValues(const QStringList &values)
+{
+    ui->hSliderSaturation->setValue(toInteger(values.value(0)));
+    ui->hSliderBrightness->setValue(toInteger(values.value(1)));
+    ui->hSliderContrast->setValue(toInteger(values.value(2)));
+}
+
+void nextPlayer::on_hSliderSaturation_valueChanged(int value)
+{
+    engine.host().previewSaturation = value;
+    ui->labelSatur->setText(QString::number(value));
+}
+
+void nextPlayer::on_hSliderBrightness_valueChanged(int value)
+{
+    engine.host().previewBrightness = value;
+    ui->labelBright->setText(QString::number(value));
+}
+
+// The preview's scaler takes contrast from -99 on; the factor stored for -100 (0) is grey either way.
+void nextPlayer::on_hSliderContrast_valueChanged(int value)
+{
+    engine.host().previewContrast = qMax(value, -99);
+    ui->labelContr->setText(QString::number(value));
+}
+
+void nextPlayer::on_resetEffect_clicked()
+{
+    applyEffectValues({"0", "0", "0"});
+}
+
+// ---- Trim ----
+
+// Markers stay where they are while the file's duration is unknown.
+void nextPlayer::placeStartMarker(double seconds)
+{
+    const double duration = fileDuration();
+    if (duration > 0)
+        ui->pushButton_3->move(static_cast<int>(seconds / duration * trackLength + startMarkerOrigin), ui->pushButton_3->y());
+}
+
+void nextPlayer::placeEndMarker(double seconds)
+{
+    const double duration = fileDuration();
+    if (duration > 0)
+        ui->pushButton_4->move(static_cast<int>(seconds / duration * trackLength + endMarkerOrigin), ui->pushButton_4->y());
+}
+
+void nextPlayer::updateTrimDuration()
+{
+    const double length = secondsOf(ui->timeEditLast) - secondsOf(ui->timeEditFirst);
+    if (length > 0)
+        showSeconds(ui->timeEditTrim, length);
+}
+
+void nextPlayer::applyTrimSettings(const QStringList &values)
+{
+    const double start = toInteger(values.value(0));
+    const double end = values.value(1) == "-1" ? fileDuration() : toInteger(values.value(1));
+    showSeconds(ui->timeEditFirst, start);
+    showSeconds(ui->timeEditLast, end);
+    ui->timeEditLast->setMinimumTime(ui->timeEditFirst->time());
+    ui->timeEditFirst->setMaximumTime(ui->timeEditLast->time());
+    placeStartMarker(start);
+    placeEndMarker(end);
+    updateTrimDuration();
+}
+
+void nextPlayer::on_pushButtonStart_clicked()
+{
+    double start = secondsOf(ui->timeEditFirst);
+    const double end = secondsOf(ui->timeEditLast);
+    if (start >= end)
+        start = end - 1;
+    showSeconds(ui->timeEditFirst, start);
+    placeStartMarker(start);
+    requestSeekToSeconds(start);
+    ui->timeEditLast->setMinimumTime(ui->timeEditFirst->time());
+    updateTrimDuration();
+}
+
+void nextPlayer::on_pushButtonEnd_clicked()
+{
+    const double end = secondsOf(ui->timeEditLast);
+    placeEndMarker(end);
+    requestSeekToSeconds(end);
+    ui->timeEditFirst->setMaximumTime(ui->timeEditLast->time());
+    updateTrimDuration();
+}
+
+void nextPlayer::on_pushButtonTrim_clicked()
+{
+    const double end = secondsOf(ui->timeEditFirst) + secondsOf(ui->timeEditTrim);
+    if (end <= fileDuration()) {
+        showSeconds(ui->timeEditLast, end);
+        ui->timeEditFirst->setMaximumTime(ui->timeEditLast->time());
+    }
+    on_pushButtonEnd_clicked();
+}
+
+double nextPlayer::sliderPositionSeconds(int position) const
+{
+    return fileDuration() * position / sliderSteps;
+}
+
+bool nextPlayer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && (watched == ui->pushButton_3 || watched == ui->pushButton_4)) {
+        auto *marker = static_cast<QWidget *>(watched);
+        const int x = marker->mapToParent(static_cast<QMouseEvent *>(event)->position().toPoint()).x();
+        if (static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)
+            watched == ui->pushButton_3 ? dragStartMarkerTo(x) : dragEndMarkerTo(x);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// A marker follows the pointer along the track without passing the other one.
+void nextPlayer::dragStartMarkerTo(int x)
+{
+    const int px = qMax(x, startMarkerOrigin);
+    if (px >= ui->pushButton_4->x() - ui->pushButton_4->width())
+        return;
+    ui->pushButton_3->move(px, ui->pushButton_3->y());
+    const int position = qMin(sliderSteps, static_cast<int>((px - startMarkerOrigin) * double(sliderSteps) / trackLength + 0.5));
+    const double seconds = sliderPositionSeconds(position);
+    ui->horizontalSliderTime->setValue(position);
+    requestSeekToSeconds(seconds);
+    showSeconds(ui->timeEditFirst, seconds);
+    ui->timeEditLast->setMinimumTime(ui->timeEditFirst->time());
+    updateTrimDuration();
+    update();
+}
+
+void nextPlayer::dragEndMarkerTo(int x)
+{
+    const int px = qMin(x, endMarkerLast);
+    if (px <= ui->pushButton_3->x() + ui->pushButton_3->width())
+        return;
+    ui->pushButton_4->move(px, ui->pushButton_4->y());
+    const int position = qMin(sliderSteps, static_cast<int>((px - endMarkerOrigin) * double(sliderSteps) / trackLength + 0.5));
+    const double seconds = sliderPositionSeconds(position);
+    ui->horizontalSliderTime->setValue(position);
+    requestSeekToSeconds(seconds);
+    showSeconds(ui->timeEditLast, seconds);
+    ui->timeEditFirst->setMaximumTime(ui->timeEditLast->time());
+    updateTrimDuration();
+    update();
+}
+
+void nextPlayer::on_resetTrim_clicked()
+{
+    applyTrimSettings({"0", "-1"});
+}
+
+// ---- The result ----
+
+EditResult nextPlayer::buildEditResult() const
+{
+    EditResult edit;
+    edit.start = static_cast<int>(secondsOf(ui->timeEditFirst));
+    // From start and end: the duration field may not have caught up with a typed end.
+    edit.duration = qMax(0, static_cast<int>(secondsOf(ui->timeEditLast)) - edit.start);
+    const QRect crop = cropInSource();
+    edit.cropLeft = crop.x();
+    edit.cropTop = crop.y();
+    edit.cropRight = even(ui->spinBoxRight->value());
+    edit.cropBottom = even(ui->spinBoxBottom->value());
+    edit.cropWidth = crop.width();
+    edit.cropHeight = crop.height();
+    edit.saturation = ui->hSliderSaturation->value();
+    edit.brightness = ui->hSliderBrightness->value();
+    edit.contrast = ui->hSliderContrast->value();
+    edit.startMarkerX = ui->pushButton_3->x();
+    edit.endMarkerX = ui->pushButton_4->x();
+    edit.watermark = currentWatermark();
+    return edit;
+}

@@ -1,0 +1,236 @@
+// The edit dialog's preview transport: play, pause, stop, seeking with the time
+// slider, playing the trimmed range, volume and mute, the position display and
+// the painting of the two previews.
+#include "nextplayer.h"
+
+#include "ui_nextPlayer.h"
+
+#include <QPainter>
+#include <QTime>
+
+namespace {
+constexpr int positionPollMs = 200;
+constexpr int stopWhilePlayingMs = 70;
+constexpr int stopWhilePausedMs = 80;
+constexpr int trimCheckMs = 100;
+constexpr double microsecondsPerSecond = 1000000.0;
+const QRect previewRegion(QPoint(9, 28), QPoint(809, 489));
+const QRect sourceArea(16, 65, 344, 258);
+const QRect resultArea(375, 65, 344, 258);
+const QColor previewBackground(40, 40, 40);
+constexpr int resultOffset = 359;   // the result preview lies this far right of the source
+}
+
+QString nextPlayer::secondsToTimeText(double seconds)
+{
+    if (seconds < 0)
+        return QStringLiteral("00:00:00");
+    const double rounded = seconds + 0.5;
+    const qint64 hours = static_cast<qint64>(rounded / 3600);
+    const double rest = rounded - hours * 3600.0;
+    const int minutes = static_cast<int>(rest / 60);
+    const int secs = static_cast<int>(rest - minutes * 60);
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours, 2, 10, QChar('0'))
+        .arg(minutes, 2, 10, QChar('0'))
+        .arg(secs, 2, 10, QChar('0'));
+}
+
+double nextPlayer::secondsOf(const QTimeEdit *edit)
+{
+    const QTime time = edit->time();
+    return time.hour() * 3600 + time.minute() * 60 + time.second();
+}
+
+void nextPlayer::setTransportButtons(bool showStart, bool showPlay, bool showPause, bool stopEnabled, bool trimEnabled)
+{
+    ui->pushButton_2->setVisible(showStart);
+    ui->pushButtonPlay->setVisible(showPlay);
+    ui->pushButtonPause->setVisible(showPause);
+    ui->pushButtonStop->setEnabled(stopEnabled);
+    ui->pushButtonPlayTrim->setEnabled(trimEnabled);
+}
+
+void nextPlayer::showPlaying()
+{
+    stopDelayTimer.stop();   // a Stop still waiting to pause would halt the new play
+    ui->pushButtonPlay->hide();
+    ui->pushButtonPause->show();
+    ui->pushButtonStop->setEnabled(true);
+    ui->pushButtonPlayTrim->setEnabled(false);
+}
+
+bool nextPlayer::hasPlayback() const
+{
+    return engine.isRunning() && engine.hasActivePlayer();
+}
+
+void nextPlayer::requestSeekToSeconds(double seconds)
+{
+    engine.requestSeek(static_cast<int64_t>(seconds * microsecondsPerSecond));
+}
+
+void nextPlayer::on_pushButtonPlay_clicked()
+{
+    showPlaying();
+    if (engine.isPaused())
+        engine.toggleDialogPause();
+}
+
+void nextPlayer::on_pushButtonPause_clicked()
+{
+    setTransportButtons(false, true, false, true, false);
+    if (hasPlayback() && !engine.isPaused())
+        engine.toggleDialogPause();
+}
+
+void nextPlayer::on_pushButtonStop_clicked()
+{
+    setTransportButtons(false, true, false, false, true);
+    trimPlayTimer.stop();
+    if (!hasPlayback())
+        return;
+    const bool wasPaused = engine.isPaused();
+    if (wasPaused)
+        engine.toggleDialogPause();
+    requestSeekToSeconds(0);
+    stopDelayTimer.start(wasPaused ? stopWhilePausedMs : stopWhilePlayingMs);
+}
+
+void nextPlayer::NowStop()
+{
+    ui->horizontalSliderTime->setValue(0);
+    if (hasPlayback() && !engine.isPaused())
+        engine.toggleDialogPause();
+}
+
+void nextPlayer::on_pushButtonPlayTrim_clicked()
+{
+    showPlaying();
+    const double start = secondsOf(ui->timeEditFirst);
+    if (!hasPlayback())
+        return;
+    requestSeekToSeconds(start);
+    if (engine.isPaused())
+        engine.toggleDialogPause();
+    trimPlayTimer.start(trimCheckMs);
+}
+
+void nextPlayer::playTrimTimer()
+{
+    if (engine.host().playbackTime >= secondsOf(ui->timeEditLast))
+        on_pushButtonStop_clicked();
+    else
+        trimPlayTimer.start(trimCheckMs);
+}
+
+void nextPlayer::on_horizontalSliderTime_sliderPressed()
+{
+    if (!engine.isRunning())
+        return;
+    positionTimer.stop();
+    if (pausedBeforeDrag == -1)
+        pausedBeforeDrag = engine.isPaused() ? 1 : 0;
+    if (!engine.isPaused())
+        engine.togglePause();
+}
+
+void nextPlayer::on_horizontalSliderTime_sliderMoved(int position)
+{
+    const int64_t duration = engine.durationMicroseconds();
+    if (!hasPlayback() || duration <= 0)
+        return;
+    engine.requestSeek(static_cast<int64_t>(static_cast<double>(position) / sliderSteps * duration));
+    if (pausedBeforeDrag != 0 && !dragResumed) {
+        engine.togglePause();
+        dragResumed = true;
+    }
+}
+
+void nextPlayer::on_horizontalSliderTime_sliderReleased()
+{
+    if (!engine.isRunning())
+        return;
+    positionTimer.start(positionPollMs);
+    engine.togglePause();
+    dragResumed = false;
+    pausedBeforeDrag = -1;
+}
+
+void nextPlayer::on_horizontalSliderData_valueChanged(int value)
+{
+    engine.host().playerVolume = value;
+}
+
+void nextPlayer::on_MuteButton_clicked()
+{
+    ui->unMuteButton->setEnabled(true);
+    ui->unMuteButton->show();
+    ui->MuteButton->setEnabled(false);
+    ui->MuteButton->hide();
+    ui->horizontalSliderData->setEnabled(false);
+    engine.host().playerVolume = 0;
+}
+
+void nextPlayer::on_unMuteButton_clicked()
+{
+    ui->unMuteButton->setEnabled(false);
+    ui->unMuteButton->hide();
+    ui->MuteButton->setEnabled(true);
+    ui->MuteButton->show();
+    ui->horizontalSliderData->setEnabled(true);
+    engine.host().playerVolume = ui->horizontalSliderData->value();
+}
+
+void nextPlayer::scanTimer()
+{
+    if (engine.isRunning() && engine.hasOpenInput()) {
+        playDuration = static_cast<double>(engine.durationMicroseconds() / static_cast<int64_t>(microsecondsPerSecond));
+        const double time = engine.host().playbackTime;
+        // Stopped means rewound, even while the paused picture still shows the old position.
+        const bool stopped = !ui->pushButtonStop->isEnabled();
+        if (!ui->horizontalSliderTime->isSliderDown())
+            ui->horizontalSliderTime->setValue(playDuration >= 1 && !stopped ? static_cast<int>(time / playDuration * sliderSteps) : 0);
+        ui->lineEditTime->setText(QString::number(static_cast<qint64>(time * 100) / 100.0, 'g', 6));
+        ui->labelTime->setText(secondsToTimeText(time) + " / " + secondsToTimeText(playDuration));
+        const QTime longest = QTime::fromString(secondsToTimeText(playDuration), "hh:mm:ss");
+        if (longest.isValid())
+            ui->timeEditTrim->setMaximumTime(longest);
+    }
+    if (engine.host().endOfMedia != 1) {
+        positionTimer.start(positionPollMs);
+        return;
+    }
+    ui->horizontalSliderTime->setValue(0);
+    setTransportButtons(true, false, false, false, true);
+}
+
+void nextPlayer::upImage()
+{
+    update(previewRegion);
+}
+
+void nextPlayer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintPreviews(painter);
+}
+
+// The source picture letterboxed on the left; the result on the right.
+void nextPlayer::paintPreviews(QPainter &painter)
+{
+    const PlayerHostState &host = engine.host();
+    if (host.adjustedImage.isNull() || host.adjustedImage.width() <= 2 || host.endOfMedia)
+        return;
+    painter.fillRect(sourceArea, previewBackground);
+    painter.drawImage(host.imageRect, host.sourceImage);
+    const QRect crop = cropInSource().intersected(host.sourceImage.rect());
+    if (crop.isEmpty())
+        return;
+    painter.setPen(QPen(Qt::red, 2, Qt::DashDotLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(cropFrameInPreview());
+    painter.fillRect(resultArea, previewBackground);
+    const QRectF result = host.imageRect.translated(resultOffset, 0);
+    painter.drawImage(result, host.adjustedImage, crop);
+    paintWatermark(painter, result, crop);
+}

@@ -1,0 +1,293 @@
+// The Watermark tab: one line of text or one picture on the output, placed in
+// source pixels, with a transparency and, for a picture, a size. The overlay is
+// the watermark over a transparent frame of the source size; the preview shows
+// the part of it inside the crop, and OK writes that part as the job's
+// watermark picture, which the conversion lays at the crop's top-left corner.
+#include "nextplayer.h"
+
+#include "editor/fontsetting.h"
+#include "ui_nextPlayer.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPainter>
+
+void nextPlayer::setSizeWidgetsVisible(bool visible)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(ui->spinBoxWatermarkWidth), static_cast<QWidget *>(ui->spinBoxWatermarkHeight),
+                            static_cast<QWidget *>(ui->labelWatermark), static_cast<QWidget *>(ui->labelwater)}) {
+        widget->setVisible(visible);
+        widget->setEnabled(visible);
+    }
+}
+
+void nextPlayer::setWatermarkChanged()
+{
+    overlayStale = true;
+    upImage();
+}
+
+void nextPlayer::on_checkBoxEnableWatermark_clicked(bool checked)
+{
+    ui->radioButtonText->setEnabled(checked);
+    ui->radioButtonPicture->setEnabled(checked);
+    if (checked) {
+        const bool text = ui->radioButtonText->isChecked();
+        const bool picture = ui->radioButtonPicture->isChecked();
+        ui->lineEditText->setEnabled(text);
+        ui->pushButtonFontDia->setEnabled(text);
+        ui->lineEditPic->setEnabled(picture);
+        ui->pushButtonPic->setEnabled(picture);
+        setSizeWidgetsVisible(picture);
+    } else {
+        for (QWidget *widget : {static_cast<QWidget *>(ui->lineEditText), static_cast<QWidget *>(ui->pushButtonFontDia),
+                                static_cast<QWidget *>(ui->lineEditPic), static_cast<QWidget *>(ui->pushButtonPic)})
+            widget->setEnabled(false);
+        ui->lineEditText->clear();
+        ui->lineEditPic->clear();
+        watermarkPicture = QImage();
+        setSizeWidgetsVisible(false);
+    }
+    setWatermarkChanged();
+}
+
+void nextPlayer::on_radioButtonText_clicked(bool checked)
+{
+    ui->lineEditText->setEnabled(checked);
+    ui->pushButtonFontDia->setEnabled(checked);
+    for (QSpinBox *box : {ui->spinBoxHorizontal, ui->spinBoxVertical, ui->spinBoxTransparent})
+        box->setValue(0);
+    setSizeWidgetsVisible(false);
+    watermarkPicture = QImage();
+    ui->lineEditPic->clear();
+    ui->lineEditPic->setEnabled(!checked);
+    ui->pushButtonPic->setEnabled(!checked);
+    setWatermarkChanged();
+}
+
+void nextPlayer::on_radioButtonPicture_clicked(bool checked)
+{
+    ui->lineEditPic->setEnabled(checked);
+    ui->pushButtonPic->setEnabled(checked);
+    for (QSpinBox *box : {ui->spinBoxHorizontal, ui->spinBoxVertical, ui->spinBoxTransparent})
+        box->setValue(0);
+    setSizeWidgetsVisible(true);
+    ui->lineEditText->clear();
+    ui->lineEditText->setEnabled(!checked);
+    ui->pushButtonFontDia->setEnabled(!checked);
+    setWatermarkChanged();
+}
+
+// The text's position is capped so that it stays inside the frame; a text
+// wider than the frame is kept as typed, and the field says it will be cut.
+void nextPlayer::on_lineEditText_textChanged(const QString &text)
+{
+    const QSize frame = sourceSize();
+    bool tooWide = false;
+    if (!text.isEmpty() && !frame.isEmpty()) {
+        const QFontMetrics metrics(watermarkFont);
+        const int width = metrics.horizontalAdvance(text);
+        tooWide = width >= frame.width();
+        ui->spinBoxVertical->setMaximum(qMax(0, frame.height() - metrics.height()));
+        ui->spinBoxHorizontal->setMaximum(qMax(0, frame.width() - width - 1));
+    }
+    ui->lineEditText->setStyleSheet(tooWide ? QStringLiteral("color: #c93c37;") : QString());
+    ui->lineEditText->setToolTip(tooWide ? tr("The text is wider than the picture: its end will be cut off.") : QString());
+    setWatermarkChanged();
+}
+
+namespace {
+// Keeps position plus size inside the frame: what one box leaves is the other's maximum.
+void capToRoom(QSpinBox *other, int room)
+{
+    if (room > 0)
+        other->setMaximum(room);
+}
+}
+
+void nextPlayer::on_spinBoxHorizontal_valueChanged(int value)
+{
+    watermarkX = value;
+    capToRoom(ui->spinBoxWatermarkWidth, sourceSize().width() - value);
+    setWatermarkChanged();
+}
+
+void nextPlayer::on_spinBoxVertical_valueChanged(int value)
+{
+    watermarkY = value;
+    capToRoom(ui->spinBoxWatermarkHeight, sourceSize().height() - value);
+    setWatermarkChanged();
+}
+
+void nextPlayer::on_spinBoxWatermarkWidth_valueChanged(int value)
+{
+    capToRoom(ui->spinBoxHorizontal, sourceSize().width() - value);
+    setWatermarkChanged();
+}
+
+void nextPlayer::on_spinBoxWatermarkHeight_valueChanged(int value)
+{
+    capToRoom(ui->spinBoxVertical, sourceSize().height() - value);
+    setWatermarkChanged();
+}
+
+void nextPlayer::on_spinBoxTransparent_valueChanged(int value)
+{
+    watermarkOpacity = (100 - value) / 100.0;
+    setWatermarkChanged();
+}
+
+void nextPlayer::on_pushButtonPic_clicked()
+{
+    on_pushButtonPause_clicked();
+    const QString filter = QStringList{"BMP Files (*.bmp)", "PNG Files (*.png)", "JPEG Files (*.jpg *.jpeg)",
+                                       "TIFF Files (*.tiff)"}.join('\n');
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select Picture File"), QDir::currentPath(), filter);
+    if (path.isEmpty())
+        return;
+    const QImage picture(path);
+    if (picture.isNull()) {
+        QMessageBox::warning(this, QString(), tr("The picture %1 cannot be read.").arg(path));
+    } else {
+        ui->lineEditPic->setText(path);
+        watermarkPicture = picture;
+        const QSize frame = sourceSize();
+        ui->spinBoxWatermarkHeight->setMaximum(qMax(frame.height(), 1));
+        ui->spinBoxWatermarkWidth->setMaximum(qMax(frame.width(), 1));
+        ui->spinBoxWatermarkHeight->setValue(picture.height());
+        ui->spinBoxWatermarkWidth->setValue(picture.width());
+        ui->spinBoxHorizontal->setMaximum(frame.width());
+        ui->spinBoxVertical->setMaximum(frame.height());
+        setWatermarkChanged();
+    }
+    on_pushButtonPlay_clicked();
+}
+
+void nextPlayer::on_pushButtonFontDia_clicked()
+{
+    on_pushButtonPause_clicked();
+    fontSetting dialog;
+    dialog.setFromFont(watermarkFont);
+    dialog.setTextColor(watermarkColor);
+    dialog.setPreviewText(ui->lineEditText->text());
+    if (dialog.exec() == QDialog::Accepted) {
+        const QFont chosen = dialog.currentFont();
+        watermarkFont.setFamily(chosen.family());
+        watermarkFont.setBold(chosen.bold());
+        watermarkFont.setItalic(chosen.italic());
+        if (chosen.pointSize() > 0)
+            watermarkFont.setPointSize(chosen.pointSize());
+        watermarkColor = dialog.textColor();
+        ui->lineEditText->setText(dialog.previewText());
+        setWatermarkChanged();
+    }
+    on_pushButtonPlay_clicked();
+}
+
+void nextPlayer::restoreWatermark(const QString &settings)
+{
+    const std::optional<WatermarkSettings> stored = WatermarkSettings::fromString(settings);
+    if (!stored)
+        return;
+    const bool text = stored->kind == WatermarkSettings::Kind::Text;
+    ui->checkBoxEnableWatermark->setChecked(true);
+    ui->radioButtonText->setEnabled(true);
+    ui->radioButtonPicture->setEnabled(true);
+    (text ? ui->radioButtonText : ui->radioButtonPicture)->setChecked(true);
+    ui->lineEditText->setEnabled(text);
+    ui->pushButtonFontDia->setEnabled(text);
+    ui->lineEditPic->setEnabled(!text);
+    ui->pushButtonPic->setEnabled(!text);
+    setSizeWidgetsVisible(!text);
+    if (text) {
+        watermarkFont.setFamily(stored->family);
+        if (stored->pointSize > 0)
+            watermarkFont.setPointSize(stored->pointSize);
+        watermarkFont.setBold(stored->bold);
+        watermarkFont.setItalic(stored->italic);
+        watermarkColor = stored->colour;
+        ui->lineEditText->setText(stored->text);
+    } else {
+        ui->lineEditPic->setText(stored->picturePath);
+        watermarkPicture = QImage(stored->picturePath);
+        for (auto [box, value] : {std::pair{ui->spinBoxWatermarkWidth, stored->width}, std::pair{ui->spinBoxWatermarkHeight, stored->height}}) {
+            box->setMaximum(qMax(box->maximum(), value));
+            box->setValue(value);
+        }
+    }
+    for (auto [box, value] : {std::pair{ui->spinBoxHorizontal, stored->x}, std::pair{ui->spinBoxVertical, stored->y}}) {
+        box->setMaximum(qMax(box->maximum(), value));
+        box->setValue(value);
+    }
+    ui->spinBoxTransparent->setValue(stored->transparency);
+}
+
+std::optional<WatermarkSettings> nextPlayer::currentWatermark() const
+{
+    const bool text = ui->radioButtonText->isChecked();
+    if (!ui->checkBoxEnableWatermark->isChecked() || (!text && !ui->radioButtonPicture->isChecked()))
+        return std::nullopt;
+    WatermarkSettings watermark;
+    watermark.kind = text ? WatermarkSettings::Kind::Text : WatermarkSettings::Kind::Picture;
+    watermark.x = watermarkX;
+    watermark.y = watermarkY;
+    watermark.transparency = ui->spinBoxTransparent->value();
+    if (text) {
+        watermark.family = watermarkFont.family();
+        watermark.pointSize = watermarkFont.pointSize();
+        watermark.bold = watermarkFont.bold();
+        watermark.italic = watermarkFont.italic();
+        watermark.colour = watermarkColor;
+        watermark.text = ui->lineEditText->text();
+    } else {
+        watermark.picturePath = ui->lineEditPic->text();
+        watermark.width = ui->spinBoxWatermarkWidth->value();
+        watermark.height = ui->spinBoxWatermarkHeight->value();
+    }
+    return watermark;
+}
+
+const QImage &nextPlayer::overlay()
+{
+    const QSize frame = sourceSize();
+    if (!overlayStale && watermarkOverlay.size() == frame)
+        return watermarkOverlay;
+    overlayStale = false;
+    watermarkOverlay = QImage();
+    const std::optional<WatermarkSettings> watermark = currentWatermark();
+    if (!watermark || frame.isEmpty())
+        return watermarkOverlay;
+    watermarkOverlay = QImage(frame, QImage::Format_ARGB32);
+    watermarkOverlay.fill(Qt::transparent);
+    QPainter painter(&watermarkOverlay);
+    painter.setOpacity(watermarkOpacity);
+    if (watermark->kind == WatermarkSettings::Kind::Text) {
+        painter.setPen(watermarkColor);
+        painter.setFont(watermarkFont);
+        painter.drawText(QRect(QPoint(watermarkX, watermarkY), frame), Qt::AlignLeft | Qt::AlignTop, watermark->text);
+    } else if (watermarkPicture.width() > 1) {
+        painter.drawImage(QRect(watermarkX, watermarkY, watermark->width, watermark->height), watermarkPicture);
+    }
+    return watermarkOverlay;
+}
+
+// Over the result preview: the part of the overlay inside the crop.
+void nextPlayer::paintWatermark(QPainter &painter, const QRectF &target, const QRect &crop)
+{
+    const QImage &layer = overlay();
+    if (!layer.isNull())
+        painter.drawImage(target, layer, crop);
+}
+
+bool nextPlayer::writeWatermarkImage()
+{
+    const bool wanted = currentWatermark().has_value();
+    const QImage &layer = overlay();
+    if (wanted && !layer.isNull() && layer.copy(cropInSource()).save(watermarkImagePath, "PNG"))
+        return true;
+    QFile emptied(watermarkImagePath);
+    emptied.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    return !wanted;
+}

@@ -1,0 +1,207 @@
+// The sound of a playback: SDL asks for samples on its own thread; the callback
+// decodes the sound queue, converts to signed 16-bit with at most two channels,
+// keeps the sound clock and feeds the visualisation.
+#include "player/playerstate.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/mem.h>
+#include <libswresample/swresample.h>
+}
+
+namespace {
+
+int bytesPerSecond(const PlayerState &state)
+{
+    return state.audioRate * state.audioChannels * 2;
+}
+
+// A frame the device takes as it is: signed 16-bit, interleaved, its channels and rate.
+bool playsAsDecoded(const PlayerState &state, const AVFrame *frame)
+{
+    return frame->format == AV_SAMPLE_FMT_S16 && frame->ch_layout.nb_channels == state.audioChannels
+        && frame->sample_rate == state.audioRate;
+}
+
+bool converterFits(const PlayerState &state, const AVFrame *frame)
+{
+    return state.audioConverter && state.audioSourceFormat == frame->format
+        && state.audioSourceRate == frame->sample_rate
+        && av_channel_layout_compare(&state.audioSourceLayout, &frame->ch_layout) == 0;
+}
+
+bool makeConverter(PlayerState &state, const AVFrame *frame)
+{
+    swr_free(&state.audioConverter);
+    av_channel_layout_uninit(&state.audioSourceLayout);
+    state.audioSourceFormat = -1;
+    AVChannelLayout inLayout{};
+    if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(&inLayout, frame->ch_layout.nb_channels);
+    else
+        av_channel_layout_copy(&inLayout, &frame->ch_layout);
+    AVChannelLayout outLayout{};
+    av_channel_layout_default(&outLayout, state.audioChannels);
+    const int made = swr_alloc_set_opts2(&state.audioConverter, &outLayout, AV_SAMPLE_FMT_S16, state.audioRate,
+                                         &inLayout, AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&inLayout);
+    av_channel_layout_uninit(&outLayout);
+    if (made < 0 || swr_init(state.audioConverter) < 0) {
+        swr_free(&state.audioConverter);
+        const char *from = av_get_sample_fmt_name(AVSampleFormat(frame->format));
+        postMessage(state, QCoreApplication::translate("PreviewEngine", "Cannot convert %1 sample format to %2 sample format\n")
+                               .arg(QString::fromUtf8(from ? from : "?"),
+                                    QString::fromUtf8(av_get_sample_fmt_name(AV_SAMPLE_FMT_S16))));
+        return false;
+    }
+    state.audioSourceFormat = frame->format;
+    state.audioSourceRate = frame->sample_rate;
+    av_channel_layout_copy(&state.audioSourceLayout, &frame->ch_layout);
+    return true;
+}
+
+// Points audioOut at the samples of the decoded frame; returns their size in
+// bytes, 0 when the frame gave nothing to play.
+int takeDecodedFrame(PlayerState &state)
+{
+    AVFrame *frame = state.audioFrame;
+    int size = 0;
+    if (playsAsDecoded(state, frame)) {
+        state.audioOut = frame->data[0];
+        size = frame->nb_samples * state.audioChannels * 2;
+    } else {
+        if (!converterFits(state, frame) && !makeConverter(state, frame))
+            return 0;
+        const int capacity = swr_get_out_samples(state.audioConverter, frame->nb_samples);
+        const int bytes = av_samples_get_buffer_size(nullptr, state.audioChannels, capacity, AV_SAMPLE_FMT_S16, 1);
+        if (bytes <= 0)
+            return 0;
+        av_fast_malloc(&state.audioConvertBuffer, &state.audioConvertBufferSize, size_t(bytes));
+        if (!state.audioConvertBuffer)
+            return 0;
+        uint8_t *out = state.audioConvertBuffer;
+        const int samples = swr_convert(state.audioConverter, &out, capacity,
+                                        const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
+        if (samples < 0) {
+            postMessage(state, QCoreApplication::translate("PreviewEngine", "swr_convert() failed\n"));
+            return 0;
+        }
+        state.audioOut = state.audioConvertBuffer;
+        size = samples * state.audioChannels * 2;
+    }
+    if (frame->pts != AV_NOPTS_VALUE)
+        state.audioEndPts = frame->pts * av_q2d(state.audioStream->time_base);
+    state.audioEndPts += double(size) / bytesPerSecond(state);
+    return size;
+}
+
+// After the start and after each seek the sound waits (at most this long) for
+// the first picture, which takes the decoder a while: the two start together.
+constexpr int64_t longestWaitForPictures = 1000000; // µs
+
+bool waitingForPictures(PlayerState &state)
+{
+    // Serials only grow: pictures of a later seek open the way to that seek's flush marker.
+    const int serial = state.audioSerial;
+    if (!state.hasVideo || serial < 0 || state.videoPrimedSerial >= serial || state.videoDrainedSerial >= serial)
+        return false;
+    const int64_t now = wallMicroseconds();
+    if (state.audioGateSerial != serial) {
+        state.audioGateSerial = serial;
+        state.audioGateSince = now;
+    }
+    return now - state.audioGateSince < longestWaitForPictures;
+}
+
+// Decodes the next block into audioOut; its size, or -1 when there is none now
+// (paused, queue empty or aborted): the device then plays silence.
+int nextAudioBlock(PlayerState &state)
+{
+    for (;;) {
+        if (state.audioDecoderFed) {
+            const int received = avcodec_receive_frame(state.audioDecoder, state.audioFrame);
+            if (received == 0) {
+                const int size = takeDecodedFrame(state);
+                if (size > 0)
+                    return size;
+                continue;
+            }
+            state.audioDecoderFed = false;
+            if (received == AVERROR_EOF)
+                state.audioDrainedSerial = state.audioSerial;
+        }
+        if (state.paused || waitingForPictures(state))
+            return -1;
+        FifoEntry entry;
+        if (packetFifoGet(state.audioQueue, entry, false) <= 0)
+            return -1;
+        switch (entry.kind) {
+        case FifoEntry::Flush:
+            avcodec_flush_buffers(state.audioDecoder);
+            state.audioSerial = entry.serial;
+            break;
+        case FifoEntry::Drain:
+            state.audioDecoderFed = avcodec_send_packet(state.audioDecoder, nullptr) == 0;
+            break;
+        case FifoEntry::Media:
+            avcodec_send_packet(state.audioDecoder, entry.packet);
+            state.audioDecoderFed = true;
+            releaseFifoEntry(entry);
+            break;
+        }
+    }
+}
+
+void copyIntoRing(SoundTap &tap, const uint8_t *block, int size)
+{
+    const auto *samples = reinterpret_cast<const int16_t *>(block);
+    int count = size / 2;
+    while (count > 0) {
+        const int n = std::min(count, sampleRingSize - tap.ringIndex);
+        std::memcpy(tap.ring.data() + tap.ringIndex, samples, size_t(n) * 2);
+        samples += n;
+        count -= n;
+        tap.ringIndex = (tap.ringIndex + n) % sampleRingSize;
+    }
+}
+
+} // namespace
+
+void audioFeedCallback(void *opaque, Uint8 *stream, int length)
+{
+    PlayerState &state = *static_cast<PlayerState *>(opaque);
+    const int64_t callbackTime = wallMicroseconds();
+    SDL_memset(stream, 0, size_t(length));
+    while (length > 0) {
+        if (state.audioOutIndex >= state.audioOutSize) {
+            const int size = state.audioFrame ? nextAudioBlock(state) : -1;
+            if (size < 0) {
+                state.audioOut = state.silence;
+                state.audioOutSize = sizeof state.silence;
+            } else {
+                state.audioOutSize = size;
+                if (state.visualisationMode != NoVisualisation) {
+                    const std::lock_guard<std::mutex> locker(state.tapMutex);
+                    copyIntoRing(state.tap, state.audioOut, size);
+                }
+            }
+            state.audioOutIndex = 0;
+        }
+        const int n = std::min(state.audioOutSize - state.audioOutIndex, length);
+        SDL_MixAudioFormat(stream, state.audioOut + state.audioOutIndex, AUDIO_S16SYS, Uint32(n),
+                           std::clamp(int(state.host.playerVolume), 0, SDL_MIX_MAXVOLUME));
+        stream += n;
+        length -= n;
+        state.audioOutIndex += n;
+    }
+    const int buffered = state.audioOutSize - state.audioOutIndex;
+    state.audioClockValue = state.audioEndPts - double(buffered) / bytesPerSecond(state);
+    const std::lock_guard<std::mutex> locker(state.tapMutex);
+    state.tap.bufferedBytes = buffered;
+    state.tap.callbackTime = callbackTime;
+}

@@ -1,0 +1,385 @@
+// The reading thread of a playback: opens the file, opens one sound, one
+// picture and one subtitle stream, and feeds their queues until aborted.
+#include "player/playerstate.h"
+
+#include <QCoreApplication>
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+// Queue limits: all queues together, the sound queue, and pictures and subtitles in packets.
+constexpr int maxQueuedBytes = 15 * 1024 * 1024;
+constexpr int enoughAudioBytes = 327680;
+constexpr int enoughPackets = 5;
+
+void sleepMilliseconds(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+bool queuesFull(PlayerState &state)
+{
+    const int audioBytes = state.hasAudio ? packetFifoByteSize(state.audioQueue) : 0;
+    const int videoBytes = state.hasVideo ? packetFifoByteSize(state.videoQueue) : 0;
+    const int subtitleBytes = state.hasSubtitles ? packetFifoByteSize(state.subtitleQueue) : 0;
+    if (audioBytes + videoBytes + subtitleBytes > maxQueuedBytes)
+        return true;
+    const bool audioEnough = !state.hasAudio || audioBytes > enoughAudioBytes;
+    const bool videoEnough = !state.hasVideo || packetFifoPacketCount(state.videoQueue) > enoughPackets;
+    const bool subtitleEnough = !state.hasSubtitles || packetFifoPacketCount(state.subtitleQueue) > enoughPackets;
+    return audioEnough && videoEnough && subtitleEnough;
+}
+
+void passPauseToDemuxer(PlayerState &state)
+{
+    const bool paused = state.paused;
+    if (paused == state.lastPaused)
+        return;
+    state.lastPaused = paused;
+    if (paused)
+        state.readPauseResult = av_read_pause(state.formatContext);
+    else
+        av_read_play(state.formatContext);
+}
+
+void performSeek(PlayerState &state)
+{
+    int64_t target;
+    int flags;
+    {
+        const std::lock_guard<std::mutex> locker(state.seekMutex);
+        if (!state.seekRequested)
+            return;
+        target = state.seekTarget;
+        flags = state.seekFlags;
+        state.seekRequested = false;
+    }
+    target += state.startTime;
+    if (avformat_seek_file(state.formatContext, -1, INT64_MIN, target, INT64_MAX, flags) < 0) {
+        const QString name = QString::fromUtf8(state.formatContext->url);
+        postMessage(state, state.role == PreviewRole::Main ? QCoreApplication::translate("PreviewEngine", "%1: error while seeking.\n").arg(name)
+                                                           : QCoreApplication::translate("PreviewEngine", "%1: error while seeking\n").arg(name));
+    } else {
+        const int serial = state.seekSerial + 1;
+        state.seekSerial = serial;
+        if (state.hasAudio) {
+            packetFifoFlush(state.audioQueue);
+            packetFifoPutFlush(state.audioQueue, serial);
+        }
+        if (state.hasSubtitles) {
+            packetFifoFlush(state.subtitleQueue);
+            packetFifoPutFlush(state.subtitleQueue, serial);
+        }
+        if (state.hasVideo) {
+            packetFifoFlush(state.videoQueue);
+            packetFifoPutFlush(state.videoQueue, serial);
+        }
+    }
+    state.inputEndedSerial = -1;
+    state.drainQueued = false;
+}
+
+// At the end of the input the decoders are asked once for what they still hold.
+void queueDrain(PlayerState &state)
+{
+    if (state.drainQueued)
+        return;
+    state.drainQueued = true;
+    if (state.hasVideo)
+        packetFifoPutDrain(state.videoQueue);
+    if (state.hasAudio)
+        packetFifoPutDrain(state.audioQueue);
+}
+
+void routePacket(PlayerState &state, AVPacket *packet)
+{
+    if (packet->stream_index == state.audioStreamIndex)
+        packetFifoPut(state.audioQueue, packet);
+    else if (packet->stream_index == state.videoStreamIndex)
+        packetFifoPut(state.videoQueue, packet);
+    else if (packet->stream_index == state.subtitleStreamIndex)
+        packetFifoPut(state.subtitleQueue, packet);
+    av_packet_unref(packet);
+}
+
+// Reads until the playback is aborted.
+void readLoop(PlayerState &state)
+{
+    AVPacket *packet = av_packet_alloc();
+    while (packet && !state.abortRequest) {
+        passPauseToDemuxer(state);
+        performSeek(state);
+        if (queuesFull(state)) {
+            sleepMilliseconds(10);
+            continue;
+        }
+        if (state.inputEndedSerial == state.seekSerial) {
+            queueDrain(state);
+            sleepMilliseconds(10);
+            continue;
+        }
+        const int result = av_read_frame(state.formatContext, packet);
+        if (result >= 0) {
+            routePacket(state, packet);
+            continue;
+        }
+        if (state.formatContext->pb && state.formatContext->pb->error) {
+            while (!state.abortRequest)
+                sleepMilliseconds(100);
+            break;
+        }
+        if (result == AVERROR_EOF)
+            state.inputEndedSerial = int(state.seekSerial);
+        else
+            sleepMilliseconds(100);
+    }
+    av_packet_free(&packet);
+}
+
+int chosenStream(AVFormatContext *context, AVMediaType type, int related)
+{
+    const int index = av_find_best_stream(context, type, -1, related, nullptr, 0);
+    return index >= 0 ? index : -1;
+}
+
+int firstStream(AVFormatContext *context, AVMediaType type)
+{
+    for (unsigned i = 0; i < context->nb_streams; ++i)
+        if (context->streams[i]->codecpar->codec_type == type)
+            return int(i);
+    return -1;
+}
+
+// Opens the file and its streams; false (with the user told where it helps)
+// when the playback cannot go on.
+bool openInput(PlayerState &state)
+{
+    AVFormatContext *context = avformat_alloc_context();
+    if (!context)
+        return false;
+    context->interrupt_callback.callback = demuxInterrupted;
+    context->interrupt_callback.opaque = &state;
+    if (avformat_open_input(&context, state.fileName.c_str(), nullptr, nullptr) < 0)
+        return false;
+    state.formatContext = context;
+    const QString name = QString::fromStdString(state.fileName);
+    if (avformat_find_stream_info(context, nullptr) < 0) {
+        postMessage(state, QCoreApplication::translate("PreviewEngine", "%1: could not find codec parameters\n").arg(name));
+        return false;
+    }
+    if (context->pb)
+        context->pb->eof_reached = 0;
+    state.startTime = context->start_time != AV_NOPTS_VALUE ? context->start_time : 0;
+    state.duration = context->duration > 0 ? context->duration : 0;
+
+    for (unsigned i = 0; i < context->nb_streams; ++i)
+        context->streams[i]->discard = AVDISCARD_ALL;
+    const int video = chosenStream(context, AVMEDIA_TYPE_VIDEO, -1);
+    const int audio = chosenStream(context, AVMEDIA_TYPE_AUDIO, video);
+    const int subtitle = firstStream(context, AVMEDIA_TYPE_SUBTITLE);
+
+    if (audio >= 0)
+        openStream(state, audio);
+    if (video < 0 || openStream(state, video) < 0)
+        state.visualisationMode = Spectrum;
+    state.refreshThreadHandle = std::thread(refreshTicker, &state);
+    if (subtitle >= 0)
+        openStream(state, subtitle);
+    if (!state.hasVideo && !state.hasAudio) {
+        postMessage(state, QCoreApplication::translate("PreviewEngine", "%1: could not open codecs\n").arg(name));
+        return false;
+    }
+    state.inputOpen = true;
+    return true;
+}
+
+void applyDecoderSettings(AVCodecContext *decoder)
+{
+    decoder->workaround_bugs = FF_BUG_AUTODETECT;
+    decoder->lowres = 0;
+    decoder->idct_algo = FF_IDCT_AUTO;
+    decoder->skip_frame = AVDISCARD_DEFAULT;
+    decoder->skip_idct = AVDISCARD_DEFAULT;
+    decoder->skip_loop_filter = AVDISCARD_DEFAULT;
+    decoder->err_recognition = AV_EF_CAREFUL;
+    decoder->error_concealment = FF_EC_GUESS_MVS | FF_EC_DEBLOCK;
+}
+
+AVCodecContext *openDecoder(AVStream *stream)
+{
+    const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec)
+        return nullptr;
+    AVCodecContext *decoder = avcodec_alloc_context3(codec);
+    if (!decoder)
+        return nullptr;
+    if (avcodec_parameters_to_context(decoder, stream->codecpar) < 0) {
+        avcodec_free_context(&decoder);
+        return nullptr;
+    }
+    decoder->pkt_timebase = stream->time_base;
+    applyDecoderSettings(decoder);
+    // Pictures decode on as many threads as the machine offers: one thread
+    // cannot keep up with large pictures in real time.
+    decoder->thread_count = stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? 0 : 1;
+    if (avcodec_open2(decoder, codec, nullptr) < 0) {
+        avcodec_free_context(&decoder);
+        return nullptr;
+    }
+    return decoder;
+}
+
+bool openSoundDevice(PlayerState &state, AVCodecContext *decoder)
+{
+    SDL_AudioSpec want{};
+    want.freq = decoder->sample_rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = Uint8(std::min(decoder->ch_layout.nb_channels, 2));
+    want.silence = 0;
+    want.samples = 1024;
+    want.callback = audioFeedCallback;
+    want.userdata = &state;
+    SDL_AudioSpec have{};
+    state.audioDevice = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+    if (!state.audioDevice) {
+        const char *reason = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_GetError() : "Audio subsystem not initialized";
+        postMessage(state, QCoreApplication::translate("PreviewEngine", "SDL_OpenAudio: %1\n").arg(QString::fromUtf8(reason)));
+        return false;
+    }
+    state.audioChannels = have.channels;
+    state.audioRate = have.freq;
+    return true;
+}
+
+} // namespace
+
+int demuxInterrupted(void *opaque)
+{
+    auto *state = static_cast<PlayerState *>(opaque);
+    return state->abortRequest ? 1 : 0;
+}
+
+int openStream(PlayerState &state, int index)
+{
+    AVFormatContext *context = state.formatContext;
+    if (index < 0 || unsigned(index) >= context->nb_streams)
+        return -1;
+    AVStream *stream = context->streams[index];
+    const AVMediaType type = stream->codecpar->codec_type;
+    if (type != AVMEDIA_TYPE_AUDIO && type != AVMEDIA_TYPE_VIDEO && type != AVMEDIA_TYPE_SUBTITLE)
+        return 0;
+    AVCodecContext *decoder = openDecoder(stream);
+    if (!decoder)
+        return -1;
+    if (type == AVMEDIA_TYPE_AUDIO && !openSoundDevice(state, decoder)) {
+        avcodec_free_context(&decoder);
+        return -1;
+    }
+    stream->discard = AVDISCARD_DEFAULT;
+    const int serial = state.seekSerial;
+    if (type == AVMEDIA_TYPE_AUDIO) {
+        state.audioStreamIndex = index;
+        state.audioStream = stream;
+        state.audioDecoder = decoder;
+        state.audioOutSize = 0;
+        state.audioOutIndex = 0;
+        packetFifoInit(state.audioQueue, serial);
+        state.hasAudio = true;
+        SDL_PauseAudioDevice(state.audioDevice, 0);
+    } else if (type == AVMEDIA_TYPE_SUBTITLE) {
+        state.subtitleStreamIndex = index;
+        state.subtitleStream = stream;
+        state.subtitleDecoder = decoder;
+        packetFifoInit(state.subtitleQueue, serial);
+        state.hasSubtitles = true;
+        state.subtitleThreadHandle = std::thread(subtitleDecodeThread, &state);
+    } else {
+        state.videoStreamIndex = index;
+        state.videoStream = stream;
+        state.videoDecoder = decoder;
+        const AVRational rate = av_guess_frame_rate(context, stream, nullptr);
+        state.frameDuration = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
+        packetFifoInit(state.videoQueue, serial);
+        state.hasVideo = true;
+        state.videoThreadHandle = std::thread(videoDecodeThread, &state);
+    }
+    return 0;
+}
+
+void closeStream(PlayerState &state, int index)
+{
+    AVFormatContext *context = state.formatContext;
+    if (!context || index < 0 || unsigned(index) >= context->nb_streams)
+        return;
+    AVStream *stream = context->streams[index];
+    AVCodecContext **decoder = nullptr;
+    switch (stream->codecpar->codec_type) {
+    case AVMEDIA_TYPE_AUDIO:
+        packetFifoAbort(state.audioQueue);
+        SDL_CloseAudioDevice(state.audioDevice);
+        state.audioDevice = 0;
+        state.hasAudio = false;
+        packetFifoDestroy(state.audioQueue);
+        swr_free(&state.audioConverter);
+        state.audioStreamIndex = -1;
+        state.audioStream = nullptr;
+        decoder = &state.audioDecoder;
+        break;
+    case AVMEDIA_TYPE_SUBTITLE:
+        packetFifoAbort(state.subtitleQueue);
+        {
+            const std::lock_guard<std::mutex> locker(state.subtitleMutex);
+            state.subtitleStreamChanged = true;
+        }
+        state.subtitleCond.notify_all();
+        if (state.subtitleThreadHandle.joinable())
+            state.subtitleThreadHandle.join();
+        state.hasSubtitles = false;
+        packetFifoDestroy(state.subtitleQueue);
+        state.subtitleStreamIndex = -1;
+        state.subtitleStream = nullptr;
+        decoder = &state.subtitleDecoder;
+        break;
+    case AVMEDIA_TYPE_VIDEO:
+        packetFifoAbort(state.videoQueue);
+        {
+            const std::lock_guard<std::mutex> locker(state.pictureMutex);
+        }
+        state.pictureCond.notify_all();
+        if (state.videoThreadHandle.joinable())
+            state.videoThreadHandle.join();
+        state.hasVideo = false;
+        packetFifoDestroy(state.videoQueue);
+        state.videoStreamIndex = -1;
+        state.videoStream = nullptr;
+        decoder = &state.videoDecoder;
+        break;
+    default:
+        return;
+    }
+    stream->discard = AVDISCARD_ALL;
+    avcodec_free_context(decoder);
+}
+
+void demuxThread(PlayerState *state)
+{
+    state->readThreadLive = true;
+    const bool opened = openInput(*state);
+    if (opened)
+        readLoop(*state);
+    state->readThreadLive = false;
+    state->inputOpen = false;
+    if (state->formatContext) {
+        closeStream(*state, state->audioStreamIndex);
+        closeStream(*state, state->videoStreamIndex);
+        closeStream(*state, state->subtitleStreamIndex);
+        avformat_close_input(&state->formatContext);
+    }
+    if (!opened)
+        postQuit(*state);
+}

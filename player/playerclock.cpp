@@ -1,0 +1,47 @@
+#include "playerclock.h"
+
+#include <algorithm>
+#include <cmath>
+
+double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster,
+                         double videoClock, double masterClock, double now)
+{
+    double delay = pts - schedule.lastFramePts;
+    if (delay <= 0 || delay >= plausibleFrameDelay)
+        delay = schedule.lastFrameDelay;
+    else
+        schedule.lastFrameDelay = delay;
+    schedule.lastFramePts = pts;
+
+    if (soundIsMaster) {
+        const double diff = videoClock - masterClock;
+        const double threshold = std::max(syncThreshold, delay);
+        if (std::fabs(diff) < noSyncLimit) {
+            if (diff <= -threshold)
+                delay = 0;
+            else if (diff >= threshold)
+                delay = 2 * delay;
+        }
+    }
+    schedule.frameTimer += delay;
+    if (now - schedule.frameTimer > scheduleResyncLimit)
+        schedule.frameTimer = now;
+    return schedule.frameTimer;
+}
+
+LateVerdict judgeDuePicture(double now, double nextTarget, int queuedPictures)
+{
+    LateVerdict verdict;
+    verdict.late = now > nextTarget;
+    verdict.drop = verdict.late && (queuedPictures > 1 || now > nextTarget + lateDropMargin);
+    return verdict;
+}
+
+PauseClocks resumedClocks(PauseClocks clocks, double now, bool demuxerCannotPause)
+{
+    clocks.frameTimer += now + clocks.displayedPtsDrift - clocks.displayedPts;
+    if (!demuxerCannotPause)
+        clocks.displayedPts = clocks.displayedPtsDrift + now;
+    clocks.displayedPtsDrift = clocks.displayedPts - now;
+    return clocks;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The timing rules of a playback as pure functions: when a picture is due,
+// when a late one is dropped, and how resuming shifts the clocks.
+
+// Distances between pictures outside (0, this) seconds are not believed.
+constexpr double plausibleFrameDelay = 10.0;
+// Below this difference from the sound, pictures are not corrected.
+constexpr double syncThreshold = 0.01;
+// Beyond this difference from the sound, pictures are not corrected either.
+constexpr double noSyncLimit = 10.0;
+// A lone queued picture later than this is dropped.
+constexpr double lateDropMargin = 0.5;
+// A schedule this far behind the wall clock starts again from now.
+constexpr double scheduleResyncLimit = 0.1;
+
+// The picture schedule the decoding keeps.
+struct FrameSchedule {
+    double frameTimer = 0;     // wall time at which the last queued picture is due
+    double lastFramePts = 0;   // stamp of the last queued picture
+    double lastFrameDelay = 0; // last believed distance between two pictures
+};
+
+// Queues a picture of stamp 'pts' on 'schedule' at wall time 'now' and returns
+// its due time. With the sound as the master, 'videoClock' - 'masterClock' says
+// how far the pictures run ahead: pictures behind are shown at once, pictures
+// ahead wait twice as long. A schedule left behind by a stall (a busy machine)
+// restarts from now, so that the pictures after it are not all late.
+double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster,
+                         double videoClock, double masterClock, double now);
+
+// What the refresh does with a due picture when the next one is due at
+// 'nextTarget': show it, or drop it because the display is late.
+struct LateVerdict {
+    bool late = false; // the display runs behind the schedule
+    bool drop = false; // skip this picture
+};
+LateVerdict judgeDuePicture(double now, double nextTarget, int queuedPictures);
+
+// The clocks the pause toggle moves.
+struct PauseClocks {
+    double frameTimer = 0;
+    double displayedPts = 0;
+    double displayedPtsDrift = 0; // displayedPts minus the wall time it was shown at
+};
+// The clocks after resuming at 'now': the schedule moves by the time spent
+// paused. A demuxer that cannot pause keeps its stamp and only re-bases the drift.
+PauseClocks resumedClocks(PauseClocks clocks, double now, bool demuxerCannotPause);

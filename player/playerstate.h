@@ -1,0 +1,216 @@
+#pragma once
+// One playback: the records its threads share and the thread bodies.
+// Engine-internal; hosts use PreviewEngine.
+#include "player/packetfifo.h"
+#include "player/playerclock.h"
+#include "player/previewengine.h"
+#include "player/visualisation.h"
+
+#include <QImage>
+#include <QRectF>
+
+#include <SDL.h>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+struct AVFormatContext;
+struct AVStream;
+struct SwrContext;
+struct SwsContext;
+
+// One decoded picture waiting for its time, with the images rendered from it.
+struct PictureSlot {
+    double pts = 0;
+    double targetClock = 0; // wall seconds at which it is due
+    int64_t pos = -1;
+    QImage image;    // main: the preview picture; dialog: the source picture
+    QImage adjusted; // dialog: the colour-adjusted picture
+    bool rendered = false; // the images belong to this picture
+};
+
+// One decoded bitmap subtitle with its stamp in seconds.
+struct SubtitleSlot {
+    double pts = 0;
+    AVSubtitle subtitle{};
+};
+
+constexpr int pictureSlotCount = 2;
+constexpr int subtitleSlotCapacity = 4;
+
+// The video and sound clocks, kept together under one lock.
+struct VideoClock {
+    FrameSchedule schedule;
+    double displayedPts = 0;
+    double displayedPtsDrift = 0;
+    int64_t displayedPos = -1;
+    double nextFramePts = 0;
+};
+
+struct PlayerState {
+    PlayerState(PreviewEngine &engine, PreviewRole role, int serial, std::string fileName);
+    PlayerState(const PlayerState &) = delete;
+    PlayerState &operator=(const PlayerState &) = delete;
+    ~PlayerState();
+
+    // ---- The engine and host this playback reports to
+    PreviewEngine &engine;
+    PlayerHostState &host;
+    const PreviewRole role;
+    const int serial; // the playback serial its events carry
+    const std::string fileName; // UTF-8, whole
+
+    // ---- Threads and life
+    std::thread demuxThreadHandle, videoThreadHandle, subtitleThreadHandle, refreshThreadHandle;
+    std::atomic<bool> abortRequest{false};
+    std::atomic<bool> readThreadLive{false};
+    std::atomic<bool> refreshPending{false};
+
+    // ---- Pause
+    std::atomic<bool> paused{false};
+    bool lastPaused = false;              // demux thread
+    std::atomic<int> readPauseResult{0};
+
+    // ---- Seek request (latest wins)
+    std::mutex seekMutex;
+    bool seekRequested = false;
+    int64_t seekTarget = 0; // µs from the start of the file
+    int seekFlags = 0;
+    // The seek serial: raised by every seek performed, carried by the flush markers.
+    std::atomic<int> seekSerial{0};
+
+    // ---- Input (demux thread; published values are atomics)
+    AVFormatContext *formatContext = nullptr;
+    std::atomic<bool> inputOpen{false};
+    std::atomic<int64_t> startTime{0}; // µs, the stamp the file starts at
+    std::atomic<int64_t> duration{0};  // µs, 0 when unknown
+    // The input has been read to its end since the seek of this serial (-1: not).
+    std::atomic<int> inputEndedSerial{-1};
+    bool drainQueued = false;
+
+    // ---- Sound
+    std::atomic<bool> hasAudio{false};
+    int audioStreamIndex = -1;
+    AVStream *audioStream = nullptr;
+    AVCodecContext *audioDecoder = nullptr;
+    PacketFifo audioQueue;
+    SDL_AudioDeviceID audioDevice = 0;
+    int audioChannels = 0; // of the device (at most 2), signed 16-bit
+    int audioRate = 0;
+    AVFrame *audioFrame = nullptr;
+    bool audioDecoderFed = false;
+    int audioSerial = -1;
+    std::atomic<int> audioDrainedSerial{-1};
+    int audioGateSerial = -1;   // the seek serial the sound last waited for pictures at
+    int64_t audioGateSince = 0; // µs
+    SwrContext *audioConverter = nullptr;
+    int audioSourceFormat = -1; // what the converter was made for
+    AVChannelLayout audioSourceLayout{};
+    int audioSourceRate = 0;
+    uint8_t *audioConvertBuffer = nullptr;
+    unsigned audioConvertBufferSize = 0;
+    const uint8_t *audioOut = nullptr;
+    int audioOutSize = 0;
+    int audioOutIndex = 0;
+    double audioEndPts = 0;
+    uint8_t silence[1024] = {};
+    std::atomic<double> audioClockValue{0};
+    std::atomic<int> visualisationMode{NoVisualisation};
+    std::mutex tapMutex;
+    SoundTap tap;
+    AudioVisualiser visualiser; // GUI thread
+
+    // ---- Subtitles
+    std::atomic<bool> hasSubtitles{false};
+    int subtitleStreamIndex = -1;
+    AVStream *subtitleStream = nullptr;
+    AVCodecContext *subtitleDecoder = nullptr;
+    PacketFifo subtitleQueue;
+    std::array<SubtitleSlot, subtitleSlotCapacity> subtitleSlots;
+    int subtitleSlotCount = 0;
+    int subtitleReadIndex = 0;
+    int subtitleWriteIndex = 0;
+    bool subtitleStreamChanged = false;
+    std::mutex subtitleMutex;
+    std::condition_variable subtitleCond;
+
+    // ---- Pictures
+    std::atomic<bool> hasVideo{false};
+    int videoStreamIndex = -1;
+    AVStream *videoStream = nullptr;
+    AVCodecContext *videoDecoder = nullptr;
+    PacketFifo videoQueue;
+    double frameDuration = 0; // seconds between two pictures by the stream's rate
+    std::atomic<int> videoDrainedSerial{-1};
+    // The seek serial of the last decoded picture: the sound starts with the pictures.
+    std::atomic<int> videoPrimedSerial{-1};
+    std::array<PictureSlot, pictureSlotCount> pictureSlots;
+    int pictureCount = 0;
+    int pictureReadIndex = 0;
+    int pictureWriteIndex = 0;
+    std::mutex pictureMutex;
+    std::condition_variable pictureCond;
+    std::atomic<double> frameSkipFactor{1};
+    double frameSkipCounter = 0;
+    SwsContext *scaler = nullptr;
+    SwsContext *adjustScaler = nullptr;
+    SwsContext *subtitleScaler = nullptr;
+    AVFrame *subtitledFrame = nullptr;
+    bool conversionFailureReported = false;
+
+    std::mutex clockMutex;
+    VideoClock clock;
+
+    // ---- Statistics: skipped by the decoding; the rest kept by the GUI thread
+    std::atomic<int> picturesSkipped{0};
+    PlaybackStatistics statistics;
+
+    // ---- Publication (GUI thread) and the end (refresh ticker)
+    int64_t lastStatusTime = 0;
+    bool endReported = false;
+};
+
+// Wall time in seconds and microseconds (monotonic).
+double wallSeconds();
+int64_t wallMicroseconds();
+
+// Posting to the engine from any thread.
+void postRefresh(PlayerState &state);
+void postQuit(PlayerState &state);
+void postMessage(PlayerState &state, const QString &text);
+
+// The clocks, in the file's own stamps (seconds).
+double audioClock(PlayerState &state);
+double videoClock(PlayerState &state);
+double masterClock(PlayerState &state);
+int togglePause(PlayerState &state);
+// The playback time to publish, from the start of the file.
+double publishedPlaybackTime(PlayerState &state);
+
+// Thread bodies and their helpers.
+void demuxThread(PlayerState *state);
+int openStream(PlayerState &state, int index);
+void closeStream(PlayerState &state, int index);
+int demuxInterrupted(void *state);
+void videoDecodeThread(PlayerState *state);
+void refreshTicker(PlayerState *state);
+void subtitleDecodeThread(PlayerState *state);
+void audioFeedCallback(void *state, Uint8 *stream, int length);
+
+// GUI-thread steps; each returns whether it published a new picture.
+bool refreshVideo(PlayerState &state);
+bool presentPicture(PlayerState &state, PictureSlot *slot);
+bool drawAudioVisualisation(PlayerState &state);
+void expireSubtitles(PlayerState &state);
+void freeSubtitleSlot(SubtitleSlot &slot);
+// Blends the subtitle due at 'pts' into 'frame' (8-bit 4:2:0) when there is one.
+bool blendDueSubtitle(PlayerState &state, AVFrame *frame, double pts);

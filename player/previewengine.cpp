@@ -1,0 +1,263 @@
+#include "player/previewengine.h"
+
+#include "player/playerstate.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QMessageBox>
+
+#include <system_error>
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/log.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+// Events the playback's threads post to its engine, tagged with the playback's serial.
+enum EngineEventType {
+    RefreshEventType = QEvent::User + 25,
+    QuitEventType = QEvent::User + 26,
+    MessageEventType = QEvent::User + 27,
+};
+
+class EngineEvent : public QEvent {
+public:
+    EngineEvent(EngineEventType type, int serial, const QString &text = QString())
+        : QEvent(QEvent::Type(type)), serial(serial), text(text)
+    {
+    }
+    const int serial;
+    const QString text;
+};
+
+void post(PlayerState &state, EngineEventType type, const QString &text = QString())
+{
+    QCoreApplication::postEvent(&state.engine, new EngineEvent(type, state.serial, text));
+}
+
+// A rendered picture of the dialog once its playback has stopped.
+QImage stoppedDialogPicture()
+{
+    QImage picture(2, 1, QImage::Format_RGB888);
+    picture.fill(Qt::black);
+    return picture;
+}
+
+} // namespace
+
+void postRefresh(PlayerState &state)
+{
+    post(state, RefreshEventType);
+}
+
+void postQuit(PlayerState &state)
+{
+    post(state, QuitEventType);
+}
+
+void postMessage(PlayerState &state, const QString &text)
+{
+    post(state, MessageEventType, text);
+}
+
+PlayerState::PlayerState(PreviewEngine &engine, PreviewRole role, int serial, std::string fileName)
+    : engine(engine), host(engine.host()), role(role), serial(serial), fileName(std::move(fileName)),
+      audioFrame(av_frame_alloc())
+{
+}
+
+PlayerState::~PlayerState()
+{
+    for (SubtitleSlot &slot : subtitleSlots)
+        freeSubtitleSlot(slot);
+    av_frame_free(&audioFrame);
+    av_frame_free(&subtitledFrame);
+    av_freep(&audioConvertBuffer);
+    av_channel_layout_uninit(&audioSourceLayout);
+    swr_free(&audioConverter);
+    sws_freeContext(scaler);
+    sws_freeContext(adjustScaler);
+    sws_freeContext(subtitleScaler);
+}
+
+PreviewEngine::PreviewEngine(PreviewRole role, QObject *parent)
+    : QObject(parent), engineRole(role)
+{
+    // The media libraries would otherwise write their notes on the console.
+    av_log_set_level(AV_LOG_QUIET);
+    // SDL would otherwise take over SIGINT and SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ownsSoundSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+PreviewEngine::~PreviewEngine()
+{
+    teardown();
+    if (ownsSoundSubsystem)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int PreviewEngine::startPreview(const QString &fileName)
+{
+    // A picture file an early version of the preview left in the program folder.
+    QFile::remove(QStringLiteral("acd.bmp"));
+    return start(fileName, true);
+}
+
+int PreviewEngine::startDialogPreview(const QString &fileName)
+{
+    return start(fileName, false);
+}
+
+int PreviewEngine::start(const QString &fileName, bool seekToStart)
+{
+    hostState.stopLoop = 0;
+    hostState.endOfMedia = 0;
+    teardown();
+    auto state = std::make_unique<PlayerState>(*this, engineRole, ++playbackSerial,
+                                               QFile::encodeName(fileName).toStdString());
+    // Live from now on, so that the host's controls act on it at once.
+    state->readThreadLive = true;
+    try {
+        state->demuxThreadHandle = std::thread(demuxThread, state.get());
+    } catch (const std::system_error &) {
+        return 0;
+    }
+    activePlayer = std::move(state);
+    if (seekToStart)
+        requestSeek(1);
+    return 0;
+}
+
+void PreviewEngine::teardown()
+{
+    if (!activePlayer)
+        return;
+    activePlayer->abortRequest = true;
+    if (activePlayer->demuxThreadHandle.joinable())
+        activePlayer->demuxThreadHandle.join();
+    if (activePlayer->refreshThreadHandle.joinable())
+        activePlayer->refreshThreadHandle.join();
+    activePlayer.reset();
+}
+
+void PreviewEngine::stopMainPlayer()
+{
+    teardown();
+    hostState.stopLoop = 1;
+}
+
+void PreviewEngine::stopDialogPlayer()
+{
+    teardown();
+    hostState.stopLoop = -1;
+    hostState.sourceImage = stoppedDialogPicture();
+    hostState.adjustedImage = stoppedDialogPicture();
+}
+
+void PreviewEngine::shutdownPlayer()
+{
+    teardown();
+}
+
+bool PreviewEngine::hasActivePlayer() const
+{
+    return activePlayer != nullptr;
+}
+
+bool PreviewEngine::isRunning() const
+{
+    return activePlayer && activePlayer->readThreadLive;
+}
+
+bool PreviewEngine::hasOpenInput() const
+{
+    return activePlayer && activePlayer->inputOpen;
+}
+
+bool PreviewEngine::hasVideo() const
+{
+    return activePlayer && activePlayer->hasVideo;
+}
+
+bool PreviewEngine::isPaused() const
+{
+    return activePlayer && activePlayer->paused;
+}
+
+int PreviewEngine::togglePause()
+{
+    return activePlayer ? ::togglePause(*activePlayer) : 0;
+}
+
+int PreviewEngine::toggleDialogPause()
+{
+    return togglePause();
+}
+
+void PreviewEngine::requestSeek(int64_t targetMicroseconds)
+{
+    if (!activePlayer)
+        return;
+    const std::lock_guard<std::mutex> locker(activePlayer->seekMutex);
+    activePlayer->seekTarget = targetMicroseconds;
+    activePlayer->seekFlags &= ~AVSEEK_FLAG_BYTE;
+    activePlayer->seekRequested = true;
+}
+
+int64_t PreviewEngine::durationMicroseconds() const
+{
+    return hasOpenInput() ? int64_t(activePlayer->duration) : 0;
+}
+
+void PreviewEngine::setDisplayCanvasSize(const QSize &size)
+{
+    hostState.canvas.size = size;
+}
+
+PlaybackStatistics PreviewEngine::statistics() const
+{
+    if (!activePlayer)
+        return PlaybackStatistics();
+    PlaybackStatistics statistics = activePlayer->statistics;
+    statistics.picturesDropped += activePlayer->picturesSkipped;
+    return statistics;
+}
+
+void PreviewEngine::customEvent(QEvent *event)
+{
+    const auto type = EngineEventType(event->type());
+    if (type != RefreshEventType && type != QuitEventType && type != MessageEventType)
+        return;
+    const auto *engineEvent = static_cast<EngineEvent *>(event);
+    if (type == MessageEventType) {
+        emit engineMessage(engineEvent->text);
+        return;
+    }
+    // Events of a playback torn down since are dropped.
+    if (!activePlayer || engineEvent->serial != activePlayer->serial)
+        return;
+    if (type == QuitEventType) {
+        if (engineRole == PreviewRole::Main)
+            stopMainPlayer();
+        else
+            stopDialogPlayer();
+        emit playbackEnded();
+        return;
+    }
+    const bool published = !hostState.stopLoop && refreshVideo(*activePlayer);
+    activePlayer->refreshPending = false;
+    if (published)
+        emit pictureReady();
+}
+
+void showEngineMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), text.trimmed(), QMessageBox::Ok);
+    box.exec();
+}

@@ -1,0 +1,235 @@
+// The refresh of a playback: the ticker thread keeps one refresh event queued;
+// the refresh step (GUI thread) shows the pictures that are due, drops late
+// ones and publishes the playback time. Also the clocks and the pause toggle.
+#include "player/pictureimage.h"
+#include "player/playerstate.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+extern "C" {
+#include <libavutil/error.h>
+#include <libavutil/time.h>
+}
+
+namespace {
+
+constexpr int64_t publicationInterval = 30000; // µs
+
+int queuedPictures(PlayerState &state)
+{
+    const std::lock_guard<std::mutex> locker(state.pictureMutex);
+    return state.pictureCount;
+}
+
+// The file has been played to its end: read whole since the last seek, the
+// decoders drained and every picture shown.
+bool playedToEnd(PlayerState &state)
+{
+    const int serial = state.seekSerial;
+    if (state.inputEndedSerial != serial)
+        return false;
+    if (state.hasVideo && (state.videoDrainedSerial != serial || queuedPictures(state) > 0))
+        return false;
+    if (state.hasAudio && state.audioDrainedSerial != serial)
+        return false;
+    return true;
+}
+
+void checkEndOfMedia(PlayerState &state)
+{
+    if (playedToEnd(state)) {
+        if (state.endReported)
+            return;
+        state.endReported = true;
+        if (!state.paused)
+            togglePause(state);
+        state.host.endOfMedia = 1;
+    } else {
+        state.endReported = false;
+        if (state.role == PreviewRole::Main)
+            state.host.endOfMedia = 0;
+    }
+}
+
+void releaseShownSlot(PlayerState &state)
+{
+    state.pictureReadIndex = (state.pictureReadIndex + 1) % pictureSlotCount;
+    {
+        const std::lock_guard<std::mutex> locker(state.pictureMutex);
+        state.pictureCount -= 1;
+    }
+    state.pictureCond.notify_all();
+}
+
+// Shows the due picture, dropping late ones; false when none was shown.
+bool showDuePicture(PlayerState &state, bool &waiting)
+{
+    for (;;) {
+        int count;
+        double target, nextTarget;
+        PictureSlot *slot;
+        {
+            const std::lock_guard<std::mutex> locker(state.pictureMutex);
+            count = state.pictureCount;
+            if (count == 0)
+                return false;
+            slot = &state.pictureSlots[size_t(state.pictureReadIndex)];
+            target = slot->targetClock;
+            nextTarget = count > 1 ? state.pictureSlots[size_t((state.pictureReadIndex + 1) % pictureSlotCount)].targetClock : 0;
+        }
+        const double now = wallSeconds();
+        if (now < target) {
+            waiting = true;
+            return false;
+        }
+        {
+            const std::lock_guard<std::mutex> locker(state.clockMutex);
+            state.clock.displayedPts = slot->pts;
+            state.clock.displayedPtsDrift = slot->pts - now;
+            state.clock.displayedPos = slot->pos;
+            if (count <= 1)
+                nextTarget = target + state.clock.nextFramePts - slot->pts;
+        }
+        const LateVerdict verdict = judgeDuePicture(now, nextTarget, count);
+        if (verdict.late)
+            state.frameSkipFactor = state.frameSkipFactor * 1.05;
+        if (verdict.drop) {
+            state.statistics.picturesDropped += 1;
+            releaseShownSlot(state);
+            continue;
+        }
+        expireSubtitles(state);
+        const bool shown = presentPicture(state, slot);
+        releaseShownSlot(state);
+        return shown;
+    }
+}
+
+} // namespace
+
+double wallSeconds()
+{
+    return av_gettime_relative() / 1000000.0;
+}
+
+int64_t wallMicroseconds()
+{
+    return av_gettime_relative();
+}
+
+double audioClock(PlayerState &state)
+{
+    return state.audioClockValue;
+}
+
+double videoClock(PlayerState &state)
+{
+    const std::lock_guard<std::mutex> locker(state.clockMutex);
+    return state.paused ? state.clock.displayedPts : state.clock.displayedPtsDrift + wallSeconds();
+}
+
+double masterClock(PlayerState &state)
+{
+    return state.hasAudio ? audioClock(state) : videoClock(state);
+}
+
+int togglePause(PlayerState &state)
+{
+    const std::lock_guard<std::mutex> locker(state.clockMutex);
+    if (state.paused) {
+        PauseClocks clocks{state.clock.schedule.frameTimer, state.clock.displayedPts, state.clock.displayedPtsDrift};
+        clocks = resumedClocks(clocks, wallSeconds(), state.readPauseResult == AVERROR(ENOSYS));
+        state.clock.schedule.frameTimer = clocks.frameTimer;
+        state.clock.displayedPts = clocks.displayedPts;
+        state.clock.displayedPtsDrift = clocks.displayedPtsDrift;
+    }
+    state.paused = !state.paused;
+    return state.paused ? 1 : 0;
+}
+
+double publishedPlaybackTime(PlayerState &state)
+{
+    double time = masterClock(state);
+    if (state.role == PreviewRole::Main && state.hasAudio && state.hasVideo) {
+        const double ahead = audioClock(state) - videoClock(state);
+        if (ahead > 1)
+            time -= ahead;
+    }
+    return std::max(0.0, time - state.startTime / 1000000.0);
+}
+
+void refreshTicker(PlayerState *statePointer)
+{
+    PlayerState &state = *statePointer;
+    while (!state.abortRequest) {
+        if (!state.refreshPending.exchange(true))
+            postRefresh(state);
+        const bool drawsSound = state.hasAudio && state.visualisationMode != NoVisualisation;
+        std::this_thread::sleep_for(std::chrono::milliseconds(drawsSound ? 20 : 5));
+        checkEndOfMedia(state);
+    }
+}
+
+bool refreshVideo(PlayerState &state)
+{
+    bool published = false;
+    bool waiting = false;
+    // A paused playback holds its picture; queued ones wait for the resume.
+    if (state.hasVideo && !state.paused)
+        published = showDuePicture(state, waiting);
+    else if (state.hasAudio)
+        published = presentPicture(state, nullptr);
+    if (waiting)
+        return published;
+
+    const int64_t now = wallMicroseconds();
+    if (state.lastStatusTime && now - state.lastStatusTime < publicationInterval)
+        return published;
+    state.host.playbackTime = publishedPlaybackTime(state);
+    state.lastStatusTime = now;
+    return published;
+}
+
+bool presentPicture(PlayerState &state, PictureSlot *slot)
+{
+    if (state.hasAudio && state.visualisationMode != NoVisualisation)
+        return drawAudioVisualisation(state);
+    if (!slot || !slot->rendered)
+        return false;
+    state.statistics.picturesShown += 1;
+    if (state.hasAudio)
+        state.statistics.largestSoundOffset = std::max(state.statistics.largestSoundOffset,
+                                                       std::abs(slot->pts - audioClock(state)));
+    PlayerHostState &host = state.host;
+    if (state.role == PreviewRole::Main) {
+        std::swap(host.previewImage, slot->image);
+    } else {
+        std::swap(host.sourceImage, slot->image);
+        std::swap(host.adjustedImage, slot->adjusted);
+        host.imageRect = letterboxRect(host.previewArea, host.adjustedImage.size(), host.imageRect);
+    }
+    slot->rendered = false;
+    return true;
+}
+
+bool drawAudioVisualisation(PlayerState &state)
+{
+    DisplayCanvas &canvas = state.host.canvas;
+    if (canvas.size.isEmpty())
+        return false;
+    if (canvas.image.size() != canvas.size) {
+        canvas.image = QImage(canvas.size, QImage::Format_RGB32);
+        canvas.image.fill(Qt::black);
+    }
+    SoundMoment moment;
+    moment.now = wallMicroseconds();
+    moment.channels = state.audioChannels;
+    moment.sampleRate = state.audioRate;
+    moment.paused = state.paused;
+    const std::lock_guard<std::mutex> locker(state.tapMutex);
+    state.visualiser.draw(canvas.image, VisualisationMode(int(state.visualisationMode)), state.tap, moment);
+    return true;
+}

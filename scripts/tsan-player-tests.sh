@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the preview engine's tests with ThreadSanitizer in build-tsan/ and runs
+# them headless. Too slow for every ./test run on two cores, so run by hand
+# after changing the engine's threads:
+#   scripts/tsan-player-tests.sh
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-tsan"
+tests=(test_player_engine test_player_packetfifo)
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target "${tests[@]}"
+media="$build/test-media"
+"$root/tests/support/make-media.sh" "$media"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TEST_MEDIA_DIR="$media"
+# The system's libraries are not instrumented: reports must come from our code.
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+for test in "${tests[@]}"; do
+    HOME="$build/test-home/$test" "$build/tests/$test"
+done

@@ -1,0 +1,97 @@
+// An edited job converts as previewed: a grey clip with a crop, a 2 s trim,
+// more brightness and a red text watermark, converted by the real encoder.
+#include "batchfixture.h"
+#include "editor/applyedit.h"
+#include "editor/launchlist.h"
+#include "editor/nextplayer.h"
+#include "jobs/core/commandassembly.h"
+#include "jobs/jobrow.h"
+#include "mediareport.h"
+#include "testmedia.h"
+#include "widgetlookup.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return false;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// The first picture of 'file' as RGB.
+QImage firstPicture(const QString &file, const QSize &size)
+{
+    QByteArray pixels;
+    if (!run("ffmpeg", {"-v", "error", "-i", file, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"}, &pixels))
+        return {};
+    return QImage(reinterpret_cast<const uchar *>(pixels.constData()), size.width(), size.height(), size.width() * 3,
+                  QImage::Format_RGB888)
+        .copy();
+}
+}
+
+class EditorApplyEditTest : public QObject {
+    Q_OBJECT
+private slots:
+    void editedJobConvertsAsPreviewed()
+    {
+        const ScratchProgramFolder program;
+        QTemporaryDir media;
+        const QString clip = media.filePath("grey.mp4");
+        QVERIFY(run("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=c=0x606060:size=320x240:rate=25:duration=5",
+                               "-f", "lavfi", "-i", "sine=duration=5", "-c:v", "libx264", "-preset", "ultrafast",
+                               "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", clip}));
+        QTreeWidget list;
+        ParameterChoice sameSize = smallMpeg4Choice();
+        sameSize.VSize = {"Auto", 0};
+        QTreeWidgetItem *job = appendProbedJob(&list, clip, media.path(), true, sameSize);
+
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(320, 240), 5);
+        EditLaunch launch = EditLaunch::fromList(buildLaunchList(
+            {JobRow::of(job).arguments().toStringList(), JobRow::of(job).filterValues(), QString()}, EditTab::Crop));
+        launch.launchSettings = QStringList{"40", "20", "0", "0", "0", "40", "0", "1", "3", "20"};
+        launch.watermarkSettings = "-watermark,0,-Horizontal,60,-Vertical,40,-Transparent,0,-family,Carlito,-size,40,"
+                                   "-bold,1,-italic,0,-red,255,-green,0,-blue,0,-text,MMMM,";
+        dialog.applyLaunch(launch);
+        child<QPushButton>(dialog, "pushButtonOK")->click();
+        applyEditResult(job, dialog.buildEditResult());
+
+        const QStringList command = buildJobCommand(
+            {JobRow::of(job).arguments().toStringList(), JobRow::of(job).filterValues()}, QDir::currentPath());
+        QVERIFY(run(QDir::current().filePath("mrqenc"), command));
+        const QString output = command.last();
+
+        const QString report = ffprobeReport(output);
+        QVERIFY2(report.contains("width=320") && report.contains("height=240"), qPrintable(report));
+        QVERIFY2(qAbs(reportedDuration(report) - 2.0) < 0.2, qPrintable(report));
+
+        const QImage picture = firstPicture(output, QSize(320, 240));
+        QVERIFY(!picture.isNull());
+        // Brighter than the source's 0x60 away from the watermark (the letters too: brightness comes last).
+        QVERIFY(qGray(picture.pixel(300, 220)) > 0x60 + 20);
+        // Red letters where the watermark stands: at (60, 40) of the source,
+        // (20, 20) of the crop, stretched from 280x220 back to 320x240.
+        int red = 0;
+        for (int y = 20; y < 80; ++y)
+            for (int x = 20; x < 120; ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                red += pixel.red() > pixel.green() + 60 && pixel.red() > pixel.blue() + 60;
+            }
+        QVERIFY2(red > 100, qPrintable(QString::number(red)));
+        const QColor corner = picture.pixelColor(10, 10);
+        QVERIFY(corner.red() - corner.green() < 20);
+    }
+};
+
+QTEST_MAIN(EditorApplyEditTest)
+#include "test_editor_applyedit.moc"

@@ -1,0 +1,108 @@
+// The font dialog of the text watermark: what it hands back after OK.
+#include "editor/fontsetting.h"
+#include "widgetlookup.h"
+
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+class ScriptedFontSetting : public fontSetting {
+public:
+    QColor answer;
+    int asked = 0;
+
+protected:
+    QColor askForColour() override
+    {
+        ++asked;
+        return answer;
+    }
+};
+
+QFont boldFont(const QString &family, int size)
+{
+    QFont font(family, size);
+    font.setBold(true);
+    return font;
+}
+}
+
+class EditorFontSettingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void acceptedAtOnceGivesTheFontBack()
+    {
+        fontSetting dialog;
+        const QString family = child<QFontComboBox>(dialog, "fontComboBoxFont")->itemText(0);
+        dialog.setFromFont(boldFont(family, 48));
+        dialog.setTextColor(Qt::white);
+        dialog.setPreviewText("Hello");
+        child<QPushButton>(dialog, "pushButtonOK")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.currentFont().family(), family);
+        QCOMPARE(dialog.currentFont().pointSize(), 48);
+        QVERIFY(dialog.currentFont().bold());
+        QVERIFY(!dialog.currentFont().italic());
+        QCOMPARE(dialog.textColor(), QColor(Qt::white));
+        QCOMPARE(dialog.previewText(), QString("Hello"));
+    }
+
+    void aMissingFamilyStillNamesAFamily()
+    {
+        fontSetting dialog;
+        dialog.setFromFont(boldFont("No Such Family 123", 48));
+        child<QPushButton>(dialog, "pushButtonOK")->click();
+        QVERIFY(!dialog.currentFont().family().isEmpty());
+    }
+
+    void styles_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("Regular") << 0 << false << false;
+        QTest::newRow("Italic") << 1 << false << true;
+        QTest::newRow("Bold") << 2 << true << false;
+        QTest::newRow("Bold Italic") << 3 << true << true;
+    }
+    void styles()
+    {
+        QFETCH(int, index);
+        fontSetting dialog;
+        auto *styles = child<QComboBox>(dialog, "comboStyle");
+        QCOMPARE(styles->count(), 4);
+        styles->setCurrentIndex(index);
+        child<QPushButton>(dialog, "pushButtonOK")->click();
+        QTEST(dialog.currentFont().bold(), "bold");
+        QTEST(dialog.currentFont().italic(), "italic");
+    }
+
+    void typedSizeAndPlainTextAreTaken()
+    {
+        fontSetting dialog;
+        child<QComboBox>(dialog, "comboBoxSize")->setEditText("30");
+        dialog.setPreviewText("<b>strong</b> words");
+        child<QPushButton>(dialog, "pushButtonOK")->click();
+        QCOMPARE(dialog.currentFont().pointSize(), 30);
+        QCOMPARE(dialog.previewText(), QString("strong words"));
+    }
+
+    void aCancelledColourChangesNothing()
+    {
+        ScriptedFontSetting dialog;
+        dialog.setTextColor(Qt::blue);
+        child<QToolButton>(dialog, "toolButton")->click();
+        QCOMPARE(dialog.textColor(), QColor(Qt::blue));
+        dialog.answer = Qt::red;
+        child<QToolButton>(dialog, "toolButton")->click();
+        QCOMPARE(dialog.asked, 2);
+        QCOMPARE(dialog.textColor(), QColor(Qt::red));
+    }
+};
+
+QTEST_MAIN(EditorFontSettingTest)
+#include "test_editor_fontsetting.moc"

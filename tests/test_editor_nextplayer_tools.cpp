@@ -1,0 +1,280 @@
+// The edit dialog's Crop, Trim, Effect and Watermark tabs and the result they
+// give, on a dialog that knows its job's source size and duration.
+#include "editor/launchlist.h"
+#include "editor/nextplayer.h"
+#include "testmedia.h"
+#include "widgetlookup.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QtTest>
+
+namespace {
+EditLaunch launchWith(const QStringList &settings, const QString &watermarkSettings = QString(),
+                      const QString &watermarkImage = QString())
+{
+    EditLaunch launch;
+    launch.launchSettings = settings;
+    launch.initialTab = {"0"};
+    launch.watermarkSettings = watermarkSettings;
+    launch.watermarkImagePath = watermarkImage;
+    return launch;
+}
+
+const QStringList untouched = {"0", "0", "0", "0", "0", "0", "0", "0", "-1", "20"};
+
+// Presses a trim marker, moves the held pointer to x (dialog coordinates) and releases it.
+void dragMarker(QPushButton *marker, int x)
+{
+    const QPoint grip(4, 4);
+    QTest::mousePress(marker, Qt::LeftButton, {}, grip);
+    const QPointF to(x - marker->x(), grip.y());
+    QMouseEvent move(QEvent::MouseMove, to, marker->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(marker, &move);
+    QTest::mouseRelease(marker, Qt::LeftButton, {}, grip);
+}
+
+void setTime(nextPlayer &dialog, const char *field, int seconds)
+{
+    child<QTimeEdit>(dialog, field)->setTime(QTime(0, 0).addSecs(seconds));
+}
+}
+
+class EditorNextPlayerToolsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QDir::setCurrent(builtProgramFolder());
+    }
+
+    void timeTexts_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("negative") << -3.0 << "00:00:00";
+        QTest::newRow("rounds up") << 59.5 << "00:01:00";
+        QTest::newRow("rounds down") << 3599.4 << "00:59:59";
+        QTest::newRow("100 hours") << 360000.0 << "100:00:00";
+    }
+    void timeTexts()
+    {
+        QFETCH(double, seconds);
+        QTEST(nextPlayer::secondsToTimeText(seconds), "text");
+    }
+
+    void cropEdgesAreEvenAndTheSizeFollows()
+    {
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(640, 480), 120);
+        dialog.applyLaunch(launchWith({"13", "7", "0", "101", "0", "0", "0", "0", "-1", "20"}));
+        QCOMPARE(child<QLabel>(dialog, "labelOriginal")->text(), QString("640 x 480"));
+        QCOMPARE(child<QLabel>(dialog, "labelCropSize")->text(), QString("628 x 374"));
+        const EditResult edit = dialog.buildEditResult();
+        QCOMPARE(QList<int>({edit.cropLeft, edit.cropTop, edit.cropRight, edit.cropBottom, edit.cropWidth, edit.cropHeight}),
+                 QList<int>({12, 6, 0, 100, 628, 374}));
+
+        child<QSpinBox>(dialog, "spinBoxRight_X")->setValue(100);
+        QVERIFY(child<QSpinBox>(dialog, "spinBoxRight")->maximum() < 540);
+        child<QPushButton>(dialog, "resetCrop")->click();
+        QCOMPARE(child<QLabel>(dialog, "labelCropSize")->text(), QString("640 x 480"));
+    }
+
+    // Before the first picture the frame fills the 344 x 258 preview area.
+    void draggingTheLeftEdgeMovesIt()
+    {
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(688, 516), 60);
+        dialog.applyLaunch(launchWith(untouched));
+        dialog.show();
+        auto *left = child<QSpinBox>(dialog, "spinBoxRight_X");
+        const int middle = 65 + 258 / 2;
+        QTest::mouseMove(&dialog, QPoint(20, middle));
+        QCOMPARE(dialog.cursor().shape(), Qt::SizeHorCursor);
+        QTest::mousePress(&dialog, Qt::LeftButton, {}, QPoint(20, middle));
+        QTest::mouseMove(&dialog, QPoint(66, middle));
+        QCOMPARE(left->value(), 100);
+        QTest::mouseMove(&dialog, QPoint(116, middle));
+        QTest::mouseRelease(&dialog, Qt::LeftButton, {}, QPoint(116, middle));
+        QCOMPARE(left->value(), 200);
+        QCOMPARE(child<QLabel>(dialog, "labelCropSize")->text(), QString("488 x 516"));
+        QCOMPARE(child<QSpinBox>(dialog, "spinBoxTop_Y")->value(), 0);
+
+        // The edge stops short of the right one.
+        QTest::mousePress(&dialog, Qt::LeftButton, {}, QPoint(116, middle));
+        QTest::mouseMove(&dialog, QPoint(400, middle));
+        QTest::mouseRelease(&dialog, Qt::LeftButton, {}, QPoint(400, middle));
+        QCOMPARE(left->value(), 688 - 16);
+    }
+
+    // A 120 s file: the track is 665 pixels long.
+    void trimFieldsAndMarkers()
+    {
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(320, 240), 120);
+        dialog.applyLaunch(launchWith(untouched));
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 2, 0));
+
+        setTime(dialog, "timeEditFirst", 30);
+        child<QPushButton>(dialog, "pushButtonStart")->click();
+        QCOMPARE(child<QPushButton>(dialog, "pushButton_3")->x(), 187);
+        setTime(dialog, "timeEditLast", 90);
+        child<QPushButton>(dialog, "pushButtonEnd")->click();
+        QCOMPARE(child<QPushButton>(dialog, "pushButton_4")->x(), 528);
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditTrim")->time(), QTime(0, 1, 0));
+
+        // A start at or after the end moves to one second before it.
+        child<QTimeEdit>(dialog, "timeEditFirst")->setMaximumTime(QTime(0, 2, 0));
+        setTime(dialog, "timeEditFirst", 100);
+        child<QPushButton>(dialog, "pushButtonStart")->click();
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditFirst")->time(), QTime(0, 1, 29));
+
+        // The result takes the duration from start and end, whatever the field shows.
+        setTime(dialog, "timeEditTrim", 5);
+        const EditResult edit = dialog.buildEditResult();
+        QCOMPARE(edit.start, 89);
+        QCOMPARE(edit.duration, 1);
+    }
+
+    void draggingTheMarkers()
+    {
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(320, 240), 120);
+        dialog.applyLaunch(launchWith(untouched));
+        dialog.show();
+        auto *start = child<QPushButton>(dialog, "pushButton_3");
+        dragMarker(start, 200);
+        QCOMPARE(start->x(), 200);
+        QCOMPARE(child<QSlider>(dialog, "horizontalSliderTime")->value(), 2692);
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditFirst")->time(), QTime(0, 0, 32));
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditTrim")->time(), QTime(0, 1, 28));
+
+        dragMarker(child<QPushButton>(dialog, "pushButton_4"), 800);
+        QCOMPARE(child<QSlider>(dialog, "horizontalSliderTime")->value(), 10000);
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 2, 0));
+    }
+
+    void savedTrimAndEffectsOpenAsStored()
+    {
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(320, 240), 120);
+        dialog.applyLaunch(launchWith({"0", "0", "0", "0", "33", "35", "-33", "30", "90", "20"}));
+        QCOMPARE(child<QSlider>(dialog, "hSliderSaturation")->value(), 33);
+        QCOMPARE(child<QLabel>(dialog, "labelContr")->text(), QString("-33"));
+        QCOMPARE(dialog.previewEngine().host().previewContrast.load(), -33);
+        const EditResult edit = dialog.buildEditResult();
+        QCOMPARE(edit.start, 30);
+        QCOMPARE(edit.duration, 60);
+    }
+
+    // Opened before the file's length is known: the markers stay on the track.
+    void unknownLengthDividesNothing()
+    {
+        nextPlayer dialog;
+        dialog.applyLaunch(launchWith(untouched));
+        QCOMPARE(child<QPushButton>(dialog, "pushButton_3")->x(), 30);
+        QCOMPARE(child<QPushButton>(dialog, "pushButton_4")->x(), 700);
+        QCOMPARE(dialog.buildEditResult().duration, 0);
+    }
+
+    void effectChangesTheResultPreview()
+    {
+        nextPlayer dialog;
+        EditLaunch launch = launchWith(untouched);
+        launch.inputFile = mediaPath("h264_aac.mp4");
+        dialog.applyLaunch(launch);
+        dialog.show();
+        const QPoint inResult(550, 190);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, 3000);
+        auto colourfulness = [&] {
+            const QColor pixel = dialog.grab().toImage().pixelColor(inResult);
+            return qMax(qMax(pixel.red(), pixel.green()), pixel.blue()) - qMin(qMin(pixel.red(), pixel.green()), pixel.blue());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(colourfulness() > 60, 3000);
+        child<QSlider>(dialog, "hSliderSaturation")->setValue(-100);
+        QTRY_VERIFY_WITH_TIMEOUT(colourfulness() < 10, 3000);
+    }
+
+    void watermarkSettingsComeBackAsStored()
+    {
+        const QString stored = "-watermark,0,-Horizontal,300,-Vertical,150,-Transparent,20,-family,Carlito,-size,36,"
+                               "-bold,1,-italic,1,-red,10,-green,20,-blue,30,-text,Hi%2C \"you\"  there,";
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(640, 480), 60);
+        dialog.applyLaunch(launchWith(untouched, stored));
+        QVERIFY(child<QCheckBox>(dialog, "checkBoxEnableWatermark")->isChecked());
+        QVERIFY(child<QRadioButton>(dialog, "radioButtonText")->isChecked());
+        QCOMPARE(child<QLineEdit>(dialog, "lineEditText")->text(), QString("Hi, \"you\"  there"));
+        QCOMPARE(child<QSpinBox>(dialog, "spinBoxHorizontal")->value(), 300);
+        QCOMPARE(child<QSpinBox>(dialog, "spinBoxVertical")->value(), 150);
+        QCOMPARE(dialog.buildEditResult().watermark->toString(), stored);
+
+        const QString picture = "-watermark,1,-Horizontal,20,-Vertical,20,-Transparent,30,-imagePath,/p/logo.png,"
+                                "-waterWid,120,-waterHei,60";
+        nextPlayer pictureDialog;
+        pictureDialog.setSourceDetails(QSize(640, 480), 60);
+        pictureDialog.applyLaunch(launchWith(untouched, picture));
+        QVERIFY(child<QRadioButton>(pictureDialog, "radioButtonText")->isEnabled());
+        QVERIFY(child<QRadioButton>(pictureDialog, "radioButtonPicture")->isChecked());
+        QVERIFY(!child<QSpinBox>(pictureDialog, "spinBoxWatermarkWidth")->isHidden());
+        QVERIFY(!child<QLabel>(pictureDialog, "labelwater")->isHidden());
+        QCOMPARE(pictureDialog.buildEditResult().watermark->toString(), picture);
+    }
+
+    void tooWideATextIsKeptAndFlagged()
+    {
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(160, 120), 10);
+        dialog.applyLaunch(launchWith(untouched, "-watermark,0,-Horizontal,0,-Vertical,0,-Transparent,0,-family,Carlito,"
+                                                 "-size,48,-bold,1,-italic,0,-red,255,-green,255,-blue,255,-text,short,"));
+        auto *text = child<QLineEdit>(dialog, "lineEditText");
+        QVERIFY(text->toolTip().isEmpty());
+        const QString wide = "a text far too wide for a small picture";
+        text->setText(wide);
+        QTest::qWait(100);   // repaints change nothing
+        QCOMPARE(text->text(), wide);
+        QVERIFY(!text->toolTip().isEmpty());
+    }
+
+    // OK writes the job's watermark picture from what the dialog holds: the
+    // part inside the crop, or nothing at all when the watermark is off.
+    void okWritesTheWatermarkPicture()
+    {
+        QTemporaryDir folder;
+        const QString image = folder.filePath("avsifile1.png");
+        const QString text = "-watermark,0,-Horizontal,8,-Vertical,8,-Transparent,0,-family,Carlito,-size,20,"
+                             "-bold,1,-italic,0,-red,255,-green,0,-blue,0,-text,MARK,";
+        {
+            nextPlayer dialog;
+            dialog.setSourceDetails(QSize(320, 240), 10);
+            dialog.applyLaunch(launchWith({"4", "4", "4", "4", "0", "0", "0", "0", "-1", "20"}, text, image));
+            child<QPushButton>(dialog, "pushButtonOK")->click();
+        }
+        const QImage written(image);
+        QCOMPARE(written.size(), QSize(312, 232));
+        bool red = false;
+        for (int y = 0; y < 40 && !red; ++y)
+            for (int x = 0; x < 80 && !red; ++x)
+                red = qAlpha(written.pixel(x, y)) > 200 && qRed(written.pixel(x, y)) > 200;
+        QVERIFY(red);
+        QVERIFY(qAlpha(written.pixel(300, 220)) == 0);
+
+        nextPlayer off;
+        off.setSourceDetails(QSize(320, 240), 10);
+        off.applyLaunch(launchWith(untouched, text, image));
+        child<QCheckBox>(off, "checkBoxEnableWatermark")->click();
+        child<QPushButton>(off, "pushButtonOK")->click();
+        QCOMPARE(QFileInfo(image).size(), 0);
+        QVERIFY(!off.buildEditResult().watermark);
+    }
+};
+
+QTEST_MAIN(EditorNextPlayerToolsTest)
+#include "test_editor_nextplayer_tools.moc"

@@ -1,0 +1,99 @@
+// The playback's timing rules: when a picture is due, when a late one is
+// dropped, and how resuming moves the clocks.
+#include "player/playerclock.h"
+
+#include <QtTest>
+
+class PlayerClockTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pictureTargetTime_data()
+    {
+        QTest::addColumn<double>("lastFramePts");
+        QTest::addColumn<double>("lastFrameDelay");
+        QTest::addColumn<double>("pts");
+        QTest::addColumn<bool>("soundIsMaster");
+        QTest::addColumn<double>("videoAheadOfSound");
+        QTest::addColumn<double>("delay");
+        QTest::addColumn<double>("believedDelay");
+
+        // The first picture after a flush is due at the flush's time.
+        QTest::newRow("first after a flush") << 9.2e18 << 0.0 << 1.0 << false << 0.0 << 0.0 << 0.0;
+        QTest::newRow("next picture") << 1.0 << 0.04 << 1.04 << false << 0.0 << 0.04 << 0.04;
+        QTest::newRow("new distance is believed") << 1.0 << 0.04 << 1.05 << false << 0.0 << 0.05 << 0.05;
+        QTest::newRow("a 10 s jump keeps the distance") << 1.0 << 0.04 << 11.0 << false << 0.0 << 0.04 << 0.04;
+        QTest::newRow("stamp going back keeps the distance") << 1.0 << 0.04 << 0.5 << false << 0.0 << 0.04 << 0.04;
+        QTest::newRow("0.5 s behind the sound: at once") << 1.0 << 0.04 << 1.04 << true << -0.5 << 0.0 << 0.04;
+        QTest::newRow("0.5 s ahead of the sound: twice") << 1.0 << 0.04 << 1.04 << true << 0.5 << 0.08 << 0.04;
+        QTest::newRow("12 s behind: no correction") << 1.0 << 0.04 << 1.04 << true << -12.0 << 0.04 << 0.04;
+        QTest::newRow("within the threshold") << 1.0 << 0.04 << 1.04 << true << -0.03 << 0.04 << 0.04;
+        QTest::newRow("no sound: no correction") << 1.0 << 0.04 << 1.04 << false << -0.5 << 0.04 << 0.04;
+    }
+    void pictureTargetTime()
+    {
+        QFETCH(double, lastFramePts);
+        QFETCH(double, lastFrameDelay);
+        QFETCH(double, pts);
+        QFETCH(bool, soundIsMaster);
+        QFETCH(double, videoAheadOfSound);
+        QFETCH(double, delay);
+        QFETCH(double, believedDelay);
+        FrameSchedule schedule{100.0, lastFramePts, lastFrameDelay};
+        const double target = ::pictureTargetTime(schedule, pts, soundIsMaster, 50.0 + videoAheadOfSound, 50.0, 100.0);
+        QCOMPARE(target, 100.0 + delay);
+        QCOMPARE(schedule.frameTimer, target);
+        QCOMPARE(schedule.lastFramePts, pts);
+        QCOMPARE(schedule.lastFrameDelay, believedDelay);
+    }
+
+    void aScheduleLeftBehindRestartsFromNow()
+    {
+        FrameSchedule schedule{100.0, 1.0, 0.04};
+        QCOMPARE(::pictureTargetTime(schedule, 1.04, true, 49.0, 50.0, 102.0), 102.0);
+        QCOMPARE(::pictureTargetTime(schedule, 1.08, false, 0.0, 0.0, 102.0), 102.04);
+    }
+
+    void judgeDuePicture_data()
+    {
+        QTest::addColumn<double>("lateBy");
+        QTest::addColumn<int>("queued");
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<bool>("drop");
+        QTest::newRow("on time") << -0.01 << 2 << false << false;
+        QTest::newRow("late, another queued") << 0.01 << 2 << true << true;
+        QTest::newRow("late alone") << 0.3 << 1 << true << false;
+        QTest::newRow("over 0.5 s late alone") << 0.6 << 1 << true << true;
+    }
+    void judgeDuePicture()
+    {
+        QFETCH(double, lateBy);
+        QFETCH(int, queued);
+        QFETCH(bool, late);
+        QFETCH(bool, drop);
+        const LateVerdict verdict = ::judgeDuePicture(10.0 + lateBy, 10.0, queued);
+        QCOMPARE(verdict.late, late);
+        QCOMPARE(verdict.drop, drop);
+    }
+
+    // Paused at wall time 100 on a picture of stamp 5 shown at 99; resumed at 102.
+    void resumeMovesTheScheduleByThePause_data()
+    {
+        QTest::addColumn<bool>("demuxerCannotPause");
+        QTest::addColumn<double>("displayedPts");
+        QTest::newRow("file: the demuxer cannot pause") << true << 5.0;
+        QTest::newRow("the demuxer paused too") << false << 8.0;
+    }
+    void resumeMovesTheScheduleByThePause()
+    {
+        QFETCH(bool, demuxerCannotPause);
+        QFETCH(double, displayedPts);
+        const PauseClocks paused{99.04, 5.0, 5.0 - 99.0};
+        const PauseClocks resumed = resumedClocks(paused, 102.0, demuxerCannotPause);
+        QCOMPARE(resumed.frameTimer, 99.04 + 3.0);
+        QCOMPARE(resumed.displayedPts, displayedPts);
+        QCOMPARE(resumed.displayedPtsDrift, displayedPts - 102.0);
+    }
+};
+
+QTEST_APPLESS_MAIN(PlayerClockTest)
+#include "test_player_clock.moc"

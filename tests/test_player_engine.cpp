@@ -1,0 +1,351 @@
+// The preview engine playing generated clips headless (dummy sound driver):
+// pictures and clock, pause, seek, end of file, failures, teardown, sound-only
+// files, bitmap subtitles and volume.
+#include "player/previewengine.h"
+#include "processstate.h"
+#include "numberedclip.h"
+#include "testmedia.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace {
+
+// Remuxes the numbered Matroska clip into 'path' with one dvdsub subtitle: an
+// opaque white box at 'box', shown from 1 s to 2 s.
+bool writeSubtitledClip(const QString &path, const QRect &box)
+{
+    AVFormatContext *input = nullptr;
+    if (avformat_open_input(&input, mediaPath("frame_numbers.mkv").toUtf8().constData(), nullptr, nullptr) < 0)
+        return false;
+    avformat_find_stream_info(input, nullptr);
+    AVFormatContext *output = nullptr;
+    avformat_alloc_output_context2(&output, nullptr, "matroska", path.toUtf8().constData());
+    AVStream *video = avformat_new_stream(output, nullptr);
+    const int inputVideo = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    avcodec_parameters_copy(video->codecpar, input->streams[inputVideo]->codecpar);
+    video->time_base = input->streams[inputVideo]->time_base;
+
+    const AVCodec *codec = avcodec_find_encoder(AV_CODEC_ID_DVD_SUBTITLE);
+    AVCodecContext *encoder = avcodec_alloc_context3(codec);
+    encoder->width = video->codecpar->width;
+    encoder->height = video->codecpar->height;
+    encoder->time_base = AVRational{1, 1000};
+    if (avcodec_open2(encoder, codec, nullptr) < 0)
+        return false;
+    AVStream *subtitles = avformat_new_stream(output, nullptr);
+    avcodec_parameters_from_context(subtitles->codecpar, encoder);
+    subtitles->time_base = AVRational{1, 1000};
+    avio_open(&output->pb, path.toUtf8().constData(), AVIO_FLAG_WRITE);
+    if (avformat_write_header(output, nullptr) < 0)
+        return false;
+
+    std::vector<uint8_t> indices(size_t(box.width() * box.height()), 1);
+    uint32_t palette[4] = {0x00000000, 0xffffffff, 0xff000000, 0xff808080};
+    AVSubtitleRect rect{};
+    rect.x = box.x();
+    rect.y = box.y();
+    rect.w = box.width();
+    rect.h = box.height();
+    rect.nb_colors = 4;
+    rect.type = SUBTITLE_BITMAP;
+    rect.data[0] = indices.data();
+    rect.linesize[0] = box.width();
+    rect.data[1] = reinterpret_cast<uint8_t *>(palette);
+    AVSubtitleRect *rects[] = {&rect};
+    AVSubtitle subtitle{};
+    subtitle.end_display_time = 1000;
+    subtitle.num_rects = 1;
+    subtitle.rects = rects;
+    subtitle.pts = AV_TIME_BASE;
+    uint8_t buffer[65536];
+    const int size = avcodec_encode_subtitle(encoder, buffer, sizeof buffer, &subtitle);
+
+    AVPacket *packet = av_packet_alloc();
+    bool subtitleWritten = false;
+    while (av_read_frame(input, packet) >= 0) {
+        if (packet->stream_index != inputVideo) {
+            av_packet_unref(packet);
+            continue;
+        }
+        if (!subtitleWritten && packet->pts * av_q2d(video->time_base) >= 1.0) {
+            AVPacket *subtitlePacket = av_packet_alloc();
+            av_new_packet(subtitlePacket, size);
+            memcpy(subtitlePacket->data, buffer, size_t(size));
+            subtitlePacket->pts = subtitlePacket->dts = 1000;
+            subtitlePacket->duration = 1000;
+            subtitlePacket->stream_index = 1;
+            av_interleaved_write_frame(output, subtitlePacket);
+            av_packet_free(&subtitlePacket);
+            subtitleWritten = true;
+        }
+        packet->stream_index = 0;
+        av_packet_rescale_ts(packet, input->streams[inputVideo]->time_base, video->time_base);
+        av_interleaved_write_frame(output, packet);
+    }
+    av_write_trailer(output);
+    av_packet_free(&packet);
+    avio_closep(&output->pb);
+    avformat_free_context(output);
+    avcodec_free_context(&encoder);
+    avformat_close_input(&input);
+    return subtitleWritten;
+}
+
+// Every sample of a signed 16-bit stream is zero.
+bool onlySilence(const QByteArray &samples)
+{
+    return std::all_of(samples.begin(), samples.end(), [](char byte) { return byte == 0; });
+}
+
+} // namespace
+
+class PlayerEngineTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PreviewEngine> engine;
+
+    void startMain(const QString &file)
+    {
+        engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
+        engine->host().renderToImage = 1;
+        engine->startPreview(file);
+    }
+    // Waits (serving the engine's events) until the shown picture is 'frame' or later.
+    bool waitForPictureFrom(int frame, int timeoutMs = 3000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            QTest::qWait(10);
+            const QImage &picture = engine->host().previewImage;
+            if (!picture.isNull() && frameNumber(picture) >= frame)
+                return true;
+        }
+        return false;
+    }
+
+private slots:
+    void cleanup()
+    {
+        engine.reset();
+    }
+
+    void playShowsPicturesOnAClockThatFollowsWallTime()
+    {
+        startMain(mediaPath("frame_numbers.mkv"));
+        QVERIFY(waitForPictureFrom(5));
+        const double startTime = engine->host().playbackTime;
+        QElapsedTimer wall;
+        wall.start();
+        QTest::qWait(1500);
+        // The dummy sound driver paces the clock by sleeping, so a busy machine slows it somewhat.
+        const double pace = (engine->host().playbackTime - startTime) / (wall.elapsed() / 1000.0);
+        QVERIFY2(pace > 0.7 && pace < 1.2, qPrintable(QString::number(pace)));
+        // The picture shown is the one of the clock (25 pictures a second).
+        const int shown = frameNumber(engine->host().previewImage);
+        QVERIFY2(qAbs(shown - engine->host().playbackTime * 25) <= 3, qPrintable(QString::number(shown)));
+        QCOMPARE(engine->durationMicroseconds(), int64_t(4000000));
+    }
+
+    void pauseFreezesTheClockAndResumeGoesOn()
+    {
+        startMain(mediaPath("frame_numbers.mkv"));
+        QVERIFY(waitForPictureFrom(10));
+        QCOMPARE(engine->togglePause(), 1);
+        QTest::qWait(100);
+        const double pausedAt = engine->host().playbackTime;
+        const int pausedFrame = frameNumber(engine->host().previewImage);
+        QTest::qWait(300);
+        QCOMPARE(engine->host().playbackTime, pausedAt);
+        QCOMPARE(frameNumber(engine->host().previewImage), pausedFrame);
+
+        QCOMPARE(engine->togglePause(), 0);
+        QTest::qWait(400);
+        const double resumedFor = engine->host().playbackTime - pausedAt;
+        QVERIFY2(resumedFor > 0.25 && resumedFor < 0.55, qPrintable(QString::number(resumedFor)));
+    }
+
+    void seekLandsOnTheTarget_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("starts at 0") << "frame_numbers.mkv";
+        QTest::newRow("MPEG-TS, starts above 0") << "frame_numbers.ts";
+    }
+    void seekLandsOnTheTarget()
+    {
+        QFETCH(QString, file);
+        startMain(mediaPath(file));
+        QVERIFY(waitForPictureFrom(1));
+        engine->requestSeek(500000);    // replaced by the next request
+        engine->requestSeek(2400000);   // picture 60
+        QVERIFY(waitForPictureFrom(55));
+        const int shown = frameNumber(engine->host().previewImage);
+        QVERIFY2(shown >= 60 && shown <= 68, qPrintable(QString::number(shown)));
+        QTRY_VERIFY(qAbs(engine->host().playbackTime - shown / 25.0) < 0.2);
+    }
+
+    void theEndIsReachedAndReported()
+    {
+        startMain(mediaPath("frame_numbers.mkv"));
+        QVERIFY(waitForPictureFrom(1));
+        engine->requestSeek(3500000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(engine->host().endOfMedia), 1, 3000);
+        QVERIFY(engine->isPaused());
+        QCOMPARE(frameNumber(engine->host().previewImage), 99);
+        // Stop rewinds: a seek to the start, played on, shows the first pictures again.
+        engine->host().endOfMedia = 0;
+        engine->togglePause();
+        engine->requestSeek(0);
+        QTRY_VERIFY_WITH_TIMEOUT(frameNumber(engine->host().previewImage) < 20, 2000);
+        QCOMPARE(int(engine->host().endOfMedia), 0);
+    }
+
+    void aFileThatCannotBeOpenedEndsQuietly()
+    {
+        engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
+        QSignalSpy ended(engine.get(), &PreviewEngine::playbackEnded);
+        QSignalSpy messages(engine.get(), &PreviewEngine::engineMessage);
+        engine->startPreview(mediaPath("no such file.mkv"));
+        QVERIFY(ended.wait(2000));
+        QVERIFY(!engine->hasActivePlayer());
+        QCOMPARE(int(engine->host().stopLoop), 1);
+        QCOMPARE(messages.count(), 0);
+    }
+
+    void aFileWithoutStreamsIsReported()
+    {
+        engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
+        QSignalSpy ended(engine.get(), &PreviewEngine::playbackEnded);
+        QSignalSpy messages(engine.get(), &PreviewEngine::engineMessage);
+        engine->startPreview(mediaPath("subtitles_only.mkv"));
+        QVERIFY(ended.wait(2000));
+        QCOMPARE(messages.count(), 1);
+    }
+
+    void stopWhileDecodingReturnsPromptlyAndLeavesNoThread()
+    {
+        const int threadsBefore = threadCount();
+        startMain(mediaPath("tenbit_51.mp4"));
+        QTest::qWait(300);
+        QVERIFY(threadCount() > threadsBefore);
+        QElapsedTimer timer;
+        timer.start();
+        engine->stopMainPlayer();
+        // Prompt, not waiting for the clip: a busy machine may still take a while.
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!engine->hasActivePlayer());
+        QTRY_COMPARE(threadCount(), threadsBefore);
+    }
+
+    void variedFilesPlay_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("H.264 and AAC") << "h264_aac.mp4";
+        QTest::newRow("anamorphic PAL") << "pal_16x15.mp4";
+        QTest::newRow("10-bit pictures, 5.1 sound") << "tenbit_51.mp4";
+        QTest::newRow("MPEG-4 and MP3 in AVI") << "mpeg4_mp3.avi";
+        QTest::newRow("pictures only") << "video_only.mp4";
+    }
+    void variedFilesPlay()
+    {
+        QFETCH(QString, file);
+        startMain(mediaPath(file));
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->host().previewImage.isNull(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 0.5, 2000);
+        QVERIFY(!isBlack(engine->host().previewImage));
+    }
+
+    void aSoundOnlyFileDrawsItsVisualisation()
+    {
+        engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
+        engine->setDisplayCanvasSize(QSize(200, 120));
+        engine->startPreview(mediaPath("audio.wav"));
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->host().canvas.image.isNull(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!isBlack(engine->host().canvas.image), 2000);
+        QCOMPARE(engine->host().canvas.image.size(), QSize(200, 120));
+        QVERIFY(!engine->hasVideo());
+    }
+
+    void aBitmapSubtitleShowsInThePictureAtItsTime()
+    {
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("subtitled.mkv");
+        const QRect box(8, 8, 16, 8);
+        QVERIFY(writeSubtitledClip(clip, box));
+        startMain(clip);
+        auto boxIsWhite = [&] {
+            const QImage &picture = engine->host().previewImage;
+            return !picture.isNull() && qGray(picture.pixel(box.center())) > 230;
+        };
+        QVERIFY(waitForPictureFrom(5));
+        QVERIFY(!boxIsWhite());
+        QVERIFY(waitForPictureFrom(30));
+        QVERIFY(boxIsWhite());
+        QVERIFY(qGray(engine->host().previewImage.pixel(40, 40)) < 230);
+        QVERIFY(waitForPictureFrom(55));
+        QVERIFY(!boxIsWhite());
+    }
+
+    void volumeZeroPlaysOnlySilence_data()
+    {
+        QTest::addColumn<int>("volume");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("muted") << 0 << true;
+        QTest::newRow("full") << 128 << false;
+    }
+    void volumeZeroPlaysOnlySilence()
+    {
+        QFETCH(int, volume);
+        QFETCH(bool, silent);
+        QTemporaryDir folder;
+        const QString output = folder.filePath("sound.raw");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", output.toUtf8());
+        engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
+        engine->host().playerVolume = volume;
+        engine->startPreview(mediaPath("audio.wav"));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 0.5, 3000);
+        engine.reset();
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        QFile written(output);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray samples = written.readAll();
+        QVERIFY(samples.size() > 44100);
+        QCOMPARE(onlySilence(samples), silent);
+    }
+
+    void theDialogInstanceRendersAdjustedPicturesBesideTheMainOne()
+    {
+        startMain(mediaPath("frame_numbers.mkv"));
+        PreviewEngine dialog(PreviewRole::Dialog);
+        dialog.host().renderToImage = 1;
+        dialog.host().previewBrightness = 100;
+        dialog.startDialogPreview(mediaPath("pal_16x15.mp4"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.host().adjustedImage.isNull(), 2000);
+        QVERIFY(waitForPictureFrom(10));
+        QCOMPARE(dialog.host().sourceImage.size(), QSize(720, 576));
+        QCOMPARE(dialog.host().imageRect, QRectF(27, 65, 322, 258));
+        const QPoint probe(360, 500);
+        QVERIFY(qGray(dialog.host().adjustedImage.pixel(probe)) > qGray(dialog.host().sourceImage.pixel(probe)));
+        QVERIFY(engine->host().sourceImage.isNull());
+
+        dialog.stopDialogPlayer();
+        QCOMPARE(dialog.host().adjustedImage.size(), QSize(2, 1));
+        QCOMPARE(int(dialog.host().stopLoop), -1);
+        QVERIFY(engine->isRunning());
+    }
+};
+
+QTEST_MAIN(PlayerEngineTest)
+#include "test_player_engine.moc"

@@ -1,0 +1,207 @@
+// The main window's preview of a job made from a generated clip, offscreen:
+// Play, Pause, Stop, the position slider, snapshots in every format, and the
+// playback's teardown when the list changes or the window closes.
+#include "addfixture.h"
+#include "player/mainpreview.h"
+#include "shell/mainwindow.h"
+#include "settings/settings.h"
+#include "numberedclip.h"
+#include "testmedia.h"
+#include "widgetlookup.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QLabel>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+class MainPreviewTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScratchProgramFolder> programFolder;
+    std::unique_ptr<QTemporaryDir> snapshots;
+    std::unique_ptr<MainWindow> window;
+
+    template <typename Widget = QWidget>
+    Widget *widget(const char *name) { return child<Widget>(*window, name); }
+    QString timeText() { return widget<QLabel>("labelTime")->text(); }
+    void invoke(const char *slot) { QVERIFY(QMetaObject::invokeMethod(window.get(), slot)); }
+
+    void addJobAndPlay(const QString &fixture)
+    {
+        dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath(fixture))});
+        auto *list = widget<QTreeWidget>("treeWidget");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        widget<QAbstractButton>("PlayButton")->click();
+    }
+    QImage shownPicture() { return widget("MovieWidget")->grab().toImage(); }
+    // Waits until the preview area shows a picture of the clip numbered above 'frame'.
+    bool waitForPictureAfter(int frame)
+    {
+        const PlayerHostState &host = window->findChild<MainPreview *>()->engine().host();
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 3000) {
+            QTest::qWait(20);
+            if (!host.previewImage.isNull() && frameNumber(shownPicture()) > frame)
+                return true;
+        }
+        return false;
+    }
+
+private slots:
+    void init()
+    {
+        programFolder = std::make_unique<ScratchProgramFolder>();
+        snapshots = std::make_unique<QTemporaryDir>();
+        AppSettings().setSnapshotFolder(snapshots->path() + '/');
+        window = std::make_unique<MainWindow>();
+        window->show();
+    }
+    void cleanup()
+    {
+        window.reset();
+        snapshots.reset();
+        programFolder.reset();
+    }
+
+    void playPauseAndStop()
+    {
+        addJobAndPlay("frame_numbers.mkv");
+        QVERIFY(widget("PauseButton")->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(timeText(), QString("00:00:01 / 00:00:04"), 2500);
+
+        widget<QAbstractButton>("PauseButton")->click();
+        QTest::qWait(400);
+        const QString held = timeText();
+        QTest::qWait(700);
+        QCOMPARE(timeText(), held);
+
+        widget<QAbstractButton>("StopButton")->click();
+        QCOMPARE(timeText(), QString("00:00:00 / 00:00:04"));
+        QVERIFY(widget("PlayButton")->isVisible());
+        QVERIFY(!widget("PauseButton")->isVisible());
+        // Rewound and paused there.
+        QTRY_COMPARE(widget<QSlider>("horizontalSlider")->value(), 0);
+        QTRY_VERIFY(window->findChild<MainPreview *>()->engine().isPaused());
+    }
+
+    void theSliderSeeksToItsPosition()
+    {
+        addJobAndPlay("frame_numbers.mkv");
+        QVERIFY(waitForPictureAfter(3));
+        invoke("on_horizontalSlider_sliderPressed");
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_horizontalSlider_sliderMoved", Q_ARG(int, 50)));
+        invoke("on_horizontalSlider_sliderReleased");
+        // 50 % of 4 s is picture 50; the preview plays on from there.
+        QTRY_VERIFY_WITH_TIMEOUT(frameNumber(shownPicture()) >= 50, 2000);
+        QVERIFY(frameNumber(shownPicture()) < 70);
+    }
+
+    void capturesAreNumberedInTheChosenFormat_data()
+    {
+        QTest::addColumn<QByteArray>("formatSlot");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("TIFF") << QByteArray("settiff") << ".tiff";
+        QTest::newRow("BMP") << QByteArray("setbmp") << ".bmp";
+        QTest::newRow("PNG") << QByteArray("setpng") << ".png";
+        QTest::newRow("JPEG high") << QByteArray("setjpgH") << ".jpg";
+        QTest::newRow("JPEG standard") << QByteArray("setjpgS") << ".jpg";
+        QTest::newRow("JPEG low") << QByteArray("setjpgL") << ".jpg";
+    }
+    void capturesAreNumberedInTheChosenFormat()
+    {
+        QFETCH(QByteArray, formatSlot);
+        QFETCH(QString, extension);
+        invoke(formatSlot.constData());
+        addJobAndPlay("frame_numbers.mkv");
+        QVERIFY(waitForPictureAfter(3));
+        widget<QAbstractButton>("PauseButton")->click();
+        auto *capture = widget<QAbstractButton>("captureButton");
+        capture->click();
+        capture->click();
+        for (const QString name : {"pic0", "pic1"}) {
+            QImageReader reader(snapshots->filePath(name + extension));
+            const QImage saved = reader.read();
+            QVERIFY2(!saved.isNull(), qPrintable(name + extension + ": " + reader.errorString()));
+            QCOMPARE(saved.size(), QSize(64, 48));
+        }
+        QVERIFY(!QFile::exists(snapshots->filePath("pic2" + extension)));
+    }
+
+    void lowerJpegQualityGivesSmallerFiles()
+    {
+        addJobAndPlay("h264_aac.mp4");
+        QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<MainPreview *>()->shownPicture().isNull(), 2000);
+        widget<QAbstractButton>("PauseButton")->click();
+        for (const char *slot : {"setjpgH", "setjpgS", "setjpgL"}) {
+            invoke(slot);
+            widget<QAbstractButton>("captureButton")->click();
+        }
+        const qint64 high = QFileInfo(snapshots->filePath("pic0.jpg")).size();
+        const qint64 standard = QFileInfo(snapshots->filePath("pic1.jpg")).size();
+        const qint64 low = QFileInfo(snapshots->filePath("pic2.jpg")).size();
+        QVERIFY2(high > standard && standard > low, qPrintable(QString("%1 %2 %3").arg(high).arg(standard).arg(low)));
+    }
+
+    void aFailedSnapshotIsReported()
+    {
+        AppSettings().setSnapshotFolder(snapshots->filePath("missing/folder/"));
+        window = std::make_unique<MainWindow>();
+        window->show();
+        addJobAndPlay("frame_numbers.mkv");
+        QVERIFY(waitForPictureAfter(3));
+        ModalAnswers answers;
+        QString reported;
+        answers.then([&](QWidget *dialog) {
+            reported = dialog->findChild<QLabel *>("qt_msgbox_label")->text();
+            dialog->close();
+        });
+        widget<QAbstractButton>("captureButton")->click();
+        QVERIFY(answers.allAnswered());
+        QVERIFY2(reported.contains("pic0.bmp"), qPrintable(reported));
+    }
+
+    void listChangesAndCloseEndThePlayback_data()
+    {
+        QTest::addColumn<QByteArray>("change");
+        QTest::newRow("another selection") << QByteArray("selection");
+        QTest::newRow("Clear") << QByteArray("clear");
+        QTest::newRow("window closed") << QByteArray("close");
+    }
+    void listChangesAndCloseEndThePlayback()
+    {
+        QFETCH(QByteArray, change);
+        addJobAndPlay("frame_numbers.mkv");
+        QVERIFY(waitForPictureAfter(3));
+        const MainPreview *preview = window->findChild<MainPreview *>();
+        QVERIFY(preview->isActive());
+        if (change == "selection") {
+            dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath("audio.wav"))});
+            auto *list = widget<QTreeWidget>("treeWidget");
+            list->setCurrentItem(list->topLevelItem(0));
+            list->setCurrentItem(list->topLevelItem(1));
+        }
+        else if (change == "clear")
+            widget<QAbstractButton>("pushButtonClear")->click();
+        else
+            window->close();
+        // Torn down: its threads joined and its sound device closed.
+        QVERIFY(!preview->isActive());
+    }
+
+    void aSoundOnlyJobShowsItsVisualisation()
+    {
+        addJobAndPlay("audio.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(!isBlack(shownPicture()), 2500);
+    }
+};
+
+QTEST_MAIN(MainPreviewTest)
+#include "test_player_mainpreview.moc"

@@ -1,0 +1,192 @@
+// Opening the edit dialog from the main window: the tab that matches the
+// command, the playback that starts by itself, the main controls locked while
+// the dialog runs, and a cancelled dialog that leaves the job as it was.
+#include "addfixture.h"
+#include "editor/nextplayer.h"
+#include "jobs/jobrow.h"
+#include "player/mainpreview.h"
+#include "processstate.h"
+#include "shell/mainwindow.h"
+#include "testmedia.h"
+#include "widgetlookup.h"
+
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+const char *const mainControls[] = {"AddFile", "treeWidget", "ConvertePushButton", "PauseContinue", "label_13",
+                                    "PathLine", "PlayButton", "horizontalSlider", "volumeHSlider", "unMuteButton",
+                                    "MuteButton"};
+
+struct JobSnapshot {
+    QStringList arguments, filterValues;
+    QString watermarkSettings, output;
+    bool operator==(const JobSnapshot &other) const
+    {
+        return arguments == other.arguments && filterValues == other.filterValues
+            && watermarkSettings == other.watermarkSettings && output == other.output;
+    }
+};
+
+JobSnapshot snapshotOf(const QTreeWidgetItem *job)
+{
+    const JobRow row = JobRow::of(job);
+    return {row.arguments().toStringList(), row.filterValues(), row.watermarkSettings(), job->text(JobColumn::Output)};
+}
+}
+
+class ShellMainWindowEditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The sound system and Qt keep a few threads of their own once a playback
+    // has run; one playback first, so that what is counted are the engine's.
+    void initTestCase()
+    {
+        const ScratchProgramFolder folder;
+        nextPlayer dialog;
+        dialog.setInputFile(mediaPath("h264_aac.mp4"));
+        dialog.show();
+        QTRY_VERIFY(dialog.previewEngine().hasOpenInput());
+        dialog.reject();
+    }
+
+    void init()
+    {
+        scratch = std::make_unique<ScratchProgramFolder>();
+        window = std::make_unique<MainWindow>();
+        window->show();
+        list = window->findChild<QTreeWidget *>("treeWidget");
+        dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath("h264_aac.mp4"))});
+        QTRY_COMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        // The window loads a new job 100 ms after adding it; a person edits later than that.
+        QTest::qWait(300);
+        QVERIFY(child<QWidget>(*window, "editVideo")->isEnabled());
+    }
+    void cleanup()
+    {
+        window.reset();
+        scratch.reset();
+    }
+
+    void eachCommandOpensItsTabAndPlays_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Crop button") << "editVideo" << 0;
+        QTest::newRow("Trim button") << "editVideo_Trim" << 1;
+        QTest::newRow("Effect button") << "editVideo_Effect" << 2;
+        QTest::newRow("Trim menu entry") << "trimAction" << 1;
+    }
+    void eachCommandOpensItsTabAndPlays()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, tab);
+        const JobSnapshot before = snapshotOf(list->topLevelItem(0));
+        const int threadsBefore = threadCount();
+        auto *mainPreview = window->findChild<MainPreview *>();
+        child<QAbstractButton>(*window, "PlayButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(mainPreview->isPlaying(), 2000);
+        int openedTab = -1;
+        bool played = false;
+        bool locked = false;
+        bool mainTornDown = false;
+        answerNextModal<nextPlayer>([&](nextPlayer &dialog) {
+            mainTornDown = !mainPreview->isActive();
+            openedTab = child<QTabWidget>(dialog, "tabWidgetSettings")->currentIndex();
+            QElapsedTimer shown;
+            shown.start();
+            while (!dialog.previewEngine().hasActivePlayer() && shown.elapsed() < 2000)
+                QTest::qWait(5);
+            played = dialog.previewEngine().hasActivePlayer();
+            locked = true;
+            for (const char *name : mainControls)
+                locked = locked && !child<QWidget>(*window, name)->isEnabled();
+            child<QPushButton>(dialog, "pushButtonCancel")->click();
+        });
+        trigger(command);
+
+        QCOMPARE(openedTab, tab);
+        QVERIFY(mainTornDown);
+        QVERIFY(played);
+        QVERIFY(locked);
+        QVERIFY(snapshotOf(list->topLevelItem(0)) == before);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 2000);
+        QVERIFY(child<QWidget>(*window, "AddFile")->isEnabled());
+        QVERIFY(child<QWidget>(*window, "treeWidget")->isEnabled());
+        QVERIFY(list->hasFocus() || !window->isActiveWindow());
+
+        // The main preview plays again.
+        child<QAbstractButton>(*window, "PlayButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<MainPreview *>()->isPlaying(), 2000);
+    }
+
+    // Controls that were off before the dialog stay off after it: the batch
+    // controls only belong to a running batch.
+    void closingGivesEachControlItsOwnStateBack()
+    {
+        QMap<QString, bool> before;
+        for (const char *name : mainControls)
+            before[name] = child<QWidget>(*window, name)->isEnabled();
+        answerNextModal<nextPlayer>([](nextPlayer &dialog) { dialog.close(); });
+        trigger("editVideo");
+        for (const char *name : mainControls)
+            QCOMPARE(child<QWidget>(*window, name)->isEnabled(), before[name]);
+    }
+
+    void acceptingWritesTheEditIntoTheJob()
+    {
+        answerNextModal<nextPlayer>([](nextPlayer &dialog) {
+            child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 1));
+            child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 3));
+            child<QSpinBox>(dialog, "spinBoxTop_Y")->setValue(11);
+            child<QSlider>(dialog, "hSliderBrightness")->setValue(5);
+            child<QPushButton>(dialog, "pushButtonOK")->click();
+        });
+        trigger("editVideo_Trim");
+        const JobRow job = JobRow::of(list->topLevelItem(0));
+        const QStringList arguments = job.arguments().toStringList();
+        QCOMPARE(arguments.mid(0, 5), QStringList({"-ss", "1", "-t", "2", "-i"}));
+        const QStringList crop = {"-cropleft", "0", "-croptop", "10", "-cropright", "0", "-cropbottom", "0",
+                                  "-cropWidth", "320", "-cropHeight", "230", "-y"};
+        QCOMPARE(arguments.mid(arguments.indexOf("-cropleft"), crop.size()), crop);
+        QCOMPARE(job.filterValues().mid(0, 3), QStringList({"1", "0.05", "1"}));
+        QCOMPARE(list->topLevelItem(0)->text(JobColumn::Output), QString("00:00:02"));
+        QCOMPARE(job.watermarkSettings(), QString());
+        QCOMPARE(QFileInfo(job.filterValues().value(5)).size(), 0);
+    }
+
+    void nothingOpensWithoutACurrentJob()
+    {
+        list->setCurrentItem(nullptr);
+        bool opened = false;
+        answerNextModal<nextPlayer>([&opened](nextPlayer &dialog) {
+            opened = true;
+            dialog.reject();
+        }, this);
+        trigger("editVideo_Effect");
+        QTest::qWait(100);
+        QVERIFY(!opened);
+    }
+
+private:
+    void trigger(const QString &command)
+    {
+        if (auto *action = window->findChild<QAction *>(command))
+            action->trigger();
+        else
+            child<QAbstractButton>(*window, qPrintable(command))->click();
+    }
+
+    std::unique_ptr<ScratchProgramFolder> scratch;
+    std::unique_ptr<MainWindow> window;
+    QTreeWidget *list = nullptr;
+};
+
+QTEST_MAIN(ShellMainWindowEditorTest)
+#include "test_shell_mainwindow_editor.moc"
