@@ -1,22 +1,16 @@
 #include "pickedprofile.h"
 
+#include "catalogue/profileroles.h"
 #include "jobs/jobrow.h"
 
 #include <QTreeWidgetItem>
 
-namespace {
-// The catalogue entry's roles.
-constexpr int descriptionRole = 100;
-constexpr int iconNameRole = 103;
-constexpr int profileFileRole = 104;
-}
-
 PickedProfile pickedProfile(const QModelIndex &index)
 {
     const QVariant picture = index.data(Qt::DecorationRole);
-    return {index.data(Qt::DisplayRole).toString(), index.data(descriptionRole).toString(),
+    return {index.data(Qt::DisplayRole).toString(), index.data(ProfileRole::Description).toString(),
             picture.canConvert<QPixmap>() ? picture.value<QPixmap>() : QPixmap(),
-            index.data(iconNameRole).toString(), index.data(profileFileRole).toString()};
+            index.data(ProfileRole::IconName).toString(), index.data(ProfileRole::ProfileFile).toString()};
 }
 
 void setJobProfile(QTreeWidgetItem *job, const PickedProfile &profile)

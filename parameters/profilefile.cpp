@@ -159,11 +159,6 @@ QString storedChannels(const QString &channelsText)
         return QStringLiteral("2");
     return channelsText == QLatin1String("5.1") ? channelsText : QString();
 }
-
-QString simplifiedLeadingText(const QDomElement &root, const QString &tag)
-{
-    return root.firstChildElement(tag).firstChild().nodeValue().simplified();
-}
 }
 
 bool isProfileFileName(const QString &fileName)
@@ -205,16 +200,6 @@ void showProfileParameters(const ProfileParameters &parameters, const ProfileCom
     showChoices(combos.ASamplerate, parameters.ASamplerate);
     showChoices(combos.ABitrate, parameters.ABitrate);
     showChoices(combos.AChannels, parameters.AChannels);
-}
-
-QString profileDisplayText(const QString &profilesFolder, const QString &fileName)
-{
-    const std::optional<QDomDocument> document = parsedProfile(profilesFolder, fileName);
-    if (!document)
-        return QString();
-    const QDomElement root = document->documentElement();
-    return simplifiedLeadingText(root, QStringLiteral("name")) + '-'
-        + simplifiedLeadingText(root, QStringLiteral("full_name"));
 }
 
 bool writeProfileSettings(const QString &profilesFolder, const QString &fileName, const ProfileSettings &settings)

@@ -54,11 +54,6 @@ std::optional<ProfileParameters> readProfileParameters(const QString &profilesFo
 // Empties the eight combos and fills them from 'parameters'.
 void showProfileParameters(const ProfileParameters &parameters, const ProfileCombos &combos);
 
-// The text a profile chooser shows for the profile: its short and long name as
-// written (untranslated), each simplified, joined by "-". Empty when the file
-// cannot be read or parsed.
-QString profileDisplayText(const QString &profilesFolder, const QString &fileName);
-
 // The choices to store in a profile, as the eight combos show them.
 struct ProfileSettings {
     QString Vcodec;

@@ -81,7 +81,8 @@ MainWindow::MainWindow(QWidget *parent)
     setUpPeriphery();
     showChooserOfLanguage(savedLanguage());
     ui->Vaspect->addItems({"default", "4:3", "16:9"});
-    loadDefaultProfile();
+    loadInitialProfiles();
+    connectLanguageChoosers();
 }
 
 MainWindow::~MainWindow()

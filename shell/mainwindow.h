@@ -51,6 +51,7 @@
 class BatchScheduler;
 class MainPreview;
 class CheckedJobTally;
+class ComboBox;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -312,7 +313,7 @@ private:
 
     // ---- Parameters (mainwindow_parameters.cpp) ----
     void fillDeviceCategories();
-    void loadDefaultProfile();
+    void loadInitialProfiles();
     ProfileCombos profileCombos() const;
     bool loadProfileFile(const QString &fileName);
     void setOutputNameExtension(const QString &extension);
@@ -325,9 +326,13 @@ private:
     void updateParameterLabels();
     bool applyProfileToJobs(const PickedProfile &profile, QList<QTreeWidgetItem *> jobs);
     // ---- Profile choosers (mainwindow_choosers.cpp) ----
-    QComboBox *chooserOfLanguage(int language) const;
+    ComboBox *chooserOfLanguage(int language) const;
+    static QString catalogueLanguage(int language);
+    QList<ComboBox *> profileChoosers() const;
+    void connectLanguageChoosers();
     static void showOnChooser(QComboBox *chooser, const QString &text, const QIcon &icon);
     void showProfileOnChoosers(const PickedProfile &profile, bool withJobChooser);
+    void refreshRecentProfile();
     // ---- Selection change (mainwindow_selection.cpp) ----
     void removeJobProfileChooser();
     void placeJobProfileChooser(QTreeWidgetItem *job);
@@ -413,7 +418,7 @@ private:
     int profileAudioCodecIndex = 0;
     QString loadedProfileFile;           // the profile file the parameter combos were filled from
     bool maskDirty = false;
-    QComboBox *jobProfileComboBox = nullptr;   // the chooser in the selected job's Profile cell
+    ComboBox *jobProfileComboBox = nullptr;    // the chooser in the selected job's Profile cell
     openProgress progressDialog;
     errFiledialog failedFilesDialog;
     videoInfo propertiesDialog;

@@ -2,16 +2,46 @@
 // and the chooser in the selected job's Profile cell.
 #include "shell/mainwindow.h"
 
+#include "catalogue/combobox.h"
+#include "catalogue/model.h"
+#include "catalogue/profilelistfile.h"
+#include "catalogue/profileroles.h"
+#include "catalogue/programfolders.h"
 #include "ui_MainWindowForm.h"
 
 #include <QComboBox>
 
 // The chooser of an interface language (1 English, 2 German, 3 French,
 // 4 Japanese); none for any other value.
-QComboBox *MainWindow::chooserOfLanguage(int language) const
+ComboBox *MainWindow::chooserOfLanguage(int language) const
 {
-    QComboBox *const choosers[] = {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
+    ComboBox *const choosers[] = {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
     return language >= 1 && language <= 4 ? choosers[language - 1] : nullptr;
+}
+
+// The catalogue language of an interface language; English for any value
+// outside 1 to 4, as the window then shows the English chooser.
+QString MainWindow::catalogueLanguage(int language)
+{
+    const QString codes[] = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("ja")};
+    return language >= 1 && language <= 4 ? codes[language - 1] : codes[0];
+}
+
+// The four language choosers, then the job's chooser when there is one.
+QList<ComboBox *> MainWindow::profileChoosers() const
+{
+    QList<ComboBox *> choosers = {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
+    if (jobProfileComboBox)
+        choosers << jobProfileComboBox;
+    return choosers;
+}
+
+// A pick in a language chooser goes to the selected jobs; made once, with the
+// window.
+void MainWindow::connectLanguageChoosers()
+{
+    for (int language = 1; language <= 4; ++language)
+        connect(chooserOfLanguage(language), &ComboBox::activatedCom, this, &MainWindow::combox3_activated);
 }
 
 // A chooser shows its profile as its first item.
@@ -34,4 +64,32 @@ void MainWindow::showProfileOnChoosers(const PickedProfile &profile, bool withJo
         showOnChooser(chooser, profile.name, icon);
     if (withJobChooser && jobProfileComboBox)
         showOnChooser(jobProfileComboBox, profile.name, icon);
+}
+
+// Every chooser reloads its recently-used group; the newest recently-used
+// profile is then shown on every chooser and heads each chooser's
+// recently-used list. A missing, broken or empty list file changes no display.
+// The jobs keep their profiles: the callers set them from what was picked,
+// which the list file lacks when recording the pick failed.
+void MainWindow::refreshRecentProfile()
+{
+    const QList<ComboBox *> choosers = profileChoosers();
+    for (ComboBox *chooser : choosers)
+        chooser->loadrecent();
+    ProfileListFile file(profilesFolder() + QStringLiteral("recentused.xml"), QStringLiteral("recentused"),
+                         GroupKey::Recent);
+    if (file.read() != ProfileListFile::ReadResult::Read)
+        return;
+    const QList<ProfileListEntry> newest = file.entries(1);
+    if (newest.isEmpty() || newest.first().text.isEmpty())
+        return;
+    const ProfileListEntry &entry = newest.first();
+    const PickedProfile profile{entry.text, entry.description, QPixmap(imagesFolder() + entry.iconName),
+                                entry.iconName, entry.profileFile};
+    for (ComboBox *chooser : choosers) {
+        showOnChooser(chooser, profile.name, QIcon(profile.picture));
+        chooser->catalogueModel()->addRecentItem(file.groupKey(), profile.name, profile.description,
+                                                 profile.picture, profile.iconName, profile.fileName);
+        chooser->catalogueModel()->switchGroup(GroupKey::Recent);
+    }
 }

@@ -2,7 +2,9 @@
 // picked profile to jobs, and the profile settings dialog.
 #include "shell/mainwindow.h"
 
+#include "catalogue/combobox.h"
 #include "jobs/core/codectables.h"
+#include "jobs/core/jobparameters.h"
 #include "jobs/jobrow.h"
 #include "parameters/jobchoices.h"
 #include "parameters/outputformats.h"
@@ -17,9 +19,6 @@
 
 namespace {
 constexpr int fourThreeAspectIndex = 1;
-
-// What the parameter combos hold from the start: MP4 with H.264 and AAC.
-const QString defaultProfileFile = QStringLiteral("mp4_video.format.xml");
 
 // The profiles of the program folder, the working directory.
 QString profilesFolder()
@@ -47,16 +46,19 @@ void MainWindow::fillDeviceCategories()
     ui->ProfileDevice->addItems(deviceCategories());
 }
 
-// Until the profile choosers list the catalogue, each of them shows the default
-// profile, and the parameter combos hold what it offers.
-void MainWindow::loadDefaultProfile()
+// Each language chooser lists the catalogue in its own language and shows its
+// first profile; the parameter combos hold what the last of them (Japanese)
+// shows.
+void MainWindow::loadInitialProfiles()
 {
-    loadProfileFile(defaultProfileFile);
-    const QString displayText = profileDisplayText(profilesFolder(), defaultProfileFile);
-    if (displayText.isEmpty())
-        return;
-    for (QComboBox *chooser : {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa})
-        chooser->addItem(displayText);
+    for (int language = 1; language <= 4; ++language)
+        chooserOfLanguage(language)->loadCatalogue(catalogueLanguage(language));
+    for (int language = 1; language <= 4; ++language) {
+        ComboBox *chooser = chooserOfLanguage(language);
+        const QString profileFile = chooser->getxmlfile(chooser->itemText(0));
+        if (!profileFile.isEmpty())
+            loadProfileFile(profileFile);
+    }
 }
 
 ProfileCombos MainWindow::profileCombos() const
@@ -246,6 +248,7 @@ void MainWindow::combox3_activated(QModelIndex index)
         if (!applyProfileToJobs(profile, selected))
             return;
     }
+    refreshRecentProfile();
     showProfileOnChoosers(profile, true);
 }
 
@@ -256,7 +259,8 @@ void MainWindow::combox_activated(QModelIndex index)
     QTreeWidgetItem *job = ui->treeWidget->currentItem();
     if (!job || !applyProfileToJobs(profile, {job}))
         return;
-    showProfileOnChoosers(profile, false);
+    refreshRecentProfile();
+    showProfileOnChoosers(profile, true);
 }
 
 // ---- The nine parameter slots ----
@@ -326,6 +330,7 @@ void MainWindow::on_SettingButton_clicked()
     if (dialog.exec() == QDialog::Accepted && loadProfileFile(dialog.chosenProfile().fileName)) {
         JobRow(job).setSavedIndexes(dialog.savedIndexes());
         setJobProfile(job, dialog.chosenProfile());
+        refreshRecentProfile();
         showProfileOnChoosers(dialog.chosenProfile(), true);
         setOutputPathExtension();
         applyJobParameters();

@@ -3,6 +3,7 @@
 // line, the info labels, the job controls and the preview.
 #include "shell/mainwindow.h"
 
+#include "catalogue/combobox.h"
 #include "jobs/jobrow.h"
 #include "parameters/pickedprofile.h"
 #include "settings/settings.h"
@@ -50,14 +51,19 @@ void MainWindow::removeJobProfileChooser()
     jobProfileComboBox = nullptr;
 }
 
-// A job or merge group gets a chooser showing its profile in its Profile
-// cell; a merge member gets none.
+// A job or merge group gets a chooser of the catalogue in the interface
+// language, showing its profile, in its Profile cell; the row owns it. A
+// merge member gets none.
 void MainWindow::placeJobProfileChooser(QTreeWidgetItem *job)
 {
     if (job->parent())
         return;
-    auto *chooser = new QComboBox;
-    chooser->addItem(job->icon(JobColumn::Profile), job->text(JobColumn::Profile));
+    auto *chooser = new ComboBox(ui->treeWidget);
+    chooser->hideWidget();
+    chooser->loadCatalogue(catalogueLanguage(savedLanguage()));
+    if (!job->text(JobColumn::Profile).isEmpty())
+        showOnChooser(chooser, job->text(JobColumn::Profile), job->icon(JobColumn::Profile));
+    connect(chooser, &ComboBox::activatedCom, this, &MainWindow::combox_activated);
     ui->treeWidget->setItemWidget(job, JobColumn::Profile, chooser);
     jobProfileComboBox = chooser;
 }

@@ -3,6 +3,10 @@
 // read, one parameter changed alone, and real conversions after switching
 // between a video and a sound profile.
 #include "addfixture.h"
+#include "catalogue/combobox.h"
+#include "catalogue/listview.h"
+#include "catalogue/model.h"
+#include "catalogue/profileroles.h"
 #include "mediareport.h"
 #include "parametersfixture.h"
 #include "shell/mainwindow.h"
@@ -12,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -153,7 +158,7 @@ private slots:
         QCOMPARE(combo("comboBoxProfile")->itemText(0), QString("MP3 Audio"));
         QCOMPARE(widget("lab_AudioCodec")->property("text").toString(), QString("mp3"));
         convertAll();
-        QCOMPARE(streamCodecs(outputs.filePath("h264_aac.mp3")), QStringList({"mp3"}));
+        QCOMPARE(streamCodecNames(outputs.filePath("h264_aac.mp3")), QStringList({"mp3"}));
 
         job->setCheckState(JobColumn::Check, Qt::Checked);
         pickInJobChooser("MP4 Video", "mp4_video.format.xml");
@@ -163,7 +168,7 @@ private slots:
         QCOMPARE(optionValue(job, "-vcodec"), QString("libx264"));
         QCOMPARE(arguments.last(), outputs.filePath("h264_aac.mp4"));
         convertAll();
-        QCOMPARE(streamCodecs(outputs.filePath("h264_aac.mp4")), QStringList({"aac", "h264"}));
+        QCOMPARE(streamCodecNames(outputs.filePath("h264_aac.mp4")), QStringList({"aac", "h264"}));
         QVERIFY(reportedDuration(ffprobeReport(outputs.filePath("h264_aac.mp4"))) < 1.5);
     }
 
@@ -231,6 +236,53 @@ private slots:
         QCOMPARE(argumentsOf(job), arguments);
         QCOMPARE(job->text(JobColumn::Profile), profile);
         QCOMPARE(combo("Vcodec")->itemText(0) + combo("VSize")->currentText(), codecs);
+    }
+
+    // A click in a chooser's popup reaches the job: the language choosers and
+    // the chooser the selection puts in the job's row both apply the profile.
+    void clickInChooserAppliesTheProfile_data()
+    {
+        QTest::addColumn<bool>("rowChooser");
+        QTest::newRow("language chooser") << false;
+        QTest::newRow("row chooser") << true;
+    }
+    void clickInChooserAppliesTheProfile()
+    {
+        QFETCH(bool, rowChooser);
+        addFiles({"h264_aac.mp4", "mpeg4_mp3.avi"});
+        QTreeWidgetItem *job = list()->topLevelItem(0);
+        list()->setCurrentItem(job);
+        auto *chooser = rowChooser ? qobject_cast<ComboBox *>(list()->itemWidget(job, JobColumn::Profile))
+                                   : window->findChild<ComboBox *>("comboBoxProfile");
+        QVERIFY(chooser);
+
+        chooser->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(chooser->profileList()->window()));
+        chooser->catalogueModel()->setGroup(GroupKey::All);
+        ListView *profiles = chooser->profileList();
+        const QModelIndexList found = profiles->model()->match(profiles->model()->index(0, 0), ProfileRole::ProfileFile,
+                                                               "mp3_audio.format.xml", 1, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        const QString name = found.first().data().toString();
+        profiles->scrollTo(found.first());
+        QTest::mouseClick(profiles->viewport(), Qt::LeftButton, {}, profiles->visualRect(found.first()).center());
+
+        QCOMPARE(job->text(JobColumn::Profile), name);
+        QCOMPARE(optionValue(job, "-acodec"), QString("libmp3lame"));
+        QVERIFY(argumentsOf(job).contains("-vn"));
+        QVERIFY(argumentsOf(job).last().endsWith(".mp3"));
+        QVERIFY(job->text(JobColumn::OutputFile).endsWith(".mp3"));
+        QCOMPARE(optionValue(list()->topLevelItem(1), "-vcodec"), QString("libx264"));
+        for (const char *language : {"comboBoxProfile", "comboBoxProDE", "comboBoxProFr", "comboBoxProJa"})
+            QCOMPARE(combo(language)->itemText(0), name);
+        QCOMPARE(window->findChild<ComboBox *>("comboBoxProDE")->catalogueModel()->entries(GroupKey::Recent).first()->text(),
+                 name);
+
+        // The row's chooser belongs to the row: the next selection frees it.
+        QPointer<QWidget> oldRowChooser = list()->itemWidget(job, JobColumn::Profile);
+        QVERIFY(oldRowChooser);
+        list()->setCurrentItem(list()->topLevelItem(1));
+        QTRY_VERIFY(oldRowChooser.isNull());
     }
 
     // One parameter slot changes its option and nothing else.

@@ -249,8 +249,6 @@ private slots:
 
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(message));
         QVERIFY(!readProfileParameters(profiles, fileName));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(message));
-        QCOMPARE(profileDisplayText(profiles, fileName), QString());
     }
 
     // The shipped profiles offer codecs the encoder tables know, and a default
@@ -272,7 +270,6 @@ private slots:
         QVERIFY(parameters);
         showProfileParameters(*parameters, combos());
         QVERIFY(!parameters->extension.isEmpty());
-        QVERIFY(!profileDisplayText(profiles, fileName).startsWith('-'));
 
         // A profile of sound alone has no video codec: one empty item.
         const QComboBox &videoCodec = comboBoxes[0];
@@ -288,17 +285,6 @@ private slots:
         const QComboBox &channels = comboBoxes[7];
         for (int index = 0; index < channels.count(); ++index)
             QCOMPARE(channels.itemText(index), QStringList({"Mono", "Stereo", "5.1"}).at(index));
-    }
-
-    void displayTextJoinsTheNames()
-    {
-        QTemporaryDir folder;
-        writeFile(folder.filePath("shown.format.xml"),
-                  profile("<name>\n  MP4   Video\n<tagvalue lang=\"de\">MP4-Video</tagvalue></name>"
-                          "<full_name> H.264 and AAC </full_name>"));
-        writeFile(folder.filePath("unnamed.format.xml"), profile("<name>Sound</name>"));
-        QCOMPARE(profileDisplayText(folder.path(), "shown.format.xml"), QString("MP4 Video-H.264 and AAC"));
-        QCOMPARE(profileDisplayText(folder.path(), "unnamed.format.xml"), QString("Sound-"));
     }
 
     // Saved choices read back as they were saved; other presets, the items and
@@ -322,7 +308,6 @@ private slots:
         QCOMPARE(comboTexts(), ComboTexts({"MPEG-4,[FLV]", "[320x240],640x480", "[400K],800K", "Auto,[15fps]", "[AAC]",
                                            "[44100]", "[128K]", "Mono,Stereo,[5.1]"}));
         QCOMPARE(parameters->extension, QString("flv"));
-        QCOMPARE(profileDisplayText(folder.path(), "user.user.xml"), QString("Mine-"));
         QVERIFY(readFile(folder.filePath("user.user.xml")).contains("<channels items=\"Mono,Stereo,5.1\">5.1</channels>"));
     }
 

@@ -3,13 +3,15 @@
 // through the real encoder into the profile's codecs.
 #include "addfixture.h"
 #include "jobs/jobrow.h"
-#include "mediareport.h"
+#include "modaldialogs.h"
 #include "parameters/profilefile.h"
 #include "shell/mainwindow.h"
+#include "mediareport.h"
 #include "testmedia.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -48,23 +50,29 @@ private slots:
         QCOMPARE(current, QStringList({"H.264/MPEG-4 AVC", "Auto", "768K", "Auto", "AAC", "44100", "128K", "Stereo"}));
         QCOMPARE(combo("Vcodec")->count(), 2);
 
-        const QString shown = profileDisplayText(programFolder->filePath("profiles"), "mp4_video.format.xml");
-        QCOMPARE(shown, QString("MP4 Video-H.264 Video and AAC Audio"));
-        for (const char *name : choosers)
-            QCOMPARE(combo(name)->itemText(0), shown);
+        // Each chooser shows the profile in its own language.
+        const QStringList shown = {"MP4 Video-H.264 Video and AAC Audio", "MP4-Video-H.264-Video und AAC-Audio",
+                                   "Vidéo MP4-Vidéo H.264 et audio AAC", "MP4 動画-H.264 動画と AAC 音声"};
+        for (int index = 0; index < 4; ++index)
+            QCOMPARE(combo(choosers[index])->itemText(0), shown[index]);
     }
 
-    void missingDefaultProfileLeavesTheCombosEmpty()
+    void missingCatalogueLeavesTheCombosEmpty()
     {
-        QVERIFY(QFile::remove(programFolder->filePath("profiles")));
+        QVERIFY(QDir(programFolder->filePath("profiles")).removeRecursively());
         QVERIFY(QDir(programFolder->path()).mkdir("profiles"));
-        QTest::ignoreMessage(QtDebugMsg, "can't open file \"mp4_video.format.xml\"");
-        QTest::ignoreMessage(QtDebugMsg, "can't open file \"mp4_video.format.xml\"");
+        QStringList warnings;
+        answerNextModal<QMessageBox>([&warnings](QMessageBox &box) {
+            warnings << box.text();
+            box.accept();
+        });
         window = std::make_unique<MainWindow>();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.first().startsWith("File does not exist!"));
         for (const char *name : parameterCombos)
             QVERIFY2(combo(name)->count() == 0, name);
         for (const char *name : choosers)
-            QVERIFY2(combo(name)->count() == 0, name);
+            QVERIFY2(combo(name)->itemText(0).isEmpty(), name);
     }
 
     void fileAddedAfterStartConverts_data()
@@ -99,7 +107,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
 
         QCOMPARE(JobRow::of(job).state(), QString("finished"));
-        QTEST(streamCodecs(outputs.filePath(outputName)), "codecs");
+        QTEST(streamCodecNames(outputs.filePath(outputName)), "codecs");
     }
 };
 

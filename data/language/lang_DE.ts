@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ComboBox</name>
+    <message>
+        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <source>There is no profile to start from.</source>
+        <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
+        <translation>Ein Profilname darf nicht leer sein, nicht mit „.“ beginnen, weder „/“, „\“ noch Steuerzeichen enthalten und nicht länger als %1 Zeichen sein.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A profile file named %1 exists already.</source>
+        <translation>Eine Profildatei namens %1 gibt es bereits.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile %1 cannot be copied.</source>
+        <translation>Das Profil %1 kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The list of user-defined profiles cannot be read.</source>
+        <translation>Die Liste der benutzerdefinierten Profile kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+69"/>
+        <source>%1 cannot be read and cannot be set aside</source>
+        <translation>%1 kann weder gelesen noch beiseitegelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../forms/MainWindowForm.ui" line="+17"/>
@@ -194,7 +227,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+166"/>
+        <location filename="../../shell/mainwindow.cpp" line="+167"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL konnte nicht gestartet werden – %1
@@ -431,7 +464,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+218"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+220"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
@@ -459,6 +492,41 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location line="+5"/>
         <source>The computer was not shut down.</source>
         <translation>Der Computer wurde nicht heruntergefahren.</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <location filename="../../catalogue/cataloguefiles.cpp" line="+19"/>
+        <source>Cannot read profile file %1: %2</source>
+        <translation>Profildatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot read profile file %1: %2 (line %3, column %4)</source>
+        <translation>Profildatei %1 kann nicht gelesen werden: %2 (Zeile %3, Spalte %4)</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>File does not exist!</source>
+        <translation>Die Datei existiert nicht!</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/model.cpp" line="+33"/>
+        <location line="+25"/>
+        <source>Recently Used</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+26"/>
+        <source>All Profiles</source>
+        <translation>Alle Profile</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Load</source>
+        <translation>Laden</translation>
     </message>
 </context>
 <context>

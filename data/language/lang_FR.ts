@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ComboBox</name>
+    <message>
+        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <source>There is no profile to start from.</source>
+        <translation>Il n&apos;y a aucun profil de départ.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
+        <translation>Un nom de profil ne peut pas être vide, commencer par « . », contenir « / », « \ » ou des caractères de contrôle, ni dépasser %1 caractères.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A profile file named %1 exists already.</source>
+        <translation>Un fichier de profil nommé %1 existe déjà.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile %1 cannot be copied.</source>
+        <translation>Le profil %1 ne peut pas être copié.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The list of user-defined profiles cannot be read.</source>
+        <translation>La liste des profils définis par l&apos;utilisateur ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+69"/>
+        <source>%1 cannot be read and cannot be set aside</source>
+        <translation>%1 ne peut être ni lu ni mis de côté</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../forms/MainWindowForm.ui" line="+17"/>
@@ -194,7 +227,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+166"/>
+        <location filename="../../shell/mainwindow.cpp" line="+167"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Impossible d’initialiser SDL – %1
@@ -431,7 +464,7 @@ L’aperçu sera lu sans le son.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+218"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+220"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
@@ -459,6 +492,41 @@ L’aperçu sera lu sans le son.</translation>
         <location line="+5"/>
         <source>The computer was not shut down.</source>
         <translation>L&apos;ordinateur n&apos;a pas été arrêté.</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <location filename="../../catalogue/cataloguefiles.cpp" line="+19"/>
+        <source>Cannot read profile file %1: %2</source>
+        <translation>Impossible de lire le fichier de profil %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot read profile file %1: %2 (line %3, column %4)</source>
+        <translation>Impossible de lire le fichier de profil %1 : %2 (ligne %3, colonne %4)</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>File does not exist!</source>
+        <translation>Le fichier n&apos;existe pas !</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/model.cpp" line="+33"/>
+        <location line="+25"/>
+        <source>Recently Used</source>
+        <translation>Utilisés récemment</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+26"/>
+        <source>All Profiles</source>
+        <translation>Tous les profils</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Load</source>
+        <translation>Chargement</translation>
     </message>
 </context>
 <context>

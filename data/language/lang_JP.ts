@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ComboBox</name>
+    <message>
+        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <source>There is no profile to start from.</source>
+        <translation>元にするプロファイルがありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
+        <translation>プロファイル名は空にできず、「.」で始めることも、「/」「\」や制御文字を含めることも、%1 文字を超えることもできません。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A profile file named %1 exists already.</source>
+        <translation>%1 という名前のプロファイルファイルは既に存在します。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile %1 cannot be copied.</source>
+        <translation>プロファイル %1 をコピーできません。</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The list of user-defined profiles cannot be read.</source>
+        <translation>ユーザー定義プロファイルの一覧を読み込めません。</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+69"/>
+        <source>%1 cannot be read and cannot be set aside</source>
+        <translation>%1 は読み込めず、退避することもできません</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../forms/MainWindowForm.ui" line="+17"/>
@@ -194,7 +227,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+166"/>
+        <location filename="../../shell/mainwindow.cpp" line="+167"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL を初期化できませんでした - %1
@@ -431,7 +464,7 @@ The preview plays without sound.</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+218"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+220"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
@@ -459,6 +492,41 @@ The preview plays without sound.</source>
         <location line="+5"/>
         <source>The computer was not shut down.</source>
         <translation>コンピューターはシャットダウンされませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <location filename="../../catalogue/cataloguefiles.cpp" line="+19"/>
+        <source>Cannot read profile file %1: %2</source>
+        <translation>プロファイルファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot read profile file %1: %2 (line %3, column %4)</source>
+        <translation>プロファイルファイル %1 を読み込めません: %2 (%3 行目、%4 列目)</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>File does not exist!</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/model.cpp" line="+33"/>
+        <location line="+25"/>
+        <source>Recently Used</source>
+        <translation>最近使用したもの</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+26"/>
+        <source>All Profiles</source>
+        <translation>すべてのプロファイル</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Load</source>
+        <translation>読み込み</translation>
     </message>
 </context>
 <context>

@@ -21,12 +21,13 @@ double reportedDuration(const QString &report)
     return 0;
 }
 
-QStringList streamCodecs(const QString &file)
+QStringList streamCodecNames(const QString &file)
 {
     QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", file});
+    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "default=nw=1:nk=1", file});
     ffprobe.waitForFinished(10000);
     QStringList codecs = QString::fromUtf8(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     codecs.sort();
+    codecs.removeDuplicates();  // a transport stream lists its streams under its program again
     return codecs;
 }

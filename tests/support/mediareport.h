@@ -10,5 +10,5 @@ QString ffprobeReport(const QString &file);
 // The duration in seconds named by such a report; 0 when it names none.
 double reportedDuration(const QString &report);
 
-// The codec names of the file's streams, sorted.
-QStringList streamCodecs(const QString &file);
+// The codec names of the file's streams, sorted, each once.
+QStringList streamCodecNames(const QString &file);

@@ -17,12 +17,17 @@ ScratchProgramFolder::ScratchProgramFolder()
     : previousDirectory(QDir::currentPath())
 {
     const QDir built(builtProgramFolder());
-    const QStringList keepPrivate = {"zozidezor.ini", "tmp"};
+    const QStringList keepPrivate = {"zozidezor.ini", "tmp", "profiles"};
     for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         if (!keepPrivate.contains(entry))
             QFile::link(built.filePath(entry), folder.filePath(entry));
     }
     QDir(folder.path()).mkdir("tmp");
+    // The profiles folder is written to (the recently used list): a copy of its own.
+    QDir(folder.path()).mkdir("profiles");
+    const QDir builtProfiles(built.filePath("profiles"));
+    for (const QString &entry : builtProfiles.entryList(QDir::Files))
+        QFile::copy(builtProfiles.filePath(entry), folder.filePath("profiles/" + entry));
     QDir::setCurrent(folder.path());
 }
 

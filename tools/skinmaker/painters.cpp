@@ -147,6 +147,20 @@ void glyphArrowDown(QPainter &p, const QRectF &b, const QColor &c, const QColor 
     fillPolygon(p, c, {at(b, 0.1, 0.3), at(b, 0.9, 0.3), at(b, 0.5, 0.75)});
 }
 
+void glyphArrowUp(QPainter &p, const QRectF &b, const QColor &c, const QColor &)
+{
+    fillPolygon(p, c, {at(b, 0.1, 0.7), at(b, 0.9, 0.7), at(b, 0.5, 0.25)});
+}
+
+// A magnifying glass: a ring and its handle.
+void glyphSearch(QPainter &p, const QRectF &b, const QColor &c, const QColor &)
+{
+    p.setPen(stroke(b, c, 0.12));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(part(b, 0.15, 0.15, 0.48, 0.48));
+    p.drawLine(at(b, 0.56, 0.56), at(b, 0.85, 0.85));
+}
+
 void glyphPlus(QPainter &p, const QRectF &b, const QColor &c, const QColor &)
 {
     p.setPen(stroke(b, c, 0.16));
@@ -322,6 +336,7 @@ const QHash<QString, Glyph> &glyphs()
         {"play", glyphPlay},         {"pause", glyphPause},       {"stop", glyphStop},
         {"resume", glyphResume},     {"volume", glyphVolume},     {"mute", glyphMute},
         {"camera", glyphCamera},     {"arrowdown", glyphArrowDown}, {"plus", glyphPlus},
+        {"arrowup", glyphArrowUp},   {"search", glyphSearch},
         {"minus", glyphMinus},       {"cross", glyphCross},       {"check", glyphCheck},
         {"maximise", glyphMaximise}, {"restore", glyphRestore},   {"gear", glyphGear},
         {"trim", glyphTrim},         {"crop", glyphCrop},         {"effect", glyphEffect},

@@ -1,0 +1,360 @@
+#include "combobox.h"
+
+#include "clearlabel.h"
+#include "listview.h"
+#include "model.h"
+#include "profilename.h"
+#include "profileroles.h"
+#include "programfolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace {
+const QString recentFileName = QStringLiteral("recentused.xml");
+const QString definedFileName = QStringLiteral("userdefined.xml");
+
+ProfileListEntry listEntryOf(const ProfileEntry &entry)
+{
+    return {entry.data(Qt::DisplayRole).toString(), entry.data(ProfileRole::IconName).toString(),
+            entry.data(ProfileRole::Description).toString(), entry.data(ProfileRole::ProfileFile).toString()};
+}
+
+}
+
+ComboBox::ComboBox(QWidget *parent)
+    : QComboBox(parent)
+    , groupView(new ListView(this))
+    , itemView(new ListView(this))
+    , searchEdit(new QLineEdit(this))
+    , clearLabel(new ClearLabel(this))
+    , profileModel(new Model(this))
+    , imagesDir(imagesFolder())
+    , profilesDir(profilesFolder())
+{
+    loaddefined();
+    clearrecent();
+    loadrecent();
+    const ProfileList recent = profileModel->entries(GroupKey::Recent);
+    if (!recent.isEmpty())
+        shownProfile = listEntryOf(*recent.first());
+
+    buildPopupPanel();
+    insertItem(count(), QIcon(QPixmap(imagesDir + shownProfile.iconName)), shownProfile.text);
+    groupView->setModel(profileModel->groupModel());
+    itemView->setModel(profileModel);
+    groupView->setMinimumWidth(110);
+    itemView->setMinimumWidth(190);
+    setStyleSheet(QStringLiteral("QListView {margin:0px;border:1px solid ;padding:0px;}"));
+    connectPanel();
+}
+
+ComboBox::~ComboBox() = default;
+
+// The popup keeps the combo box's own list view and covers it with the panel.
+void ComboBox::buildPopupPanel()
+{
+    groupView->setType(false);
+    itemView->setType(true);
+    searchEdit->setFixedHeight(30);
+    clearLabel->setPixmap(QPixmap(imagesDir + QStringLiteral("searchprofile.png")));
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchEdit);
+    searchRow->addWidget(clearLabel);
+    auto *leftColumn = new QWidget;
+    auto *leftLayout = new QVBoxLayout(leftColumn);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    leftLayout->addWidget(groupView);
+    leftLayout->addLayout(searchRow);
+    leftColumn->setMaximumWidth(250);
+
+    auto *panel = new QHBoxLayout(view());
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(0);
+    panel->addWidget(leftColumn);
+    panel->addWidget(itemView);
+    // Wide enough for a profile's name and the start of its description.
+    view()->setMinimumSize(560, 350);
+}
+
+void ComboBox::connectPanel()
+{
+    connect(groupView, &QListView::entered, profileModel, qOverload<const QModelIndex &>(&Model::setGroup));
+    connect(searchEdit, &QLineEdit::textChanged, this, &ComboBox::HandleTextChanged);
+    connect(searchEdit, &QLineEdit::textChanged, this, &ComboBox::findChange);
+    connect(clearLabel, &ClearLabel::clicked, this, &ComboBox::ClearText);
+    connect(itemView, &QListView::clicked, this, &ComboBox::itemViewClicked);
+    connect(groupView, &QListView::entered, this, &ComboBox::groupViewClicked);
+}
+
+void ComboBox::loadCatalogue(const QString &language)
+{
+    profileModel->setLanguage(language);
+    loaddefined();
+    if (!itemText(0).isEmpty())
+        return;
+    const ProfileList fallback = profileModel->entries(GroupKey::Fallback);
+    if (!fallback.isEmpty()) {
+        const ProfileListEntry first = listEntryOf(*fallback.first());
+        showEntry(first.text, first.iconName);
+    }
+}
+
+// ---- Picking and showing ----
+
+void ComboBox::itemViewClicked(const QModelIndex &index)
+{
+    const std::shared_ptr<ProfileEntry> picked = profileModel->entry(index);
+    if (!picked)
+        return;
+    hidePopup();
+    const QString groupKey = picked->data(ProfileRole::GroupKey).toString();
+    setDisplayItem(index);
+    const ProfileListEntry values = listEntryOf(*picked);
+    recordPick(values);
+    if (groupKey != GroupKey::Recent)
+        profileModel->addRecentItem(GroupKey::Recent, values.text, values.description,
+                                    picked->data(Qt::DecorationRole).value<QPixmap>(), values.iconName,
+                                    values.profileFile);
+    profileModel->switchGroup(groupKey);
+    QModelIndex announced = profileModel->indexOf(picked);
+    if (!announced.isValid()) {
+        profileModel->showFound({picked});
+        announced = profileModel->index(0);
+    }
+    emit activatedCom(announced);
+}
+
+void ComboBox::groupViewClicked(const QModelIndex &index)
+{
+    hoveredGroup = index;
+}
+
+void ComboBox::setDisplayItem(const QModelIndex &index)
+{
+    setItemText(0, index.data(Qt::DisplayRole).toString());
+    setItemIcon(0, QIcon(index.data(Qt::DecorationRole).value<QPixmap>()));
+}
+
+void ComboBox::setRecDisplayItem()
+{
+    const ProfileList recent = profileModel->entries(GroupKey::Recent);
+    if (recent.isEmpty())
+        return;
+    const ProfileListEntry first = listEntryOf(*recent.first());
+    showEntry(first.text, first.iconName);
+}
+
+void ComboBox::showEntry(const QString &text, const QString &iconName)
+{
+    setItemText(0, text);
+    setItemIcon(0, QIcon(QPixmap(imagesDir + iconName)));
+}
+
+void ComboBox::mousePressEvent(QMouseEvent *e)
+{
+    emit mousepressCom();
+    QComboBox::mousePressEvent(e);
+}
+
+void ComboBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        profileModel->retitleFixedGroups();
+    QComboBox::changeEvent(event);
+}
+
+// ---- Search ----
+
+void ComboBox::HandleTextChanged(const QString &str)
+{
+    const QString picture = str.isEmpty() ? QStringLiteral("searchprofile.png") : QStringLiteral("miniwin_clo_d.png");
+    clearLabel->setPixmap(QPixmap(imagesDir + picture));
+}
+
+void ComboBox::findChange(const QString &text)
+{
+    if (!profileModel->hasGroup(GroupKey::All))
+        return;
+    ProfileList found;
+    for (const std::shared_ptr<ProfileEntry> &entry : profileModel->entries(GroupKey::All)) {
+        if (entry->data(Qt::DisplayRole).toString().contains(text, Qt::CaseInsensitive))
+            found.append(entry);
+    }
+    profileModel->showFound(found);
+}
+
+void ComboBox::ClearText()
+{
+    showPopup();
+    searchEdit->clear();
+}
+
+void ComboBox::hideWidget()
+{
+    searchEdit->hide();
+    clearLabel->hide();
+}
+
+// ---- Lookups ----
+
+QString ComboBox::getxmlfile(const QString &name) const
+{
+    for (const std::shared_ptr<ProfileEntry> &entry : profileModel->entries(GroupKey::All)) {
+        if (entry->data(Qt::DisplayRole).toString() == name)
+            return entry->data(ProfileRole::ProfileFile).toString();
+    }
+    return QString();
+}
+
+bool ComboBox::hasProfile(const QString &name) const
+{
+    return !getxmlfile(name).isEmpty();
+}
+
+bool ComboBox::isNotDefined(const QString &name) const
+{
+    for (const std::shared_ptr<ProfileEntry> &entry : profileModel->entries(GroupKey::UserDefined)) {
+        if (entry->data(Qt::DisplayRole).toString() == name)
+            return false;
+    }
+    return true;
+}
+
+// ---- The list files ----
+
+ProfileListFile ComboBox::recentFile() const
+{
+    return ProfileListFile(profilesDir + recentFileName, QStringLiteral("recentused"), GroupKey::Recent);
+}
+
+ProfileListFile ComboBox::definedFile() const
+{
+    return ProfileListFile(profilesDir + definedFileName, QStringLiteral("userdefined"), GroupKey::UserDefined);
+}
+
+bool ComboBox::failWith(const QString &error)
+{
+    lastListFileError = error;
+    return false;
+}
+
+// The model's group of the file holds the file's first 'limit' entries.
+void ComboBox::loadListIntoModel(ProfileListFile &file, int limit)
+{
+    const ProfileListFile::ReadResult result = file.read();
+    if (result == ProfileListFile::ReadResult::NotFound || result == ProfileListFile::ReadResult::Unreadable)
+        return;
+    const QString groupKey = file.groupKey();
+    profileModel->clearGroup(groupKey);
+    for (const ProfileListEntry &entry : file.entries(limit))
+        profileModel->appendItem(groupKey, entry.text, entry.description, QPixmap(imagesDir + entry.iconName),
+                                 entry.iconName, entry.profileFile);
+}
+
+void ComboBox::loadrecent()
+{
+    ProfileListFile file = recentFile();
+    loadListIntoModel(file, Model::recentLimit);
+}
+
+void ComboBox::loaddefined()
+{
+    ProfileListFile file = definedFile();
+    loadListIntoModel(file, -1);
+}
+
+void ComboBox::clearrecent()
+{
+    ProfileListFile file = recentFile();
+    if (file.read() == ProfileListFile::ReadResult::Read && file.keepFirst(Model::recentLimit) > 0)
+        file.write();
+}
+
+bool ComboBox::recordPick(const ProfileListEntry &picked)
+{
+    ProfileListFile file = recentFile();
+    if (file.read() == ProfileListFile::ReadResult::Unreadable)
+        return failWith(file.errorText());
+    file.removeEntries(picked.text);
+    file.prepend(picked);
+    return file.write() || failWith(file.errorText());
+}
+
+bool ComboBox::updatedefined(const QString &name)
+{
+    const ProfileList recent = profileModel->entries(GroupKey::Recent);
+    if (recent.isEmpty())
+        return failWith(tr("There is no profile to start from."));
+    if (!isSafeProfileName(name))
+        return failWith(tr("A profile name cannot be empty, start with \".\", hold \"/\", \"\\\" or control "
+                           "characters, or be longer than %1 characters.")
+                            .arg(maxProfileNameLength));
+    const QString profileName = trimmedProfileName(name);
+    const ProfileListEntry source = listEntryOf(*recent.first());
+    const ProfileListEntry created{profileName, source.iconName, source.description, userProfileFileName(profileName)};
+    const QString target = profilesDir + created.profileFile;
+    if (QFile::exists(target))
+        return failWith(tr("A profile file named %1 exists already.").arg(created.profileFile));
+    if (source.profileFile.contains('/') || !QFile::copy(profilesDir + source.profileFile, target))
+        return failWith(tr("The profile %1 cannot be copied.").arg(source.profileFile));
+
+    ProfileListFile defined = definedFile();
+    if (defined.read() == ProfileListFile::ReadResult::Unreadable) {
+        QFile::remove(target);
+        return failWith(defined.errorText());
+    }
+    defined.prepend(created);
+    if (!defined.write()) {
+        QFile::remove(target);
+        return failWith(defined.errorText());
+    }
+    const QPixmap icon(imagesDir + created.iconName);
+    profileModel->addDefinedItem(GroupKey::UserDefined, created.text, created.description, icon, created.iconName,
+                                 created.profileFile);
+    ProfileListFile recentList = recentFile();
+    const bool recorded = recentList.read() != ProfileListFile::ReadResult::Unreadable;
+    if (recorded) {
+        recentList.prepend(created);
+        recentList.write();
+    }
+    profileModel->addRecentItem(GroupKey::Recent, created.text, created.description, icon, created.iconName,
+                                created.profileFile);
+    profileModel->switchGroup(hoveredGroup.data(ProfileRole::GroupKey).toString());
+    emit updateCom(created.text);
+    return true;
+}
+
+bool ComboBox::removedefined()
+{
+    const QString name = currentText();
+    ProfileListFile defined = definedFile();
+    if (defined.read() != ProfileListFile::ReadResult::Read)
+        return failWith(tr("The list of user-defined profiles cannot be read."));
+    QStringList profileFiles;
+    for (const ProfileListEntry &entry : defined.entries()) {
+        if (entry.text == name)
+            profileFiles << entry.profileFile;
+    }
+    defined.removeEntries(name);
+    if (!defined.write())
+        return failWith(defined.errorText());
+    ProfileListFile recentList = recentFile();
+    if (recentList.read() == ProfileListFile::ReadResult::Read && recentList.removeEntries(name) > 0
+        && !recentList.write())
+        return failWith(recentList.errorText());
+    profileModel->removeItemByName(name);
+    for (const QString &fileName : std::as_const(profileFiles)) {
+        if (isUserProfileFileName(fileName))
+            QFile::remove(profilesDir + fileName);
+    }
+    return true;
+}

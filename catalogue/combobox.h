@@ -1,0 +1,94 @@
+#pragma once
+// The profile chooser: a combo box holding one item, the chosen profile, whose
+// drop-down is a two-column panel: the groups of the catalogue with a search
+// line under them on the left, the profiles of the group under the pointer (or
+// the search result) on the right. A click on a profile shows it, records it
+// first among the recently used profiles and announces it.
+#include "catalogue/profilelistfile.h"
+
+#include <QComboBox>
+#include <QModelIndex>
+#include <QPixmap>
+#include <QString>
+
+class ClearLabel;
+class ListView;
+class Model;
+class QLineEdit;
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit ComboBox(QWidget *parent = nullptr);
+    ~ComboBox() override;
+
+    // Loads the catalogue in 'language' ("en", "de", "fr", "ja") and the
+    // user-defined profiles; when nothing was used yet, the chooser then
+    // shows the first general video profile.
+    void loadCatalogue(const QString &language);
+
+    Model *catalogueModel() const { return profileModel; }
+    // The profile shown when the chooser was built (its first recent profile).
+    const ProfileListEntry &initialProfile() const { return shownProfile; }
+    ListView *groupList() const { return groupView; }
+    ListView *profileList() const { return itemView; }
+    QLineEdit *searchLine() const { return searchEdit; }
+
+    bool hasProfile(const QString &name) const;
+    bool isNotDefined(const QString &name) const;
+    // Why the last list file operation failed.
+    QString listFileError() const { return lastListFileError; }
+
+signals:
+    void activatedCom(const QModelIndex &index);
+    void updateCom(const QString &name);
+    void mousepressCom();
+
+public slots:
+    void itemViewClicked(const QModelIndex &index);
+    void groupViewClicked(const QModelIndex &index);
+    void ClearText();
+    void HandleTextChanged(const QString &str);
+    void findChange(const QString &text);
+    void hideWidget();
+    void mousePressEvent(QMouseEvent *e) override;
+    void loadrecent();
+    void clearrecent();
+    void loaddefined();
+    // Creates the user-defined profile 'name' from the first recent profile;
+    // false, with listFileError(), when the name is refused, its file exists
+    // or a list file cannot be written.
+    bool updatedefined(const QString &name);
+    // Deletes the user-defined profile the chooser shows; false, with
+    // listFileError(), when a list file cannot be written.
+    bool removedefined();
+    // The profile file of the profile with this display text; empty for none.
+    QString getxmlfile(const QString &name) const;
+    void setDisplayItem(const QModelIndex &index);
+    void setRecDisplayItem();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildPopupPanel();
+    void connectPanel();
+    void showEntry(const QString &text, const QString &iconName);
+    void loadListIntoModel(ProfileListFile &file, int limit);
+    bool recordPick(const ProfileListEntry &picked);
+    bool failWith(const QString &error);
+    ProfileListFile recentFile() const;
+    ProfileListFile definedFile() const;
+
+    ListView *groupView;
+    ListView *itemView;
+    QLineEdit *searchEdit;
+    ClearLabel *clearLabel;
+    Model *profileModel;
+    QModelIndex hoveredGroup;
+    ProfileListEntry shownProfile;
+    QString imagesDir;
+    QString profilesDir;
+    QString lastListFileError;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// Where the catalogue's files live: beside the program, in the working directory.
+#include <QString>
+
+// Each ends in "/".
+QString profilesFolder();
+QString imagesFolder();

@@ -1,0 +1,202 @@
+// The profile chooser offscreen, on a copy of the shipped catalogue: pointing
+// at a group shows its profiles, the search, a click announcing the clicked
+// profile, the scroll buttons, and how a hovered row is painted.
+#include "catalogue/combobox.h"
+#include "catalogue/itemdelegate.h"
+#include "catalogue/listview.h"
+#include "catalogue/model.h"
+#include "catalogue/profileroles.h"
+#include "catalogue/scrollbtn.h"
+#include "cataloguefixture.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+
+namespace {
+QStringList shownTexts(const QAbstractItemModel &model)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, 0).data().toString();
+    return texts;
+}
+
+int groupRow(const ComboBox &chooser, const QString &key)
+{
+    const QStandardItemModel *groups = chooser.catalogueModel()->groupModel();
+    for (int row = 0; row < groups->rowCount(); ++row) {
+        if (groups->item(row)->data(ProfileRole::GroupKey).toString() == key)
+            return row;
+    }
+    return -1;
+}
+}
+
+class CatalogueChooserTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CatalogueFolder> folder;
+    std::unique_ptr<ComboBox> chooser;
+
+    // Moves the pointer onto a group row, as a user pointing at it.
+    void hoverGroup(const QString &key)
+    {
+        ListView *groups = chooser->groupList();
+        const QModelIndex row = groups->model()->index(groupRow(*chooser, key), 0);
+        QTest::mouseMove(groups->viewport(), groups->visualRect(row).center());
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<CatalogueFolder>(CatalogueFolder::Start::Shipped);
+        chooser = std::make_unique<ComboBox>();
+        chooser->loadCatalogue("en");
+        chooser->resize(300, 30);
+        chooser->show();
+        chooser->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(chooser->profileList()->window()));
+    }
+    void cleanup()
+    {
+        chooser.reset();
+        folder.reset();
+    }
+
+    void pointingAtGroupsSwitchesTheList()
+    {
+        hoverGroup("audio");
+        QVERIFY(shownTexts(*chooser->profileList()->model()).contains("MP3 Audio-MPEG Layer 3"));
+        QVERIFY(!shownTexts(*chooser->profileList()->model()).contains("MP4 Video-H.264 Video and AAC Audio"));
+        hoverGroup("video");
+        QCOMPARE(shownTexts(*chooser->profileList()->model()).first(), QString("MP4 Video-H.264 Video and AAC Audio"));
+        QTest::mouseMove(chooser->profileList()->viewport(), QPoint(5, 5));
+        QCOMPARE(shownTexts(*chooser->profileList()->model()).first(), QString("MP4 Video-H.264 Video and AAC Audio"));
+    }
+
+    void searchIgnoresCase()
+    {
+        chooser->searchLine()->setText("MP");
+        const QStringList upper = shownTexts(*chooser->catalogueModel());
+        chooser->searchLine()->setText("mp");
+        QCOMPARE(shownTexts(*chooser->catalogueModel()), upper);
+        QVERIFY(upper.contains("MP4 Video-H.264 Video and AAC Audio"));
+        QVERIFY(!upper.contains("WAV Audio-WaveForm Audio"));
+        chooser->searchLine()->setText("waveFORM");
+        QCOMPARE(shownTexts(*chooser->catalogueModel()), QStringList({"WAV Audio-WaveForm Audio"}));
+        chooser->searchLine()->clear();
+        QCOMPARE(chooser->catalogueModel()->rowCount(), int(chooser->catalogueModel()->entries(GroupKey::All).size()));
+        QCOMPARE(groupRow(*chooser, GroupKey::Found), -1);
+    }
+
+    // The announced index yields the profile that was clicked, wherever it
+    // was clicked: in all profiles, in a search result or in its own group.
+    void clickAnnouncesTheClickedProfile_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("row");
+        QTest::newRow("all profiles, last row") << "" << "UNI_ALL" << -1;
+        QTest::newRow("search result") << "Audio" << "" << 3;
+        QTest::newRow("own group") << "" << "hdvideo" << 1;
+    }
+    void clickAnnouncesTheClickedProfile()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, group);
+        QFETCH(int, row);
+        if (!search.isEmpty())
+            chooser->searchLine()->setText(search);
+        else
+            hoverGroup(group);
+        ListView *profiles = chooser->profileList();
+        if (row < 0)
+            row = profiles->model()->rowCount() - 1;
+        profiles->scrollTo(profiles->model()->index(row, 0));
+        const QModelIndex clicked = profiles->model()->index(row, 0);
+        const QString clickedFile = clicked.data(ProfileRole::ProfileFile).toString();
+        const QString clickedText = clicked.data().toString();
+
+        QSignalSpy announced(chooser.get(), &ComboBox::activatedCom);
+        QTest::mouseClick(profiles->viewport(), Qt::LeftButton, {}, profiles->visualRect(clicked).center());
+        QCOMPARE(announced.size(), 1);
+        const QModelIndex index = announced.first().first().toModelIndex();
+        QCOMPARE(index.data(ProfileRole::ProfileFile).toString(), clickedFile);
+        QCOMPARE(index.data().toString(), clickedText);
+        QCOMPARE(chooser->currentText(), clickedText);
+        QCOMPARE(chooser->catalogueModel()->entries(GroupKey::Recent).first()->text(), clickedText);
+    }
+
+    void otherButtonsDoNotPick()
+    {
+        QSignalSpy announced(chooser.get(), &ComboBox::activatedCom);
+        ListView *profiles = chooser->profileList();
+        QTest::mouseClick(profiles->viewport(), Qt::RightButton, {}, profiles->visualRect(profiles->model()->index(0, 0)).center());
+        QCOMPARE(announced.size(), 0);
+    }
+
+    void scrollButtonsShowOnlyOnOverflow()
+    {
+        ListView *profiles = chooser->profileList();
+        hoverGroup("ipad");
+        QVERIFY(!profiles->scrollUpButton()->isVisible());
+        QVERIFY(!profiles->scrollDownButton()->isVisible());
+
+        hoverGroup(GroupKey::All);
+        QTRY_VERIFY(profiles->scrollDownButton()->isVisible());
+        QVERIFY(!profiles->scrollUpButton()->isVisible());
+        QScrollBar *bar = profiles->verticalScrollBar();
+        bar->setValue(1);
+        QVERIFY(profiles->scrollUpButton()->isVisible() && profiles->scrollDownButton()->isVisible());
+        bar->setValue(bar->maximum());
+        QVERIFY(profiles->scrollUpButton()->isVisible());
+        QVERIFY(!profiles->scrollDownButton()->isVisible());
+
+        // Resting on the up button scrolls until the pointer leaves it.
+        const int before = bar->value();
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(profiles->scrollUpButton(), &enter);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() < before, 1000);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(profiles->scrollUpButton(), &leave);
+        const int stopped = bar->value();
+        QTest::qWait(3 * ScrollBtn::repeatMs);
+        QCOMPARE(bar->value(), stopped);
+    }
+
+    // A hovered row is filled blue; the description of a hovered profile row
+    // is white, its name is not.
+    void hoveredRowsArePaintedBlue()
+    {
+        ItemDelegate delegate;
+        delegate.type = true;
+        QStandardItemModel rows;
+        auto *row = new QStandardItem("Name");
+        row->setData("Description", ProfileRole::Description);
+        rows.appendRow(row);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 200, ItemDelegate::profileRowHeight);
+        option.state = QStyle::State_Enabled | QStyle::State_MouseOver;
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        delegate.paint(&painter, option, rows.index(0, 0));
+        painter.end();
+        QCOMPARE(QColor(image.pixel(150, 10)), ItemDelegate::hoverColour());
+        bool whiteText = false;
+        for (int y = ItemDelegate::profileRowHeight / 2; y < ItemDelegate::profileRowHeight - 1; ++y)
+            for (int x = 0; x < 100; ++x)
+                whiteText = whiteText || QColor(image.pixel(x, y)) == QColor(Qt::white);
+        QVERIFY(whiteText);
+    }
+};
+
+QTEST_MAIN(CatalogueChooserTest)
+#include "test_catalogue_combobox.moc"

@@ -1,0 +1,302 @@
+// The recently used and user-defined lists, on copies of the shipped catalogue:
+// the cap of eight, recording picks, creating and deleting a user-defined
+// profile, unsafe names, and list files that are empty, broken, missing or
+// cannot be written.
+#include "catalogue/combobox.h"
+#include "catalogue/model.h"
+#include "catalogue/profileroles.h"
+#include "cataloguefixture.h"
+
+#include <QDomDocument>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardItem>
+#include <QtTest>
+
+namespace {
+QString entryElement(const QString &text, const QString &file = "mp4_video.format.xml")
+{
+    return QString("<icon iconname=\"mp4_video.png\" tooltip=\"About %1\" xmlfilename=\"%2\">%1</icon>").arg(text, file);
+}
+
+QString listFile(const QString &unique, const QString &content)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<list unique=\"" + unique + "\">" + content + "</list>\n";
+}
+
+// The entry texts of a list file, in file order.
+QStringList fileEntries(const QString &path)
+{
+    QDomDocument document;
+    document.setContent(CatalogueFolder::read(path));
+    QStringList texts;
+    for (QDomElement entry = document.documentElement().firstChildElement("icon"); !entry.isNull();
+         entry = entry.nextSiblingElement("icon"))
+        texts << entry.text();
+    return texts;
+}
+
+QStringList entryTexts(const ProfileList &list)
+{
+    QStringList texts;
+    for (const auto &entry : list)
+        texts << entry->text();
+    return texts;
+}
+
+QStringList numbered(int count)
+{
+    QStringList texts;
+    for (int number = 1; number <= count; ++number)
+        texts << QString("P%1").arg(number);
+    return texts;
+}
+
+// The folder refuses new files: by its permissions, or for root by the
+// immutable attribute. Undone when the guard ends.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString &path)
+        : path(path)
+    {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (!refusesFiles()) {
+            immutable = QProcess::execute("chattr", {"+i", path}) == 0;
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (immutable)
+            QProcess::execute("chattr", {"-i", path});
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool refusesFiles() const
+    {
+        QFile probe(path + "/probe");
+        if (!probe.open(QIODevice::WriteOnly))
+            return true;
+        probe.remove();
+        return false;
+    }
+
+private:
+    QString path;
+    bool immutable = false;
+};
+}
+
+class CatalogueListsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CatalogueFolder> folder;
+
+    QString recentPath() const { return folder->profilePath("recentused.xml"); }
+    QString definedPath() const { return folder->profilePath("userdefined.xml"); }
+
+    // A chooser as the main window makes one: built, then its catalogue loaded.
+    std::unique_ptr<ComboBox> chooser() const
+    {
+        auto made = std::make_unique<ComboBox>();
+        made->loadCatalogue("en");
+        return made;
+    }
+
+    // Picks the profile with this display text from the all list.
+    static void pick(ComboBox &chooser, const QString &text)
+    {
+        Model *model = chooser.catalogueModel();
+        model->setGroup(GroupKey::All);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row).data().toString() == text)
+                return chooser.itemViewClicked(model->index(row));
+        }
+        QFAIL(qPrintable("no profile " + text));
+    }
+
+    QStringList profileFiles() const { return QDir(folder->path() + "/profiles").entryList(QDir::Files); }
+
+private slots:
+    void init() { folder = std::make_unique<CatalogueFolder>(CatalogueFolder::Start::Shipped); }
+    void cleanup() { folder.reset(); }
+
+    // Twelve entries with a comment among them: the file keeps its first
+    // eight and the comment, and the recent group shows those eight.
+    void recentListIsCutToEight()
+    {
+        QString content;
+        for (const QString &text : numbered(12))
+            content += (text == "P3" ? "<!-- kept -->" : "") + entryElement(text);
+        CatalogueFolder::write(recentPath(), listFile("UNI_REC", content));
+        const auto made = chooser();
+        QCOMPARE(fileEntries(recentPath()), numbered(8));
+        QVERIFY(CatalogueFolder::read(recentPath()).contains("<!-- kept -->"));
+        QCOMPARE(entryTexts(made->catalogueModel()->entries(GroupKey::Recent)), numbered(8));
+        QCOMPARE(made->currentText(), QString("P1"));
+
+        made->loadrecent();
+        QCOMPARE(entryTexts(made->catalogueModel()->entries(GroupKey::Recent)), numbered(8));
+    }
+
+    void picksAreRecordedFirst()
+    {
+        QString content;
+        for (const char *text : {"MP4 Video-H.264 Video and AAC Audio", "P2", "MP3 Audio-MPEG Layer 3", "P4"})
+            content += entryElement(text);
+        CatalogueFolder::write(recentPath(), listFile("UNI_REC", content));
+        const auto made = chooser();
+        QSignalSpy announced(made.get(), &ComboBox::activatedCom);
+
+        pick(*made, "MP3 Audio-MPEG Layer 3");
+        QCOMPARE(fileEntries(recentPath()),
+                 QStringList({"MP3 Audio-MPEG Layer 3", "MP4 Video-H.264 Video and AAC Audio", "P2", "P4"}));
+        pick(*made, "WAV Audio-WaveForm Audio");
+        QCOMPARE(fileEntries(recentPath()).size(), 5);
+        QCOMPARE(fileEntries(recentPath()).first(), QString("WAV Audio-WaveForm Audio"));
+        QCOMPARE(entryTexts(made->catalogueModel()->entries(GroupKey::Recent)).first(), QString("WAV Audio-WaveForm Audio"));
+        QCOMPARE(made->currentText(), QString("WAV Audio-WaveForm Audio"));
+        QCOMPARE(announced.size(), 2);
+    }
+
+    // An empty file loads nothing and stays as it is; a broken one is set
+    // aside and a missing one made afresh, both with their root and key.
+    void emptyBrokenAndMissingFiles_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("broken") << "<list unique=\"UNI_REC\"><icon>half" << true;
+        QTest::newRow("missing") << QString() << false;
+    }
+    void emptyBrokenAndMissingFiles()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, setAside);
+        QFile::remove(recentPath());
+        if (!content.isNull())
+            CatalogueFolder::write(recentPath(), content);
+        const auto made = chooser();
+        QVERIFY(made->catalogueModel()->entries(GroupKey::Recent).isEmpty());
+        QCOMPARE(made->currentText(), QString("MP4 Video-H.264 Video and AAC Audio"));
+        if (!content.isNull() && !setAside)
+            QCOMPARE(CatalogueFolder::read(recentPath()), content);
+
+        QSignalSpy announced(made.get(), &ComboBox::activatedCom);
+        pick(*made, "WAV Audio-WaveForm Audio");
+        QCOMPARE(announced.size(), 1);
+        QDomDocument written;
+        QVERIFY(written.setContent(CatalogueFolder::read(recentPath())));
+        QCOMPARE(written.documentElement().attribute("unique"), QString("UNI_REC"));
+        QCOMPARE(fileEntries(recentPath()), QStringList({"WAV Audio-WaveForm Audio"}));
+        const QStringList setAsideFiles = profileFiles().filter("recentused.xml.broken");
+        QCOMPARE(setAsideFiles.size(), setAside ? 1 : 0);
+        if (setAside)
+            QCOMPARE(CatalogueFolder::read(folder->profilePath(setAsideFiles.first())), content);
+    }
+
+    void userProfileIsCreatedAndDeleted()
+    {
+        const auto made = chooser();
+        pick(*made, "MP3 Audio-MPEG Layer 3");
+        QSignalSpy created(made.get(), &ComboBox::updateCom);
+
+        QVERIFY(made->updatedefined("  My Sound  "));
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(created.first().first().toString(), QString("My Sound"));
+        QCOMPARE(CatalogueFolder::read(folder->profilePath("My Sound.user.xml")),
+                 CatalogueFolder::read(folder->profilePath("mp3_audio.format.xml")));
+        QCOMPARE(fileEntries(definedPath()), QStringList({"My Sound"}));
+        QCOMPARE(fileEntries(recentPath()).first(), QString("My Sound"));
+        QVERIFY(!made->isNotDefined("My Sound"));
+        QCOMPARE(made->getxmlfile("My Sound"), QString("My Sound.user.xml"));
+
+        // A later chooser lists it from the start.
+        const auto later = chooser();
+        QVERIFY(!later->isNotDefined("My Sound"));
+        later->loaddefined();
+        QCOMPARE(later->catalogueModel()->entries(GroupKey::UserDefined).size(), 1);
+
+        // The same name again: refused before anything changes.
+        const QString definedBefore = CatalogueFolder::read(definedPath());
+        QVERIFY(!made->updatedefined("My Sound"));
+        QVERIFY(!made->listFileError().isEmpty());
+        QCOMPARE(CatalogueFolder::read(definedPath()), definedBefore);
+
+        made->setItemText(0, "My Sound");
+        QVERIFY(made->removedefined());
+        QVERIFY(fileEntries(definedPath()).isEmpty());
+        QVERIFY(!fileEntries(recentPath()).contains("My Sound"));
+        QVERIFY(!QFile::exists(folder->profilePath("My Sound.user.xml")));
+        QVERIFY(made->isNotDefined("My Sound"));
+        QCOMPARE(made->getxmlfile("My Sound"), QString());
+    }
+
+    // Deleting trusts only a user profile file of the profiles folder.
+    void deletingKeepsOtherFiles()
+    {
+        CatalogueFolder::write(definedPath(), listFile("User Defined", entryElement("Sneaky", "mp4_video.format.xml")
+                                                                          + entryElement("Away", "../outside.user.xml")));
+        CatalogueFolder::write(folder->path() + "/outside.user.xml", "keep");
+        const auto made = chooser();
+        for (const char *name : {"Sneaky", "Away"}) {
+            made->setItemText(0, name);
+            QVERIFY(made->removedefined());
+        }
+        QVERIFY(fileEntries(definedPath()).isEmpty());
+        QVERIFY(QFile::exists(folder->profilePath("mp4_video.format.xml")));
+        QVERIFY(QFile::exists(folder->path() + "/outside.user.xml"));
+    }
+
+    void unsafeNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("parent folder") << "../evil";
+        QTest::newRow("two dots") << "..";
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("hidden") << ".hidden";
+        QTest::newRow("control character") << "tab\there";
+        QTest::newRow("overlong") << QString(65, 'x');
+    }
+    void unsafeNamesAreRefused()
+    {
+        QFETCH(QString, name);
+        const auto made = chooser();
+        pick(*made, "MP3 Audio-MPEG Layer 3");
+        const QStringList filesBefore = profileFiles();
+        const QStringList outsideBefore = QDir(folder->path()).entryList(QDir::Files);
+        const QString definedBefore = CatalogueFolder::read(definedPath());
+        QVERIFY(!made->updatedefined(name));
+        QCOMPARE(profileFiles(), filesBefore);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), outsideBefore);
+        QCOMPARE(CatalogueFolder::read(definedPath()), definedBefore);
+        QVERIFY(made->isNotDefined(name.trimmed()));
+    }
+
+    // A folder that refuses writes: the pick is still shown and announced,
+    // creating fails and says why, and the old files stay whole.
+    void readOnlyFolderKeepsTheOldFiles()
+    {
+        CatalogueFolder::write(recentPath(), listFile("UNI_REC", entryElement("P1")));
+        const auto made = chooser();
+        const QString recentBefore = CatalogueFolder::read(recentPath());
+        const QString definedBefore = CatalogueFolder::read(definedPath());
+        ReadOnlyFolder readOnly(folder->path() + "/profiles");
+        if (!readOnly.refusesFiles())
+            QSKIP("this file system lets us write into a read-only folder");
+
+        QSignalSpy announced(made.get(), &ComboBox::activatedCom);
+        pick(*made, "WAV Audio-WaveForm Audio");
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(made->currentText(), QString("WAV Audio-WaveForm Audio"));
+        QVERIFY(!made->listFileError().isEmpty());
+        QVERIFY(!made->updatedefined("Mine"));
+        QCOMPARE(CatalogueFolder::read(recentPath()), recentBefore);
+        QCOMPARE(CatalogueFolder::read(definedPath()), definedBefore);
+        QVERIFY(made->isNotDefined("Mine"));
+    }
+};
+
+QTEST_MAIN(CatalogueListsTest)
+#include "test_catalogue_listfiles.moc"
