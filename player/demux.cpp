@@ -12,6 +12,23 @@ extern "C" {
 
 namespace {
 
+// Ends a decoding thread: its packet queue is aborted, the thread is woken
+// where it may wait on its slots ('underLock' runs holding the slots' mutex)
+// and joined. The caller frees the queue afterwards.
+template <typename UnderLock>
+void endDecodingThread(PacketFifo &queue, std::mutex &slotsMutex, std::condition_variable &slotsCond,
+                       std::thread &thread, UnderLock underLock)
+{
+    packetFifoAbort(queue);
+    {
+        const std::lock_guard<std::mutex> locker(slotsMutex);
+        underLock();
+    }
+    slotsCond.notify_all();
+    if (thread.joinable())
+        thread.join();
+}
+
 // Queue limits: all queues together, the sound queue, and pictures and subtitles in packets.
 constexpr int maxQueuedBytes = 15 * 1024 * 1024;
 constexpr int enoughAudioBytes = 327680;
@@ -331,14 +348,8 @@ void closeStream(PlayerState &state, int index)
         decoder = &state.audioDecoder;
         break;
     case AVMEDIA_TYPE_SUBTITLE:
-        packetFifoAbort(state.subtitleQueue);
-        {
-            const std::lock_guard<std::mutex> locker(state.subtitleMutex);
-            state.subtitleStreamChanged = true;
-        }
-        state.subtitleCond.notify_all();
-        if (state.subtitleThreadHandle.joinable())
-            state.subtitleThreadHandle.join();
+        endDecodingThread(state.subtitleQueue, state.subtitleMutex, state.subtitleCond, state.subtitleThreadHandle,
+                          [&state] { state.subtitleStreamChanged = true; });
         state.hasSubtitles = false;
         packetFifoDestroy(state.subtitleQueue);
         state.subtitleStreamIndex = -1;
@@ -346,13 +357,7 @@ void closeStream(PlayerState &state, int index)
         decoder = &state.subtitleDecoder;
         break;
     case AVMEDIA_TYPE_VIDEO:
-        packetFifoAbort(state.videoQueue);
-        {
-            const std::lock_guard<std::mutex> locker(state.pictureMutex);
-        }
-        state.pictureCond.notify_all();
-        if (state.videoThreadHandle.joinable())
-            state.videoThreadHandle.join();
+        endDecodingThread(state.videoQueue, state.pictureMutex, state.pictureCond, state.videoThreadHandle, [] {});
         state.hasVideo = false;
         packetFifoDestroy(state.videoQueue);
         state.videoStreamIndex = -1;
