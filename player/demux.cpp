@@ -68,12 +68,14 @@ void performSeek(PlayerState &state)
 {
     int64_t target;
     int flags;
+    int request;
     {
         const std::lock_guard<std::mutex> locker(state.seekMutex);
         if (!state.seekRequested)
             return;
         target = state.seekTarget;
         flags = state.seekFlags;
+        request = state.seekRequestsMade;
         state.seekRequested = false;
     }
     target += state.startTime;
@@ -99,6 +101,8 @@ void performSeek(PlayerState &state)
     }
     state.inputEndedSerial = -1;
     state.drainQueued = false;
+    // After the serial: whoever sees the request served reads the serial it made.
+    state.seekRequestsServed = request;
 }
 
 // At the end of the input the decoders are asked once for what they still hold.

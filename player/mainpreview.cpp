@@ -73,10 +73,11 @@ void MainPreview::stop()
     if (!previewEngine.isRunning())
         return;
     const bool wasPaused = previewEngine.isPaused();
-    // A paused playback plays a moment so that the seek brings its first picture.
+    // A paused playback plays until the seek has brought its first picture.
     if (wasPaused)
         previewEngine.togglePause();
     previewEngine.requestSeek(0);
+    previewEngine.pauseAtSeekPicture();
     ui.stopDelayTimer->start(wasPaused ? stopDelayWhenPausedMs : stopDelayMs);
 }
 
@@ -160,7 +161,11 @@ void MainPreview::sliderReleased()
     if (!previewEngine.isRunning())
         return;
     ui.positionTimer->start(positionPollAfterDragMs);
-    previewEngine.togglePause();
+    // A preview paused before the drag pauses again on the picture it landed on.
+    if (dragResumed)
+        previewEngine.pauseAtSeekPicture();
+    else
+        previewEngine.togglePause();
     dragResumed = false;
     pausedBeforeDrag = -1;
 }

@@ -49,7 +49,7 @@ public:
     // Pauses a playing preview (as the Pause button does) and says whether it
     // did, so that a dialog can toggle it back afterwards.
     bool pauseIfPlaying();
-    // Rewinds to the start and pauses (after a short play that shows the first picture).
+    // Rewinds to the start and pauses on the first picture.
     void stop();
     void finishStop();
     void pollPosition();

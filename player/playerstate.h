@@ -33,6 +33,7 @@ struct PictureSlot {
     double pts = 0;
     double targetClock = 0; // wall seconds at which it is due
     int64_t pos = -1;
+    int serial = -1; // the seek serial it was decoded after
     QImage image;    // main: the preview picture; dialog: the source picture
     QImage adjusted; // dialog: the colour-adjusted picture
     bool rendered = false; // the images belong to this picture
@@ -85,6 +86,8 @@ struct PlayerState {
     bool seekRequested = false;
     int64_t seekTarget = 0; // µs from the start of the file
     int seekFlags = 0;
+    int seekRequestsMade = 0;                // counts the requests
+    std::atomic<int> seekRequestsServed{0}; // the requests the reading thread has acted on
     // The seek serial: raised by every seek performed, carried by the flush markers.
     std::atomic<int> seekSerial{0};
 
@@ -166,6 +169,11 @@ struct PlayerState {
     SwsContext *subtitleScaler = nullptr;
     AVFrame *subtitledFrame = nullptr;
     bool conversionFailureReported = false;
+
+    // GUI thread: the seek serial of the last picture shown, and whether the
+    // playback pauses once the picture of its last requested seek is out.
+    int shownPictureSerial = -1;
+    bool pauseAtSeekPicture = false;
 
     std::mutex clockMutex;
     VideoClock clock;

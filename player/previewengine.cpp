@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include <system_error>
+#include <utility>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -187,12 +188,17 @@ bool PreviewEngine::hasVideo() const
 
 bool PreviewEngine::isPaused() const
 {
-    return activePlayer && activePlayer->paused;
+    return activePlayer && (activePlayer->paused || activePlayer->pauseAtSeekPicture);
 }
 
 int PreviewEngine::togglePause()
 {
-    return activePlayer ? ::togglePause(*activePlayer) : 0;
+    if (!activePlayer)
+        return 0;
+    // A playback on its way to a pause resumes by giving up that pause.
+    if (std::exchange(activePlayer->pauseAtSeekPicture, false) && !activePlayer->paused)
+        return 0;
+    return ::togglePause(*activePlayer);
 }
 
 int PreviewEngine::toggleDialogPause()
@@ -208,6 +214,13 @@ void PreviewEngine::requestSeek(int64_t targetMicroseconds)
     activePlayer->seekTarget = targetMicroseconds;
     activePlayer->seekFlags &= ~AVSEEK_FLAG_BYTE;
     activePlayer->seekRequested = true;
+    activePlayer->seekRequestsMade += 1;
+}
+
+void PreviewEngine::pauseAtSeekPicture()
+{
+    if (activePlayer && !activePlayer->paused)
+        activePlayer->pauseAtSeekPicture = true;
 }
 
 int64_t PreviewEngine::durationMicroseconds() const

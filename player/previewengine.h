@@ -113,16 +113,23 @@ public:
     // The file is open and its duration and start time are known.
     bool hasOpenInput() const;
     bool hasVideo() const;
+    // Paused, or on its way to a pause (pauseAtSeekPicture()).
     bool isPaused() const;
 
     // Pause toggle of the active playback: returns the new paused value, 0
-    // without a playback. The dialog's toggle is the same operation.
+    // without a playback. The dialog's toggle is the same operation. A
+    // playback on its way to a pause resumes: it plays on without pausing.
     int togglePause();
     int toggleDialogPause();
 
     // Asks the playback to seek to 'target' microseconds from the start of
     // the file. A request made while one is pending replaces it.
     void requestSeek(int64_t targetMicroseconds);
+    // A playing playback pauses as soon as it shows the picture of the last
+    // requested seek, however long that picture takes to decode (a file
+    // without pictures pauses once the seek is done); it counts as paused
+    // from now on.
+    void pauseAtSeekPicture();
 
     // The file's duration in microseconds; 0 when it is unknown or no file is open.
     int64_t durationMicroseconds() const;

@@ -68,7 +68,7 @@ void releaseShownSlot(PlayerState &state)
 bool showDuePicture(PlayerState &state, bool &waiting)
 {
     for (;;) {
-        int count;
+        int count, serial;
         double target, nextTarget;
         PictureSlot *slot;
         {
@@ -78,6 +78,7 @@ bool showDuePicture(PlayerState &state, bool &waiting)
                 return false;
             slot = &state.pictureSlots[size_t(state.pictureReadIndex)];
             target = slot->targetClock;
+            serial = slot->serial;
             nextTarget = count > 1 ? state.pictureSlots[size_t((state.pictureReadIndex + 1) % pictureSlotCount)].targetClock : 0;
         }
         const double now = wallSeconds();
@@ -102,10 +103,31 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             continue;
         }
         expireSubtitles(state);
+        state.shownPictureSerial = serial;
         const bool shown = presentPicture(state, slot);
         releaseShownSlot(state);
         return shown;
     }
+}
+
+// The picture of the last requested seek is out (at once for a file without pictures).
+bool seekPictureShown(PlayerState &state)
+{
+    {
+        const std::lock_guard<std::mutex> locker(state.seekMutex);
+        if (state.seekRequested || state.seekRequestsServed != state.seekRequestsMade)
+            return false;
+    }
+    return !state.hasVideo || state.shownPictureSerial == state.seekSerial;
+}
+
+void pauseOnSeekPicture(PlayerState &state)
+{
+    if (!state.pauseAtSeekPicture || !seekPictureShown(state))
+        return;
+    state.pauseAtSeekPicture = false;
+    if (!state.paused)
+        togglePause(state);
 }
 
 } // namespace
@@ -182,6 +204,7 @@ bool refreshVideo(PlayerState &state)
         published = showDuePicture(state, waiting);
     else if (state.hasAudio)
         published = presentPicture(state, nullptr);
+    pauseOnSeekPicture(state);
     if (waiting)
         return published;
 

@@ -142,7 +142,7 @@ void reportConversionFailure(PlayerState &state)
 }
 
 // Queues one decoded picture; false when the playback is aborted.
-bool queuePicture(PlayerState &state, const AVFrame *frame)
+bool queuePicture(PlayerState &state, const AVFrame *frame, int serial)
 {
     const double pts = pictureStamp(state, frame);
     if (skipPicture(state))
@@ -166,6 +166,7 @@ bool queuePicture(PlayerState &state, const AVFrame *frame)
     const std::lock_guard<std::mutex> locker(state.pictureMutex);
     slot.pts = pts;
     slot.pos = frame->pkt_pos;
+    slot.serial = serial;
     slot.targetClock = target;
     state.pictureCount += 1;
     return true;
@@ -183,7 +184,7 @@ void videoDecodeThread(PlayerState *statePointer)
         if (fed) {
             const int received = avcodec_receive_frame(state.videoDecoder, frame);
             if (received == 0) {
-                const bool goOn = queuePicture(state, frame);
+                const bool goOn = queuePicture(state, frame, serial);
                 state.videoPrimedSerial = serial;
                 av_frame_unref(frame);
                 if (!goOn)

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -102,6 +103,47 @@ private slots:
         // 50 % of 4 s is picture 50; the preview plays on from there.
         QTRY_VERIFY_WITH_TIMEOUT(frameNumber(shownPicture()) >= 50, 2000);
         QVERIFY(frameNumber(shownPicture()) < 70);
+    }
+
+    // A rewind or slider seek of a paused preview shows the picture it lands on
+    // and stays paused there, however long the picture takes to decode.
+    void seeksEndPausedOnTheirPicture_data()
+    {
+        QTest::addColumn<bool>("pausedFirst");
+        QTest::addColumn<QByteArray>("seek");
+        QTest::addColumn<int>("landing"); // the picture asked for; a seek may land a few before
+        QTest::newRow("Stop while paused") << true << QByteArray("stop") << 0;
+        QTest::newRow("Stop while playing") << false << QByteArray("stop") << 0;
+        QTest::newRow("slider at 50 % while paused") << true << QByteArray("slider") << 50;
+    }
+    void seeksEndPausedOnTheirPicture()
+    {
+        QFETCH(bool, pausedFirst);
+        QFETCH(QByteArray, seek);
+        QFETCH(int, landing);
+        addJobAndPlay("frame_numbers.mkv");
+        QVERIFY(waitForPictureAfter(20));
+        if (pausedFirst)
+            widget<QAbstractButton>("PauseButton")->click();
+        if (seek == "stop") {
+            widget<QAbstractButton>("StopButton")->click();
+        } else {
+            invoke("on_horizontalSlider_sliderPressed");
+            QVERIFY(QMetaObject::invokeMethod(window.get(), "on_horizontalSlider_sliderMoved", Q_ARG(int, 50)));
+            invoke("on_horizontalSlider_sliderReleased");
+        }
+        // A busy machine: the window answers late while the picture is decoded.
+        QThread::msleep(150);
+        const PreviewEngine &engine = window->findChild<MainPreview *>()->engine();
+        const auto landed = [&] {
+            const int shown = frameNumber(shownPicture());
+            return engine.isPaused() && shown >= landing - 4 && shown <= landing + 1;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(landed(), qPrintable(QString("picture %1, paused %2").arg(frameNumber(shownPicture())).arg(engine.isPaused())), 3000);
+        const int shown = frameNumber(shownPicture());
+        QTest::qWait(300);
+        QVERIFY(engine.isPaused());
+        QCOMPARE(frameNumber(shownPicture()), shown);
     }
 
     void capturesAreNumberedInTheChosenFormat_data()
