@@ -201,6 +201,8 @@ double audioClock(PlayerState &state);
 double videoClock(PlayerState &state);
 double masterClock(PlayerState &state);
 int togglePause(PlayerState &state);
+// The picture of the last requested seek has been shown (GUI thread).
+bool seekPictureShown(PlayerState &state);
 // The playback time to publish, from the start of the file.
 double publishedPlaybackTime(PlayerState &state);
 

@@ -223,6 +223,11 @@ void PreviewEngine::pauseAtSeekPicture()
         activePlayer->pauseAtSeekPicture = true;
 }
 
+bool PreviewEngine::seekPictureShown() const
+{
+    return activePlayer && ::seekPictureShown(*activePlayer);
+}
+
 int64_t PreviewEngine::durationMicroseconds() const
 {
     return hasOpenInput() ? int64_t(activePlayer->duration) : 0;

@@ -130,6 +130,9 @@ public:
     // without pictures pauses once the seek is done); it counts as paused
     // from now on.
     void pauseAtSeekPicture();
+    // The picture of the last requested seek has been shown (the seek is done,
+    // for a file without pictures).
+    bool seekPictureShown() const;
 
     // The file's duration in microseconds; 0 when it is unknown or no file is open.
     int64_t durationMicroseconds() const;

@@ -110,17 +110,6 @@ bool showDuePicture(PlayerState &state, bool &waiting)
     }
 }
 
-// The picture of the last requested seek is out (at once for a file without pictures).
-bool seekPictureShown(PlayerState &state)
-{
-    {
-        const std::lock_guard<std::mutex> locker(state.seekMutex);
-        if (state.seekRequested || state.seekRequestsServed != state.seekRequestsMade)
-            return false;
-    }
-    return !state.hasVideo || state.shownPictureSerial == state.seekSerial;
-}
-
 void pauseOnSeekPicture(PlayerState &state)
 {
     if (!state.pauseAtSeekPicture || !seekPictureShown(state))
@@ -156,6 +145,17 @@ double videoClock(PlayerState &state)
 double masterClock(PlayerState &state)
 {
     return state.hasAudio ? audioClock(state) : videoClock(state);
+}
+
+// The picture of the last requested seek is out (at once for a file without pictures).
+bool seekPictureShown(PlayerState &state)
+{
+    {
+        const std::lock_guard<std::mutex> locker(state.seekMutex);
+        if (state.seekRequested || state.seekRequestsServed != state.seekRequestsMade)
+            return false;
+    }
+    return !state.hasVideo || state.shownPictureSerial == state.seekSerial;
 }
 
 int togglePause(PlayerState &state)

@@ -1,0 +1,150 @@
+// Plays one clip in the offscreen main window's preview, painting included,
+// and reports the process's CPU time over the whole clip; then plays it again
+// and times 20 seeks with the position slider, each from the slider's release
+// to the first paint of the preview area that shows the picture of the seek:
+//   previewbench CLIP   prints "cpu_ms C wall_ms W shown N dropped M seek_median_ms S seek_max_ms X"
+// Runs inside a scratch copy of the program folder (APP_DIR names the built one).
+#include "addfixture.h"
+#include "player/mainpreview.h"
+#include "shell/mainwindow.h"
+#include "testmedia.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int seekCount = 20;
+constexpr int seekTimeoutMs = 3000;
+
+long long cpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+// Serves events until 'done' holds (checked every 10 ms) or 'limitMs' has
+// passed; false on the limit.
+bool serveUntil(const std::function<bool()> &done, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done() || timer.elapsed() > limitMs)
+            loop.quit();
+    });
+    check.start(10);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+void serveFor(int ms)
+{
+    serveUntil([] { return false; }, ms);
+}
+
+// Times the first paint of the preview area once the seek's picture is out,
+// from the slider's release.
+class SeekPaintWatch : public QObject {
+public:
+    explicit SeekPaintWatch(const PreviewEngine &engine) : engine(engine) {}
+    void released()
+    {
+        latencyMs = -1;
+        sinceRelease.start();
+    }
+    bool painted() const { return latencyMs >= 0; }
+    double latencyMs = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted() && engine.seekPictureShown())
+            latencyMs = sinceRelease.nsecsElapsed() / 1e6;
+        return false;
+    }
+
+private:
+    const PreviewEngine &engine;
+    QElapsedTimer sinceRelease;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: previewbench CLIP\n");
+        return 2;
+    }
+    ScratchProgramFolder programFolder;
+    MainWindow window;
+    window.show();
+    dropUrls(&window, {QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1]))});
+    auto *list = window.findChild<QTreeWidget *>("treeWidget");
+    if (list->topLevelItemCount() != 1)
+        qFatal("the clip did not become a job");
+    list->setCurrentItem(list->topLevelItem(0));
+    auto *play = window.findChild<QAbstractButton *>("PlayButton");
+    QWidget *movieArea = window.findChild<QWidget *>("MovieWidget");
+    PreviewEngine &engine = window.findChild<MainPreview *>()->engine();
+
+    // The whole clip: the preview rewinds and shows Play again at its end.
+    QElapsedTimer wall;
+    const long long cpuBefore = cpuMilliseconds();
+    wall.start();
+    play->click();
+    PlaybackStatistics last;
+    const bool ended = serveUntil([&] {
+        if (!play->isVisible())
+            last = engine.statistics();
+        return play->isVisible();
+    }, 120000);
+    const long long cpu = cpuMilliseconds() - cpuBefore;
+    const long long wallMs = wall.elapsed();
+    if (!ended)
+        qFatal("the clip did not play to its end");
+
+    // Seeks while playing, spread over the clip in an order that jumps both ways.
+    play->click();
+    serveFor(1000);
+    SeekPaintWatch watch(engine);
+    movieArea->installEventFilter(&watch);
+    std::vector<double> latencies;
+    for (int seek = 0; seek < seekCount; ++seek) {
+        const int percent = (seek * 37 + 5) % 95 + 2;
+        QMetaObject::invokeMethod(&window, "on_horizontalSlider_sliderPressed");
+        QMetaObject::invokeMethod(&window, "on_horizontalSlider_sliderMoved", Q_ARG(int, percent));
+        watch.released();
+        QMetaObject::invokeMethod(&window, "on_horizontalSlider_sliderReleased");
+        if (!serveUntil([&] { return watch.painted(); }, seekTimeoutMs))
+            watch.latencyMs = seekTimeoutMs;
+        latencies.push_back(watch.latencyMs);
+        serveFor(300);
+    }
+    movieArea->removeEventFilter(&watch);
+    window.close();
+
+    std::sort(latencies.begin(), latencies.end());
+    const double median = (latencies[seekCount / 2 - 1] + latencies[seekCount / 2]) / 2;
+    std::printf("cpu_ms %lld wall_ms %lld shown %d dropped %d seek_median_ms %.1f seek_max_ms %.1f\n", cpu, wallMs,
+                last.picturesShown, last.picturesDropped, median, latencies.back());
+    return 0;
+}
