@@ -12,6 +12,7 @@
 //   nextplayer_tools.cpp      the Crop, Trim and Effect tabs and the edit result
 //   nextplayer_crop.cpp       dragging the crop frame over the source preview
 //   nextplayer_watermark.cpp  the Watermark tab, its overlay and the job's watermark picture
+#include "editor/cropframe.h"
 #include "editor/editresult.h"
 #include "editor/launchlist.h"
 #include "player/previewengine.h"
@@ -123,8 +124,6 @@ private slots:
 private:
     enum PressMode { NoPress = 0, OverSource = 1, OverResult = 2, InTitle = 5 };
     static constexpr int sliderSteps = 10000;      // the time slider's range over the file
-    static constexpr int minimumCropPixels = 16;   // what opposite crop edges leave between them
-    enum class CropHandle { None, TopLeft, TopRight, BottomRight, BottomLeft, Top, Right, Bottom, Left, Move };
 
     void applyLanguage();
     void adjustResetButtons();
@@ -143,6 +142,7 @@ private:
     QSize sourceSize() const;
     double fileDuration() const;
     void showCropSize();
+    QMargins cropEdges() const;
     QRect cropInSource() const;
     void placeStartMarker(double seconds);
     void placeEndMarker(double seconds);
@@ -151,7 +151,7 @@ private:
     void dragEndMarkerTo(int x);
     double sliderPositionSeconds(int position) const;
     // ---- Crop frame (nextplayer_crop.cpp) ----
-    QRectF cropFrameInPreview() const;
+    QRect cropFrameInPreview() const;
     CropHandle cropHandleAt(const QPointF &at) const;
     void showCropCursor(CropHandle handle);
     void dragCropTo(const QPointF &at);
