@@ -140,6 +140,7 @@ private:
     void applyEffectValues(const QStringList &values);
     void applyTrimSettings(const QStringList &values);
     QSize sourceSize() const;
+    void showSourceSize();
     double fileDuration() const;
     void showCropSize();
     QMargins cropEdges() const;
@@ -179,6 +180,7 @@ private:
     CropHandle cropHandle = CropHandle::None;
     double playDuration = 0;     // whole seconds of the file, 0 while unknown
     QSize jobFrameSize;          // the job's source size and duration, until the preview knows better
+    QSize labelledSourceSize;    // the size the labels and crop limits were last set for
     int jobDurationSeconds = 0;
     // The watermark; x and y are source pixels.
     QImage watermarkPicture;

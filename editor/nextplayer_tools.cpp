@@ -36,7 +36,14 @@ void nextPlayer::setSourceDetails(const QSize &frameSize, int durationSeconds)
 {
     jobFrameSize = frameSize;
     jobDurationSeconds = durationSeconds;
-    ui->labelOriginal->setText(QStringLiteral("%1 x %2").arg(frameSize.width()).arg(frameSize.height()));
+    showSourceSize();
+}
+
+// The labels and the crop limits follow the size of the pictures once they arrive.
+void nextPlayer::showSourceSize()
+{
+    labelledSourceSize = sourceSize();
+    ui->labelOriginal->setText(QStringLiteral("%1 x %2").arg(labelledSourceSize.width()).arg(labelledSourceSize.height()));
     showCropSize();
 }
 

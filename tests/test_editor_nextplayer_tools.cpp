@@ -303,6 +303,9 @@ private slots:
         dialog.show();
         const QPoint inResult(550, 190);
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, 3000);
+        // Opened without the job's size: the labels follow the pictures.
+        QTRY_COMPARE(child<QLabel>(dialog, "labelOriginal")->text(), QString("320 x 240"));
+        QCOMPARE(child<QLabel>(dialog, "labelCropSize")->text(), QString("320 x 240"));
         auto colourfulness = [&] {
             const QColor pixel = dialog.grab().toImage().pixelColor(inResult);
             return qMax(qMax(pixel.red(), pixel.green()), pixel.blue()) - qMin(qMin(pixel.red(), pixel.green()), pixel.blue());
