@@ -1,6 +1,7 @@
 #include "cropframe.h"
 
 #include <QtGlobal>
+#include <utility>
 
 namespace {
 const QRectF previewArea(16, 65, 344, 258);  // the left preview area, dialog pixels
@@ -16,6 +17,20 @@ int truncated(double value)
 bool within(int value, int low, int high)
 {
     return low <= value && value <= high;
+}
+
+// The source pixel under a dialog coordinate along one axis: the coordinate
+// kept within [low, high], measured from where the picture starts.
+int pixelAt(double at, int low, int high, double start, double length, int pixels)
+{
+    const double on = qBound<double>(low, at, high) - start;
+    return qBound(0, truncated(on / truncated(length) * pixels), pixels);
+}
+
+// The most one edge may cut along an axis while the opposite edge cuts 'opposite'.
+int edgeLimit(int pixels, int opposite, double length)
+{
+    return qMax(0, truncated(pixels - opposite - frameMinimum * pixels / length));
 }
 }
 
@@ -68,26 +83,24 @@ int CropFrame::columnAt(double x) const
 {
     const CropBounds bounds = dragBounds();
     const QRectF shown = picture();
-    const double on = qBound<double>(bounds.left, x, bounds.right) - shown.x();
-    return qBound(0, truncated(on / truncated(shown.width()) * source.width()), source.width());
+    return pixelAt(x, bounds.left, bounds.right, shown.x(), shown.width(), source.width());
 }
 
 int CropFrame::rowAt(double y) const
 {
     const CropBounds bounds = dragBounds();
     const QRectF shown = picture();
-    const double on = qBound<double>(bounds.top, y, bounds.bottom) - shown.y();
-    return qBound(0, truncated(on / truncated(shown.height()) * source.height()), source.height());
+    return pixelAt(y, bounds.top, bounds.bottom, shown.y(), shown.height(), source.height());
 }
 
 int CropFrame::horizontalLimit(int opposite) const
 {
-    return qMax(0, truncated(source.width() - opposite - frameMinimum * source.width() / picture().width()));
+    return edgeLimit(source.width(), opposite, picture().width());
 }
 
 int CropFrame::verticalLimit(int opposite) const
 {
-    return qMax(0, truncated(source.height() - opposite - frameMinimum * source.height() / picture().height()));
+    return edgeLimit(source.height(), opposite, picture().height());
 }
 
 CropHandle CropFrame::handleAt(const QRect &frame, const QPoint &at)
@@ -108,23 +121,22 @@ CropHandle CropFrame::handleAt(const QRect &frame, const QPoint &at)
     const bool nearBottom = py >= bottom - handleReach && py < bottom;
     const bool acrossMiddleX = within(px, middleX - handleReach, middleX + handleReach);
     const bool acrossMiddleY = within(py, middleY - handleReach, middleY + handleReach - 1);
-    if (nearLeft && nearTop)
-        return CropHandle::TopLeft;
-    if (nearRight && nearTop)
-        return CropHandle::TopRight;
-    if (nearRight && nearBottom)
-        return CropHandle::BottomRight;
-    if (nearLeft && nearBottom)
-        return CropHandle::BottomLeft;
-    if (acrossMiddleX && within(py, y, y + handleReach - 1))
-        return CropHandle::Top;
-    if (nearRight && acrossMiddleY)
-        return CropHandle::Right;
-    if (acrossMiddleX && nearBottom)
-        return CropHandle::Bottom;
-    if (nearLeft && acrossMiddleY)
-        return CropHandle::Left;
-    if (within(px, x + w / 5, x + 4 * w / 5) && py >= y + h / 5 && py < y + 4 * h / 5)
-        return CropHandle::Move;
+    const bool inner = within(px, x + w / 5, x + 4 * w / 5) && py >= y + h / 5 && py < y + 4 * h / 5;
+    // In this order: the first zone that holds the pointer wins.
+    const std::pair<bool, CropHandle> zones[] = {
+        {nearLeft && nearTop, CropHandle::TopLeft},
+        {nearRight && nearTop, CropHandle::TopRight},
+        {nearRight && nearBottom, CropHandle::BottomRight},
+        {nearLeft && nearBottom, CropHandle::BottomLeft},
+        {acrossMiddleX && within(py, y, y + handleReach - 1), CropHandle::Top},
+        {nearRight && acrossMiddleY, CropHandle::Right},
+        {acrossMiddleX && nearBottom, CropHandle::Bottom},
+        {nearLeft && acrossMiddleY, CropHandle::Left},
+        {inner, CropHandle::Move},
+    };
+    for (const auto &[holds, handle] : zones) {
+        if (holds)
+            return handle;
+    }
     return CropHandle::None;
 }
