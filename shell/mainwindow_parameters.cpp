@@ -4,7 +4,6 @@
 
 #include "catalogue/combobox.h"
 #include "jobs/core/codectables.h"
-#include "jobs/core/jobparameters.h"
 #include "jobs/jobrow.h"
 #include "parameters/jobchoices.h"
 #include "parameters/outputformats.h"
