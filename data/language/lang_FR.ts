@@ -1246,7 +1246,7 @@ L’aperçu sera lu sans le son.</translation>
     <message>
         <location line="+48"/>
         <source>Sample Rate</source>
-        <translation>Fréquence d’échantillonnage</translation>
+        <translation>Échantillonnage</translation>
     </message>
     <message>
         <location line="+66"/>

@@ -1241,7 +1241,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+17"/>
         <source>Audio Codec</source>
-        <translation>オーディオコーデック</translation>
+        <translation>音声コーデック</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1295,7 +1295,7 @@ The preview plays without sound.</source>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
-        <translation>名前を付けて保存</translation>
+        <translation>別名で保存</translation>
     </message>
     <message>
         <location line="-8"/>
