@@ -5,21 +5,13 @@
 # Prints the median times of several interleaved runs and their ratio (add road / ffmpeg).
 #   bench/add_files.sh [runs]      (default 5; build first with ./test or cmake)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build"
-cmake --build "$build" --target addbench >/dev/null
-driver="$build/bench/addbench"
-app="$build/app"
+source "$(dirname "$0")/common.sh"
+driver=$(bench_driver addbench)
 runs="${1:-5}"
-for needed in "$driver" "$app/mrqenc"; do
-    [[ -x "$needed" ]] || { echo "build first: $needed is missing" >&2; exit 1; }
-done
+require_built "$driver" "$app/mrqenc"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/fixtures" "$work/files" "$work/home"
 cd "$work/fixtures"
-ff() { ffmpeg -hide_banner -nostdin -loglevel error -y "$@"; }
 video="testsrc=size=320x240:rate=25:duration=3"
 tone="sine=frequency=440:sample_rate=44100:duration=3"
 ff -f lavfi -i "$video" -f lavfi -i "$tone" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest clip.mp4
@@ -31,10 +23,6 @@ for ((i = 0; i < 100; i++)); do
     fixture="${fixtures[i % 4]}"
     cp "$fixture" "$work/files/$(printf 'file%03d' "$i").${fixture##*.}"
 done
-
-median() {
-    sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'
-}
 
 # The add road as the driver times it (the window's construction is left out);
 # every one of the 100 files must have become a job.

@@ -6,29 +6,21 @@
 # encoder runs, in percent of one core.
 #   bench/batch.sh [runs]      (default 7; build first with ./test or cmake)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build"
+source "$(dirname "$0")/common.sh"
 runs="${1:-7}"
-[[ -x "$build/app/mrqenc" ]] || { echo "build first: $build/app/mrqenc is missing" >&2; exit 1; }
-cmake --build "$build" --target batchbench >/dev/null
-driver="$build/bench/batchbench"
+require_built "$app/mrqenc"
+driver=$(bench_driver batchbench)
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 export HOME="$work/home"
 mkdir -p "$HOME" "$work/out" "$work/app/tmp"
 # A private program folder: the built one's items, its own settings and tmp.
-for item in "$build/app"/*; do
+for item in "$app"/*; do
     case "$(basename "$item")" in zozidezor.ini | tmp) ;; *) ln -s "$item" "$work/app/" ;; esac
 done
-ffmpeg -hide_banner -nostdin -loglevel error -f lavfi -i testsrc=size=640x360:rate=25:duration=60 \
+ff -f lavfi -i testsrc=size=640x360:rate=25:duration=60 \
     -f lavfi -i sine=duration=60 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest "$work/clip60.mp4"
 cd "$work/app"
-
-median() {
-    sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'
-}
 
 program_times=() direct_times=() cpu_percents=()
 run_program() {

@@ -6,24 +6,15 @@
 # counts how often the catalogue files are opened while 4 + 100 choosers are made.
 #   bench/catalogue.sh [runs]      (default 5; build first with ./test or cmake)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build"
-cmake --build "$build" --target cataloguebench >/dev/null
-driver="$build/bench/cataloguebench"
-app="$build/app"
+source "$(dirname "$0")/common.sh"
+driver=$(bench_driver cataloguebench)
 runs="${1:-5}"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 cp -r "$app/profiles" "$app/images" "$work/"
 mkdir -p "$work/skins" && cp -r "$app/skins/default" "$work/skins/"
 cd "$work"
 mkdir -m 700 "$work/runtime"
 export QT_QPA_PLATFORM=offscreen HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
-
-median() {
-    sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'
-}
 
 choosers=() reads=() languages=()
 for ((run = 0; run < runs; run++)); do

@@ -4,20 +4,13 @@
 # ratio against the empty window of the same invocation.
 #   bench/idle_cpu.sh [seconds]    (time measured per case, default 30; build first with ./test or cmake)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build"
-cmake --build "$build" --target idlebench >/dev/null
-driver="$build/bench/idlebench"
-app="$build/app"
+source "$(dirname "$0")/common.sh"
+driver=$(bench_driver idlebench)
 seconds="${1:-30}"
-for needed in "$driver" "$app/mrqenc"; do
-    [[ -x "$needed" ]] || { echo "build first: $needed is missing" >&2; exit 1; }
-done
+require_built "$driver" "$app/mrqenc"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home"
-ffmpeg -hide_banner -nostdin -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25:duration=3 \
+ff -f lavfi -i testsrc=size=320x240:rate=25:duration=3 \
     -f lavfi -i sine=frequency=440:duration=3 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac \
     -shortest "$work/clip.mp4"
 

@@ -4,16 +4,14 @@
 # Prints the median times of several interleaved runs and their ratio (mrqenc / ffmpeg).
 #   bench/mrqenc.sh [runs]      (default 9; build first with ./test or cmake)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-encoder="$root/build/app/mrqenc"
+source "$(dirname "$0")/common.sh"
+encoder="$app/mrqenc"
 runs="${1:-9}"
-[[ -x "$encoder" ]] || { echo "build first: $encoder is missing" >&2; exit 1; }
+require_built "$encoder"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 cd "$work"
 mkdir x264 && cp "$root/data/x264/libx264-superfast.ffpreset" x264/
-ffmpeg -hide_banner -nostdin -loglevel error -f lavfi -i testsrc=size=320x240:rate=25:duration=3 \
+ff -f lavfi -i testsrc=size=320x240:rate=25:duration=3 \
     -f lavfi -i sine=duration=3 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest input.mp4
 
 # Wall time of one run in milliseconds.
@@ -23,10 +21,6 @@ run_ms() {
     "$@" >/dev/null 2>&1 || true
     end=$(date +%s%N)
     echo $(((end - start) / 1000000))
-}
-
-median() {
-    sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'
 }
 
 # Runs the two commands (separated by "--") in turn, so that both see the same

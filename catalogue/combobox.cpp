@@ -295,9 +295,7 @@ bool ComboBox::updatedefined(const QString &name)
     if (recent.isEmpty())
         return failWith(tr("There is no profile to start from."));
     if (!isSafeProfileName(name))
-        return failWith(tr("A profile name cannot be empty, start with \".\", hold \"/\", \"\\\" or control "
-                           "characters, or be longer than %1 characters.")
-                            .arg(maxProfileNameLength));
+        return failWith(unsafeProfileNameText());
     const QString profileName = trimmedProfileName(name);
     const ProfileListEntry source = listEntryOf(*recent.first());
     const ProfileListEntry created{profileName, source.iconName, source.description, userProfileFileName(profileName)};

@@ -1,5 +1,7 @@
 #include "profilename.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString userProfileEnding = QStringLiteral(".user.xml");
 
@@ -23,6 +25,14 @@ bool isSafeProfileName(const QString &name)
     const QString trimmed = trimmedProfileName(name);
     return !trimmed.isEmpty() && trimmed.size() <= maxProfileNameLength && !trimmed.startsWith('.')
         && !holdsPathOrControlCharacter(trimmed);
+}
+
+QString unsafeProfileNameText()
+{
+    return QCoreApplication::translate("ComboBox",
+                                       "A profile name cannot be empty, start with \".\", hold \"/\", \"\\\" or "
+                                       "control characters, or be longer than %1 characters.")
+        .arg(maxProfileNameLength);
 }
 
 QString userProfileFileName(const QString &name)

@@ -11,6 +11,9 @@ QString trimmedProfileName(const QString &name);
 bool isSafeProfileName(const QString &name);
 constexpr int maxProfileNameLength = 64;
 
+// What a name refused by isSafeProfileName may not be, for the user.
+QString unsafeProfileNameText();
+
 // The file of a user-defined profile: the name with ".user.xml".
 QString userProfileFileName(const QString &name);
 

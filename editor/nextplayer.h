@@ -12,6 +12,7 @@
 //   nextplayer_tools.cpp      the Crop, Trim and Effect tabs and the edit result
 //   nextplayer_crop.cpp       dragging the crop frame over the source preview
 //   nextplayer_watermark.cpp  the Watermark tab, its overlay and the job's watermark picture
+#include "editor/cropframe.h"
 #include "editor/editresult.h"
 #include "editor/launchlist.h"
 #include "player/previewengine.h"
@@ -123,8 +124,6 @@ private slots:
 private:
     enum PressMode { NoPress = 0, OverSource = 1, OverResult = 2, InTitle = 5 };
     static constexpr int sliderSteps = 10000;      // the time slider's range over the file
-    static constexpr int minimumCropPixels = 16;   // what opposite crop edges leave between them
-    enum class CropHandle { None, TopLeft, TopRight, BottomRight, BottomLeft, Top, Right, Bottom, Left, Move };
 
     void applyLanguage();
     void adjustResetButtons();
@@ -141,8 +140,10 @@ private:
     void applyEffectValues(const QStringList &values);
     void applyTrimSettings(const QStringList &values);
     QSize sourceSize() const;
+    void showSourceSize();
     double fileDuration() const;
     void showCropSize();
+    QMargins cropEdges() const;
     QRect cropInSource() const;
     void placeStartMarker(double seconds);
     void placeEndMarker(double seconds);
@@ -151,7 +152,7 @@ private:
     void dragEndMarkerTo(int x);
     double sliderPositionSeconds(int position) const;
     // ---- Crop frame (nextplayer_crop.cpp) ----
-    QRectF cropFrameInPreview() const;
+    QRect cropFrameInPreview() const;
     CropHandle cropHandleAt(const QPointF &at) const;
     void showCropCursor(CropHandle handle);
     void dragCropTo(const QPointF &at);
@@ -179,6 +180,7 @@ private:
     CropHandle cropHandle = CropHandle::None;
     double playDuration = 0;     // whole seconds of the file, 0 while unknown
     QSize jobFrameSize;          // the job's source size and duration, until the preview knows better
+    QSize labelledSourceSize;    // the size the labels and crop limits were last set for
     int jobDurationSeconds = 0;
     // The watermark; x and y are source pixels.
     QImage watermarkPicture;

@@ -8,52 +8,14 @@
 
 #include <QMouseEvent>
 
-namespace {
-constexpr double handleReach = 10;   // preview pixels around a corner or an edge's middle that grab it
+QRect nextPlayer::cropFrameInPreview() const
+{
+    return CropFrame(sourceSize()).frameOf(cropEdges());
 }
 
-QRectF nextPlayer::cropFrameInPreview() const
+CropHandle nextPlayer::cropHandleAt(const QPointF &at) const
 {
-    const QSize source = sourceSize();
-    const QRectF &picture = engine.host().imageRect;
-    if (source.isEmpty())
-        return picture;
-    const double scaleX = picture.width() / source.width();
-    const double scaleY = picture.height() / source.height();
-    const QRect crop = cropInSource();
-    return QRectF(picture.x() + crop.x() * scaleX, picture.y() + crop.y() * scaleY, crop.width() * scaleX,
-                  crop.height() * scaleY);
-}
-
-// Corners first, then the middles of the edges, then the inner part (moves the frame).
-nextPlayer::CropHandle nextPlayer::cropHandleAt(const QPointF &at) const
-{
-    const QRectF frame = cropFrameInPreview();
-    auto near = [](double a, double b) { return qAbs(a - b) <= handleReach; };
-    const bool left = near(at.x(), frame.left());
-    const bool right = near(at.x(), frame.right());
-    const bool top = near(at.y(), frame.top());
-    const bool bottom = near(at.y(), frame.bottom());
-    const bool middleX = near(at.x(), frame.center().x());
-    const bool middleY = near(at.y(), frame.center().y());
-    if (top && left)
-        return CropHandle::TopLeft;
-    if (top && right)
-        return CropHandle::TopRight;
-    if (bottom && right)
-        return CropHandle::BottomRight;
-    if (bottom && left)
-        return CropHandle::BottomLeft;
-    if (top && middleX)
-        return CropHandle::Top;
-    if (right && middleY)
-        return CropHandle::Right;
-    if (bottom && middleX)
-        return CropHandle::Bottom;
-    if (left && middleY)
-        return CropHandle::Left;
-    const QRectF inner = frame.adjusted(frame.width() / 5, frame.height() / 5, -frame.width() / 5, -frame.height() / 5);
-    return inner.contains(at) ? CropHandle::Move : CropHandle::None;
+    return CropFrame::handleAt(cropFrameInPreview(), at.toPoint());
 }
 
 void nextPlayer::showCropCursor(CropHandle handle)
@@ -67,31 +29,34 @@ void nextPlayer::showCropCursor(CropHandle handle)
     setCursor(shapes.value(handle, Qt::ArrowCursor));
 }
 
-// Moves the grabbed edges (or the whole frame) to the pointer, inside the picture.
+// Moves the grabbed edges to the pointer, inside the picture; the maxima of
+// the spin boxes keep opposite edges apart. The whole frame follows the
+// pointer with its size kept and stops at the picture's edges.
 void nextPlayer::dragCropTo(const QPointF &at)
 {
     const QSize source = sourceSize();
-    const QRectF &picture = engine.host().imageRect;
-    if (source.isEmpty() || picture.isEmpty())
+    if (source.isEmpty())
         return;
-    const int x = qBound(0, qRound((at.x() - picture.x()) * source.width() / picture.width()), source.width());
-    const int y = qBound(0, qRound((at.y() - picture.y()) * source.height() / picture.height()), source.height());
-    const QRect crop = cropInSource();
+    const CropFrame frame(source);
+    const int column = frame.columnAt(at.x());
+    const int row = frame.rowAt(at.y());
     const bool grabsLeft = cropHandle == CropHandle::TopLeft || cropHandle == CropHandle::BottomLeft || cropHandle == CropHandle::Left;
     const bool grabsRight = cropHandle == CropHandle::TopRight || cropHandle == CropHandle::BottomRight || cropHandle == CropHandle::Right;
     const bool grabsTop = cropHandle == CropHandle::TopLeft || cropHandle == CropHandle::TopRight || cropHandle == CropHandle::Top;
     const bool grabsBottom = cropHandle == CropHandle::BottomLeft || cropHandle == CropHandle::BottomRight || cropHandle == CropHandle::Bottom;
     if (grabsLeft)
-        ui->spinBoxRight_X->setValue(qMin(x, crop.right() + 1 - minimumCropPixels));
+        ui->spinBoxRight_X->setValue(column);
     if (grabsRight)
-        ui->spinBoxRight->setValue(source.width() - qMax(x, crop.left() + minimumCropPixels));
+        ui->spinBoxRight->setValue(source.width() - column);
     if (grabsTop)
-        ui->spinBoxTop_Y->setValue(qMin(y, crop.bottom() + 1 - minimumCropPixels));
+        ui->spinBoxTop_Y->setValue(row);
     if (grabsBottom)
-        ui->spinBoxBottom->setValue(source.height() - qMax(y, crop.top() + minimumCropPixels));
+        ui->spinBoxBottom->setValue(source.height() - row);
     if (cropHandle == CropHandle::Move) {
-        const int left = qBound(0, x - crop.width() / 2, source.width() - crop.width());
-        const int top = qBound(0, y - crop.height() / 2, source.height() - crop.height());
+        const QRect crop = cropInSource();
+        // Even edges, so that the size stays what it was.
+        const int left = qBound(0, column - crop.width() / 2, source.width() - crop.width()) / 2 * 2;
+        const int top = qBound(0, row - crop.height() / 2, source.height() - crop.height()) / 2 * 2;
         // Free the far edges first, so that no maximum holds the near ones back.
         ui->spinBoxRight->setValue(0);
         ui->spinBoxBottom->setValue(0);

@@ -36,7 +36,14 @@ void nextPlayer::setSourceDetails(const QSize &frameSize, int durationSeconds)
 {
     jobFrameSize = frameSize;
     jobDurationSeconds = durationSeconds;
-    ui->labelOriginal->setText(QStringLiteral("%1 x %2").arg(frameSize.width()).arg(frameSize.height()));
+    showSourceSize();
+}
+
+// The labels and the crop limits follow the size of the pictures once they arrive.
+void nextPlayer::showSourceSize()
+{
+    labelledSourceSize = sourceSize();
+    ui->labelOriginal->setText(QStringLiteral("%1 x %2").arg(labelledSourceSize.width()).arg(labelledSourceSize.height()));
     showCropSize();
 }
 
@@ -68,14 +75,19 @@ void nextPlayer::applyCropValues(const QStringList &values)
         edges[index]->setValue(toInteger(values.value(index)));
 }
 
+// The edges as cut: each rounded down to an even number.
+QMargins nextPlayer::cropEdges() const
+{
+    return QMargins(even(ui->spinBoxRight_X->value()), even(ui->spinBoxTop_Y->value()), even(ui->spinBoxRight->value()),
+                    even(ui->spinBoxBottom->value()));
+}
+
 QRect nextPlayer::cropInSource() const
 {
     const QSize size = sourceSize();
-    const int left = even(ui->spinBoxRight_X->value());
-    const int top = even(ui->spinBoxTop_Y->value());
-    const int right = even(ui->spinBoxRight->value());
-    const int bottom = even(ui->spinBoxBottom->value());
-    return QRect(left, top, qMax(0, size.width() - left - right), qMax(0, size.height() - top - bottom));
+    const QMargins edges = cropEdges();
+    return QRect(edges.left(), edges.top(), qMax(0, size.width() - edges.left() - edges.right()),
+                 qMax(0, size.height() - edges.top() - edges.bottom()));
 }
 
 void nextPlayer::showCropSize()
@@ -85,11 +97,12 @@ void nextPlayer::showCropSize()
     const QSize size = sourceSize();
     if (size.isEmpty())
         return;
-    // Opposite edges always leave some picture between them.
-    ui->spinBoxRight->setMaximum(qMax(0, size.width() - ui->spinBoxRight_X->value() - minimumCropPixels));
-    ui->spinBoxRight_X->setMaximum(qMax(0, size.width() - ui->spinBoxRight->value() - minimumCropPixels));
-    ui->spinBoxBottom->setMaximum(qMax(0, size.height() - ui->spinBoxTop_Y->value() - minimumCropPixels));
-    ui->spinBoxTop_Y->setMaximum(qMax(0, size.height() - ui->spinBoxBottom->value() - minimumCropPixels));
+    // Opposite edges always leave a frame that can still be grabbed.
+    const CropFrame frame(size);
+    ui->spinBoxRight->setMaximum(frame.horizontalLimit(ui->spinBoxRight_X->value()));
+    ui->spinBoxRight_X->setMaximum(frame.horizontalLimit(ui->spinBoxRight->value()));
+    ui->spinBoxBottom->setMaximum(frame.verticalLimit(ui->spinBoxTop_Y->value()));
+    ui->spinBoxTop_Y->setMaximum(frame.verticalLimit(ui->spinBoxBottom->value()));
 }
 
 void nextPlayer::on_spinBoxRight_X_valueChanged(int)
@@ -285,11 +298,12 @@ EditResult nextPlayer::buildEditResult() const
     edit.start = static_cast<int>(secondsOf(ui->timeEditFirst));
     // From start and end: the duration field may not have caught up with a typed end.
     edit.duration = qMax(0, static_cast<int>(secondsOf(ui->timeEditLast)) - edit.start);
+    const QMargins edges = cropEdges();
     const QRect crop = cropInSource();
-    edit.cropLeft = crop.x();
-    edit.cropTop = crop.y();
-    edit.cropRight = even(ui->spinBoxRight->value());
-    edit.cropBottom = even(ui->spinBoxBottom->value());
+    edit.cropLeft = edges.left();
+    edit.cropTop = edges.top();
+    edit.cropRight = edges.right();
+    edit.cropBottom = edges.bottom();
     edit.cropWidth = crop.width();
     edit.cropHeight = crop.height();
     edit.saturation = ui->hSliderSaturation->value();

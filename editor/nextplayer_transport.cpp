@@ -207,6 +207,8 @@ void nextPlayer::scanTimer()
 
 void nextPlayer::upImage()
 {
+    if (sourceSize() != labelledSourceSize)
+        showSourceSize();
     update(previewRegion);
 }
 

@@ -3,14 +3,29 @@
 #include "catalogue/profileroles.h"
 #include "jobs/jobrow.h"
 
+#include <QStandardItem>
 #include <QTreeWidgetItem>
+
+namespace {
+// 'entry' answers data(role) for the roles of a catalogue entry.
+template <typename Entry>
+PickedProfile profileOf(const Entry &entry)
+{
+    const QVariant picture = entry.data(Qt::DecorationRole);
+    return {entry.data(Qt::DisplayRole).toString(), entry.data(ProfileRole::Description).toString(),
+            picture.template canConvert<QPixmap>() ? picture.template value<QPixmap>() : QPixmap(),
+            entry.data(ProfileRole::IconName).toString(), entry.data(ProfileRole::ProfileFile).toString()};
+}
+}
 
 PickedProfile pickedProfile(const QModelIndex &index)
 {
-    const QVariant picture = index.data(Qt::DecorationRole);
-    return {index.data(Qt::DisplayRole).toString(), index.data(ProfileRole::Description).toString(),
-            picture.canConvert<QPixmap>() ? picture.value<QPixmap>() : QPixmap(),
-            index.data(ProfileRole::IconName).toString(), index.data(ProfileRole::ProfileFile).toString()};
+    return profileOf(index);
+}
+
+PickedProfile pickedProfile(const QStandardItem &entry)
+{
+    return profileOf(entry);
 }
 
 void setJobProfile(QTreeWidgetItem *job, const PickedProfile &profile)

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
+class QStandardItem;
 class QTreeWidgetItem;
 
 struct PickedProfile {
@@ -17,6 +18,7 @@ struct PickedProfile {
 };
 
 PickedProfile pickedProfile(const QModelIndex &index);
+PickedProfile pickedProfile(const QStandardItem &entry);
 
 // The job's Profile cell shows the profile and keeps its file name.
 void setJobProfile(QTreeWidgetItem *job, const PickedProfile &profile);

@@ -16,6 +16,7 @@ SaveAsDialog::SaveAsDialog(QWidget *parent)
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
     okBtn->setObjectName(QStringLiteral("okBtn"));
     exitBtn->setObjectName(QStringLiteral("exitBtn"));
+    setFixedSize(284, 129);
     okBtn->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,27 +1,29 @@
 #include "settingdialog.h"
 
+#include "catalogue/combobox.h"
+#include "catalogue/model.h"
+#include "catalogue/profilename.h"
+#include "catalogue/profileroles.h"
+#include "catalogue/programfolders.h"
 #include "jobs/core/codectables.h"
 #include "parameters/jobchoices.h"
 #include "parameters/outputformats.h"
 #include "parameters/pickedprofile.h"
+#include "parameters/profileproposal.h"
+#include "parameters/userprofiles.h"
+#include "settings/settings.h"
 #include "widgets/language.h"
 #include "ui_settingDialogForm.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStandardItem>
 
 namespace {
 constexpr int fourThreeAspectIndex = 1;
 const QStringList aspectChoices = {QStringLiteral("default"), QStringLiteral("4:3"), QStringLiteral("16:9")};
-const QString userProfileEnding = QStringLiteral(".user.xml");
 constexpr QSize chooserIconSize(32, 32);
-
-QString profilesFolder()
-{
-    return QDir::current().absoluteFilePath(QStringLiteral("profiles"));
-}
 }
 
 settingDialog::settingDialog(QWidget *parent)
@@ -44,6 +46,10 @@ settingDialog::settingDialog(QWidget *parent)
     menu->addAction(delAction);
     ui->saveBtn->setMenu(menu);
     connect(saveAsAction, &QAction::triggered, this, &settingDialog::on_saveBtn_clicked);
+    connect(renameAction, &QAction::triggered, this, &settingDialog::renameClicked);
+    connect(delAction, &QAction::triggered, this, &settingDialog::removeClicked);
+    connect(&nameDialog, &SaveAsDialog::ok, this, &settingDialog::okBtn_clicked);
+    connect(ui->comboBox, &ComboBox::activatedCom, this, &settingDialog::combox_activated);
 
     fillDialogCategories();
     updateSaveState();
@@ -80,6 +86,16 @@ void settingDialog::setChooserDisplay(const QString &text, const QIcon &icon)
 {
     shownProfile.name = text;
     shownProfile.picture = icon.pixmap(chooserIconSize);
+    shownProfile.description.clear();
+    shownProfile.iconName.clear();
+    for (const std::shared_ptr<ProfileEntry> &entry : ui->comboBox->catalogueModel()->entries(GroupKey::All)) {
+        if (entry->text() == text) {
+            const PickedProfile known = pickedProfile(*entry);
+            shownProfile.description = known.description;
+            shownProfile.iconName = known.iconName;
+            break;
+        }
+    }
     if (ui->comboBox->count() == 0)
         ui->comboBox->addItem(icon, text);
     ui->comboBox->setItemText(0, text);
@@ -120,16 +136,22 @@ void settingDialog::applySavedIndexes(const QStringList &savedIndexes)
     }
 }
 
-// A profile picked in the dialog's chooser: its lists are shown and its
-// defaults become the working choice.
 void settingDialog::combox_activated(QModelIndex index)
 {
-    const PickedProfile profile = pickedProfile(index);
-    setChooserDisplay(profile.name, QIcon(profile.picture));
+    showProfile(pickedProfile(index));
+}
+
+// The profile's lists are shown and its defaults become the working choice.
+// A profile that cannot be read is reported; the chooser goes back to the
+// profile shown before.
+void settingDialog::showProfile(const PickedProfile &profile)
+{
     if (!setProfileFile(profile.fileName)) {
+        setChooserDisplay(shownProfile.name, QIcon(shownProfile.picture));
         QMessageBox::warning(this, tr("Load"), tr("The profile \"%1\" cannot be read.").arg(profile.name));
         return;
     }
+    setChooserDisplay(profile.name, QIcon(profile.picture));
     // Runs every parameter slot on what the new profile shows.
     on_ProfileDetails_activated(ui->ProfileDetails->currentIndex());
 }
@@ -252,8 +274,10 @@ void settingDialog::on_closeButton_clicked()
 // name.
 void settingDialog::updateSaveState()
 {
-    userProfileShown = shownProfile.fileName.endsWith(userProfileEnding);
-    ui->saveBtn->setText(userProfileShown ? tr("Save") : tr("Save As"));
+    userProfileShown = isUserProfileFileName(shownProfile.fileName);
+    const QString saveText = userProfileShown ? tr("Save") : tr("Save As");
+    ui->saveBtn->setText(saveText);
+    saveAsAction->setText(saveText);
     renameAction->setEnabled(userProfileShown);
     delAction->setEnabled(userProfileShown);
 }
@@ -262,6 +286,72 @@ void settingDialog::on_saveBtn_clicked()
 {
     if (userProfileShown)
         saveProfile();
+    else
+        askForProfileName(NameUse::SaveAs);
+}
+
+void settingDialog::renameClicked()
+{
+    askForProfileName(NameUse::Rename);
+}
+
+// The prompt proposes the shown name with the first free number, "(1)" on.
+void settingDialog::askForProfileName(NameUse use)
+{
+    nameUse = use;
+    nameDialog.setWindowTitle(use == NameUse::SaveAs ? tr("Save As") : tr("Rename"));
+    const UserProfiles profiles(ui->comboBox);
+    const QString proposal = proposeProfileName(
+        shownProfile.name, [&profiles](const QString &name) { return !profiles.nameProblem(name).isEmpty(); });
+    if (!proposal.isEmpty())
+        nameDialog.propose(proposal);
+    nameDialog.exec();
+}
+
+// A refused name is told on the prompt, which stays open. Save As stores the
+// shown choices in the new profile; Rename keeps the old profile's file as it
+// is. The chooser shows the new profile only once it exists; OK then gives it
+// to the job.
+void settingDialog::okBtn_clicked(const QString &name)
+{
+    UserProfiles profiles(ui->comboBox);
+    const QString problem = profiles.nameProblem(name);
+    if (!problem.isEmpty()) {
+        QMessageBox::information(&nameDialog, tr("Warning"), problem);
+        return;
+    }
+    nameDialog.accept();
+    const bool renaming = nameUse == NameUse::Rename;
+    const std::optional<PickedProfile> made =
+        renaming ? profiles.rename(shownProfile, name) : profiles.create(shownProfile, name);
+    if (!made) {
+        QMessageBox::warning(this, renaming ? tr("Rename") : tr("Save As"), profiles.error());
+        return;
+    }
+    shownProfile = *made;
+    setChooserDisplay(made->name, QIcon(made->picture));
+    updateSaveState();
+    if (!renaming)
+        saveProfile();
+}
+
+// After a deletion the dialog shows the newest recent profile, or else the
+// catalogue's first.
+void settingDialog::removeClicked()
+{
+    if (QMessageBox::question(this, tr("Information"), tr("Are you sure you want delete this?"),
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+        != QMessageBox::Ok)
+        return;
+    ComboBox *chooser = ui->comboBox;
+    if (!chooser->removedefined()) {
+        QMessageBox::warning(this, tr("Del"), chooser->listFileError());
+        return;
+    }
+    const ProfileList next =
+        chooser->catalogueModel()->entries(GroupKey::Recent) + chooser->catalogueModel()->entries(GroupKey::All);
+    if (!next.isEmpty())
+        showProfile(pickedProfile(*next.first()));
 }
 
 void settingDialog::saveProfile()
@@ -272,8 +362,11 @@ void settingDialog::saveProfile()
 
 // ---- Language ----
 
+// The chooser lists the catalogue in the saved language, English when none
+// is saved.
 void settingDialog::setDialogLanguage()
 {
+    ui->comboBox->loadCatalogue(catalogueLanguage(savedLanguage()));
     relabelInSavedLanguage([this] {
         ui->retranslateUi(this);
         retranslateTexts();
@@ -283,9 +376,8 @@ void settingDialog::setDialogLanguage()
 void settingDialog::retranslateTexts()
 {
     setWindowTitle(tr("Settings"));
-    saveAsAction->setText(tr("Save As"));
     renameAction->setText(tr("Rename"));
     delAction->setText(tr("Del"));
-    ui->saveBtn->setText(userProfileShown ? tr("Save") : tr("Save As"));
+    updateSaveState();
     nameDialog.retranslateTexts();
 }

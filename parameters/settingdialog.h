@@ -33,7 +33,8 @@ public:
     // its file as setProfileFile took it.
     PickedProfile chosenProfile() const { return shownProfile; }
 
-    // The chooser shows this profile.
+    // The chooser shows this profile; its description and icon name come
+    // from the catalogue entry of that name.
     void setChooserDisplay(const QString &text, const QIcon &icon);
 
     // Shows a job's saved indexes (a short list is padded with "-1") and
@@ -45,6 +46,9 @@ public:
 private slots:
     void combox_activated(QModelIndex index);
     void on_saveBtn_clicked();
+    void renameClicked();
+    void okBtn_clicked(const QString &name);
+    void removeClicked();
     void on_pushButtonOk_clicked();
     void on_pushButtonCancel_clicked();
     void on_closeButton_clicked();
@@ -61,12 +65,16 @@ private slots:
     void on_AChannels_activated(int index);
 
 private:
+    enum class NameUse { SaveAs, Rename };
+
     ProfileCombos profileCombos() const;
     ProfileSettings shownSettings() const;
     void fillDialogCategories();
     void storeIndex(int entry, int index);
+    void showProfile(const PickedProfile &profile);
     void updateSaveState();
     void saveProfile();
+    void askForProfileName(NameUse use);
     void setDialogLanguage();
     void retranslateTexts();
 
@@ -78,4 +86,5 @@ private:
     QAction *renameAction;
     QAction *delAction;
     SaveAsDialog nameDialog;
+    NameUse nameUse = NameUse::SaveAs;  // what the name asked for is for
 };

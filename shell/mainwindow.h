@@ -327,8 +327,8 @@ private:
     bool applyProfileToJobs(const PickedProfile &profile, QList<QTreeWidgetItem *> jobs);
     // ---- Profile choosers (mainwindow_choosers.cpp) ----
     ComboBox *chooserOfLanguage(int language) const;
-    static QString catalogueLanguage(int language);
     QList<ComboBox *> profileChoosers() const;
+    void reloadProfileLists();
     void connectLanguageChoosers();
     static void showOnChooser(QComboBox *chooser, const QString &text, const QIcon &icon);
     void showProfileOnChoosers(const PickedProfile &profile, bool withJobChooser);

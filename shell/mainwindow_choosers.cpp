@@ -19,14 +19,6 @@ ComboBox *MainWindow::chooserOfLanguage(int language) const
     return language >= 1 && language <= 4 ? choosers[language - 1] : nullptr;
 }
 
-// The catalogue language of an interface language; English for any value
-// outside 1 to 4, as the window then shows the English chooser.
-QString MainWindow::catalogueLanguage(int language)
-{
-    const QString codes[] = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("ja")};
-    return language >= 1 && language <= 4 ? codes[language - 1] : codes[0];
-}
-
 // The four language choosers, then the job's chooser when there is one.
 QList<ComboBox *> MainWindow::profileChoosers() const
 {
@@ -66,16 +58,25 @@ void MainWindow::showProfileOnChoosers(const PickedProfile &profile, bool withJo
         showOnChooser(jobProfileComboBox, profile.name, icon);
 }
 
-// Every chooser reloads its recently-used group; the newest recently-used
+// Every chooser reloads its user-defined and recently-used groups from their
+// list files, as the settings dialog may have changed them.
+void MainWindow::reloadProfileLists()
+{
+    for (ComboBox *chooser : profileChoosers()) {
+        chooser->loaddefined();
+        chooser->loadrecent();
+    }
+}
+
+// Every chooser reloads its lists; the newest recently-used
 // profile is then shown on every chooser and heads each chooser's
 // recently-used list. A missing, broken or empty list file changes no display.
 // The jobs keep their profiles: the callers set them from what was picked,
 // which the list file lacks when recording the pick failed.
 void MainWindow::refreshRecentProfile()
 {
+    reloadProfileLists();
     const QList<ComboBox *> choosers = profileChoosers();
-    for (ComboBox *chooser : choosers)
-        chooser->loadrecent();
     ProfileListFile file(profilesFolder() + QStringLiteral("recentused.xml"), QStringLiteral("recentused"),
                          GroupKey::Recent);
     if (file.read() != ProfileListFile::ReadResult::Read)

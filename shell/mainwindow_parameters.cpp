@@ -4,7 +4,6 @@
 
 #include "catalogue/combobox.h"
 #include "jobs/core/codectables.h"
-#include "jobs/core/jobparameters.h"
 #include "jobs/jobrow.h"
 #include "parameters/jobchoices.h"
 #include "parameters/outputformats.h"
@@ -313,9 +312,10 @@ void MainWindow::on_AChannels_activated(int index)
 // ---- Settings dialog ----
 
 // Opens the settings dialog on the current job and the job's own profile,
-// whatever the interface language. OK
-// gives the job the dialog's choices; Cancel and the close corner leave it as
-// it was. A playing preview pauses meanwhile.
+// whatever the interface language. OK gives the job the dialog's profile and
+// choices; Cancel and the close corner leave it as it was. Profiles the
+// dialog saved, renamed or deleted reach every chooser either way. A playing
+// preview pauses meanwhile.
 void MainWindow::on_SettingButton_clicked()
 {
     QTreeWidgetItem *job = ui->treeWidget->currentItem();
@@ -334,6 +334,8 @@ void MainWindow::on_SettingButton_clicked()
         showProfileOnChoosers(dialog.chosenProfile(), true);
         setOutputPathExtension();
         applyJobParameters();
+    } else {
+        reloadProfileLists();
     }
     if (resumePreview)
         mainPreview->togglePauseButton();

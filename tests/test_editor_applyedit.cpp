@@ -10,8 +10,11 @@
 #include "testmedia.h"
 #include "widgetlookup.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +45,35 @@ QImage firstPicture(const QString &file, const QSize &size)
 class EditorApplyEditTest : public QObject {
     Q_OBJECT
 private slots:
+    // Typed in one dialog, applied to the job, handed to the next dialog.
+    void watermarkTextComesBackInTheNextEdit()
+    {
+        const ScratchProgramFolder program;
+        const QString text = "Hi, \"you\"  there";
+        QTreeWidgetItem job;
+        JobRow row(&job);
+        row.setArguments(JobArguments({"-i", "in.avi", "-y", "out.mp4"}));
+        row.setFilterValues({"1", "0", "1", "in.avi", "tmp/avsifile3.ad", "tmp/avsifile3.png"});
+        auto launchFromJob = [&row] {
+            return EditLaunch::fromList(buildLaunchList(
+                {row.arguments().toStringList(), row.filterValues(), row.watermarkSettings()}, EditTab::Crop));
+        };
+
+        nextPlayer first;
+        first.setSourceDetails(QSize(320, 240), 10);
+        first.applyLaunch(launchFromJob());
+        child<QCheckBox>(first, "checkBoxEnableWatermark")->click();
+        child<QRadioButton>(first, "radioButtonText")->click();
+        child<QLineEdit>(first, "lineEditText")->setText(text);
+        applyEditResult(&job, first.buildEditResult());
+
+        nextPlayer next;
+        next.setSourceDetails(QSize(320, 240), 10);
+        next.applyLaunch(launchFromJob());
+        QVERIFY(child<QRadioButton>(next, "radioButtonText")->isChecked());
+        QCOMPARE(child<QLineEdit>(next, "lineEditText")->text(), text);
+    }
+
     void editedJobConvertsAsPreviewed()
     {
         const ScratchProgramFolder program;
@@ -77,15 +109,17 @@ private slots:
 
         const QImage picture = firstPicture(output, QSize(320, 240));
         QVERIFY(!picture.isNull());
-        // Brighter than the source's 0x60 away from the watermark (the letters too: brightness comes last).
+        // Brighter than the source's 0x60 away from the watermark.
         QVERIFY(qGray(picture.pixel(300, 220)) > 0x60 + 20);
         // Red letters where the watermark stands: at (60, 40) of the source,
-        // (20, 20) of the crop, stretched from 280x220 back to 320x240.
+        // (20, 20) of the crop, stretched from 280x220 back to 320x240. The
+        // brightness acts on the picture under them, as in the preview: the
+        // letters stay pure red instead of turning pink.
         int red = 0;
         for (int y = 20; y < 80; ++y)
             for (int x = 20; x < 120; ++x) {
                 const QColor pixel = picture.pixelColor(x, y);
-                red += pixel.red() > pixel.green() + 60 && pixel.red() > pixel.blue() + 60;
+                red += pixel.red() > 180 && pixel.green() < 70 && pixel.blue() < 70;
             }
         QVERIFY2(red > 100, qPrintable(QString::number(red)));
         const QColor corner = picture.pixelColor(10, 10);

@@ -145,6 +145,8 @@ private slots:
         job.setArguments(JobArguments({"-i", "in.avi", "-y", "out.mp4"}));
         job.setFilterValues({"2", "0.5", "3", "in.avi", "tmp/avsifile3.ad", "tmp/avsifile3.png"});
         applyEditResult(&item, exampleEdit());
+        QCOMPARE(job.arguments().toStringList(),
+                 QStringList({"-ss", "12", "-t", "95", "-i", "in.avi"}) + cropped + QStringList({"-y", "out.mp4"}));
         QCOMPARE(job.filterValues(), QStringList({"1", "0.05", "0.8", "in.avi", "tmp/avsifile3.ad", "tmp/avsifile3.png"}));
         QCOMPARE(item.text(JobColumn::Output), QString("00:01:35"));
         QCOMPARE(job.watermarkSettings(), exampleEdit().watermark->toString());

@@ -1,5 +1,6 @@
 // The edit dialog's Crop, Trim, Effect and Watermark tabs and the result they
 // give, on a dialog that knows its job's source size and duration.
+#include "editor/cropframe.h"
 #include "editor/launchlist.h"
 #include "editor/nextplayer.h"
 #include "testmedia.h"
@@ -87,6 +88,115 @@ private slots:
         QCOMPARE(child<QLabel>(dialog, "labelCropSize")->text(), QString("640 x 480"));
     }
 
+    // A 640 x 480 source fills the 344 x 258 preview area at (16, 65).
+    void cropFrameFollowsTheEdges_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("rightMaximum");
+        QTest::addColumn<int>("leftMaximum");
+        QTest::newRow("uncropped") << 0 << 0 << QRect(16, 65, 344, 258) << "640 x 480" << 602 << 602;
+        QTest::newRow("left 100") << 100 << 0 << QRect(69, 65, 291, 258) << "540 x 480" << 502 << 602;
+        QTest::newRow("right 100") << 0 << 100 << QRect(16, 65, 291, 258) << "540 x 480" << 602 << 502;
+        QTest::newRow("both 100") << 100 << 100 << QRect(69, 65, 238, 258) << "440 x 480" << 502 << 502;
+    }
+    void cropFrameFollowsTheEdges()
+    {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(640, 480), 60);
+        dialog.applyLaunch(launchWith({QString::number(left), "0", QString::number(right), "0", "0", "0", "0", "0", "-1", "20"}));
+        QTEST(CropFrame(QSize(640, 480)).frameOf(QMargins(left, 0, right, 0)), "frame");
+        QTEST(child<QLabel>(dialog, "labelCropSize")->text(), "size");
+        QTEST(child<QSpinBox>(dialog, "spinBoxRight")->maximum(), "rightMaximum");
+        QTEST(child<QSpinBox>(dialog, "spinBoxRight_X")->maximum(), "leftMaximum");
+    }
+
+    void cropFrameSitsOnThePicture_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QRectF>("picture");
+        QTest::addColumn<QList<int>>("bounds");
+        QTest::newRow("4:3 fills the area") << QSize(640, 480) << QRectF(16, 65, 344, 258) << QList<int>{16, 65, 360, 323};
+        QTest::newRow("16:9 between bars") << QSize(1280, 720) << QRectF(16, 97.5, 344, 193.5) << QList<int>{16, 97, 360, 290};
+        QTest::newRow("portrait") << QSize(480, 640) << QRectF(91.5, 65, 193.5, 258) << QList<int>{91, 65, 284, 323};
+        QTest::newRow("10 pixels wide") << QSize(10, 400) << QRectF(16, 65, 344, 258) << QList<int>{16, 65, 360, 323};
+    }
+    void cropFrameSitsOnThePicture()
+    {
+        QFETCH(QSize, source);
+        const CropFrame frame(source);
+        QTEST(frame.picture(), "picture");
+        const CropBounds bounds = frame.dragBounds();
+        QTEST((QList<int>{bounds.left, bounds.top, bounds.right, bounds.bottom}), "bounds");
+    }
+
+    // Hovering shows what a press grabs: corners, the middles of the edges,
+    // the inner part; the band between an edge and the inner part grabs nothing.
+    void hoverShowsWhatAPressGrabs_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<Qt::CursorShape>("shape");
+        QTest::newRow("top-left corner") << QPoint(20, 70) << Qt::SizeFDiagCursor;
+        QTest::newRow("top-right corner") << QPoint(355, 70) << Qt::SizeBDiagCursor;
+        QTest::newRow("bottom-right corner") << QPoint(355, 318) << Qt::SizeFDiagCursor;
+        QTest::newRow("bottom-left corner") << QPoint(20, 318) << Qt::SizeBDiagCursor;
+        QTest::newRow("top edge") << QPoint(188, 65) << Qt::SizeVerCursor;
+        QTest::newRow("right edge") << QPoint(355, 194) << Qt::SizeHorCursor;
+        QTest::newRow("bottom edge") << QPoint(188, 322) << Qt::SizeVerCursor;
+        QTest::newRow("left edge") << QPoint(16, 194) << Qt::SizeHorCursor;
+        QTest::newRow("inner part") << QPoint(188, 194) << Qt::SizeAllCursor;
+        QTest::newRow("band inside the left edge") << QPoint(40, 194) << Qt::ArrowCursor;
+        QTest::newRow("outside the picture") << QPoint(370, 194) << Qt::ArrowCursor;
+    }
+    void hoverShowsWhatAPressGrabs()
+    {
+        QFETCH(QPoint, at);
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(640, 480), 60);
+        dialog.applyLaunch(launchWith(untouched));
+        dialog.show();
+        QTest::mouseMove(&dialog, at);
+        QTEST(dialog.cursor().shape(), "shape");
+    }
+
+    // Dragged edges cut the source columns before the pointer; the whole
+    // frame moves sideways with its size kept, even when it spans the full height.
+    void draggingEdgesAndTheFrame()
+    {
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(640, 480), 60);
+        dialog.applyLaunch(launchWith(untouched));
+        dialog.show();
+        auto drag = [&dialog](QPoint from, QPoint to) {
+            QTest::mouseMove(&dialog, from);
+            QTest::mousePress(&dialog, Qt::LeftButton, {}, from);
+            QTest::mouseMove(&dialog, to);
+            QTest::mouseRelease(&dialog, Qt::LeftButton, {}, to);
+        };
+        auto *left = child<QSpinBox>(dialog, "spinBoxRight_X");
+        auto *right = child<QSpinBox>(dialog, "spinBoxRight");
+        drag(QPoint(20, 194), QPoint(69, 194));
+        QCOMPARE(left->value(), 98);
+        drag(QPoint(355, 194), QPoint(307, 194));
+        QCOMPARE(right->value(), 99);
+        QCOMPARE(child<QLabel>(dialog, "labelCropSize")->text(), QString("444 x 480"));
+
+        // A press in the band beside the left edge grabs nothing, whatever was hovered before.
+        QTest::mouseMove(&dialog, QPoint(70, 194));
+        drag(QPoint(90, 194), QPoint(150, 194));
+        QCOMPARE(left->value(), 98);
+
+        drag(QPoint(188, 194), QPoint(150, 150));
+        QCOMPARE(QList<int>({left->value(), child<QSpinBox>(dialog, "spinBoxTop_Y")->value(), right->value(),
+                             child<QSpinBox>(dialog, "spinBoxBottom")->value()}),
+                 QList<int>({26, 0, 170, 0}));
+        QCOMPARE(child<QLabel>(dialog, "labelCropSize")->text(), QString("444 x 480"));
+    }
+
     // Before the first picture the frame fills the 344 x 258 preview area.
     void draggingTheLeftEdgeMovesIt()
     {
@@ -111,7 +221,7 @@ private slots:
         QTest::mousePress(&dialog, Qt::LeftButton, {}, QPoint(116, middle));
         QTest::mouseMove(&dialog, QPoint(400, middle));
         QTest::mouseRelease(&dialog, Qt::LeftButton, {}, QPoint(400, middle));
-        QCOMPARE(left->value(), 688 - 16);
+        QCOMPARE(left->value(), 688 - 20 * 2);
     }
 
     // A 120 s file: the track is 665 pixels long.
@@ -193,6 +303,9 @@ private slots:
         dialog.show();
         const QPoint inResult(550, 190);
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, 3000);
+        // Opened without the job's size: the labels follow the pictures.
+        QTRY_COMPARE(child<QLabel>(dialog, "labelOriginal")->text(), QString("320 x 240"));
+        QCOMPARE(child<QLabel>(dialog, "labelCropSize")->text(), QString("320 x 240"));
         auto colourfulness = [&] {
             const QColor pixel = dialog.grab().toImage().pixelColor(inResult);
             return qMax(qMax(pixel.red(), pixel.green()), pixel.blue()) - qMin(qMin(pixel.red(), pixel.green()), pixel.blue());

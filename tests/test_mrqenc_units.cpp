@@ -175,10 +175,14 @@ private slots:
     {
         QTest::addColumn<QString>("chain");
         QTest::addColumn<QString>("expected");
+        // The colours act before the overlay: the watermark keeps its own.
         QTest::newRow("watermark, crop, scale, colour")
             << "movie=tmp/a.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,scale=640:480,mp=eq2=1.0:0.8:0.1:1.2"
-            << "movie=tmp/a.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,scale=640:480,"
-               "eq=gamma=1:contrast=0.8:brightness=0.1:saturation=1.2";
+            << "[in]eq=gamma=1:contrast=0.8:brightness=0.1:saturation=1.2[pic];"
+               "movie=tmp/a.png[logo];[pic][logo]overlay=8:4,crop=624:472:8:4,scale=640:480";
+        QTest::newRow("crop, scale, colour")
+            << "crop=624:472:8:4,scale=640:480,mp=eq2=1.0:0.8:0.1:1.2"
+            << "eq=gamma=1:contrast=0.8:brightness=0.1:saturation=1.2,crop=624:472:8:4,scale=640:480";
         QTest::newRow("audio-only auto size and neutral colour") << "scale=0:0,mp=eq2=1.0:1:0:1" << "";
         QTest::newRow("odd size rounded down") << "scale=321:241" << "scale=320:240";
         QTest::newRow("saturation beyond eq") << "mp=eq2=1.0:1:0:4.5" << "eq=gamma=1:contrast=1:brightness=0,hue=s=4.5";
@@ -244,7 +248,7 @@ private slots:
         std::vector<merge::Part> parts(3);
         parts[0].chain = filters::translate("scale=641:481").chain;
         parts[0].facts = {true, true, 4, 640, 480, "30/1", "1:1"};
-        parts[1].chain = filters::translate("movie=tmp/a.png[logo];[in][logo]overlay=8:4").chain;
+        parts[1].chain = filters::translate("movie=tmp/a.png[logo];[in][logo]overlay=8:4,mp=eq2=1.0:1:0.1:1").chain;
         parts[1].facts = {true, false, 2, 320, 240, "25/1", "1:1"};
         parts[2].facts = {false, true, 3, 0, 0, "", ""};
         parts[1].seconds = 2;
@@ -254,7 +258,8 @@ private slots:
         QCOMPARE(picture.size.height, 480);
         QCOMPARE(QString::fromStdString(merge::graph(parts, picture, false)),
                  QString("[0:V:0]scale=640:480,setsar=sar=1/1:max=1000[v0];"
-                         "movie=tmp/a.png[logo1];[1:V:0][logo1]overlay=8:4,scale=640:480,setsar=sar=1/1:max=1000[v1];"
+                         "[1:V:0]eq=gamma=1:contrast=1:brightness=0.1:saturation=1[pic1];"
+                         "movie=tmp/a.png[logo1];[pic1][logo1]overlay=8:4,scale=640:480,setsar=sar=1/1:max=1000[v1];"
                          "anullsrc=r=44100:cl=stereo:d=2[a1];"
                          "color=c=black:s=640x480:r=30/1:d=3,setsar=sar=1/1:max=1000[v2];"
                          "[v0][0:a:0][v1][a1][v2][2:a:0]concat=n=3:v=1:a=1[joined][a];[joined]fps=30/1[v]"));

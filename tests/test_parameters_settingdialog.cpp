@@ -1,10 +1,18 @@
 // The profile settings dialog on a job of the main window: it shows the job's
 // choices, OK gives the job what the dialog shows, Cancel and the close corner
-// change nothing; sound alone and Xvid in the dialog itself; saving a
-// user-defined profile, and a job converted with what was saved.
+// change nothing; sound alone and Xvid in the dialog itself; saving, saving
+// under a new name, renaming and deleting user-defined profiles; a job
+// converted with what was saved.
 #include "addfixture.h"
 #include "mediareport.h"
+#include "catalogue/cataloguefiles.h"
+#include "catalogue/combobox.h"
+#include "catalogue/model.h"
+#include "catalogue/profilelistfile.h"
+#include "catalogue/programfolders.h"
+#include "modaldialogs.h"
 #include "parametersfixture.h"
+#include "parameters/saveasdialog.h"
 #include "parameters/settingdialog.h"
 #include "shell/mainwindow.h"
 #include "settings/settings.h"
@@ -14,6 +22,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -48,6 +57,109 @@ void pick(QWidget *dialog, const char *name, const QString &text)
     QVERIFY2(index >= 0, qPrintable(text));
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+}
+
+ComboBox *chooserOf(QWidget *window, const char *name = "comboBox")
+{
+    return window->findChild<ComboBox *>(name);
+}
+
+// The display text of a shipped profile in a catalogue language.
+QString catalogueName(const QString &fileName, const QString &language = "en")
+{
+    for (const CatalogueProfile &profile : sharedCatalogueFiles(profilesFolder())->profiles) {
+        if (profile.fileName == fileName)
+            return profile.displayText(language);
+    }
+    return QString();
+}
+
+ProfileListFile listFile(const QString &fileName)
+{
+    const QString root = fileName.section('.', 0, 0);
+    ProfileListFile file(profilesFolder() + fileName, root, root == "recentused" ? "UNI_REC" : "User Defined");
+    file.read();
+    return file;
+}
+
+QStringList listedNames(const QString &fileName)
+{
+    QStringList names;
+    for (const ProfileListEntry &entry : listFile(fileName).entries())
+        names << entry.text;
+    return names;
+}
+
+// A user profile as the dialog leaves it: a copy of the shipped MP4 profile,
+// listed first in both list files.
+void addUserProfile(const QString &name)
+{
+    const QString fileName = name + ".user.xml";
+    QVERIFY(QFile::copy(profilesFolder() + "mp4_video.format.xml", profilesFolder() + fileName));
+    for (const char *list : {"userdefined.xml", "recentused.xml"}) {
+        ProfileListFile file = listFile(list);
+        file.prepend({name, "mp4.png", "Mine", fileName});
+        QVERIFY(file.write());
+    }
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file of the profiles folder with its content.
+QMap<QString, QByteArray> profilesFolderContent()
+{
+    QMap<QString, QByteArray> content;
+    for (const QString &name : QDir(profilesFolder()).entryList(QDir::Files))
+        content.insert(name, contentOf(profilesFolder() + name));
+    return content;
+}
+
+// The dialog shows a profile as the main window hands it over.
+void showProfile(settingDialog &dialog, const QString &name, const QString &fileName)
+{
+    QVERIFY(dialog.setProfileFile(fileName));
+    dialog.setChooserDisplay(name, QIcon());
+}
+
+QAction *menuAction(settingDialog &dialog, const QString &text)
+{
+    for (QAction *action : dialog.findChild<QToolButton *>("saveBtn")->menu()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// The name prompt's next use: 'name' is typed over the proposal, which
+// 'proposal' receives, and OK pressed once the answer has returned, so that
+// the boxes OK may open are answered next.
+void answerName(ModalAnswers &answers, const QString &name, QString *proposal = nullptr)
+{
+    answers.then([name, proposal](QWidget *modal) {
+        auto *prompt = qobject_cast<SaveAsDialog *>(modal);
+        QVERIFY(prompt);
+        auto *edit = prompt->findChild<QLineEdit *>("nameEdit");
+        if (proposal)
+            *proposal = edit->text();
+        edit->setText(name);
+        QMetaObject::invokeMethod(prompt->findChild<QPushButton *>("okBtn"), &QPushButton::click,
+                                  Qt::QueuedConnection);
+    });
+}
+
+// A message box is closed with 'button'; its text goes to 'text'.
+void answerMessage(ModalAnswers &answers, QString *text, QMessageBox::StandardButton button = QMessageBox::Ok)
+{
+    answers.then([text, button](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        *text = box->text();
+        box->button(button)->click();
+    });
 }
 }
 
@@ -109,6 +221,7 @@ private slots:
             QVERIFY(comboOf(&dialog, "VSize")->isEnabled());
             QVERIFY(!comboOf(&dialog, "VSize")->isEditable());
             QCOMPARE(comboOf(&dialog, "comboBox")->itemText(0), QString("Profile"));
+            QVERIFY(chooserOf(&dialog)->hasProfile(catalogueName("mp4_video.format.xml")));
             dialog.findChild<QPushButton *>("pushButtonCancel")->click();
         });
     }
@@ -175,6 +288,169 @@ private slots:
         QCOMPARE(dialog.savedIndexes().at(6), QString("1"));
     }
 
+    // The shown choices go into the new profile, under a free name.
+    void saveAsMakesAUserProfile()
+    {
+        const QString shown = catalogueName("mp4_video.format.xml");
+        addUserProfile(shown + "(1)");
+        addUserProfile(shown + "(2)");
+        settingDialog dialog;
+        showProfile(dialog, shown, "mp4_video.format.xml");
+        pick(&dialog, "VSize", "320x240");
+        ModalAnswers answers;
+        QString proposal;
+        answerName(answers, shown + "(3)", &proposal);
+        dialog.findChild<QToolButton *>("saveBtn")->click();
+        QVERIFY(answers.allAnswered());
+
+        QCOMPARE(proposal, shown + "(3)");
+        const QString fileName = shown + "(3).user.xml";
+        const std::optional<ProfileParameters> saved = readProfileParameters(profilesFolder(), fileName);
+        QVERIFY(saved);
+        QCOMPARE(saved->VSize.items.value(saved->VSize.current), QString("320x240"));
+        QCOMPARE(listedNames("userdefined.xml").value(0), shown + "(3)");
+        QCOMPARE(listedNames("recentused.xml").value(0), shown + "(3)");
+        QVERIFY(!chooserOf(&dialog)->isNotDefined(shown + "(3)"));
+        QCOMPARE(dialog.chosenProfile().fileName, fileName);
+        QCOMPARE(dialog.findChild<QToolButton *>("saveBtn")->text(), QString("Save"));
+    }
+
+    void refusedNamesWriteNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("parent") << "..";
+        QTest::newRow("parent path") << "../b";
+        QTest::newRow("hidden") << ".b";
+        QTest::newRow("control character") << "a\tb";
+        QTest::newRow("too long") << QString(65, 'b');
+        QTest::newRow("taken") << "Mine";
+        QTest::newRow("taken, with blanks") << " Mine ";
+        QTest::newRow("file exists") << "Stray";
+    }
+    void refusedNamesWriteNothing()
+    {
+        QFETCH(QString, name);
+        addUserProfile("Mine");
+        QVERIFY(QFile::copy(profilesFolder() + "mp4_video.format.xml", profilesFolder() + "Stray.user.xml"));
+        const QMap<QString, QByteArray> before = profilesFolderContent();
+        settingDialog dialog;
+        showProfile(dialog, catalogueName("mp4_video.format.xml"), "mp4_video.format.xml");
+        ModalAnswers answers;
+        QString warning;
+        answerName(answers, name);
+        answerMessage(answers, &warning);
+        answers.then([](QWidget *modal) {
+            QVERIFY2(qobject_cast<SaveAsDialog *>(modal), "the prompt stays open");
+            modal->findChild<QPushButton *>("exitBtn")->click();
+        });
+        dialog.findChild<QToolButton *>("saveBtn")->click();
+        QVERIFY(answers.allAnswered());
+        QVERIFY(!warning.isEmpty());
+        QCOMPARE(profilesFolderContent(), before);
+        QCOMPARE(dialog.chosenProfile().fileName, QString("mp4_video.format.xml"));
+    }
+
+    // Rename makes the new profile, a copy of the old one, then removes the
+    // old; when the new one cannot be made, the old stays and is shown.
+    void renameMovesTheProfile_data()
+    {
+        QTest::addColumn<bool>("listWritable");
+        QTest::newRow("renamed") << true;
+        QTest::newRow("list cannot be written") << false;
+    }
+    void renameMovesTheProfile()
+    {
+        QFETCH(bool, listWritable);
+        addUserProfile("A");
+        const QByteArray content = contentOf(profilesFolder() + "A.user.xml");
+        settingDialog dialog;
+        showProfile(dialog, "A", "A.user.xml");
+        if (!listWritable) {
+            QVERIFY(QFile::remove(profilesFolder() + "userdefined.xml"));
+            QVERIFY(QDir().mkdir(profilesFolder() + "userdefined.xml"));
+        }
+        ModalAnswers answers;
+        QString warning;
+        answerName(answers, "B");
+        if (!listWritable)
+            answerMessage(answers, &warning);
+        menuAction(dialog, "Rename")->trigger();
+        QVERIFY(answers.allAnswered());
+
+        const QString kept = listWritable ? "B" : "A";
+        const QString gone = listWritable ? "A" : "B";
+        QCOMPARE(contentOf(profilesFolder() + kept + ".user.xml"), content);
+        QVERIFY(!QFile::exists(profilesFolder() + gone + ".user.xml"));
+        QCOMPARE(comboOf(&dialog, "comboBox")->itemText(0), kept);
+        QCOMPARE(dialog.chosenProfile().fileName, kept + ".user.xml");
+        QCOMPARE(warning.isEmpty(), listWritable);
+        if (listWritable) {
+            QCOMPARE(listedNames("userdefined.xml"), QStringList({"B"}));
+            QVERIFY(!listedNames("recentused.xml").contains("A"));
+            QVERIFY(chooserOf(&dialog)->isNotDefined("A"));
+        }
+    }
+
+    void delRemovesTheProfile_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("OK") << QMessageBox::Ok;
+        QTest::newRow("Cancel") << QMessageBox::Cancel;
+    }
+    void delRemovesTheProfile()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        addUserProfile("A");
+        settingDialog dialog;
+        showProfile(dialog, "A", "A.user.xml");
+        ModalAnswers answers;
+        QString question;
+        answerMessage(answers, &question, answer);
+        menuAction(dialog, "Del")->trigger();
+        QVERIFY(answers.allAnswered());
+
+        const bool removed = answer == QMessageBox::Ok;
+        QCOMPARE(QFile::exists(profilesFolder() + "A.user.xml"), !removed);
+        QCOMPARE(listedNames("userdefined.xml").contains("A"), !removed);
+        QCOMPARE(listedNames("recentused.xml").contains("A"), !removed);
+        QCOMPARE(chooserOf(&dialog)->isNotDefined("A"), removed);
+        QCOMPARE(dialog.chosenProfile().fileName == "A.user.xml", !removed);
+        QCOMPARE(menuAction(dialog, "Del")->isEnabled(), !removed);
+    }
+
+    // What the dialog saved reaches every chooser of the main window, and the
+    // job on OK only.
+    void savedAsProfileReachesTheWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("OK") << "pushButtonOk";
+        QTest::newRow("Cancel") << "pushButtonCancel";
+    }
+    void savedAsProfileReachesTheWindow()
+    {
+        QFETCH(QString, button);
+        addJob("h264_aac.mp4");
+        const QString before = job->text(JobColumn::Profile);
+        openSettings([button](settingDialog &dialog) {
+            ModalAnswers answers;
+            answerName(answers, "Mine");
+            dialog.findChild<QToolButton *>("saveBtn")->click();
+            QVERIFY(answers.allAnswered());
+            dialog.findChild<QPushButton *>(button)->click();
+        });
+        const bool accepted = button == "pushButtonOk";
+        QCOMPARE(job->text(JobColumn::Profile), accepted ? QString("Mine") : before);
+        QCOMPARE(jobProfileFile(job) == "Mine.user.xml", accepted);
+        for (const char *name : {"comboBoxProfile", "comboBoxProDE", "comboBoxProFr", "comboBoxProJa"})
+            QVERIFY2(!chooserOf(window.get(), name)->isNotDefined("Mine"), name);
+        auto *rowChooser = qobject_cast<ComboBox *>(list()->itemWidget(job, JobColumn::Profile));
+        QVERIFY(!rowChooser->isNotDefined("Mine"));
+    }
+
     // A profile picked in the dialog gives the working choice its defaults.
     void pickedProfileBringsItsDefaults()
     {
@@ -211,10 +487,12 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("video");
-        QTest::newRow("none saved") << 0 << "Settings" << "Video";
-        QTest::newRow("German") << 2 << "Einstellungen" << "Video";
-        QTest::newRow("French") << 3 << "Paramètres" << "Vidéo";
-        QTest::newRow("Japanese") << 4 << "設定" << "ビデオ";
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("none saved") << 0 << "Settings" << "Video" << "en";
+        QTest::newRow("out of range") << 7 << "Settings" << "Video" << "en";
+        QTest::newRow("German") << 2 << "Einstellungen" << "Video" << "de";
+        QTest::newRow("French") << 3 << "Paramètres" << "Vidéo" << "fr";
+        QTest::newRow("Japanese") << 4 << "設定" << "ビデオ" << "ja";
     }
     void relabelsInTheSavedLanguage()
     {
@@ -223,6 +501,8 @@ private slots:
         settingDialog dialog;
         QTEST(dialog.windowTitle(), "title");
         QTEST(dialog.findChild<QGroupBox *>("groupBox")->title(), "video");
+        QFETCH(QString, catalogue);
+        QVERIFY(chooserOf(&dialog)->hasProfile(catalogueName("mp4_video.format.xml", catalogue)));
     }
 
     // A user profile saved with 320x240 and 15 fps converts a file into that.

@@ -3,9 +3,9 @@
 #include "addfixture.h"
 #include "jobs/core/argumentsbuilder.h"
 #include "jobs/jobrow.h"
-#include "shell/mainwindow.h"
 #include "settings/settings.h"
 #include "testmedia.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -43,20 +43,15 @@ void copyMedia(const QString &fixture, const QString &destination)
 }
 }
 
-class AddRoadsTest : public QObject {
+class AddRoadsTest : public QObject, WindowFixture {
     Q_OBJECT
 private slots:
     void init()
     {
-        scratch = std::make_unique<ScratchProgramFolder>();
-        window = std::make_unique<MainWindow>();
-        list = window->findChild<QTreeWidget *>("treeWidget");
+        openWindow();
+        list = jobList();
     }
-    void cleanup()
-    {
-        window.reset();
-        scratch.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void everyAddEntryOpensTheFileDialogOnce_data()
     {
@@ -288,8 +283,6 @@ private slots:
 private:
     void drop(const QList<QUrl> &urls) { dropUrls(window.get(), urls); }
 
-    std::unique_ptr<ScratchProgramFolder> scratch;
-    std::unique_ptr<MainWindow> window;
     QTreeWidget *list = nullptr;
 };
 

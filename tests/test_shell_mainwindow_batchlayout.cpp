@@ -3,9 +3,9 @@
 // countdown after a batch.
 #include "batchfixture.h"
 #include "listfixture.h"
-#include "shell/mainwindow.h"
 #include "settings/settings.h"
 #include "testmedia.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,12 +28,10 @@ const char *const jobEditingButtons[] = {"AddFile", "mergeFile", "pushButtonClea
 
 } // namespace
 
-class BatchLayoutTest : public QObject {
+class BatchLayoutTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScratchProgramFolder> programFolder;
     std::unique_ptr<QTemporaryDir> outputs;
-    std::unique_ptr<MainWindow> window;
     QTreeWidget *list = nullptr;
 
     QWidget *widget(const char *name) const { return window->findChild<QWidget *>(name); }
@@ -53,17 +51,14 @@ class BatchLayoutTest : public QObject {
 private slots:
     void init()
     {
-        programFolder = std::make_unique<ScratchProgramFolder>();
+        openWindow();
         outputs = std::make_unique<QTemporaryDir>();
-        window = std::make_unique<MainWindow>();
-        list = window->findChild<QTreeWidget *>("treeWidget");
+        list = jobList();
     }
-
     void cleanup()
     {
-        window.reset();
+        closeWindow();
         outputs.reset();
-        programFolder.reset();
     }
 
     void idlePollFollowsTheList_data()

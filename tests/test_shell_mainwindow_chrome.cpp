@@ -1,8 +1,8 @@
 // The window's own chrome: maximise and restore with the progress widths that
 // follow the window, and the preview picture's placement and hand-over.
-#include "shell/mainwindow.h"
 #include "player/previewpicture.h"
 #include "testmedia.h"
+#include "windowfixture.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -14,10 +14,8 @@
 #include <atomic>
 #include <memory>
 
-class LanguageChromeTest : public QObject {
+class LanguageChromeTest : public QObject, WindowFixture {
     Q_OBJECT
-    std::unique_ptr<ScratchProgramFolder> programFolder;
-    std::unique_ptr<MainWindow> window;
 
     QWidget *child(const char *name) const { return window->findChild<QWidget *>(name); }
     void click(const char *button) const { window->findChild<QToolButton *>(button)->click(); }
@@ -31,16 +29,8 @@ class LanguageChromeTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        programFolder = std::make_unique<ScratchProgramFolder>();
-        window = std::make_unique<MainWindow>();
-    }
-    void cleanup()
-    {
-        window.reset();
-        programFolder.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void maximiseAndRestore()
     {

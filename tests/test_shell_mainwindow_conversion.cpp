@@ -4,8 +4,8 @@
 #include "mediareport.h"
 #include "processstate.h"
 #include "jobs/mergegroups.h"
-#include "shell/mainwindow.h"
 #include "testmedia.h"
+#include "windowfixture.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -39,12 +39,10 @@ void convertInRealTime(QTreeWidgetItem *job)
 
 } // namespace
 
-class BatchConversionTest : public QObject {
+class BatchConversionTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScratchProgramFolder> programFolder;
     std::unique_ptr<QTemporaryDir> outputs;
-    std::unique_ptr<MainWindow> window;
     QTreeWidget *list = nullptr;
 
     QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(name); }
@@ -70,17 +68,14 @@ class BatchConversionTest : public QObject {
 private slots:
     void init()
     {
-        programFolder = std::make_unique<ScratchProgramFolder>();
+        openWindow();
         outputs = std::make_unique<QTemporaryDir>();
-        window = std::make_unique<MainWindow>();
-        list = window->findChild<QTreeWidget *>("treeWidget");
+        list = jobList();
     }
-
     void cleanup()
     {
-        window.reset();
+        closeWindow();
         outputs.reset();
-        programFolder.reset();
     }
 
     void checkedJobsConvertAndTheUncheckedOneIsSkipped()

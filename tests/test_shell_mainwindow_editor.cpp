@@ -6,8 +6,8 @@
 #include "jobs/jobrow.h"
 #include "player/mainpreview.h"
 #include "processstate.h"
-#include "shell/mainwindow.h"
 #include "testmedia.h"
+#include "windowfixture.h"
 #include "widgetlookup.h"
 
 #include <QPushButton>
@@ -40,7 +40,7 @@ JobSnapshot snapshotOf(const QTreeWidgetItem *job)
 }
 }
 
-class ShellMainWindowEditorTest : public QObject {
+class ShellMainWindowEditorTest : public QObject, WindowFixture {
     Q_OBJECT
 private slots:
     // The sound system and Qt keep a few threads of their own once a playback
@@ -57,10 +57,9 @@ private slots:
 
     void init()
     {
-        scratch = std::make_unique<ScratchProgramFolder>();
-        window = std::make_unique<MainWindow>();
+        openWindow();
         window->show();
-        list = window->findChild<QTreeWidget *>("treeWidget");
+        list = jobList();
         dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath("h264_aac.mp4"))});
         QTRY_COMPARE(list->topLevelItemCount(), 1);
         list->setCurrentItem(list->topLevelItem(0));
@@ -68,11 +67,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(child<QWidget>(*window, "editVideo")->isEnabled());
     }
-    void cleanup()
-    {
-        window.reset();
-        scratch.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void eachCommandOpensItsTabAndPlays_data()
     {
@@ -183,8 +178,6 @@ private:
             child<QAbstractButton>(*window, qPrintable(command))->click();
     }
 
-    std::unique_ptr<ScratchProgramFolder> scratch;
-    std::unique_ptr<MainWindow> window;
     QTreeWidget *list = nullptr;
 };
 

@@ -5,9 +5,10 @@
 #include "jobs/jobrow.h"
 #include "jobs/mergegroups.h"
 #include "listfixture.h"
-#include "shell/mainwindow.h"
 #include "settings/settings.h"
 #include "testmedia.h"
+#include "urlrecorder.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,16 +22,6 @@
 #include <memory>
 
 namespace {
-// Receives the addresses the desktop is asked to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public slots:
-    void open(const QUrl &url) { opened << url; }
-
-public:
-    QList<QUrl> opened;
-};
-
 QStringList rowNames(const QTreeWidget *list)
 {
     QStringList names;
@@ -40,23 +31,18 @@ QStringList rowNames(const QTreeWidget *list)
 }
 }
 
-class AddListEditingTest : public QObject {
+class AddListEditingTest : public QObject, WindowFixture {
     Q_OBJECT
 private slots:
     void init()
     {
-        scratch = std::make_unique<ScratchProgramFolder>();
-        window = std::make_unique<MainWindow>();
+        openWindow();
         list = window->findChild<myTreeWidget *>("treeWidget");
         jobs = addJobs(list, 3);
         list->show();
         window->findChild<QWidget *>("frameBackPic")->hide();
     }
-    void cleanup()
-    {
-        window.reset();
-        scratch.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void removeThroughEveryEntry_data()
     {
@@ -289,7 +275,7 @@ private slots:
 
     void openShowsTheOutputFolder()
     {
-        UrlCatcher catcher;
+        UrlRecorder catcher;
         QDesktopServices::setUrlHandler("file", &catcher, "open");
         use("openPushButton");
         QDesktopServices::unsetUrlHandler("file");
@@ -338,8 +324,6 @@ private:
         action->trigger();
     }
 
-    std::unique_ptr<ScratchProgramFolder> scratch;
-    std::unique_ptr<MainWindow> window;
     myTreeWidget *list = nullptr;
     QList<QTreeWidgetItem *> jobs;
 };

@@ -5,10 +5,10 @@
 #include "jobs/videoinfo.h"
 #include "shell/about.h"
 #include "widgets/language.h"
-#include "shell/mainwindow.h"
 #include "shell/openprogress.h"
 #include "settings/settings.h"
 #include "testmedia.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QFrame>
@@ -52,10 +52,8 @@ const char *const languageActions[] = {"englishAction", "germanAction", "frenchA
 const char *const choosers[] = {"comboBoxProfile", "comboBoxProDE", "comboBoxProFr", "comboBoxProJa"};
 }
 
-class LanguageSwitchTest : public QObject {
+class LanguageSwitchTest : public QObject, WindowFixture {
     Q_OBJECT
-    std::unique_ptr<ScratchProgramFolder> programFolder;
-    std::unique_ptr<MainWindow> window;
 
     template <typename Widget = QWidget>
     Widget *child(const char *name) const
@@ -72,16 +70,8 @@ class LanguageSwitchTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        programFolder = std::make_unique<ScratchProgramFolder>();
-        window = std::make_unique<MainWindow>();
-    }
-    void cleanup()
-    {
-        window.reset();
-        programFolder.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void wholeInterfaceFollowsTheChosenLanguage_data()
     {

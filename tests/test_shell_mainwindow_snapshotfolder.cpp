@@ -2,9 +2,9 @@
 // a trailing "/", a cancelled choice changes nothing, and opening shows it in
 // the desktop's file manager.
 #include "addfixture.h"
-#include "shell/mainwindow.h"
 #include "settings/settings.h"
 #include "testmedia.h"
+#include "windowfixture.h"
 #include "urlrecorder.h"
 
 #include <QAction>
@@ -13,19 +13,11 @@
 #include <QtTest>
 #include <memory>
 
-class SnapshotFolderTest : public QObject {
+class SnapshotFolderTest : public QObject, WindowFixture {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        programFolder = std::make_unique<ScratchProgramFolder>();
-        window = std::make_unique<MainWindow>();
-    }
-    void cleanup()
-    {
-        window.reset();
-        programFolder.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void chosenFolderIsStoredWithTrailingSeparator()
     {
@@ -63,8 +55,6 @@ private slots:
 private:
     QAction *action(const char *name) { return window->findChild<QAction *>(name); }
 
-    std::unique_ptr<ScratchProgramFolder> programFolder;
-    std::unique_ptr<MainWindow> window;
 };
 
 QTEST_MAIN(SnapshotFolderTest)

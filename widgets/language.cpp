@@ -10,14 +10,15 @@ struct LanguageFiles {
     const char *translation;
     const char *welcomePicture;
     const char *qtTranslation;
+    const char *catalogue;
 };
 
 // Indexed by language - 1.
 constexpr LanguageFiles languageFiles[] = {
-    {"language/lang_EN.qm", "skins/default/welcome.png", "qtbase_en.qm"},
-    {"language/lang_DE.qm", "skins/default/welcome_de.png", "qtbase_de.qm"},
-    {"language/lang_FR.qm", "skins/default/welcome_fr.png", "qtbase_fr.qm"},
-    {"language/lang_JP.qm", "skins/default/welcome_jp.png", "qtbase_ja.qm"},
+    {"language/lang_EN.qm", "skins/default/welcome.png", "qtbase_en.qm", "en"},
+    {"language/lang_DE.qm", "skins/default/welcome_de.png", "qtbase_de.qm", "de"},
+    {"language/lang_FR.qm", "skins/default/welcome_fr.png", "qtbase_fr.qm", "fr"},
+    {"language/lang_JP.qm", "skins/default/welcome_jp.png", "qtbase_ja.qm", "ja"},
 };
 
 const LanguageFiles *filesOf(int language)
@@ -40,6 +41,12 @@ QString qtTranslationFile(int language)
     if (!files)
         return QString();
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + '/' + QString::fromLatin1(files->qtTranslation);
+}
+
+QString catalogueLanguage(int language)
+{
+    const LanguageFiles *files = filesOf(language);
+    return QString::fromLatin1(files ? files->catalogue : languageFiles[0].catalogue);
 }
 
 QString welcomeStyleSheet(int language)

@@ -13,6 +13,11 @@ enum class Language { English = 1, German = 2, French = 3, Japanese = 4 };
 // Relative to the working directory, the program folder.
 QString translationFile(int language);
 
+// The language code of the profile catalogue ("en", "de", "fr", "ja") for a
+// language index; English for any value outside 1 to 4, whose texts stay as
+// written, in English.
+QString catalogueLanguage(int language);
+
 // The style sheet that shows the language's welcome picture on the frame
 // standing in for the empty job list; empty outside 1 to 4.
 QString welcomeStyleSheet(int language);

@@ -9,12 +9,12 @@
         <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../catalogue/profilename.cpp" line="+32"/>
         <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
         <translation>Ein Profilname darf nicht leer sein, nicht mit „.“ beginnen, weder „/“, „\“ noch Steuerzeichen enthalten und nicht länger als %1 Zeichen sein.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../catalogue/combobox.cpp" line="+8"/>
         <source>A profile file named %1 exists already.</source>
         <translation>Eine Profildatei namens %1 gibt es bereits.</translation>
     </message>
@@ -464,7 +464,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+220"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
@@ -546,7 +546,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+65"/>
+        <location filename="../../player/demux.cpp" line="+82"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -630,6 +630,29 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Es ist keine Update-Adresse eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UserProfiles</name>
+    <message>
+        <location filename="../../parameters/userprofiles.cpp" line="+25"/>
+        <source>Your input is empty, please enter again!</source>
+        <translation>Die Eingabe ist leer, bitte erneut eingeben!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your input name already exists,please enter again!</source>
+        <translation>Dieser Name ist bereits vorhanden, bitte einen anderen eingeben!</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The profile &quot;%1&quot; could not be made; &quot;%2&quot; stays as it was.</source>
+        <translation>Das Profil „%1“ konnte nicht angelegt werden; „%2“ bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile &quot;%1&quot; was made, but &quot;%2&quot; could not be removed: %3</source>
+        <translation>Das Profil „%1“ wurde angelegt, aber „%2“ konnte nicht entfernt werden: %3</translation>
     </message>
 </context>
 <context>
@@ -1232,7 +1255,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1252,7 +1275,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Profil:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-155"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
@@ -1262,31 +1285,48 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+126"/>
-        <location line="+14"/>
-        <location line="+19"/>
+        <location line="+127"/>
+        <location line="+82"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+30"/>
-        <location line="+3"/>
+        <location line="-82"/>
+        <location line="+24"/>
+        <location line="+26"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-8"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Are you sure you want delete this?</source>
+        <translation>Soll dieses Profil wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The profile could not be saved.</source>
         <translation>Das Profil konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-58"/>
+        <location line="+26"/>
+        <location line="+51"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-31"/>
+        <location line="+32"/>
         <source>Del</source>
         <translation>Löschen</translation>
     </message>

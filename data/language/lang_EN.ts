@@ -9,12 +9,12 @@
         <translation>There is no profile to start from.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../catalogue/profilename.cpp" line="+32"/>
         <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
         <translation>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../catalogue/combobox.cpp" line="+8"/>
         <source>A profile file named %1 exists already.</source>
         <translation>A profile file named %1 exists already.</translation>
     </message>
@@ -464,7 +464,7 @@ The preview plays without sound.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+220"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
@@ -546,7 +546,7 @@ The preview plays without sound.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+65"/>
+        <location filename="../../player/demux.cpp" line="+82"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: error while seeking.
@@ -630,6 +630,29 @@ The preview plays without sound.</translation>
         <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>No update address is configured, so updates cannot be checked.</translation>
+    </message>
+</context>
+<context>
+    <name>UserProfiles</name>
+    <message>
+        <location filename="../../parameters/userprofiles.cpp" line="+25"/>
+        <source>Your input is empty, please enter again!</source>
+        <translation>Your input is empty, please enter again!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your input name already exists,please enter again!</source>
+        <translation>Your input name already exists,please enter again!</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The profile &quot;%1&quot; could not be made; &quot;%2&quot; stays as it was.</source>
+        <translation>The profile &quot;%1&quot; could not be made; &quot;%2&quot; stays as it was.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile &quot;%1&quot; was made, but &quot;%2&quot; could not be removed: %3</source>
+        <translation>The profile &quot;%1&quot; was made, but &quot;%2&quot; could not be removed: %3</translation>
     </message>
 </context>
 <context>
@@ -1232,7 +1255,7 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1252,7 +1275,7 @@ The preview plays without sound.</translation>
         <translation>Profile:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-155"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
@@ -1262,31 +1285,48 @@ The preview plays without sound.</translation>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
-        <location line="+126"/>
-        <location line="+14"/>
-        <location line="+19"/>
+        <location line="+127"/>
+        <location line="+82"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+30"/>
-        <location line="+3"/>
+        <location line="-82"/>
+        <location line="+24"/>
+        <location line="+26"/>
         <source>Save As</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-8"/>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Are you sure you want delete this?</source>
+        <translation>Are you sure you want delete this?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The profile could not be saved.</source>
         <translation>The profile could not be saved.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-58"/>
+        <location line="+26"/>
+        <location line="+51"/>
         <source>Rename</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-31"/>
+        <location line="+32"/>
         <source>Del</source>
         <translation>Del</translation>
     </message>

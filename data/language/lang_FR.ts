@@ -9,12 +9,12 @@
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../catalogue/profilename.cpp" line="+32"/>
         <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
         <translation>Un nom de profil ne peut pas être vide, commencer par « . », contenir « / », « \ » ou des caractères de contrôle, ni dépasser %1 caractères.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../catalogue/combobox.cpp" line="+8"/>
         <source>A profile file named %1 exists already.</source>
         <translation>Un fichier de profil nommé %1 existe déjà.</translation>
     </message>
@@ -464,7 +464,7 @@ L’aperçu sera lu sans le son.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+220"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
@@ -546,7 +546,7 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+65"/>
+        <location filename="../../player/demux.cpp" line="+82"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -630,6 +630,29 @@ L’aperçu sera lu sans le son.</translation>
         <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Aucune adresse de mise à jour n’est configurée : impossible de rechercher des mises à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>UserProfiles</name>
+    <message>
+        <location filename="../../parameters/userprofiles.cpp" line="+25"/>
+        <source>Your input is empty, please enter again!</source>
+        <translation>Votre saisie est vide, veuillez recommencer !</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your input name already exists,please enter again!</source>
+        <translation>Ce nom existe déjà, veuillez en saisir un autre !</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The profile &quot;%1&quot; could not be made; &quot;%2&quot; stays as it was.</source>
+        <translation>Le profil « %1 » n’a pas pu être créé ; « %2 » reste inchangé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile &quot;%1&quot; was made, but &quot;%2&quot; could not be removed: %3</source>
+        <translation>Le profil « %1 » a été créé, mais « %2 » n’a pas pu être supprimé : %3</translation>
     </message>
 </context>
 <context>
@@ -1223,7 +1246,7 @@ L’aperçu sera lu sans le son.</translation>
     <message>
         <location line="+48"/>
         <source>Sample Rate</source>
-        <translation>Fréquence d’échantillonnage</translation>
+        <translation>Échantillonnage</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -1232,7 +1255,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1252,7 +1275,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Profil :</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-155"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
@@ -1262,31 +1285,48 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+126"/>
-        <location line="+14"/>
-        <location line="+19"/>
+        <location line="+127"/>
+        <location line="+82"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+30"/>
-        <location line="+3"/>
+        <location line="-82"/>
+        <location line="+24"/>
+        <location line="+26"/>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-8"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Are you sure you want delete this?</source>
+        <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The profile could not be saved.</source>
         <translation>Le profil n’a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-58"/>
+        <location line="+26"/>
+        <location line="+51"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-31"/>
+        <location line="+32"/>
         <source>Del</source>
         <translation>Supprimer</translation>
     </message>

@@ -9,12 +9,12 @@
         <translation>元にするプロファイルがありません。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../catalogue/profilename.cpp" line="+32"/>
         <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
         <translation>プロファイル名は空にできず、「.」で始めることも、「/」「\」や制御文字を含めることも、%1 文字を超えることもできません。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../catalogue/combobox.cpp" line="+8"/>
         <source>A profile file named %1 exists already.</source>
         <translation>%1 という名前のプロファイルファイルは既に存在します。</translation>
     </message>
@@ -464,7 +464,7 @@ The preview plays without sound.</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+220"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
@@ -546,7 +546,7 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+65"/>
+        <location filename="../../player/demux.cpp" line="+82"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -630,6 +630,29 @@ The preview plays without sound.</source>
         <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>更新先のアドレスが設定されていないため、更新を確認できません。</translation>
+    </message>
+</context>
+<context>
+    <name>UserProfiles</name>
+    <message>
+        <location filename="../../parameters/userprofiles.cpp" line="+25"/>
+        <source>Your input is empty, please enter again!</source>
+        <translation>名前が入力されていません。もう一度入力してください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your input name already exists,please enter again!</source>
+        <translation>この名前は既に存在します。別の名前を入力してください。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The profile &quot;%1&quot; could not be made; &quot;%2&quot; stays as it was.</source>
+        <translation>プロファイル「%1」を作成できませんでした。「%2」はそのまま残ります。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile &quot;%1&quot; was made, but &quot;%2&quot; could not be removed: %3</source>
+        <translation>プロファイル「%1」は作成されましたが、「%2」を削除できませんでした: %3</translation>
     </message>
 </context>
 <context>
@@ -1218,7 +1241,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+17"/>
         <source>Audio Codec</source>
-        <translation>オーディオコーデック</translation>
+        <translation>音声コーデック</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1232,7 +1255,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1252,7 +1275,7 @@ The preview plays without sound.</source>
         <translation>プロファイル:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-155"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
@@ -1262,31 +1285,48 @@ The preview plays without sound.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
     <message>
-        <location line="+126"/>
-        <location line="+14"/>
-        <location line="+19"/>
+        <location line="+127"/>
+        <location line="+82"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+30"/>
-        <location line="+3"/>
+        <location line="-82"/>
+        <location line="+24"/>
+        <location line="+26"/>
         <source>Save As</source>
-        <translation>名前を付けて保存</translation>
+        <translation>別名で保存</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-8"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Are you sure you want delete this?</source>
+        <translation>このプロファイルを削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>The profile could not be saved.</source>
         <translation>プロファイルを保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-58"/>
+        <location line="+26"/>
+        <location line="+51"/>
         <source>Rename</source>
         <translation>名前の変更</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-31"/>
+        <location line="+32"/>
         <source>Del</source>
         <translation>削除</translation>
     </message>

@@ -1,7 +1,9 @@
 #pragma once
 // Turns a job's stored argument list into the encoder command it is started
 // with: the frame size, crop, colour values and watermark become one "-vf"
-// chain, and the program's own pseudo-options are taken out. The stored list
+// chain, and the program's own pseudo-options are taken out. Whatever the
+// chain's order, the encoder adjusts the colours of the picture before it lays
+// the watermark over it, as the edit dialog previews them. The stored list
 // is never changed; every start works on a copy. The frame size never sets the
 // display aspect: "-aspect" is there only when the job chose one, otherwise
 // the output keeps the display aspect of its source (of a merge's first picture).

@@ -5,10 +5,6 @@ const QString inputKey = QStringLiteral("-i");
 const QString outputStartKey = QStringLiteral("-y");
 const QString trimStartKey = QStringLiteral("-ss");
 const QString trimDurationKey = QStringLiteral("-t");
-const QString videoCodecKey = QStringLiteral("-vcodec");
-const QString audioCodecKey = QStringLiteral("-acodec");
-const QString threadsKey = QStringLiteral("-threads");
-const QString x264 = QStringLiteral("libx264");
 
 // The crop pairs in the order they stand in the list.
 const QStringList cropKeys = {"-cropleft", "-croptop", "-cropright", "-cropbottom", "-cropWidth", "-cropHeight"};
@@ -71,14 +67,6 @@ void JobArguments::setOption(const QString &option, const QString &value)
         insertPair(outputOptionsStart(), option, value);
 }
 
-void JobArguments::setOptionAfter(const QString &option, const QString &value, const QString &anchor)
-{
-    if (replaceValue(option, value))
-        return;
-    const int at = indexOf(anchor);
-    insertPair(at < 0 ? outputOptionsStart() : qMin(at + 2, int(elements.size())), option, value);
-}
-
 void JobArguments::removeOption(const QString &option)
 {
     const int at = indexOf(option);
@@ -108,28 +96,6 @@ void JobArguments::setOutput(const QString &path)
         elements.append(path);
     else
         elements.last() = path;
-}
-
-bool JobArguments::replaceVideoCodec(const QStringList &codecArguments)
-{
-    const int codecKey = indexOf(videoCodecKey);
-    if (codecKey < 0 || codecArguments.isEmpty())
-        return false;
-    const int oldCodec = codecKey + 1;
-    int oldEnd = oldCodec + 1;
-    if (elements.value(oldCodec) == x264) {
-        const int audio = indexOf(audioCodecKey);
-        if (audio > oldCodec)
-            oldEnd = audio;
-    }
-    oldEnd = qMin(oldEnd, int(elements.size()) - 1); // the output stays
-    if (oldEnd > oldCodec)
-        elements.remove(oldCodec, oldEnd - oldCodec);
-    removeOption(threadsKey);
-    const QStringList added = codecArguments.first() == x264 ? codecArguments : codecArguments.mid(0, 1);
-    for (int offset = 0; offset < added.size(); ++offset)
-        elements.insert(oldCodec + offset, added.at(offset));
-    return true;
 }
 
 std::optional<TrimRange> JobArguments::trim() const

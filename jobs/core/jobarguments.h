@@ -62,9 +62,6 @@ public:
     bool replaceValue(const QString &option, const QString &value);
     // Replaces the value, or inserts the pair right after "-y".
     void setOption(const QString &option, const QString &value);
-    // Replaces the value, or inserts the pair right after the pair of
-    // `anchor` (right after "-y" when the anchor is missing too).
-    void setOptionAfter(const QString &option, const QString &value, const QString &anchor);
     // Removes the option together with its value.
     void removeOption(const QString &option);
 
@@ -74,17 +71,6 @@ public:
     QString output() const;  // the last element; empty for an empty list
     // Replaces the last element (an empty list gets it as its only element).
     void setOutput(const QString &path);
-
-    // ---- Video codec ----
-    bool hasVideoCodec() const { return contains(QStringLiteral("-vcodec")); }
-    // Puts `codecArguments` (a codec table entry: the codec name first, then
-    // its own options) after "-vcodec" in place of the old codec: an old
-    // "libx264" goes with everything up to "-acodec", any other old codec with
-    // its one element, and a "-threads" pair goes too. A new "libx264" brings
-    // all its arguments, any other codec only its name. Returns false and
-    // changes nothing for a list without "-vcodec" (an audio-only job with
-    // "-vn") or for an empty `codecArguments`.
-    bool replaceVideoCodec(const QStringList &codecArguments);
 
     // ---- Trim and crop (the edit dialog's result) ----
     std::optional<TrimRange> trim() const;

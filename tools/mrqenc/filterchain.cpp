@@ -46,7 +46,7 @@ void addFilter(Translation &translation, const std::string &filter)
         if (!colour)
             translation.warnings.push_back("unreadable colour filter dropped");
         else
-            chain.filters.insert(chain.filters.end(), colour->begin(), colour->end());
+            chain.colour.insert(chain.colour.end(), colour->begin(), colour->end());
     } else if (text::startsWith(filter, "scale=")) {
         if (const auto scale = evenScale(filter, &chain.outputSize)) {
             chain.scaleIndex = chain.filters.size();
@@ -71,11 +71,17 @@ std::string overlayPart(const Watermark &watermark, const std::string &logoLabel
 
 } // namespace
 
+std::string Chain::watermarkOver(const std::string &picture, const std::string &number) const
+{
+    if (colour.empty())
+        return overlayPart(*watermark, "[logo" + number + "]", picture);
+    const std::string coloured = "[pic" + number + "]";
+    return picture + text::join(colour, ",") + coloured + ";" + overlayPart(*watermark, "[logo" + number + "]", coloured);
+}
+
 std::string Chain::simpleGraph() const
 {
-    std::vector<std::string> parts;
-    if (watermark)
-        parts.push_back(overlayPart(*watermark, "[logo]", "[in]"));
+    std::vector<std::string> parts = watermark ? std::vector<std::string>{watermarkOver("[in]", "")} : colour;
     parts.insert(parts.end(), filters.begin(), filters.end());
     return text::join(parts, ",");
 }
@@ -84,14 +90,16 @@ std::string Chain::mergeInputGraph(int index, FrameSize size, const std::string 
 {
     const std::string number = std::to_string(index);
     const std::string commonScale = "scale=" + std::to_string(size.width) + ":" + std::to_string(size.height);
-    std::vector<std::string> parts = filters;
+    std::vector<std::string> rest = filters;
     if (scaleIndex)
-        parts[*scaleIndex] = commonScale;
+        rest[*scaleIndex] = commonScale;
     else
-        parts.push_back(commonScale);
-    parts.push_back(tail);
+        rest.push_back(commonScale);
+    rest.push_back(tail);
     const std::string picture = "[" + number + ":V:0]";
-    const std::string head = watermark ? overlayPart(*watermark, "[logo" + number + "]", picture) + "," : picture;
+    std::vector<std::string> parts = watermark ? std::vector<std::string>{watermarkOver(picture, number)} : colour;
+    parts.insert(parts.end(), rest.begin(), rest.end());
+    const std::string head = watermark ? "" : picture;
     return head + text::join(parts, ",") + "[v" + number + "]";
 }
 

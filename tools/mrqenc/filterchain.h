@@ -1,6 +1,8 @@
 #pragma once
 // The converter's picture chain ("movie=...overlay", crop, scale, mp=eq2) in
-// the form ffmpeg 5.1 accepts.
+// the form ffmpeg 5.1 accepts. The colour values act on the picture before
+// the watermark is laid over it, as the edit dialog previews them: the
+// watermark keeps its own colours.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,17 +22,23 @@ struct Watermark {
 
 struct Chain {
     std::optional<Watermark> watermark;
+    std::vector<std::string> colour;      // acts on the picture first, before the overlay
     std::vector<std::string> filters;     // what follows the overlay, in order
     std::optional<size_t> scaleIndex;     // where in filters the scale stands
     std::optional<FrameSize> outputSize;  // of the last crop or scale
     std::optional<FrameSize> cropSize;    // of the last crop
 
-    bool empty() const { return !watermark && filters.empty(); }
+    bool empty() const { return !watermark && colour.empty() && filters.empty(); }
     // One filter graph for -vf, the picture arriving as [in].
     std::string simpleGraph() const;
     // The same filters for input number index of a merge, scaled to size,
     // followed by 'tail' and labelled [v<index>]; the picture comes from [<index>:V:0].
     std::string mergeInputGraph(int index, FrameSize size, const std::string &tail) const;
+
+private:
+    // The watermark over the picture labelled 'picture', coloured first; what
+    // follows it in the chain comes after a ",". 'number' keeps labels apart.
+    std::string watermarkOver(const std::string &picture, const std::string &number) const;
 };
 
 struct Translation {

@@ -1,0 +1,38 @@
+#pragma once
+// Making and renaming the user-defined profiles of the settings dialog, kept
+// by a profile chooser: its lists, the list files and the profile files of the
+// profiles folder.
+#include "parameters/pickedprofile.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <optional>
+
+class ComboBox;
+
+class UserProfiles {
+    Q_DECLARE_TR_FUNCTIONS(UserProfiles)
+public:
+    explicit UserProfiles(ComboBox *chooser);
+
+    // Why 'name' cannot name a new profile, for the user; empty when it can.
+    QString nameProblem(const QString &name) const;
+
+    // The user profile 'name' made from 'source': a copy of its file, with its
+    // description and icon. Nothing when it could not be made; error() tells why.
+    std::optional<PickedProfile> create(const PickedProfile &source, const QString &name);
+
+    // 'shown', the user profile the chooser shows, under the name 'name'. The
+    // new profile is made first; the old one goes only once the new one's file
+    // and list entry exist. Nothing, with error(), when the new profile could
+    // not be made or the old one could not be removed.
+    std::optional<PickedProfile> rename(const PickedProfile &shown, const QString &name);
+
+    QString error() const { return lastError; }
+
+private:
+    std::optional<PickedProfile> fail(const QString &error);
+
+    ComboBox *chooser;
+    QString lastError;
+};
