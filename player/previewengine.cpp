@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -36,8 +37,14 @@ public:
     const QString text;
 };
 
+// Qt's event queue hands an event from the posting thread to the GUI thread
+// under locks of its own; taking this lock on both sides as well makes the
+// hand-over visible to race detectors, which cannot see into Qt's locks.
+std::mutex eventHandOver;
+
 void post(PlayerState &state, EngineEventType type, const QString &text = QString())
 {
+    const std::lock_guard<std::mutex> locker(eventHandOver);
     QCoreApplication::postEvent(&state.engine, new EngineEvent(type, state.serial, text));
 }
 
@@ -249,6 +256,7 @@ PlaybackStatistics PreviewEngine::statistics() const
 
 void PreviewEngine::customEvent(QEvent *event)
 {
+    { const std::lock_guard<std::mutex> locker(eventHandOver); }
     const auto type = EngineEventType(event->type());
     if (type != RefreshEventType && type != QuitEventType && type != MessageEventType)
         return;
