@@ -2,26 +2,13 @@
 // end, rendering every picture as the window would paint it, and reports:
 //   enginebench CLIP   prints "shown N dropped M offset_ms X cpu_ms C wall_ms W"
 #include "player/previewengine.h"
+#include "processcpu.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
-
-namespace {
-
-long long cpuMilliseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -6,6 +6,7 @@
 // Runs inside a scratch copy of the program folder (APP_DIR names the built one).
 #include "addfixture.h"
 #include "player/mainpreview.h"
+#include "processcpu.h"
 #include "shell/mainwindow.h"
 #include "testmedia.h"
 
@@ -16,8 +17,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -27,14 +26,6 @@ namespace {
 
 constexpr int seekCount = 20;
 constexpr int seekTimeoutMs = 3000;
-
-long long cpuMilliseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-}
 
 // Serves events until 'done' holds (checked every 10 ms) or 'limitMs' has
 // passed; false on the limit.
