@@ -9,8 +9,8 @@
 #include "catalogue/profileroles.h"
 #include "mediareport.h"
 #include "parametersfixture.h"
-#include "shell/mainwindow.h"
 #include "testmedia.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,15 +28,12 @@ namespace {
 constexpr int batchTimeoutMs = 60000;
 }
 
-class ProfileApplyTest : public QObject {
+class ProfileApplyTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScratchProgramFolder> programFolder;
-    std::unique_ptr<MainWindow> window;
     QTemporaryDir outputs;
     QStandardItemModel catalogue;
 
-    QTreeWidget *list() const { return window->findChild<QTreeWidget *>("treeWidget"); }
     QComboBox *combo(const char *name) const { return window->findChild<QComboBox *>(name); }
     QWidget *widget(const char *name) const { return window->findChild<QWidget *>(name); }
 
@@ -46,9 +43,9 @@ class ProfileApplyTest : public QObject {
         for (const QString &fixture : fixtures)
             urls << QUrl::fromLocalFile(mediaPath(fixture));
         dropUrls(window.get(), urls);
-        QCOMPARE(list()->topLevelItemCount(), fixtures.size());
+        QCOMPARE(jobList()->topLevelItemCount(), fixtures.size());
         // The last new job is shown once the add has settled.
-        QTRY_VERIFY(list()->itemWidget(list()->topLevelItem(fixtures.size() - 1), JobColumn::Profile));
+        QTRY_VERIFY(jobList()->itemWidget(jobList()->topLevelItem(fixtures.size() - 1), JobColumn::Profile));
     }
     void pickInLanguageChooser(const QString &name, const QString &fileName)
     {
@@ -60,9 +57,9 @@ class ProfileApplyTest : public QObject {
     }
     void select(const QList<int> &rows)
     {
-        list()->clearSelection();
+        jobList()->clearSelection();
         for (int row : rows)
-            list()->topLevelItem(row)->setSelected(true);
+            jobList()->topLevelItem(row)->setSelected(true);
     }
     void convertAll()
     {
@@ -74,14 +71,12 @@ class ProfileApplyTest : public QObject {
 private slots:
     void init()
     {
-        programFolder = std::make_unique<ScratchProgramFolder>();
-        window = std::make_unique<MainWindow>();
+        openWindow();
         window->findChild<QLineEdit *>("PathLine")->setText(outputs.path());
     }
     void cleanup()
     {
-        window.reset();
-        programFolder.reset();
+        closeWindow();
         catalogue.clear();
     }
 
@@ -105,25 +100,25 @@ private slots:
         addFiles({"h264_aac.mp4", "mpeg4_mp3.avi", "audio.mp3"});
         QTreeWidgetItem *selected = nullptr;
         if (kind == "one" || kind == "audio") {
-            selected = list()->topLevelItem(kind == "one" ? 0 : 2);
-            list()->setCurrentItem(selected);
+            selected = jobList()->topLevelItem(kind == "one" ? 0 : 2);
+            jobList()->setCurrentItem(selected);
         } else if (kind == "several") {
-            list()->setCurrentItem(list()->topLevelItem(0));
-            list()->topLevelItem(1)->setSelected(true);
+            jobList()->setCurrentItem(jobList()->topLevelItem(0));
+            jobList()->topLevelItem(1)->setSelected(true);
         } else if (kind == "group" || kind == "member") {
             select({0, 1});
             window->findChild<QPushButton *>("mergeFile")->click();
-            QTreeWidgetItem *group = list()->topLevelItem(list()->topLevelItemCount() - 1);
+            QTreeWidgetItem *group = jobList()->topLevelItem(jobList()->topLevelItemCount() - 1);
             selected = kind == "group" ? group : group->child(0);
-            list()->setCurrentItem(selected);
+            jobList()->setCurrentItem(selected);
         } else {
-            list()->setCurrentItem(list()->topLevelItem(1));
-            list()->clearSelection();
+            jobList()->setCurrentItem(jobList()->topLevelItem(1));
+            jobList()->clearSelection();
         }
 
         bool chooserInRow = false;
-        for (int row = 0; row < list()->topLevelItemCount(); ++row)
-            chooserInRow |= list()->itemWidget(list()->topLevelItem(row), JobColumn::Profile) != nullptr;
+        for (int row = 0; row < jobList()->topLevelItemCount(); ++row)
+            chooserInRow |= jobList()->itemWidget(jobList()->topLevelItem(row), JobColumn::Profile) != nullptr;
         QTEST(chooserInRow, "rowChooser");
         QTEST(widget("mergeFile")->isEnabled(), "merge");
         QTEST(widget("editVideo")->isEnabled(), "edit");
@@ -142,8 +137,8 @@ private slots:
     void videoToSoundAndBackConverts()
     {
         addFiles({"h264_aac.mp4"});
-        QTreeWidgetItem *job = list()->topLevelItem(0);
-        list()->setCurrentItem(job);
+        QTreeWidgetItem *job = jobList()->topLevelItem(0);
+        jobList()->setCurrentItem(job);
         QStringList trimmed = argumentsOf(job);
         trimmed = QStringList{"-ss", "0", "-t", "1"} + trimmed;
         JobRow(job).setArguments(JobArguments(trimmed));
@@ -175,18 +170,18 @@ private slots:
     void pickAppliesToEverySelectedJob()
     {
         addFiles({"h264_aac.mp4", "mpeg4_mp3.avi", "pal_16x15.mp4"});
-        list()->setCurrentItem(list()->topLevelItem(0));
-        list()->topLevelItem(2)->setSelected(true);
+        jobList()->setCurrentItem(jobList()->topLevelItem(0));
+        jobList()->topLevelItem(2)->setSelected(true);
         pickInLanguageChooser("MP3 Audio", "mp3_audio.format.xml");
         for (int row : {0, 2}) {
-            const QTreeWidgetItem *job = list()->topLevelItem(row);
+            const QTreeWidgetItem *job = jobList()->topLevelItem(row);
             QCOMPARE(job->text(JobColumn::Profile), QString("MP3 Audio"));
             QCOMPARE(optionValue(job, "-acodec"), QString("libmp3lame"));
             QVERIFY(argumentsOf(job).contains("-vn"));
             QVERIFY(argumentsOf(job).last().endsWith(".mp3"));
             QVERIFY(job->text(JobColumn::OutputFile).endsWith(".mp3"));
         }
-        QCOMPARE(optionValue(list()->topLevelItem(1), "-vcodec"), QString("libx264"));
+        QCOMPARE(optionValue(jobList()->topLevelItem(1), "-vcodec"), QString("libx264"));
     }
 
     // The job keeps the file of its profile: selecting it again loads that
@@ -194,11 +189,11 @@ private slots:
     void selectingAJobLoadsItsOwnProfile()
     {
         addFiles({"h264_aac.mp4", "mpeg4_mp3.avi"});
-        list()->setCurrentItem(list()->topLevelItem(0));
+        jobList()->setCurrentItem(jobList()->topLevelItem(0));
         pickInJobChooser("My sound", "mp3_audio.format.xml");
-        list()->setCurrentItem(list()->topLevelItem(1));
+        jobList()->setCurrentItem(jobList()->topLevelItem(1));
         QCOMPARE(combo("Vcodec")->currentText(), QString("H.264/MPEG-4 AVC"));
-        list()->setCurrentItem(list()->topLevelItem(0));
+        jobList()->setCurrentItem(jobList()->topLevelItem(0));
         QCOMPARE(combo("Acodec")->currentText(), QString("mp3"));
         QCOMPARE(combo("VSize")->count(), 0);
     }
@@ -219,8 +214,8 @@ private slots:
             file.write(content.toUtf8());
         }
         addFiles({"h264_aac.mp4"});
-        QTreeWidgetItem *job = list()->topLevelItem(0);
-        list()->setCurrentItem(job);
+        QTreeWidgetItem *job = jobList()->topLevelItem(0);
+        jobList()->setCurrentItem(job);
         const QStringList arguments = argumentsOf(job);
         const QString profile = job->text(JobColumn::Profile);
         const QString codecs = combo("Vcodec")->itemText(0) + combo("VSize")->currentText();
@@ -250,9 +245,9 @@ private slots:
     {
         QFETCH(bool, rowChooser);
         addFiles({"h264_aac.mp4", "mpeg4_mp3.avi"});
-        QTreeWidgetItem *job = list()->topLevelItem(0);
-        list()->setCurrentItem(job);
-        auto *chooser = rowChooser ? qobject_cast<ComboBox *>(list()->itemWidget(job, JobColumn::Profile))
+        QTreeWidgetItem *job = jobList()->topLevelItem(0);
+        jobList()->setCurrentItem(job);
+        auto *chooser = rowChooser ? qobject_cast<ComboBox *>(jobList()->itemWidget(job, JobColumn::Profile))
                                    : window->findChild<ComboBox *>("comboBoxProfile");
         QVERIFY(chooser);
 
@@ -272,16 +267,16 @@ private slots:
         QVERIFY(argumentsOf(job).contains("-vn"));
         QVERIFY(argumentsOf(job).last().endsWith(".mp3"));
         QVERIFY(job->text(JobColumn::OutputFile).endsWith(".mp3"));
-        QCOMPARE(optionValue(list()->topLevelItem(1), "-vcodec"), QString("libx264"));
+        QCOMPARE(optionValue(jobList()->topLevelItem(1), "-vcodec"), QString("libx264"));
         for (const char *language : {"comboBoxProfile", "comboBoxProDE", "comboBoxProFr", "comboBoxProJa"})
             QCOMPARE(combo(language)->itemText(0), name);
         QCOMPARE(window->findChild<ComboBox *>("comboBoxProDE")->catalogueModel()->entries(GroupKey::Recent).first()->text(),
                  name);
 
         // The row's chooser belongs to the row: the next selection frees it.
-        QPointer<QWidget> oldRowChooser = list()->itemWidget(job, JobColumn::Profile);
+        QPointer<QWidget> oldRowChooser = jobList()->itemWidget(job, JobColumn::Profile);
         QVERIFY(oldRowChooser);
-        list()->setCurrentItem(list()->topLevelItem(1));
+        jobList()->setCurrentItem(jobList()->topLevelItem(1));
         QTRY_VERIFY(oldRowChooser.isNull());
     }
 
@@ -289,8 +284,8 @@ private slots:
     void oneParameterChangesOneOption()
     {
         addFiles({"h264_aac.mp4"});
-        QTreeWidgetItem *job = list()->topLevelItem(0);
-        list()->setCurrentItem(job);
+        QTreeWidgetItem *job = jobList()->topLevelItem(0);
+        jobList()->setCurrentItem(job);
         const QStringList before = argumentsOf(job);
         const int rate = combo("VframeRate")->findText("30fps");
         QVERIFY(rate >= 0);

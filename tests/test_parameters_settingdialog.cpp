@@ -14,9 +14,9 @@
 #include "parametersfixture.h"
 #include "parameters/saveasdialog.h"
 #include "parameters/settingdialog.h"
-#include "shell/mainwindow.h"
 #include "settings/settings.h"
 #include "testmedia.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -163,21 +163,18 @@ void answerMessage(ModalAnswers &answers, QString *text, QMessageBox::StandardBu
 }
 }
 
-class SettingDialogTest : public QObject {
+class SettingDialogTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScratchProgramFolder> programFolder;
-    std::unique_ptr<MainWindow> window;
     QTemporaryDir outputs;
     QTreeWidgetItem *job = nullptr;
 
-    QTreeWidget *list() const { return window->findChild<QTreeWidget *>("treeWidget"); }
 
     void addJob(const QString &fixture)
     {
         dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath(fixture))});
-        job = list()->topLevelItem(list()->topLevelItemCount() - 1);
-        QTRY_VERIFY(list()->itemWidget(job, JobColumn::Profile));
+        job = jobList()->topLevelItem(jobList()->topLevelItemCount() - 1);
+        QTRY_VERIFY(jobList()->itemWidget(job, JobColumn::Profile));
     }
     // Opens the dialog from the Settings button; 'answer' runs in it and
     // closes it.
@@ -194,15 +191,10 @@ class SettingDialogTest : public QObject {
 private slots:
     void init()
     {
-        programFolder = std::make_unique<ScratchProgramFolder>();
-        window = std::make_unique<MainWindow>();
+        openWindow();
         window->findChild<QLineEdit *>("PathLine")->setText(outputs.path());
     }
-    void cleanup()
-    {
-        window.reset();
-        programFolder.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     // No interface language is saved here: the dialog still opens on the job.
     void showsTheJobsChoices()
@@ -447,7 +439,7 @@ private slots:
         QCOMPARE(jobProfileFile(job) == "Mine.user.xml", accepted);
         for (const char *name : {"comboBoxProfile", "comboBoxProDE", "comboBoxProFr", "comboBoxProJa"})
             QVERIFY2(!chooserOf(window.get(), name)->isNotDefined("Mine"), name);
-        auto *rowChooser = qobject_cast<ComboBox *>(list()->itemWidget(job, JobColumn::Profile));
+        auto *rowChooser = qobject_cast<ComboBox *>(jobList()->itemWidget(job, JobColumn::Profile));
         QVERIFY(!rowChooser->isNotDefined("Mine"));
     }
 
