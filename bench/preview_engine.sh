@@ -10,18 +10,12 @@
 # area (median of 20 seeks across the clip, against a target of 150 ms).
 #   bench/preview_engine.sh       (build first with ./test or cmake)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build"
-cmake --build "$build" --target enginebench previewbench >/dev/null
-driver="$build/bench/enginebench"
-window_driver="$build/bench/previewbench"
-app="$build/app"
-[[ -x "$app/mrqenc" ]] || { echo "build first: $app/mrqenc is missing" >&2; exit 1; }
+source "$(dirname "$0")/common.sh"
+driver=$(bench_driver enginebench)
+window_driver=$(bench_driver previewbench)
+require_built "$app/mrqenc"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home"
-ff() { ffmpeg -hide_banner -nostdin -loglevel error -y "$@"; }
 # A key picture every second, as in common camera and web files, so that seeks land near their target.
 for size in 1920x1080 3840x2160; do
     ff -f lavfi -i "testsrc2=size=$size:rate=30:duration=10" -f lavfi -i "sine=frequency=440:duration=10" \
