@@ -1272,7 +1272,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+33"/>
         <source>Profile:</source>
-        <translation>プロファイル:</translation>
+        <translation>形式:</translation>
     </message>
     <message>
         <location filename="../../parameters/settingdialog.cpp" line="-227"/>
