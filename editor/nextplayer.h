@@ -182,13 +182,11 @@ private:
     QSize jobFrameSize;          // the job's source size and duration, until the preview knows better
     QSize labelledSourceSize;    // the size the labels and crop limits were last set for
     int jobDurationSeconds = 0;
-    // The watermark; x and y are source pixels.
+    // The watermark's picture, font and colour; its place (source pixels) and
+    // transparency are read from the Watermark tab's boxes.
     QImage watermarkPicture;
-    int watermarkX = 0;
-    int watermarkY = 0;
     QFont watermarkFont{"Times New Roman", 48};
     QColor watermarkColor = Qt::white;
-    double watermarkOpacity = 1.0;
     QImage watermarkOverlay;     // the watermark over a transparent frame, made again only when something changed
     bool overlayStale = true;
     int pausedBeforeDrag = -1;   // -1: no seek drag; else whether the playback was paused at the press

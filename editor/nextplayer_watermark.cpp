@@ -109,14 +109,12 @@ void capToRoom(QSpinBox *other, int room)
 
 void nextPlayer::on_spinBoxHorizontal_valueChanged(int value)
 {
-    watermarkX = value;
     capToRoom(ui->spinBoxWatermarkWidth, sourceSize().width() - value);
     setWatermarkChanged();
 }
 
 void nextPlayer::on_spinBoxVertical_valueChanged(int value)
 {
-    watermarkY = value;
     capToRoom(ui->spinBoxWatermarkHeight, sourceSize().height() - value);
     setWatermarkChanged();
 }
@@ -133,9 +131,8 @@ void nextPlayer::on_spinBoxWatermarkHeight_valueChanged(int value)
     setWatermarkChanged();
 }
 
-void nextPlayer::on_spinBoxTransparent_valueChanged(int value)
+void nextPlayer::on_spinBoxTransparent_valueChanged(int)
 {
-    watermarkOpacity = (100 - value) / 100.0;
     setWatermarkChanged();
 }
 
@@ -231,8 +228,8 @@ std::optional<WatermarkSettings> nextPlayer::currentWatermark() const
         return std::nullopt;
     WatermarkSettings watermark;
     watermark.kind = text ? WatermarkSettings::Kind::Text : WatermarkSettings::Kind::Picture;
-    watermark.x = watermarkX;
-    watermark.y = watermarkY;
+    watermark.x = ui->spinBoxHorizontal->value();
+    watermark.y = ui->spinBoxVertical->value();
     watermark.transparency = ui->spinBoxTransparent->value();
     if (text) {
         watermark.family = watermarkFont.family();
@@ -262,13 +259,14 @@ const QImage &nextPlayer::overlay()
     watermarkOverlay = QImage(frame, QImage::Format_ARGB32);
     watermarkOverlay.fill(Qt::transparent);
     QPainter painter(&watermarkOverlay);
-    painter.setOpacity(watermarkOpacity);
+    painter.setOpacity((100 - watermark->transparency) / 100.0);
+    const QPoint at(watermark->x, watermark->y);
     if (watermark->kind == WatermarkSettings::Kind::Text) {
         painter.setPen(watermarkColor);
         painter.setFont(watermarkFont);
-        painter.drawText(QRect(QPoint(watermarkX, watermarkY), frame), Qt::AlignLeft | Qt::AlignTop, watermark->text);
+        painter.drawText(QRect(at, frame), Qt::AlignLeft | Qt::AlignTop, watermark->text);
     } else if (watermarkPicture.width() > 1) {
-        painter.drawImage(QRect(watermarkX, watermarkY, watermark->width, watermark->height), watermarkPicture);
+        painter.drawImage(QRect(at, QSize(watermark->width, watermark->height)), watermarkPicture);
     }
     return watermarkOverlay;
 }
