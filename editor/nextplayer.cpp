@@ -56,13 +56,7 @@ nextPlayer::nextPlayer(QWidget *parent)
     setTransportButtons(true, false, false, false, true);
     ui->horizontalSliderTime->setValue(1);
 
-    for (QWidget *widget : {static_cast<QWidget *>(ui->radioButtonPicture), static_cast<QWidget *>(ui->radioButtonText),
-                            static_cast<QWidget *>(ui->lineEditText), static_cast<QWidget *>(ui->pushButtonFontDia),
-                            static_cast<QWidget *>(ui->lineEditPic), static_cast<QWidget *>(ui->pushButtonPic)})
-        widget->setEnabled(false);
-    for (QWidget *widget : {static_cast<QWidget *>(ui->spinBoxWatermarkHeight), static_cast<QWidget *>(ui->spinBoxWatermarkWidth),
-                            static_cast<QWidget *>(ui->labelwater), static_cast<QWidget *>(ui->labelWatermark)})
-        widget->hide();
+    enableWatermarkControls();
 
     autoPlayTimer.start(autoPlayDelayMs);
     applyLanguage();

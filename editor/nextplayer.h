@@ -160,6 +160,7 @@ private:
     void restoreWatermark(const QString &settings);
     std::optional<WatermarkSettings> currentWatermark() const;
     void setSizeWidgetsVisible(bool visible);
+    void enableWatermarkControls();
     void setWatermarkChanged();
     const QImage &overlay();
     void paintWatermark(QPainter &painter, const QRectF &target, const QRect &crop);
