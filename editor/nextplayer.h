@@ -148,6 +148,7 @@ private:
     void placeStartMarker(double seconds);
     void placeEndMarker(double seconds);
     void updateTrimDuration();
+    double moveMarkerTo(QWidget *marker, int x, int origin);
     void dragStartMarkerTo(int x);
     void dragEndMarkerTo(int x);
     double sliderPositionSeconds(int position) const;
