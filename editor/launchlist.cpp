@@ -1,6 +1,7 @@
 #include "launchlist.h"
 
 #include "effectvalues.h"
+#include "jobs/core/argumentsbuilder.h"
 
 namespace {
 // The element after the first occurrence of `key`, or `fallback`.
@@ -16,8 +17,9 @@ QStringList launchSettingsOf(const EditedJob &job)
     for (const char *key : {"-cropleft", "-croptop", "-cropright", "-cropbottom"})
         settings << valueAfter(job.arguments, key, "0");
     const QStringList &filters = job.filterValues;
-    settings << factorToSlider(filters.value(0, "1")) << offsetToSlider(filters.value(1, "0"))
-             << factorToSlider(filters.value(2, "1"));
+    settings << factorToSlider(filters.value(FilterValue::Saturation, "1"))
+             << offsetToSlider(filters.value(FilterValue::Brightness, "0"))
+             << factorToSlider(filters.value(FilterValue::Contrast, "1"));
     if (job.arguments.contains("-ss")) {
         const QString start = valueAfter(job.arguments, "-ss", "0");
         const int end = start.toInt() + valueAfter(job.arguments, "-t", "0").toInt();
@@ -33,8 +35,8 @@ QStringList launchSettingsOf(const EditedJob &job)
 QStringList buildLaunchList(const EditedJob &job, EditTab tab)
 {
     QStringList list;
-    list << "-fileNa" << job.filterValues.value(3) << launchSettingsOf(job)
-         << QString::number(static_cast<int>(tab)) << job.filterValues.value(5) << "-1";
+    list << "-fileNa" << job.filterValues.value(FilterValue::PreviewSource) << launchSettingsOf(job)
+         << QString::number(static_cast<int>(tab)) << job.filterValues.value(FilterValue::WatermarkImage) << "-1";
     if (!job.watermarkSettings.isEmpty())
         list << job.watermarkSettings;
     return list;
