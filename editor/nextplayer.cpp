@@ -43,6 +43,9 @@ nextPlayer::nextPlayer(QWidget *parent)
     connect(&engine, &PreviewEngine::pictureReady, this, &nextPlayer::upImage);
     connect(&engine, &PreviewEngine::engineMessage, this, &showEngineMessage);
 
+    for (QSpinBox *edge : {ui->spinBoxRight_X, ui->spinBoxTop_Y, ui->spinBoxRight, ui->spinBoxBottom})
+        connect(edge, &QSpinBox::valueChanged, this, &nextPlayer::cropEdgeChanged);
+
     for (QTimer *timer : {&positionTimer, &stopDelayTimer, &autoPlayTimer, &trimPlayTimer})
         timer->setSingleShot(true);
     connect(&positionTimer, &QTimer::timeout, this, &nextPlayer::scanTimer);

@@ -95,10 +95,6 @@ private slots:
     void playTrimTimer();
     void NowStop();
     // ---- Crop, Trim, Effect (nextplayer_tools.cpp) ----
-    void on_spinBoxRight_X_valueChanged(int);
-    void on_spinBoxTop_Y_valueChanged(int);
-    void on_spinBoxRight_valueChanged(int);
-    void on_spinBoxBottom_valueChanged(int);
     void on_resetCrop_clicked();
     void on_pushButtonStart_clicked();
     void on_pushButtonEnd_clicked();
@@ -143,6 +139,7 @@ private:
     void showSourceSize();
     double fileDuration() const;
     void showCropSize();
+    void cropEdgeChanged();
     QMargins cropEdges() const;
     QRect cropInSource() const;
     void placeStartMarker(double seconds);

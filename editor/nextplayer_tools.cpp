@@ -105,25 +105,8 @@ void nextPlayer::showCropSize()
     ui->spinBoxTop_Y->setMaximum(frame.verticalLimit(ui->spinBoxBottom->value()));
 }
 
-void nextPlayer::on_spinBoxRight_X_valueChanged(int)
-{
-    showCropSize();
-    upImage();
-}
-
-void nextPlayer::on_spinBoxTop_Y_valueChanged(int)
-{
-    showCropSize();
-    upImage();
-}
-
-void nextPlayer::on_spinBoxRight_valueChanged(int)
-{
-    showCropSize();
-    upImage();
-}
-
-void nextPlayer::on_spinBoxBottom_valueChanged(int)
+// Each of the four edge boxes, when it changes.
+void nextPlayer::cropEdgeChanged()
 {
     showCropSize();
     upImage();
