@@ -1,11 +1,10 @@
 #include "applyedit.h"
 
 #include "editor/effectvalues.h"
+#include "jobs/core/argumentsbuilder.h"
 #include "jobs/jobrow.h"
 
 namespace {
-enum FilterValue { Saturation = 0, Brightness = 1, Contrast = 2, Count = 6 };
-
 QString number(int value)
 {
     return QString::number(value);
@@ -28,11 +27,11 @@ void applyEditResult(QTreeWidgetItem *job, const EditResult &edit)
     row.setArguments(argumentsWithEdit(row.arguments(), edit));
 
     QStringList filters = row.filterValues();
-    while (filters.size() < Count)
+    while (filters.size() < FilterValue::Count)
         filters << QString();
-    filters[Saturation] = sliderToFactor(number(edit.saturation));
-    filters[Brightness] = sliderToOffset(number(edit.brightness));
-    filters[Contrast] = sliderToFactor(number(edit.contrast));
+    filters[FilterValue::Saturation] = sliderToFactor(number(edit.saturation));
+    filters[FilterValue::Brightness] = sliderToOffset(number(edit.brightness));
+    filters[FilterValue::Contrast] = sliderToFactor(number(edit.contrast));
     row.setFilterValues(filters);
 
     if (edit.duration > 0)

@@ -1,26 +1,27 @@
 #include "launchlist.h"
 
 #include "effectvalues.h"
+#include "jobs/core/argumentsbuilder.h"
 
 namespace {
-// The element after the first occurrence of `key`, or `fallback`.
-QString valueAfter(const QStringList &list, const QString &key, const QString &fallback)
+// The option's value, or `fallback` when the list lacks the option.
+QString valueOr(const JobArguments &arguments, const QString &option, const QString &fallback)
 {
-    const qsizetype at = list.indexOf(key);
-    return at >= 0 && at + 1 < list.size() ? list.at(at + 1) : fallback;
+    return arguments.contains(option) ? arguments.value(option) : fallback;
 }
 
 QStringList launchSettingsOf(const EditedJob &job)
 {
     QStringList settings;
     for (const char *key : {"-cropleft", "-croptop", "-cropright", "-cropbottom"})
-        settings << valueAfter(job.arguments, key, "0");
+        settings << valueOr(job.arguments, key, "0");
     const QStringList &filters = job.filterValues;
-    settings << factorToSlider(filters.value(0, "1")) << offsetToSlider(filters.value(1, "0"))
-             << factorToSlider(filters.value(2, "1"));
+    settings << factorToSlider(filters.value(FilterValue::Saturation, "1"))
+             << offsetToSlider(filters.value(FilterValue::Brightness, "0"))
+             << factorToSlider(filters.value(FilterValue::Contrast, "1"));
     if (job.arguments.contains("-ss")) {
-        const QString start = valueAfter(job.arguments, "-ss", "0");
-        const int end = start.toInt() + valueAfter(job.arguments, "-t", "0").toInt();
+        const QString start = valueOr(job.arguments, "-ss", "0");
+        const int end = start.toInt() + valueOr(job.arguments, "-t", "0").toInt();
         settings << start << QString::number(end);
     } else {
         settings << "0" << "-1";
@@ -33,8 +34,8 @@ QStringList launchSettingsOf(const EditedJob &job)
 QStringList buildLaunchList(const EditedJob &job, EditTab tab)
 {
     QStringList list;
-    list << "-fileNa" << job.filterValues.value(3) << launchSettingsOf(job)
-         << QString::number(static_cast<int>(tab)) << job.filterValues.value(5) << "-1";
+    list << "-fileNa" << job.filterValues.value(FilterValue::PreviewSource) << launchSettingsOf(job)
+         << QString::number(static_cast<int>(tab)) << job.filterValues.value(FilterValue::WatermarkImage) << "-1";
     if (!job.watermarkSettings.isEmpty())
         list << job.watermarkSettings;
     return list;

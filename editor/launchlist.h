@@ -6,6 +6,8 @@
 // unread "20"), 12 the tab to open ("0" Crop, "1" Trim, "2" Effect), 13 the
 // job's watermark image, 14 an unread "-1" and, only when the job has one, 15
 // its watermark settings.
+#include "jobs/core/jobarguments.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ enum class EditTab { Crop = 0, Trim = 1, Effect = 2 };
 
 // What a job holds that the dialog starts from.
 struct EditedJob {
-    QStringList arguments;     // the encoder argument list
+    JobArguments arguments;    // the encoder argument list
     QStringList filterValues;  // saturation, brightness, contrast, preview source, reserved name, watermark image
     QString watermarkSettings; // empty: no watermark
 };

@@ -43,6 +43,9 @@ nextPlayer::nextPlayer(QWidget *parent)
     connect(&engine, &PreviewEngine::pictureReady, this, &nextPlayer::upImage);
     connect(&engine, &PreviewEngine::engineMessage, this, &showEngineMessage);
 
+    for (QSpinBox *edge : {ui->spinBoxRight_X, ui->spinBoxTop_Y, ui->spinBoxRight, ui->spinBoxBottom})
+        connect(edge, &QSpinBox::valueChanged, this, &nextPlayer::cropEdgeChanged);
+
     for (QTimer *timer : {&positionTimer, &stopDelayTimer, &autoPlayTimer, &trimPlayTimer})
         timer->setSingleShot(true);
     connect(&positionTimer, &QTimer::timeout, this, &nextPlayer::scanTimer);
@@ -56,13 +59,7 @@ nextPlayer::nextPlayer(QWidget *parent)
     setTransportButtons(true, false, false, false, true);
     ui->horizontalSliderTime->setValue(1);
 
-    for (QWidget *widget : {static_cast<QWidget *>(ui->radioButtonPicture), static_cast<QWidget *>(ui->radioButtonText),
-                            static_cast<QWidget *>(ui->lineEditText), static_cast<QWidget *>(ui->pushButtonFontDia),
-                            static_cast<QWidget *>(ui->lineEditPic), static_cast<QWidget *>(ui->pushButtonPic)})
-        widget->setEnabled(false);
-    for (QWidget *widget : {static_cast<QWidget *>(ui->spinBoxWatermarkHeight), static_cast<QWidget *>(ui->spinBoxWatermarkWidth),
-                            static_cast<QWidget *>(ui->labelwater), static_cast<QWidget *>(ui->labelWatermark)})
-        widget->hide();
+    enableWatermarkControls();
 
     autoPlayTimer.start(autoPlayDelayMs);
     applyLanguage();

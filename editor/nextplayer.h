@@ -95,10 +95,6 @@ private slots:
     void playTrimTimer();
     void NowStop();
     // ---- Crop, Trim, Effect (nextplayer_tools.cpp) ----
-    void on_spinBoxRight_X_valueChanged(int);
-    void on_spinBoxTop_Y_valueChanged(int);
-    void on_spinBoxRight_valueChanged(int);
-    void on_spinBoxBottom_valueChanged(int);
     void on_resetCrop_clicked();
     void on_pushButtonStart_clicked();
     void on_pushButtonEnd_clicked();
@@ -143,11 +139,13 @@ private:
     void showSourceSize();
     double fileDuration() const;
     void showCropSize();
+    void cropEdgeChanged();
     QMargins cropEdges() const;
     QRect cropInSource() const;
     void placeStartMarker(double seconds);
     void placeEndMarker(double seconds);
     void updateTrimDuration();
+    double moveMarkerTo(QWidget *marker, int x, int origin);
     void dragStartMarkerTo(int x);
     void dragEndMarkerTo(int x);
     double sliderPositionSeconds(int position) const;
@@ -160,6 +158,7 @@ private:
     void restoreWatermark(const QString &settings);
     std::optional<WatermarkSettings> currentWatermark() const;
     void setSizeWidgetsVisible(bool visible);
+    void enableWatermarkControls();
     void setWatermarkChanged();
     const QImage &overlay();
     void paintWatermark(QPainter &painter, const QRectF &target, const QRect &crop);
@@ -182,13 +181,11 @@ private:
     QSize jobFrameSize;          // the job's source size and duration, until the preview knows better
     QSize labelledSourceSize;    // the size the labels and crop limits were last set for
     int jobDurationSeconds = 0;
-    // The watermark; x and y are source pixels.
+    // The watermark's picture, font and colour; its place (source pixels) and
+    // transparency are read from the Watermark tab's boxes.
     QImage watermarkPicture;
-    int watermarkX = 0;
-    int watermarkY = 0;
     QFont watermarkFont{"Times New Roman", 48};
     QColor watermarkColor = Qt::white;
-    double watermarkOpacity = 1.0;
     QImage watermarkOverlay;     // the watermark over a transparent frame, made again only when something changed
     bool overlayStale = true;
     int pausedBeforeDrag = -1;   // -1: no seek drag; else whether the playback was paused at the press

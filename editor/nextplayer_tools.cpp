@@ -105,25 +105,8 @@ void nextPlayer::showCropSize()
     ui->spinBoxTop_Y->setMaximum(frame.verticalLimit(ui->spinBoxBottom->value()));
 }
 
-void nextPlayer::on_spinBoxRight_X_valueChanged(int)
-{
-    showCropSize();
-    upImage();
-}
-
-void nextPlayer::on_spinBoxTop_Y_valueChanged(int)
-{
-    showCropSize();
-    upImage();
-}
-
-void nextPlayer::on_spinBoxRight_valueChanged(int)
-{
-    showCropSize();
-    upImage();
-}
-
-void nextPlayer::on_spinBoxBottom_valueChanged(int)
+// Each of the four edge boxes, when it changes.
+void nextPlayer::cropEdgeChanged()
 {
     showCropSize();
     upImage();
@@ -252,18 +235,24 @@ bool nextPlayer::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+// Moves a marker to x on the track and the preview to the time under it; returns that time.
+double nextPlayer::moveMarkerTo(QWidget *marker, int x, int origin)
+{
+    marker->move(x, marker->y());
+    const int position = qMin(sliderSteps, static_cast<int>((x - origin) * double(sliderSteps) / trackLength + 0.5));
+    const double seconds = sliderPositionSeconds(position);
+    ui->horizontalSliderTime->setValue(position);
+    requestSeekToSeconds(seconds);
+    return seconds;
+}
+
 // A marker follows the pointer along the track without passing the other one.
 void nextPlayer::dragStartMarkerTo(int x)
 {
     const int px = qMax(x, startMarkerOrigin);
     if (px >= ui->pushButton_4->x() - ui->pushButton_4->width())
         return;
-    ui->pushButton_3->move(px, ui->pushButton_3->y());
-    const int position = qMin(sliderSteps, static_cast<int>((px - startMarkerOrigin) * double(sliderSteps) / trackLength + 0.5));
-    const double seconds = sliderPositionSeconds(position);
-    ui->horizontalSliderTime->setValue(position);
-    requestSeekToSeconds(seconds);
-    showSeconds(ui->timeEditFirst, seconds);
+    showSeconds(ui->timeEditFirst, moveMarkerTo(ui->pushButton_3, px, startMarkerOrigin));
     ui->timeEditLast->setMinimumTime(ui->timeEditFirst->time());
     updateTrimDuration();
     update();
@@ -274,12 +263,7 @@ void nextPlayer::dragEndMarkerTo(int x)
     const int px = qMin(x, endMarkerLast);
     if (px <= ui->pushButton_3->x() + ui->pushButton_3->width())
         return;
-    ui->pushButton_4->move(px, ui->pushButton_4->y());
-    const int position = qMin(sliderSteps, static_cast<int>((px - endMarkerOrigin) * double(sliderSteps) / trackLength + 0.5));
-    const double seconds = sliderPositionSeconds(position);
-    ui->horizontalSliderTime->setValue(position);
-    requestSeekToSeconds(seconds);
-    showSeconds(ui->timeEditLast, seconds);
+    showSeconds(ui->timeEditLast, moveMarkerTo(ui->pushButton_4, px, endMarkerOrigin));
     ui->timeEditFirst->setMaximumTime(ui->timeEditLast->time());
     updateTrimDuration();
     update();

@@ -3,6 +3,7 @@
 // the painting of the two previews.
 #include "nextplayer.h"
 
+#include "jobs/core/timetext.h"
 #include "ui_nextPlayer.h"
 
 #include <QPainter>
@@ -23,17 +24,7 @@ constexpr int resultOffset = 359;   // the result preview lies this far right of
 
 QString nextPlayer::secondsToTimeText(double seconds)
 {
-    if (seconds < 0)
-        return QStringLiteral("00:00:00");
-    const double rounded = seconds + 0.5;
-    const qint64 hours = static_cast<qint64>(rounded / 3600);
-    const double rest = rounded - hours * 3600.0;
-    const int minutes = static_cast<int>(rest / 60);
-    const int secs = static_cast<int>(rest - minutes * 60);
-    return QStringLiteral("%1:%2:%3")
-        .arg(hours, 2, 10, QChar('0'))
-        .arg(minutes, 2, 10, QChar('0'))
-        .arg(secs, 2, 10, QChar('0'));
+    return ::secondsToTimeText(seconds < 0 ? 0 : static_cast<qint64>(seconds + 0.5));
 }
 
 double nextPlayer::secondsOf(const QTimeEdit *edit)

@@ -29,54 +29,51 @@ void nextPlayer::setWatermarkChanged()
     upImage();
 }
 
+// The controls follow the check box and the chosen kind: only the chosen
+// kind's controls take input, and the size boxes show for a picture alone.
+void nextPlayer::enableWatermarkControls()
+{
+    const bool enabled = ui->checkBoxEnableWatermark->isChecked();
+    const bool text = enabled && ui->radioButtonText->isChecked();
+    const bool picture = enabled && ui->radioButtonPicture->isChecked();
+    ui->radioButtonText->setEnabled(enabled);
+    ui->radioButtonPicture->setEnabled(enabled);
+    ui->lineEditText->setEnabled(text);
+    ui->pushButtonFontDia->setEnabled(text);
+    ui->lineEditPic->setEnabled(picture);
+    ui->pushButtonPic->setEnabled(picture);
+    setSizeWidgetsVisible(picture);
+}
+
 void nextPlayer::on_checkBoxEnableWatermark_clicked(bool checked)
 {
-    ui->radioButtonText->setEnabled(checked);
-    ui->radioButtonPicture->setEnabled(checked);
-    if (checked) {
-        const bool text = ui->radioButtonText->isChecked();
-        const bool picture = ui->radioButtonPicture->isChecked();
-        ui->lineEditText->setEnabled(text);
-        ui->pushButtonFontDia->setEnabled(text);
-        ui->lineEditPic->setEnabled(picture);
-        ui->pushButtonPic->setEnabled(picture);
-        setSizeWidgetsVisible(picture);
-    } else {
-        for (QWidget *widget : {static_cast<QWidget *>(ui->lineEditText), static_cast<QWidget *>(ui->pushButtonFontDia),
-                                static_cast<QWidget *>(ui->lineEditPic), static_cast<QWidget *>(ui->pushButtonPic)})
-            widget->setEnabled(false);
+    enableWatermarkControls();
+    if (!checked) {
         ui->lineEditText->clear();
         ui->lineEditPic->clear();
         watermarkPicture = QImage();
-        setSizeWidgetsVisible(false);
     }
     setWatermarkChanged();
 }
 
-void nextPlayer::on_radioButtonText_clicked(bool checked)
+// Choosing a kind starts it afresh: the other kind's content is cleared and
+// the place and transparency go back to 0.
+void nextPlayer::on_radioButtonText_clicked(bool)
 {
-    ui->lineEditText->setEnabled(checked);
-    ui->pushButtonFontDia->setEnabled(checked);
+    enableWatermarkControls();
     for (QSpinBox *box : {ui->spinBoxHorizontal, ui->spinBoxVertical, ui->spinBoxTransparent})
         box->setValue(0);
-    setSizeWidgetsVisible(false);
     watermarkPicture = QImage();
     ui->lineEditPic->clear();
-    ui->lineEditPic->setEnabled(!checked);
-    ui->pushButtonPic->setEnabled(!checked);
     setWatermarkChanged();
 }
 
-void nextPlayer::on_radioButtonPicture_clicked(bool checked)
+void nextPlayer::on_radioButtonPicture_clicked(bool)
 {
-    ui->lineEditPic->setEnabled(checked);
-    ui->pushButtonPic->setEnabled(checked);
+    enableWatermarkControls();
     for (QSpinBox *box : {ui->spinBoxHorizontal, ui->spinBoxVertical, ui->spinBoxTransparent})
         box->setValue(0);
-    setSizeWidgetsVisible(true);
     ui->lineEditText->clear();
-    ui->lineEditText->setEnabled(!checked);
-    ui->pushButtonFontDia->setEnabled(!checked);
     setWatermarkChanged();
 }
 
@@ -109,14 +106,12 @@ void capToRoom(QSpinBox *other, int room)
 
 void nextPlayer::on_spinBoxHorizontal_valueChanged(int value)
 {
-    watermarkX = value;
     capToRoom(ui->spinBoxWatermarkWidth, sourceSize().width() - value);
     setWatermarkChanged();
 }
 
 void nextPlayer::on_spinBoxVertical_valueChanged(int value)
 {
-    watermarkY = value;
     capToRoom(ui->spinBoxWatermarkHeight, sourceSize().height() - value);
     setWatermarkChanged();
 }
@@ -133,9 +128,8 @@ void nextPlayer::on_spinBoxWatermarkHeight_valueChanged(int value)
     setWatermarkChanged();
 }
 
-void nextPlayer::on_spinBoxTransparent_valueChanged(int value)
+void nextPlayer::on_spinBoxTransparent_valueChanged(int)
 {
-    watermarkOpacity = (100 - value) / 100.0;
     setWatermarkChanged();
 }
 
@@ -193,14 +187,8 @@ void nextPlayer::restoreWatermark(const QString &settings)
         return;
     const bool text = stored->kind == WatermarkSettings::Kind::Text;
     ui->checkBoxEnableWatermark->setChecked(true);
-    ui->radioButtonText->setEnabled(true);
-    ui->radioButtonPicture->setEnabled(true);
     (text ? ui->radioButtonText : ui->radioButtonPicture)->setChecked(true);
-    ui->lineEditText->setEnabled(text);
-    ui->pushButtonFontDia->setEnabled(text);
-    ui->lineEditPic->setEnabled(!text);
-    ui->pushButtonPic->setEnabled(!text);
-    setSizeWidgetsVisible(!text);
+    enableWatermarkControls();
     if (text) {
         watermarkFont.setFamily(stored->family);
         if (stored->pointSize > 0)
@@ -231,8 +219,8 @@ std::optional<WatermarkSettings> nextPlayer::currentWatermark() const
         return std::nullopt;
     WatermarkSettings watermark;
     watermark.kind = text ? WatermarkSettings::Kind::Text : WatermarkSettings::Kind::Picture;
-    watermark.x = watermarkX;
-    watermark.y = watermarkY;
+    watermark.x = ui->spinBoxHorizontal->value();
+    watermark.y = ui->spinBoxVertical->value();
     watermark.transparency = ui->spinBoxTransparent->value();
     if (text) {
         watermark.family = watermarkFont.family();
@@ -262,13 +250,14 @@ const QImage &nextPlayer::overlay()
     watermarkOverlay = QImage(frame, QImage::Format_ARGB32);
     watermarkOverlay.fill(Qt::transparent);
     QPainter painter(&watermarkOverlay);
-    painter.setOpacity(watermarkOpacity);
+    painter.setOpacity((100 - watermark->transparency) / 100.0);
+    const QPoint at(watermark->x, watermark->y);
     if (watermark->kind == WatermarkSettings::Kind::Text) {
         painter.setPen(watermarkColor);
         painter.setFont(watermarkFont);
-        painter.drawText(QRect(QPoint(watermarkX, watermarkY), frame), Qt::AlignLeft | Qt::AlignTop, watermark->text);
+        painter.drawText(QRect(at, frame), Qt::AlignLeft | Qt::AlignTop, watermark->text);
     } else if (watermarkPicture.width() > 1) {
-        painter.drawImage(QRect(watermarkX, watermarkY, watermark->width, watermark->height), watermarkPicture);
+        painter.drawImage(QRect(at, QSize(watermark->width, watermark->height)), watermarkPicture);
     }
     return watermarkOverlay;
 }

@@ -56,7 +56,7 @@ private slots:
         row.setFilterValues({"1", "0", "1", "in.avi", "tmp/avsifile3.ad", "tmp/avsifile3.png"});
         auto launchFromJob = [&row] {
             return EditLaunch::fromList(buildLaunchList(
-                {row.arguments().toStringList(), row.filterValues(), row.watermarkSettings()}, EditTab::Crop));
+                {row.arguments(), row.filterValues(), row.watermarkSettings()}, EditTab::Crop));
         };
 
         nextPlayer first;
@@ -90,7 +90,7 @@ private slots:
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 5);
         EditLaunch launch = EditLaunch::fromList(buildLaunchList(
-            {JobRow::of(job).arguments().toStringList(), JobRow::of(job).filterValues(), QString()}, EditTab::Crop));
+            {JobRow::of(job).arguments(), JobRow::of(job).filterValues(), QString()}, EditTab::Crop));
         launch.launchSettings = QStringList{"40", "20", "0", "0", "0", "40", "0", "1", "3", "20"};
         launch.watermarkSettings = "-watermark,0,-Horizontal,60,-Vertical,40,-Transparent,0,-family,Carlito,-size,40,"
                                    "-bold,1,-italic,0,-red,255,-green,0,-blue,0,-text,MMMM,";
