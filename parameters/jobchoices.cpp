@@ -1,9 +1,11 @@
 #include "jobchoices.h"
 
+#include "jobs/core/codectables.h"
 #include "jobs/core/sizeestimate.h"
 #include "jobs/jobrow.h"
 #include "parameters/outputname.h"
 
+#include <QComboBox>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -65,6 +67,14 @@ QStringList listedArguments(const QTreeWidgetItem *job)
 {
     return JobRow::of(job).arguments().toStringList();
 }
+}
+
+bool forceFourThreeAspect(const QString &videoCodec, QComboBox *aspect)
+{
+    if (!videoCodecArguments(videoCodec).forcesFourThreeAspect)
+        return false;
+    aspect->setCurrentIndex(fourThreeAspectIndex);
+    return true;
 }
 
 int savedIndexEntry(Parameter parameter)

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+class QComboBox;
 class QTreeWidgetItem;
 
 // Entries of a job's saved indexes.
@@ -15,6 +16,13 @@ enum : int {
     AChannels, Count
 };
 }
+
+// The aspect combo's entry "4:3".
+constexpr int fourThreeAspectIndex = 1;
+
+// A video codec that forces the aspect 4:3 puts the aspect combo on it and
+// gives true; any other codec leaves the combo as it is and gives false.
+bool forceFourThreeAspect(const QString &videoCodec, QComboBox *aspect);
 
 // The saved-index entry of a parameter's combo.
 int savedIndexEntry(Parameter parameter);

@@ -5,7 +5,6 @@
 #include "catalogue/profilename.h"
 #include "catalogue/profileroles.h"
 #include "catalogue/programfolders.h"
-#include "jobs/core/codectables.h"
 #include "parameters/jobchoices.h"
 #include "parameters/outputformats.h"
 #include "parameters/pickedprofile.h"
@@ -21,7 +20,6 @@
 #include <QStandardItem>
 
 namespace {
-constexpr int fourThreeAspectIndex = 1;
 const QStringList aspectChoices = {QStringLiteral("default"), QStringLiteral("4:3"), QStringLiteral("16:9")};
 constexpr QSize chooserIconSize(32, 32);
 }
@@ -205,10 +203,8 @@ void settingDialog::on_ProfileDetails_activated(int)
 void settingDialog::on_Vcodec_activated(int index)
 {
     storeIndex(SavedIndex::Vcodec, index);
-    if (videoCodecArguments(ui->Vcodec->itemText(index)).forcesFourThreeAspect) {
-        ui->Vaspect->setCurrentIndex(fourThreeAspectIndex);
+    if (forceFourThreeAspect(ui->Vcodec->itemText(index), ui->Vaspect))
         on_Vaspect_activated(fourThreeAspectIndex);
-    }
 }
 
 void settingDialog::on_VSize_activated(int index)
