@@ -116,11 +116,6 @@ void storeParameterIndexes(QTreeWidgetItem *job, const ParameterChoice &choice)
     JobRow(job).setSavedIndexes(indexes);
 }
 
-JobSource jobSource(const QTreeWidgetItem *job)
-{
-    return sourceOf(JobRow::of(job).properties());
-}
-
 void applyParameterToJob(QTreeWidgetItem *job, Parameter parameter, const QString &text)
 {
     JobProperties properties = JobRow::of(job).properties();

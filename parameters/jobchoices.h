@@ -37,9 +37,6 @@ void storeSavedIndex(QTreeWidgetItem *job, int entry, int index);
 // category and format entries keep what they hold.
 void storeParameterIndexes(QTreeWidgetItem *job, const ParameterChoice &choice);
 
-// What "Auto" stands for: the job's source frame size, frame rate and bitrate.
-JobSource jobSource(const QTreeWidgetItem *job);
-
 // One parameter took 'text': its options in the job's argument list are
 // replaced in place, and the output property it shows and the size estimate
 // follow. Nothing else of the list changes.
