@@ -93,12 +93,16 @@ int savedIndexEntry(Parameter parameter)
     return SavedIndex::Vcodec;
 }
 
-QStringList jobSavedIndexes(const QTreeWidgetItem *job)
+QStringList paddedSavedIndexes(QStringList indexes)
 {
-    QStringList indexes = JobRow::of(job).savedIndexes();
     while (indexes.size() < SavedIndex::Count)
         indexes << QStringLiteral("-1");
     return indexes;
+}
+
+QStringList jobSavedIndexes(const QTreeWidgetItem *job)
+{
+    return paddedSavedIndexes(JobRow::of(job).savedIndexes());
 }
 
 void storeSavedIndex(QTreeWidgetItem *job, int entry, int index)

@@ -27,7 +27,10 @@ bool forceFourThreeAspect(const QString &videoCodec, QComboBox *aspect);
 // The saved-index entry of a parameter's combo.
 int savedIndexEntry(Parameter parameter);
 
-// The job's saved indexes, a short list padded with "-1" to eleven entries.
+// 'indexes' padded with "-1" to eleven entries; a longer list stays whole.
+QStringList paddedSavedIndexes(QStringList indexes);
+
+// The job's saved indexes, padded.
 QStringList jobSavedIndexes(const QTreeWidgetItem *job);
 
 // Writes 'index' into one entry of the job's saved indexes.
