@@ -26,6 +26,12 @@ ProfileListEntry listEntryOf(const ProfileEntry &entry)
             entry.data(ProfileRole::Description).toString(), entry.data(ProfileRole::ProfileFile).toString()};
 }
 
+// The recent list file, as read, keeps its first entries up to the limit.
+void cutRecentList(ProfileListFile &file, ProfileListFile::ReadResult result)
+{
+    if (result == ProfileListFile::ReadResult::Read && file.keepFirst(Model::recentLimit) > 0)
+        file.write();
+}
 }
 
 ComboBox::ComboBox(QWidget *parent)
@@ -38,9 +44,12 @@ ComboBox::ComboBox(QWidget *parent)
     , imagesDir(imagesFolder())
     , profilesDir(profilesFolder())
 {
-    loaddefined();
-    clearrecent();
-    loadrecent();
+    // The user-defined list waits for the catalogue, which brings its group;
+    // the recent list is read once, cut to its limit and loaded.
+    ProfileListFile recentList = recentFile();
+    const ProfileListFile::ReadResult recentRead = recentList.read();
+    cutRecentList(recentList, recentRead);
+    loadListIntoModel(recentList, recentRead, Model::recentLimit);
     const ProfileList recent = profileModel->entries(GroupKey::Recent);
     if (!recent.isEmpty())
         shownProfile = listEntryOf(*recent.first());
@@ -248,9 +257,8 @@ bool ComboBox::failWith(const QString &error)
 }
 
 // The model's group of the file holds the file's first 'limit' entries.
-void ComboBox::loadListIntoModel(ProfileListFile &file, int limit)
+void ComboBox::loadListIntoModel(const ProfileListFile &file, ProfileListFile::ReadResult result, int limit)
 {
-    const ProfileListFile::ReadResult result = file.read();
     if (result == ProfileListFile::ReadResult::NotFound || result == ProfileListFile::ReadResult::Unreadable)
         return;
     const QString groupKey = file.groupKey();
@@ -263,20 +271,19 @@ void ComboBox::loadListIntoModel(ProfileListFile &file, int limit)
 void ComboBox::loadrecent()
 {
     ProfileListFile file = recentFile();
-    loadListIntoModel(file, Model::recentLimit);
+    loadListIntoModel(file, file.read(), Model::recentLimit);
 }
 
 void ComboBox::loaddefined()
 {
     ProfileListFile file = definedFile();
-    loadListIntoModel(file, -1);
+    loadListIntoModel(file, file.read(), -1);
 }
 
 void ComboBox::clearrecent()
 {
     ProfileListFile file = recentFile();
-    if (file.read() == ProfileListFile::ReadResult::Read && file.keepFirst(Model::recentLimit) > 0)
-        file.write();
+    cutRecentList(file, file.read());
 }
 
 bool ComboBox::recordPick(const ProfileListEntry &picked)

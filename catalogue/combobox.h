@@ -75,7 +75,7 @@ private:
     void buildPopupPanel();
     void connectPanel();
     void showEntry(const QString &text, const QString &iconName);
-    void loadListIntoModel(ProfileListFile &file, int limit);
+    void loadListIntoModel(const ProfileListFile &file, ProfileListFile::ReadResult result, int limit);
     bool recordPick(const ProfileListEntry &picked);
     bool failWith(const QString &error);
     ProfileListFile recentFile() const;

@@ -1,9 +1,11 @@
 #include "jobchoices.h"
 
+#include "jobs/core/codectables.h"
 #include "jobs/core/sizeestimate.h"
 #include "jobs/jobrow.h"
 #include "parameters/outputname.h"
 
+#include <QComboBox>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -67,6 +69,14 @@ QStringList listedArguments(const QTreeWidgetItem *job)
 }
 }
 
+bool forceFourThreeAspect(const QString &videoCodec, QComboBox *aspect)
+{
+    if (!videoCodecArguments(videoCodec).forcesFourThreeAspect)
+        return false;
+    aspect->setCurrentIndex(fourThreeAspectIndex);
+    return true;
+}
+
 int savedIndexEntry(Parameter parameter)
 {
     switch (parameter) {
@@ -83,12 +93,16 @@ int savedIndexEntry(Parameter parameter)
     return SavedIndex::Vcodec;
 }
 
-QStringList jobSavedIndexes(const QTreeWidgetItem *job)
+QStringList paddedSavedIndexes(QStringList indexes)
 {
-    QStringList indexes = JobRow::of(job).savedIndexes();
     while (indexes.size() < SavedIndex::Count)
         indexes << QStringLiteral("-1");
     return indexes;
+}
+
+QStringList jobSavedIndexes(const QTreeWidgetItem *job)
+{
+    return paddedSavedIndexes(JobRow::of(job).savedIndexes());
 }
 
 void storeSavedIndex(QTreeWidgetItem *job, int entry, int index)
@@ -104,11 +118,6 @@ void storeParameterIndexes(QTreeWidgetItem *job, const ParameterChoice &choice)
     for (const Parameter parameter : allParameters)
         indexes[savedIndexEntry(parameter)] = QString::number(choiceOf(choice, parameter).index);
     JobRow(job).setSavedIndexes(indexes);
-}
-
-JobSource jobSource(const QTreeWidgetItem *job)
-{
-    return sourceOf(JobRow::of(job).properties());
 }
 
 void applyParameterToJob(QTreeWidgetItem *job, Parameter parameter, const QString &text)

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+class QComboBox;
 class QTreeWidgetItem;
 
 // Entries of a job's saved indexes.
@@ -16,10 +17,20 @@ enum : int {
 };
 }
 
+// The aspect combo's entry "4:3".
+constexpr int fourThreeAspectIndex = 1;
+
+// A video codec that forces the aspect 4:3 puts the aspect combo on it and
+// gives true; any other codec leaves the combo as it is and gives false.
+bool forceFourThreeAspect(const QString &videoCodec, QComboBox *aspect);
+
 // The saved-index entry of a parameter's combo.
 int savedIndexEntry(Parameter parameter);
 
-// The job's saved indexes, a short list padded with "-1" to eleven entries.
+// 'indexes' padded with "-1" to eleven entries; a longer list stays whole.
+QStringList paddedSavedIndexes(QStringList indexes);
+
+// The job's saved indexes, padded.
 QStringList jobSavedIndexes(const QTreeWidgetItem *job);
 
 // Writes 'index' into one entry of the job's saved indexes.
@@ -28,9 +39,6 @@ void storeSavedIndex(QTreeWidgetItem *job, int entry, int index);
 // Writes the nine parameter combos' indexes into the job's saved indexes; the
 // category and format entries keep what they hold.
 void storeParameterIndexes(QTreeWidgetItem *job, const ParameterChoice &choice);
-
-// What "Auto" stands for: the job's source frame size, frame rate and bitrate.
-JobSource jobSource(const QTreeWidgetItem *job);
 
 // One parameter took 'text': its options in the job's argument list are
 // replaced in place, and the output property it shows and the size estimate

@@ -5,7 +5,6 @@
 #include "catalogue/profilename.h"
 #include "catalogue/profileroles.h"
 #include "catalogue/programfolders.h"
-#include "jobs/core/codectables.h"
 #include "parameters/jobchoices.h"
 #include "parameters/outputformats.h"
 #include "parameters/pickedprofile.h"
@@ -19,9 +18,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QStandardItem>
+#include <tuple>
 
 namespace {
-constexpr int fourThreeAspectIndex = 1;
 const QStringList aspectChoices = {QStringLiteral("default"), QStringLiteral("4:3"), QStringLiteral("16:9")};
 constexpr QSize chooserIconSize(32, 32);
 }
@@ -106,9 +105,7 @@ void settingDialog::setChooserDisplay(const QString &text, const QIcon &icon)
 // codec first so that its aspect rule gives way to the stored aspect.
 void settingDialog::applySavedIndexes(const QStringList &savedIndexes)
 {
-    QStringList stored = savedIndexes.mid(0, SavedIndex::Count);
-    while (stored.size() < SavedIndex::Count)
-        stored << QStringLiteral("-1");
+    const QStringList stored = paddedSavedIndexes(savedIndexes.mid(0, SavedIndex::Count));
     workingIndexes = stored;
 
     ui->ProfileDevice->setCurrentIndex(stored[SavedIndex::ProfileDevice].toInt());
@@ -116,23 +113,19 @@ void settingDialog::applySavedIndexes(const QStringList &savedIndexes)
     ui->ProfileDetails->setCurrentIndex(stored[SavedIndex::ProfileDetails].toInt());
     on_ProfileDetails_activated(ui->ProfileDetails->currentIndex());
 
-    const std::pair<int, void (settingDialog::*)(int)> parameters[] = {
-        {SavedIndex::Vcodec, &settingDialog::on_Vcodec_activated},
-        {SavedIndex::VSize, &settingDialog::on_VSize_activated},
-        {SavedIndex::VBitrate, &settingDialog::on_VBitrate_activated},
-        {SavedIndex::VframeRate, &settingDialog::on_VframeRate_activated},
-        {SavedIndex::Vaspect, &settingDialog::on_Vaspect_activated},
-        {SavedIndex::Acodec, &settingDialog::on_Acodec_activated},
-        {SavedIndex::ASamplerate, &settingDialog::on_ASamplerate_activated},
-        {SavedIndex::ABitrate, &settingDialog::on_ABitrate_activated},
-        {SavedIndex::AChannels, &settingDialog::on_AChannels_activated}};
-    const QList<QComboBox *> combos = {ui->Vcodec, ui->VSize, ui->VBitrate, ui->VframeRate, ui->Vaspect,
-                                       ui->Acodec, ui->ASamplerate, ui->ABitrate, ui->AChannels};
-    for (int position = 0; position < combos.size(); ++position) {
-        const auto &[entry, slot] = parameters[position];
-        const int index = stored[entry].toInt();
-        combos[position]->setCurrentIndex(index);
-        (this->*slot)(combos[position]->currentIndex());
+    const std::tuple<int, QComboBox *, void (settingDialog::*)(int)> parameters[] = {
+        {SavedIndex::Vcodec, ui->Vcodec, &settingDialog::on_Vcodec_activated},
+        {SavedIndex::VSize, ui->VSize, &settingDialog::on_VSize_activated},
+        {SavedIndex::VBitrate, ui->VBitrate, &settingDialog::on_VBitrate_activated},
+        {SavedIndex::VframeRate, ui->VframeRate, &settingDialog::on_VframeRate_activated},
+        {SavedIndex::Vaspect, ui->Vaspect, &settingDialog::on_Vaspect_activated},
+        {SavedIndex::Acodec, ui->Acodec, &settingDialog::on_Acodec_activated},
+        {SavedIndex::ASamplerate, ui->ASamplerate, &settingDialog::on_ASamplerate_activated},
+        {SavedIndex::ABitrate, ui->ABitrate, &settingDialog::on_ABitrate_activated},
+        {SavedIndex::AChannels, ui->AChannels, &settingDialog::on_AChannels_activated}};
+    for (const auto &[entry, combo, slot] : parameters) {
+        combo->setCurrentIndex(stored[entry].toInt());
+        (this->*slot)(combo->currentIndex());
     }
 }
 
@@ -205,10 +198,8 @@ void settingDialog::on_ProfileDetails_activated(int)
 void settingDialog::on_Vcodec_activated(int index)
 {
     storeIndex(SavedIndex::Vcodec, index);
-    if (videoCodecArguments(ui->Vcodec->itemText(index)).forcesFourThreeAspect) {
-        ui->Vaspect->setCurrentIndex(fourThreeAspectIndex);
+    if (forceFourThreeAspect(ui->Vcodec->itemText(index), ui->Vaspect))
         on_Vaspect_activated(fourThreeAspectIndex);
-    }
 }
 
 void settingDialog::on_VSize_activated(int index)

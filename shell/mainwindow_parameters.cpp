@@ -3,7 +3,6 @@
 #include "shell/mainwindow.h"
 
 #include "catalogue/combobox.h"
-#include "jobs/core/codectables.h"
 #include "jobs/jobrow.h"
 #include "parameters/jobchoices.h"
 #include "parameters/outputformats.h"
@@ -17,8 +16,6 @@
 #include <QMessageBox>
 
 namespace {
-constexpr int fourThreeAspectIndex = 1;
-
 // The profiles of the program folder, the working directory.
 QString profilesFolder()
 {
@@ -138,8 +135,7 @@ void MainWindow::applyJobParameters()
 // aspect first; then indexes, options, properties and labels follow.
 void MainWindow::applyCombosToJob(QTreeWidgetItem *job)
 {
-    if (videoCodecArguments(ui->Vcodec->currentText()).forcesFourThreeAspect)
-        ui->Vaspect->setCurrentIndex(fourThreeAspectIndex);
+    forceFourThreeAspect(ui->Vcodec->currentText(), ui->Vaspect);
     const ParameterChoice choice = currentParameterChoice();
     storeParameterIndexes(job, choice);
     applyChoiceToJob(job, choice);
@@ -158,10 +154,8 @@ void MainWindow::changeJobParameter(Parameter parameter, int index)
             list->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (parameter == Parameter::Vcodec && videoCodecArguments(ui->Vcodec->itemText(index)).forcesFourThreeAspect) {
-        ui->Vaspect->setCurrentIndex(fourThreeAspectIndex);
+    if (parameter == Parameter::Vcodec && forceFourThreeAspect(ui->Vcodec->itemText(index), ui->Vaspect))
         on_Vaspect_activated(ui->Vaspect->currentText());
-    }
     storeSavedIndex(job, savedIndexEntry(parameter), index);
     applyParameterToJob(job, parameter, parameterCombo(parameter)->itemText(index));
     if (refreshesLabels(parameter))
