@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 
 #include "catalogue/combobox.h"
+#include "catalogue/programfolders.h"
 #include "jobs/jobrow.h"
 #include "parameters/jobchoices.h"
 #include "parameters/outputformats.h"
@@ -12,16 +13,9 @@
 #include "player/mainpreview.h"
 #include "ui_MainWindowForm.h"
 
-#include <QDir>
 #include <QMessageBox>
 
 namespace {
-// The profiles of the program folder, the working directory.
-QString profilesFolder()
-{
-    return QDir::current().absoluteFilePath(QStringLiteral("profiles"));
-}
-
 // The parameters whose slot shows the change in the info labels, and those
 // whose slot gives the job list the focus.
 bool refreshesLabels(Parameter parameter)
