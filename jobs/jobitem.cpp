@@ -91,6 +91,18 @@ QString uniqueOutputFileName(const QString &outputFileName, const QString &outpu
     return fileNameWithNumber(outputFileName, number);
 }
 
+void keepOutputNameApart(const QTreeWidget *list, QTreeWidgetItem *job)
+{
+    JobRow row(job);
+    const QString path = row.outputPath();
+    QStringList otherOutputs = listedOutputPaths(list);
+    otherOutputs.removeOne(path);
+    const qsizetype cut = path.lastIndexOf('/') + 1;
+    const QString name = uniqueOutputFileName(path.mid(cut), path.left(cut), row.inputPath(), otherOutputs);
+    if (name != path.mid(cut))
+        row.setOutputFile(path.left(cut) + name);
+}
+
 bool storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const ParameterChoice &choice,
                        const QString &programFolder)
 {
