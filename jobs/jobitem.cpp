@@ -21,7 +21,7 @@ void completeOutputFields(ProbeStrings &info, const ParameterChoice &choice)
     const qint64 inputBytes = QFileInfo(info.inputFolder + info.inputFileName).size();
     if (inputBytes != 0)
         info.sourceSizeMB = QString::number(inputBytes / 1048576.0, 'f', 3);
-    info.outputFrameSize = choice.VSize.text == QLatin1String("Auto") ? info.sourceFrameSize : choice.VSize.text;
+    info.outputFrameSize = JobParameters::outputFrameSize(choice.VSize.text, info.sourceFrameSize);
     info.outputVideoCodec = choice.Vcodec.text;
     info.outputAudioCodec = choice.Acodec.text;
     info.outputFrameRate = JobParameters::outputFrameRate(choice.VframeRate.text, info.sourceFrameRate);
