@@ -220,8 +220,8 @@ void MainWindow::setListButtonIcons()
 // the chooser shown.
 void MainWindow::showChooserOfLanguage(int language)
 {
-    const QList<QComboBox *> choosers = {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
-    const int shown = language >= 1 && language <= 4 ? language - 1 : 0;
-    for (int index = 0; index < choosers.size(); ++index)
-        choosers[index]->setVisible(index == shown);
+    const ComboBox *ofLanguage = chooserOfLanguage(language);
+    const ComboBox *shown = ofLanguage ? ofLanguage : chooserOfLanguage(int(Language::English));
+    for (ComboBox *chooser : languageChoosers())
+        chooser->setVisible(chooser == shown);
 }

@@ -326,6 +326,7 @@ private:
     void updateParameterLabels();
     bool applyProfileToJobs(const PickedProfile &profile, QList<QTreeWidgetItem *> jobs);
     // ---- Profile choosers (mainwindow_choosers.cpp) ----
+    QList<ComboBox *> languageChoosers() const;
     ComboBox *chooserOfLanguage(int language) const;
     QList<ComboBox *> profileChoosers() const;
     void reloadProfileLists();

@@ -156,12 +156,8 @@ void MainWindow::closeOutputEditor(QTreeWidgetItem *item)
 // language is saved and its chooser lists a profile.
 std::optional<JobProfile> MainWindow::firstProfileOfSavedLanguage() const
 {
-    const QComboBox *choosers[] = {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
-    const int language = savedLanguage();
-    if (language < 1 || language > 4)
-        return std::nullopt;
-    const QComboBox *chooser = choosers[language - 1];
-    if (chooser->count() == 0)
+    const QComboBox *chooser = chooserOfLanguage(savedLanguage());
+    if (!chooser || chooser->count() == 0)
         return std::nullopt;
     return JobProfile{chooser->itemText(0), chooser->itemIcon(0)};
 }
