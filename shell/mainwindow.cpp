@@ -119,9 +119,7 @@ void MainWindow::hideUnusedWidgets()
     // The parameter combos keep the current job's choices unseen.
     ui->widgetHide->setFixedHeight(0);
     ui->widgetHide->hide();
-    for (QLabel *label : {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC, ui->labelShowStateD,
-                          ui->labelShowStateE, ui->labelShowStateF})
-        label->hide();
+    setStatusRowVisible(false);
 }
 
 void MainWindow::createDefaultFolders()

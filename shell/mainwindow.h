@@ -55,6 +55,7 @@ class ComboBox;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class preferenceDialog;
@@ -269,6 +270,8 @@ private:
     void fitJobListHeader();
     void retranslateDialogs();
     void layOutStatusRow();
+    QList<QLabel *> statusRow() const;
+    void setStatusRowVisible(bool visible);
     void fitListButtons();
     void fitRowCaptions();
 

@@ -199,9 +199,7 @@ void MainWindow::on_pushButtonClear_clicked()
     applyJobControlStates();
     showWelcomePicture();
     ui->labelShowState->clear();
-    for (QLabel *label : {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC, ui->labelShowStateD,
-                          ui->labelShowStateE, ui->labelShowStateF})
-        label->hide();
+    setStatusRowVisible(false);
 }
 
 // ---- Renaming the output file ----
