@@ -352,7 +352,6 @@ private:
     void setSnapshotFormat(const QString &extension, int formatIndex, int quality);
     void createMainPreview();
     std::optional<int> currentJobDuration() const;
-    void updateTimeLabel(double seconds);
 
     // ======== Members, in declaration order ========
     MainWindowForm *ui;
