@@ -37,24 +37,18 @@ void setAllEnabled(bool on, std::initializer_list<QWidget *> widgets, std::initi
 
 void MainWindow::setConvertControlsEnabled(bool on)
 {
-    for (QWidget *widget : {static_cast<QWidget *>(ui->ConvertePushButton), static_cast<QWidget *>(ui->ProfileDetails),
-                            static_cast<QWidget *>(ui->ProfileDevice), static_cast<QWidget *>(ui->groupBox),
-                            static_cast<QWidget *>(ui->groupBox_2), static_cast<QWidget *>(ui->label_12),
-                            static_cast<QWidget *>(ui->progressAll), static_cast<QWidget *>(ui->PathLine),
-                            static_cast<QWidget *>(ui->label_13), static_cast<QWidget *>(ui->PauseButton),
-                            static_cast<QWidget *>(ui->horizontalSlider)})
-        widget->setEnabled(on);
+    setAllEnabled(on, {ui->ConvertePushButton, ui->ProfileDetails, ui->ProfileDevice, ui->groupBox, ui->groupBox_2,
+                       ui->label_12, ui->progressAll, ui->PathLine, ui->label_13, ui->PauseButton,
+                       ui->horizontalSlider});
     if (!on)
         ui->horizontalSlider->setValue(0);
 }
 
 void MainWindow::setJobActionsEnabled(bool on)
 {
-    for (QAction *action : {propertiesAction, trimAction, effectAction, cropAction, clearAllAction, removeAction})
-        action->setEnabled(on);
-    for (QWidget *button : {ui->pushButtonProperties, ui->pushButtonRename, ui->pushButtonRemove, ui->pushButtonClear,
-                            ui->PlayButton})
-        button->setEnabled(on);
+    setAllEnabled(on, {ui->pushButtonProperties, ui->pushButtonRename, ui->pushButtonRemove, ui->pushButtonClear,
+                       ui->PlayButton},
+                  {propertiesAction, trimAction, effectAction, cropAction, clearAllAction, removeAction});
 }
 
 void MainWindow::setMergeEnabled(bool on)
