@@ -166,26 +166,14 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
     parser.setCheckedTotal(checkedDurationSeconds(list));
     parser.startJob(int(JobRow(item).durationSeconds()), row >= lastCheckedIndex(list));
     silenceClock.start();
-    keepOutputNameFree(item);
+    // A file may have appeared under the job's output name since the job was
+    // listed: the job then writes to a free name instead.
+    keepOutputNameApart(list, item);
     QStringList command = commandFor(item);
     if (output.begin(command.last()))
         command.last() = output.temporaryPath();
     emit commandStarted(command);
     encoder.start(command);
-}
-
-// A file may have appeared under the job's output name since the job was
-// listed: the job then writes to a free name instead.
-void BatchScheduler::keepOutputNameFree(QTreeWidgetItem *item) const
-{
-    const JobRow job = JobRow::of(item);
-    const QString path = job.outputPath();
-    QStringList otherOutputs = listedOutputPaths(list);
-    otherOutputs.removeOne(path);
-    const qsizetype cut = path.lastIndexOf('/') + 1;
-    const QString name = uniqueOutputFileName(path.mid(cut), path.left(cut), job.inputPath(), otherOutputs);
-    if (name != path.mid(cut))
-        JobRow(item).setOutputFile(path.left(cut) + name);
 }
 
 QStringList BatchScheduler::commandFor(const QTreeWidgetItem *item) const

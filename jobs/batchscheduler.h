@@ -63,7 +63,6 @@ signals:
 private:
     void tick();
     void startJob(QTreeWidgetItem *item, int row);
-    void keepOutputNameFree(QTreeWidgetItem *item) const;
     QStringList commandFor(const QTreeWidgetItem *item) const;
     void settleOutput(QTreeWidgetItem *item, JobOutcome outcome);
     void onEncoderOutput(const QByteArray &chunk);

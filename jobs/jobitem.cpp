@@ -21,7 +21,7 @@ void completeOutputFields(ProbeStrings &info, const ParameterChoice &choice)
     const qint64 inputBytes = QFileInfo(info.inputFolder + info.inputFileName).size();
     if (inputBytes != 0)
         info.sourceSizeMB = QString::number(inputBytes / 1048576.0, 'f', 3);
-    info.outputFrameSize = choice.VSize.text == QLatin1String("Auto") ? info.sourceFrameSize : choice.VSize.text;
+    info.outputFrameSize = JobParameters::outputFrameSize(choice.VSize.text, info.sourceFrameSize);
     info.outputVideoCodec = choice.Vcodec.text;
     info.outputAudioCodec = choice.Acodec.text;
     info.outputFrameRate = JobParameters::outputFrameRate(choice.VframeRate.text, info.sourceFrameRate);
@@ -89,6 +89,18 @@ QString uniqueOutputFileName(const QString &outputFileName, const QString &outpu
     while (!isFree(fileNameWithNumber(outputFileName, number)))
         ++number;
     return fileNameWithNumber(outputFileName, number);
+}
+
+void keepOutputNameApart(const QTreeWidget *list, QTreeWidgetItem *job)
+{
+    JobRow row(job);
+    const QString path = row.outputPath();
+    QStringList otherOutputs = listedOutputPaths(list);
+    otherOutputs.removeOne(path);
+    const qsizetype cut = path.lastIndexOf('/') + 1;
+    const QString name = uniqueOutputFileName(path.mid(cut), path.left(cut), row.inputPath(), otherOutputs);
+    if (name != path.mid(cut))
+        row.setOutputFile(path.left(cut) + name);
 }
 
 bool storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const ParameterChoice &choice,

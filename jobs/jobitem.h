@@ -38,6 +38,11 @@ QStringList listedOutputPaths(const QTreeWidget *list);
 QString uniqueOutputFileName(const QString &outputFileName, const QString &outputFolder, const QString &inputPath,
                              const QStringList &takenOutputPaths);
 
+// Renames the job's output file (path and "Output File" text) to a free name
+// in its folder when another listed job writes to that path, it is the job's
+// own input or something of that path is on disk (see uniqueOutputFileName).
+void keepOutputNameApart(const QTreeWidget *list, QTreeWidgetItem *job);
+
 // Stores the list built from the probe result and the parameter choice on the
 // job row with its saved indexes, and filter values when it has none yet.
 // Returns whether the video codec forced the aspect to 4:3.

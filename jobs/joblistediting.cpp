@@ -3,7 +3,6 @@
 #include "batchlist.h"
 #include "jobitem.h"
 #include "jobrow.h"
-#include "jobs/core/fileprober.h"
 #include "mergegroups.h"
 
 #include <QDir>
@@ -111,20 +110,10 @@ void moveOutputToFolder(QTreeWidgetItem *job, const QString &folder)
 
 void moveOutputKeptApart(QTreeWidget *list, QTreeWidgetItem *job, const QString &folder)
 {
-    JobRow row(job);
-    if (row.outputPath().isEmpty())
+    if (JobRow::of(job).outputPath().isEmpty())
         return;
     moveOutputToFolder(job, folder);
-    const QString movedPath = row.outputPath();
-    QStringList otherOutputs = listedOutputPaths(list);
-    otherOutputs.removeOne(movedPath);
-    const QString fileName = fileNameOf(movedPath);
-    const QString folderPrefix = outputFolderFromText(folder);
-    const QString freeName = uniqueOutputFileName(fileName, folderPrefix, row.inputPath(), otherOutputs);
-    if (freeName == fileName)
-        return;
-    row.setOutputPath(folderPrefix + freeName);
-    job->setText(JobColumn::OutputFile, freeName);
+    keepOutputNameApart(list, job);
 }
 
 void setAllJobsChecked(QTreeWidget *list, bool checked)

@@ -119,9 +119,7 @@ void MainWindow::hideUnusedWidgets()
     // The parameter combos keep the current job's choices unseen.
     ui->widgetHide->setFixedHeight(0);
     ui->widgetHide->hide();
-    for (QLabel *label : {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC, ui->labelShowStateD,
-                          ui->labelShowStateE, ui->labelShowStateF})
-        label->hide();
+    setStatusRowVisible(false);
 }
 
 void MainWindow::createDefaultFolders()
@@ -220,8 +218,8 @@ void MainWindow::setListButtonIcons()
 // the chooser shown.
 void MainWindow::showChooserOfLanguage(int language)
 {
-    const QList<QComboBox *> choosers = {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
-    const int shown = language >= 1 && language <= 4 ? language - 1 : 0;
-    for (int index = 0; index < choosers.size(); ++index)
-        choosers[index]->setVisible(index == shown);
+    const ComboBox *ofLanguage = chooserOfLanguage(language);
+    const ComboBox *shown = ofLanguage ? ofLanguage : chooserOfLanguage(int(Language::English));
+    for (ComboBox *chooser : languageChoosers())
+        chooser->setVisible(chooser == shown);
 }

@@ -55,6 +55,7 @@ class ComboBox;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class preferenceDialog;
@@ -269,6 +270,8 @@ private:
     void fitJobListHeader();
     void retranslateDialogs();
     void layOutStatusRow();
+    QList<QLabel *> statusRow() const;
+    void setStatusRowVisible(bool visible);
     void fitListButtons();
     void fitRowCaptions();
 
@@ -326,6 +329,7 @@ private:
     void updateParameterLabels();
     bool applyProfileToJobs(const PickedProfile &profile, QList<QTreeWidgetItem *> jobs);
     // ---- Profile choosers (mainwindow_choosers.cpp) ----
+    QList<ComboBox *> languageChoosers() const;
     ComboBox *chooserOfLanguage(int language) const;
     QList<ComboBox *> profileChoosers() const;
     void reloadProfileLists();
@@ -348,7 +352,6 @@ private:
     void setSnapshotFormat(const QString &extension, int formatIndex, int quality);
     void createMainPreview();
     std::optional<int> currentJobDuration() const;
-    void updateTimeLabel(double seconds);
 
     // ======== Members, in declaration order ========
     MainWindowForm *ui;

@@ -11,18 +11,24 @@
 
 #include <QComboBox>
 
+// The four language choosers in the order of the language indexes.
+QList<ComboBox *> MainWindow::languageChoosers() const
+{
+    return {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
+}
+
 // The chooser of an interface language (1 English, 2 German, 3 French,
 // 4 Japanese); none for any other value.
 ComboBox *MainWindow::chooserOfLanguage(int language) const
 {
-    ComboBox *const choosers[] = {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
-    return language >= 1 && language <= 4 ? choosers[language - 1] : nullptr;
+    const QList<ComboBox *> choosers = languageChoosers();
+    return language >= 1 && language <= choosers.size() ? choosers[language - 1] : nullptr;
 }
 
 // The four language choosers, then the job's chooser when there is one.
 QList<ComboBox *> MainWindow::profileChoosers() const
 {
-    QList<ComboBox *> choosers = {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
+    QList<ComboBox *> choosers = languageChoosers();
     if (jobProfileComboBox)
         choosers << jobProfileComboBox;
     return choosers;
@@ -32,8 +38,8 @@ QList<ComboBox *> MainWindow::profileChoosers() const
 // window.
 void MainWindow::connectLanguageChoosers()
 {
-    for (int language = 1; language <= 4; ++language)
-        connect(chooserOfLanguage(language), &ComboBox::activatedCom, this, &MainWindow::combox3_activated);
+    for (ComboBox *chooser : languageChoosers())
+        connect(chooser, &ComboBox::activatedCom, this, &MainWindow::combox3_activated);
 }
 
 // A chooser shows its profile as its first item.
@@ -52,7 +58,7 @@ void MainWindow::showOnChooser(QComboBox *chooser, const QString &text, const QI
 void MainWindow::showProfileOnChoosers(const PickedProfile &profile, bool withJobChooser)
 {
     const QIcon icon(profile.picture);
-    for (QComboBox *chooser : {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa})
+    for (ComboBox *chooser : languageChoosers())
         showOnChooser(chooser, profile.name, icon);
     if (withJobChooser && jobProfileComboBox)
         showOnChooser(jobProfileComboBox, profile.name, icon);

@@ -56,9 +56,7 @@ void MainWindow::showConvertingLayout()
     ui->PauseContinue->setEnabled(false);
     ui->PausePushButton->setEnabled(true);
     ui->StopConvertePushButton->setEnabled(true);
-    for (QLabel *label : {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC, ui->labelShowStateD,
-                          ui->labelShowStateE, ui->labelShowStateF})
-        label->show();
+    setStatusRowVisible(true);
     setConvertControlsEnabled(false);
     lockJobEditing();
     disconnectSelectionHandler();
@@ -71,9 +69,7 @@ void MainWindow::showIdleLayout(bool batchCompleted)
 {
     reconnectSelectionHandler();
     ui->labelShowState->clear();
-    for (QLabel *label : {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC, ui->labelShowStateD,
-                          ui->labelShowStateE, ui->labelShowStateF})
-        label->hide();
+    setStatusRowVisible(false);
     ui->StopConvertePushButton->setEnabled(false);
     ui->PauseContinue->hide();
     ui->PausePushButton->setEnabled(false);

@@ -37,24 +37,18 @@ void setAllEnabled(bool on, std::initializer_list<QWidget *> widgets, std::initi
 
 void MainWindow::setConvertControlsEnabled(bool on)
 {
-    for (QWidget *widget : {static_cast<QWidget *>(ui->ConvertePushButton), static_cast<QWidget *>(ui->ProfileDetails),
-                            static_cast<QWidget *>(ui->ProfileDevice), static_cast<QWidget *>(ui->groupBox),
-                            static_cast<QWidget *>(ui->groupBox_2), static_cast<QWidget *>(ui->label_12),
-                            static_cast<QWidget *>(ui->progressAll), static_cast<QWidget *>(ui->PathLine),
-                            static_cast<QWidget *>(ui->label_13), static_cast<QWidget *>(ui->PauseButton),
-                            static_cast<QWidget *>(ui->horizontalSlider)})
-        widget->setEnabled(on);
+    setAllEnabled(on, {ui->ConvertePushButton, ui->ProfileDetails, ui->ProfileDevice, ui->groupBox, ui->groupBox_2,
+                       ui->label_12, ui->progressAll, ui->PathLine, ui->label_13, ui->PauseButton,
+                       ui->horizontalSlider});
     if (!on)
         ui->horizontalSlider->setValue(0);
 }
 
 void MainWindow::setJobActionsEnabled(bool on)
 {
-    for (QAction *action : {propertiesAction, trimAction, effectAction, cropAction, clearAllAction, removeAction})
-        action->setEnabled(on);
-    for (QWidget *button : {ui->pushButtonProperties, ui->pushButtonRename, ui->pushButtonRemove, ui->pushButtonClear,
-                            ui->PlayButton})
-        button->setEnabled(on);
+    setAllEnabled(on, {ui->pushButtonProperties, ui->pushButtonRename, ui->pushButtonRemove, ui->pushButtonClear,
+                       ui->PlayButton},
+                  {propertiesAction, trimAction, effectAction, cropAction, clearAllAction, removeAction});
 }
 
 void MainWindow::setMergeEnabled(bool on)
@@ -156,12 +150,8 @@ void MainWindow::closeOutputEditor(QTreeWidgetItem *item)
 // language is saved and its chooser lists a profile.
 std::optional<JobProfile> MainWindow::firstProfileOfSavedLanguage() const
 {
-    const QComboBox *choosers[] = {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
-    const int language = savedLanguage();
-    if (language < 1 || language > 4)
-        return std::nullopt;
-    const QComboBox *chooser = choosers[language - 1];
-    if (chooser->count() == 0)
+    const QComboBox *chooser = chooserOfLanguage(savedLanguage());
+    if (!chooser || chooser->count() == 0)
         return std::nullopt;
     return JobProfile{chooser->itemText(0), chooser->itemIcon(0)};
 }
@@ -203,9 +193,7 @@ void MainWindow::on_pushButtonClear_clicked()
     applyJobControlStates();
     showWelcomePicture();
     ui->labelShowState->clear();
-    for (QLabel *label : {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC, ui->labelShowStateD,
-                          ui->labelShowStateE, ui->labelShowStateF})
-        label->hide();
+    setStatusRowVisible(false);
 }
 
 // ---- Renaming the output file ----

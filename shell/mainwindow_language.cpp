@@ -179,8 +179,7 @@ void MainWindow::fitJobListHeader()
 void MainWindow::layOutStatusRow()
 {
     const QFontMetrics metrics(QApplication::font());
-    const QList<QLabel *> row = {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC,
-                                 ui->labelShowStateD, ui->labelShowStateE, ui->labelShowStateF};
+    const QList<QLabel *> row = statusRow();
     for (int index = 0; index < row.size(); ++index) {
         const bool caption = index % 2 == 0;
         if (index > 0)
@@ -188,6 +187,20 @@ void MainWindow::layOutStatusRow()
         if (caption)
             row[index]->setFixedWidth(metrics.horizontalAdvance(row[index]->text()));
     }
+}
+
+// The progress line: caption, value, caption, value, caption, value.
+QList<QLabel *> MainWindow::statusRow() const
+{
+    return {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC,
+            ui->labelShowStateD, ui->labelShowStateE, ui->labelShowStateF};
+}
+
+// The progress line shows only while a batch converts.
+void MainWindow::setStatusRowVisible(bool visible)
+{
+    for (QLabel *label : statusRow())
+        label->setVisible(visible);
 }
 
 // The list buttons take the width of their text plus room for their icon.

@@ -46,11 +46,6 @@ std::optional<int> MainWindow::currentJobDuration() const
     return int(JobRow::of(job).durationSeconds());
 }
 
-void MainWindow::updateTimeLabel(double seconds)
-{
-    mainPreview->updateTimeLabel(seconds);
-}
-
 void MainWindow::setSnapshotFormat(const QString &extension, int formatIndex, int quality)
 {
     snapshotExtension = extension;

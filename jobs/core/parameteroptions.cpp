@@ -102,7 +102,7 @@ QStringList parameterOptions(Parameter parameter, const QString &text, const Job
 {
     switch (parameter) {
     case Parameter::VSize:
-        return pair(parameter, text == autoText ? source.frameSize : text);
+        return pair(parameter, JobParameters::outputFrameSize(text, source.frameSize));
     case Parameter::VframeRate:
         return pair(parameter, text.left(text.indexOf(QLatin1String("fps"))));
     case Parameter::Vaspect:
