@@ -6,6 +6,7 @@
 // Runs in the program folder (the working directory).
 #include "batchfixture.h"
 #include "jobs/batchscheduler.h"
+#include "processcpu.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>
@@ -16,18 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// User and system time of this process alone (children not included), in milliseconds.
-qint64 ownCpuMs()
-{
-    QFile stat("/proc/self/stat");
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const qint64 ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong(); // utime, stime
-    return ticks * 1000 / sysconf(_SC_CLK_TCK);
-}
 
 ParameterChoice h264Choice()
 {
@@ -79,10 +68,10 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(&window, "checkTimer");
     QElapsedTimer wall;
     wall.start();
-    const qint64 cpuAtStart = ownCpuMs();
+    const qint64 cpuAtStart = cpuMilliseconds();
     window.findChild<QPushButton *>("ConvertePushButton")->click();
     batch.exec();
-    const qint64 cpuMs = ownCpuMs() - cpuAtStart;
+    const qint64 cpuMs = cpuMilliseconds() - cpuAtStart;
     const qint64 wallMs = wall.elapsed();
     const QString state = JobRow::of(list->topLevelItem(0)).state();
     QTextStream(stdout) << "wall_ms " << wallMs << " cpu_ms " << cpuMs << " state " << state << '\n';

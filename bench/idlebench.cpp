@@ -5,6 +5,7 @@
 // of its row. Runs inside a scratch copy of the program folder (APP_DIR names
 // the built one), with the skin loaded as at start.
 #include "addfixture.h"
+#include "processcpu.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 #include "testmedia.h"
@@ -13,18 +14,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 constexpr int settleMs = 3000;
-
-double processCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval &time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
 
 void listJobs(MainWindow &window, const QString &mediaFile, int count)
 {
@@ -58,10 +50,10 @@ int main(int argc, char **argv)
     window.show();
     listJobs(window, arguments.at(1), jobs);
 
-    double startMs = 0;
-    QTimer::singleShot(settleMs, [&] { startMs = processCpuMs(); });
+    long long startMs = 0;
+    QTimer::singleShot(settleMs, [&] { startMs = cpuMilliseconds(); });
     QTimer::singleShot(settleMs + seconds * 1000, [&] {
-        const double perMinute = (processCpuMs() - startMs) * 60.0 / seconds;
+        const double perMinute = double(cpuMilliseconds() - startMs) * 60.0 / seconds;
         std::printf("idle_cpu_ms_per_minute %.1f jobs %d\n", perMinute,
                     window.findChild<QTreeWidget *>("treeWidget")->topLevelItemCount());
         application.quit();

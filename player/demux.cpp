@@ -377,7 +377,7 @@ void closeStream(PlayerState &state, int index)
 
 void demuxThread(PlayerState *state)
 {
-    state->readThreadLive = true;
+    // Live since the engine started it (PreviewEngine::start()).
     const bool opened = openInput(*state);
     if (opened)
         readLoop(*state);

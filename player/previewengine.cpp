@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QMessageBox>
 
-#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -17,6 +16,10 @@ extern "C" {
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
+
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
 
 namespace {
 
@@ -38,14 +41,25 @@ public:
 };
 
 // Qt's event queue hands an event from the posting thread to the GUI thread
-// under locks of its own; taking this lock on both sides as well makes the
-// hand-over visible to race detectors, which cannot see into Qt's locks.
-std::mutex eventHandOver;
+// under a lock of its own, inside the uninstrumented QtCore. A ThreadSanitizer
+// build is told of that hand-over as if both sides took one lock (before each
+// post and before each delivery); in any other build this does nothing.
+#if defined(__SANITIZE_THREAD__)
+char eventQueueLock;
+void announceEventHandOver()
+{
+    __tsan_acquire(&eventQueueLock);
+    __tsan_release(&eventQueueLock);
+}
+#else
+void announceEventHandOver() {}
+#endif
 
 void post(PlayerState &state, EngineEventType type, const QString &text = QString())
 {
-    const std::lock_guard<std::mutex> locker(eventHandOver);
-    QCoreApplication::postEvent(&state.engine, new EngineEvent(type, state.serial, text));
+    auto *event = new EngineEvent(type, state.serial, text);
+    announceEventHandOver();
+    QCoreApplication::postEvent(&state.engine, event);
 }
 
 // A rendered picture of the dialog once its playback has stopped.
@@ -256,7 +270,7 @@ PlaybackStatistics PreviewEngine::statistics() const
 
 void PreviewEngine::customEvent(QEvent *event)
 {
-    { const std::lock_guard<std::mutex> locker(eventHandOver); }
+    announceEventHandOver();
     const auto type = EngineEventType(event->type());
     if (type != RefreshEventType && type != QuitEventType && type != MessageEventType)
         return;
