@@ -204,7 +204,7 @@ private slots:
         QList<JobCommandSource> children;
         for (int index = 0; index < childArguments.size(); ++index)
             children << JobCommandSource{childArguments.at(index), childFilters.at(index)};
-        QCOMPARE(buildMergeCommand(group, children, programFolder), command);
+        QCOMPARE(buildMergeCommand({group, {}}, children, programFolder), command);
     }
 
     void mergeChildCropAndWatermark()
@@ -212,7 +212,7 @@ private slots:
         const QStringList child = {"-i", "a.avi", "-cropleft", "8", "-croptop", "4", "-cropright", "8",
                                    "-cropbottom", "4", "-cropWidth", "624", "-cropHeight", "472", "-y", "-s",
                                    "640x480", "a.mp4"};
-        const QStringList command = buildMergeCommand({"-i", "a.avi", "-y", "-s", "640x480", "-b:v", "1M", "m.mp4"},
+        const QStringList command = buildMergeCommand({{"-i", "a.avi", "-y", "-s", "640x480", "-b:v", "1M", "m.mp4"}},
                                                       {{child, withImages({"1", "0", "1", "", "", "<image>"})}},
                                                       programFolder);
         QCOMPARE(command, (QStringList{"-si", "-y", "-vf",
