@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 namespace device {
@@ -158,8 +159,12 @@ std::optional<std::string> fittedFrameRate(const Limits &limits, const std::opti
     const long divisor = static_cast<long>(std::ceil(*value / *limits.frameRate - 1e-3));
     const std::vector<std::string> parts = text::split(rate, '/');
     const auto denominator = parts.size() == 2 ? text::toCount(parts[1]) : std::nullopt;
-    if (denominator && text::toCount(parts[0]))
-        return parts[0] + "/" + std::to_string(*denominator * divisor);
+    const auto numerator = text::toCount(parts[0]);
+    if (denominator && numerator) {
+        const long divided = *denominator * divisor;
+        const long common = std::gcd(*numerator, divided);
+        return std::to_string(*numerator / common) + "/" + std::to_string(divided / common);
+    }
     return text::number(*value / static_cast<double>(divisor));
 }
 
