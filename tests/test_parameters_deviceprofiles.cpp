@@ -104,8 +104,12 @@ ParameterChoice defaultChoice(const ProfileParameters &profile)
 
 class DeviceProfilesTest : public QObject {
     Q_OBJECT
+    ScratchProgramFolder *folder = nullptr;
 
 private slots:
+    void initTestCase() { folder = new ScratchProgramFolder; }
+    void cleanupTestCase() { delete folder; }
+
     void outputStaysWithinTheDevicesLimits_data()
     {
         QTest::addColumn<QString>("profileFile");
@@ -119,28 +123,27 @@ private slots:
     void outputStaysWithinTheDevicesLimits()
     {
         QFETCH(QString, profileFile);
-        ScratchProgramFolder folder;
-        const std::optional<ProfileParameters> profile = readProfileParameters(folder.filePath("profiles"), profileFile);
+        const std::optional<ProfileParameters> profile = readProfileParameters(folder->filePath("profiles"), profileFile);
         QVERIFY(profile);
 
         ProbeStrings info;
         info.outputFormat = profile->extension;
-        QVERIFY(FileProber(folder.path()).probeFile(mediaPath("device_source.mp4"), folder.path(), info).verdict.isMedia());
+        QVERIFY(FileProber(folder->path()).probeFile(mediaPath("device_source.mp4"), folder->path(), info).verdict.isMedia());
         const QStringList arguments =
             composeJobArguments(info, info.sourceFrameSize, defaultChoice(*profile)).jobArguments.toStringList();
-        const QString preset = devicePresetOf(profileFile, folder.path());
+        const QString preset = devicePresetOf(profileFile, folder->path());
         const QStringList command = buildJobCommand(
             {arguments, {"1", "0", "1", "", "", ""}, profileFile, info.sourceFrameSize, info.sourceAspect},
-            folder.path());
+            folder->path());
         QVERIFY2(command.contains(preset), qPrintable(command.join(' ')));
 
         QProcess encoder;
-        encoder.start(folder.filePath("mrqenc"), command);
+        encoder.start(folder->filePath("mrqenc"), command);
         QVERIFY(encoder.waitForFinished(120000));
         QVERIFY2(encoder.exitCode() == 0, encoder.readAllStandardError().right(600).constData());
 
         const QString output = command.last();
-        const Fields limits = presetLimits(folder.filePath(preset));
+        const Fields limits = presetLimits(folder->filePath(preset));
         const Fields video = streamFields(output, "v");
         const Fields audio = streamFields(output, "a");
         const QStringList largest = limits.value("max_size").split('x');
