@@ -123,6 +123,32 @@ private slots:
         const auto [topLeft, bottomRight] = cornerGreys(command.last());
         QVERIFY2(topLeft > 160 && bottomRight < 80, qPrintable(QString("corners %1, %2").arg(topLeft).arg(bottomRight)));
     }
+
+    // The edit dialog gives the crop in the upright picture's pixels: a crop
+    // of the top-left corner holds the mark, whichever way the file is turned.
+    void cropIsInTheUprightPicturesPixels_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("-90") << "rotated_270.mov";
+        QTest::newRow("90") << "rotated_90.mov";
+        QTest::newRow("180") << "rotated_180.mov";
+    }
+    void cropIsInTheUprightPicturesPixels()
+    {
+        QFETCH(QString, source);
+        const QString output = folder->filePath("cropped.mp4");
+        const QStringList command = buildJobCommand(
+            {{"-i", mediaPath(source), "-cropleft", "0", "-croptop", "0", "-cropright", "0", "-cropbottom", "0",
+              "-cropWidth", "144", "-cropHeight", "144", "-y", "-s", "144x144", "-vcodec", "libx264", output},
+             {"1", "0", "1", "", "", ""}},
+            folder->path());
+        QProcess encoder;
+        encoder.start(folder->filePath("mrqenc"), command);
+        QVERIFY(encoder.waitForFinished(60000));
+        QVERIFY2(encoder.exitCode() == 0, encoder.readAllStandardError().right(600).constData());
+        const auto [topLeft, bottomRight] = cornerGreys(output);
+        QVERIFY2(topLeft > 160 && bottomRight < 80, qPrintable(QString("corners %1, %2").arg(topLeft).arg(bottomRight)));
+    }
 };
 
 QTEST_GUILESS_MAIN(UprightOutputsTest)
