@@ -44,7 +44,9 @@ QString stateText(JobOutcome outcome)
 JobCommandSource commandSourceOf(const QTreeWidgetItem *item)
 {
     const JobRow row = JobRow::of(item);
-    return {row.arguments().toStringList(), row.filterValues()};
+    const JobProperties properties = row.properties();
+    return {row.arguments().toStringList(), row.filterValues(), row.profileFile(), properties.sourceFrameSize,
+            properties.sourceAspect};
 }
 
 } // namespace
@@ -183,7 +185,7 @@ QStringList BatchScheduler::commandFor(const QTreeWidgetItem *item) const
     QList<JobCommandSource> children;
     for (int index = 0; index < item->childCount(); ++index)
         children << commandSourceOf(item->child(index));
-    return buildMergeCommand(commandSourceOf(item).arguments, children, encoder.programFolder());
+    return buildMergeCommand(commandSourceOf(item), children, encoder.programFolder());
 }
 
 void BatchScheduler::onEncoderOutput(const QByteArray &chunk)

@@ -123,6 +123,86 @@ private slots:
         QCOMPARE(arguments, stored);
     }
 
+    void devicePresetJoinsTheCommand_data()
+    {
+        QTest::addColumn<QString>("profileFile");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("output");
+
+        const QStringList x264 = {"-i", "in.avi", "-y", "-vcodec", "libx264", "-fpre", "x264/libx264-superfast.ffpreset",
+                                  "-threads", "0", "out.mp4"};
+        QTest::newRow("the device preset takes the x264 preset's place")
+            << "ipod_h264.format.xml" << x264
+            << QStringList{"-y", "-vcodec", "libx264", "-fpre", "x264/ipod.ffpreset", "-threads", "0", "out.mp4"};
+        QTest::newRow("a codec without preset gets it before the output")
+            << "xbox360_wmv.format.xml" << QStringList{"-i", "in.avi", "-y", "-vcodec", "wmv2", "out.wmv"}
+            << QStringList{"-y", "-vcodec", "wmv2", "-fpre", "x264/xbox360.ffpreset", "out.wmv"};
+        QTest::newRow("a profile of no device keeps the x264 preset")
+            << "mp4_video.format.xml" << x264
+            << QStringList{"-y", "-vcodec", "libx264", "-fpre", "x264/libx264-superfast.ffpreset", "-threads", "0",
+                           "out.mp4"};
+        QTest::newRow("no profile applied") << "" << x264
+                                            << QStringList{"-y", "-vcodec", "libx264", "-fpre",
+                                                           "x264/libx264-superfast.ffpreset", "-threads", "0", "out.mp4"};
+        QTest::newRow("a name that leaves the folder is no device")
+            << "../ipod_h264.format.xml" << x264
+            << QStringList{"-y", "-vcodec", "libx264", "-fpre", "x264/libx264-superfast.ffpreset", "-threads", "0",
+                           "out.mp4"};
+    }
+    void devicePresetJoinsTheCommand()
+    {
+        QFETCH(QString, profileFile);
+        QFETCH(QStringList, arguments);
+        QVERIFY(QDir().mkpath(programFolder + "/x264"));
+        for (const QString &device : {"ipod", "xbox360"})
+            writeFile(programFolder + "/x264/" + device + ".ffpreset", "max_frame_rate=30\n");
+        const QStringList command = buildJobCommand({arguments, unedited, profileFile}, programFolder);
+        QTEST(command.mid(command.indexOf("-y")), "output");
+    }
+
+    void squarePixelsWhereTheCodecDropsTheShape_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("sourceFrameSize");
+        QTest::addColumn<QString>("sourceAspect");
+        QTest::addColumn<QString>("chain");
+
+        const QStringList crop = {"-cropleft", "0", "-croptop", "0", "-cropright", "360", "-cropbottom", "0",
+                                  "-cropWidth", "360", "-cropHeight", "480"};
+        const auto flv = [](const QString &size) {
+            return QStringList{"-y", "-s", size, "-vcodec", "flv", "out.flv"};
+        };
+        QTest::newRow("16:9 DVD at Auto: the height stays, the width follows")
+            << QStringList{"-i", "dvd.vob"} + flv("720x480") << "720x480" << "1.778" << "scale=854:480";
+        QTest::newRow("4:3 DVD at Auto narrows") << QStringList{"-i", "dvd.vob"} + flv("720x480") << "720x480"
+                                                 << "1.333" << "scale=640:480";
+        QTest::newRow("a chosen size holds the picture, centred on black")
+            << QStringList{"-i", "dvd.vob"} + flv("640x480") << "720x480" << "1.778"
+            << "scale=640:360,pad=640:480:0:60";
+        QTest::newRow("a chosen wide size pillarboxes a narrower picture")
+            << QStringList{"-i", "dvd.vob"} + flv("854x480") << "720x480" << "1.333"
+            << "scale=640:480,pad=854:480:107:0";
+        QTest::newRow("a crop keeps its own shown shape")
+            << QStringList{"-i", "dvd.vob"} + crop + flv("720x480") << "720x480" << "1.778"
+            << "crop=360:480:0:0,scale=426:480";
+        QTest::newRow("square pixels: the size as chosen") << QStringList{"-i", "a.mp4"} + flv("1080x1920")
+                                                           << "1080x1920" << "0.563" << "scale=1080:1920";
+        QTest::newRow("a codec that carries the shape: the size as chosen")
+            << QStringList{"-i", "dvd.vob", "-y", "-s", "720x480", "-vcodec", "libx264", "out.flv"} << "720x480"
+            << "1.778" << "scale=720:480";
+        QTest::newRow("unknown aspect: the size as chosen")
+            << QStringList{"-i", "dvd.vob"} + flv("720x480") << "720x480" << "" << "scale=720:480";
+    }
+    void squarePixelsWhereTheCodecDropsTheShape()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, sourceFrameSize);
+        QFETCH(QString, sourceAspect);
+        const QStringList command =
+            buildJobCommand({arguments, unedited, QString(), sourceFrameSize, sourceAspect}, programFolder);
+        QTEST(command.value(command.indexOf("-vf") + 1).remove(",mp=eq2=1.0:1:0:1"), "chain");
+    }
+
     void watermarkPathIsRelativeToTheWorkingFolder()
     {
         // The image lies in another folder than the working folder's tmp.
@@ -204,7 +284,7 @@ private slots:
         QList<JobCommandSource> children;
         for (int index = 0; index < childArguments.size(); ++index)
             children << JobCommandSource{childArguments.at(index), childFilters.at(index)};
-        QCOMPARE(buildMergeCommand(group, children, programFolder), command);
+        QCOMPARE(buildMergeCommand({group, {}}, children, programFolder), command);
     }
 
     void mergeChildCropAndWatermark()
@@ -212,7 +292,7 @@ private slots:
         const QStringList child = {"-i", "a.avi", "-cropleft", "8", "-croptop", "4", "-cropright", "8",
                                    "-cropbottom", "4", "-cropWidth", "624", "-cropHeight", "472", "-y", "-s",
                                    "640x480", "a.mp4"};
-        const QStringList command = buildMergeCommand({"-i", "a.avi", "-y", "-s", "640x480", "-b:v", "1M", "m.mp4"},
+        const QStringList command = buildMergeCommand({{"-i", "a.avi", "-y", "-s", "640x480", "-b:v", "1M", "m.mp4"}},
                                                       {{child, withImages({"1", "0", "1", "", "", "<image>"})}},
                                                       programFolder);
         QCOMPARE(command, (QStringList{"-si", "-y", "-vf",

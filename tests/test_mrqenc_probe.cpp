@@ -100,6 +100,14 @@ private slots:
                                                   << "1.333" << "h264" << "" << "";
         QTest::newRow("non-square pixels") << "pal_16x15.mp4" << true << false << "00:00:02" << "720x576" << "25"
                                            << "1.333" << "h264" << "aac" << "69";
+        QTest::newRow("turned by -90, as a phone held upright: shown upright")
+            << "rotated_270.mov" << true << false << "00:00:01" << "360x640" << "25" << "0.563" << "h264" << "" << "";
+        QTest::newRow("turned by 90") << "rotated_90.mov" << true << false << "00:00:01" << "360x640" << "25"
+                                      << "0.563" << "h264" << "" << "";
+        QTest::newRow("turned by 180: the sides stay") << "rotated_180.mov" << true << false << "00:00:01" << "640x360"
+                                                       << "25" << "1.778" << "h264" << "" << "";
+        QTest::newRow("16:9 DVD of 32:27 pixels") << "dvd_32x27.mp4" << true << false << "00:00:01" << "720x480"
+                                                  << "25" << "1.778" << "h264" << "" << "";
         QTest::newRow("mp3") << "audio.mp3" << false << true << "00:00:04" << "" << "" << "" << "" << "mp3" << "128";
         QTest::newRow("wav keeps its codec note") << "audio.wav" << false << true << "00:00:04" << "" << "" << ""
                                                   << "" << "pcm_s16le ([1][0][0][0] / 0x0001)" << "705";
@@ -119,6 +127,25 @@ private slots:
         QTEST(read.videoCodec, "videoCodec");
         QTEST(read.audioCodec, "audioCodec");
         QTEST(read.audioBitrate, "audioBitrate");
+    }
+
+    // The turned fixtures are only worth their rows above when ffprobe sees their turn.
+    void turnedFixturesCarryTheirTurn_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("rotation");
+        QTest::newRow("90") << "rotated_90.mov" << "90";
+        QTest::newRow("180") << "rotated_180.mov" << "-180";
+        QTest::newRow("270") << "rotated_270.mov" << "-90";
+    }
+    void turnedFixturesCarryTheirTurn()
+    {
+        QFETCH(QString, file);
+        QProcess ffprobe;
+        ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream_side_data=rotation",
+                                  "-of", "csv=p=0", mediaPath(file)});
+        QVERIFY(ffprobe.waitForFinished(30000));
+        QTEST(QString::fromLatin1(ffprobe.readAllStandardOutput()).remove(',').trimmed(), "rotation");
     }
 
     void linesHaveTheFixedForm_data()

@@ -1,7 +1,9 @@
 // The encoder's translation rules, checked on their own without running ffmpeg.
 #include "commandline.h"
+#include "devicepreset.h"
 #include "filterchain.h"
 #include "jobarguments.h"
+#include "mediafacts.h"
 #include "mergegraph.h"
 #include "messages.h"
 #include "preflight.h"
@@ -92,12 +94,13 @@ private slots:
                                                  "-acodec", "libfaac", "-ar", "44100", "-ab", "128K", "-ac", "2", "/out.mp4"}
                                   << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -vf scale=640:480 -b:v 800k "
                                      "-r 25 -aspect 640:480 -vcodec libx264 -preset superfast -threads 0 -acodec aac "
-                                     "-ar 44100 -b:a 128k -ac 2 -pix_fmt yuv420p -map 0:V:0? -map 0:a:0? /out.mp4"
+                                     "-ar 44100 -b:a 128k -ac 2 -pix_fmt yuv420p -movflags +faststart -map 0:V:0? "
+                                     "-map 0:a:0? /out.mp4"
                                   << 0;
         QTest::newRow("a picture format in the list wins")
             << QStringList{"-i", "/in.mp4", "-y", "-vcodec", "libx264", "-pix_fmt", "yuv444p", "-acodec", "aac", "/out.mp4"}
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -vcodec libx264 -pix_fmt yuv444p -acodec aac "
-               "-map 0:V:0? -map 0:a:0? /out.mp4"
+               "-movflags +faststart -map 0:V:0? -map 0:a:0? /out.mp4"
             << 0;
         QTest::newRow("no picture format of our own for other codecs")
             << QStringList{"-i", "/in.mp4", "-y", "-vcodec", "mjpeg", "-acodec", "aac", "/out.avi"}
@@ -119,15 +122,29 @@ private slots:
         QTest::newRow("unusable values dropped")
             << QStringList{"-i", "/in.mp4", "-y", "-b:v", "Auto", "-r", "Auto", "-aspect", "0:0", "-vcodec", "",
                            "-acodec", "aac", "-ar", "x", "-ab", "", "-ac", "3", "/out.mp4"}
-            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -acodec aac -map 0:V:0? -map 0:a:0? /out.mp4" << 6;
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -acodec aac -movflags +faststart -map 0:V:0? "
+               "-map 0:a:0? /out.mp4"
+            << 6;
         QTest::newRow("relative names stay files")
             << QStringList{"-i", "concat:a|b.mp4", "-y", "-fpre", "own.ffpreset", "-out.mp4"}
-            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i file:concat:a|b.mp4 -fpre own.ffpreset -map 0:V:0? "
-               "-map 0:a:0? file:-out.mp4"
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i file:concat:a|b.mp4 -fpre own.ffpreset -movflags +faststart "
+               "-map 0:V:0? -map 0:a:0? file:-out.mp4"
             << 0;
         QTest::newRow("AMR-NB in 3GP becomes AAC")
             << QStringList{"-i", "/in.mp4", "-y", "-acodec", "libopencore_amrnb", "/out.3gp"}
-            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -acodec aac -map 0:V:0? -map 0:a:0? /out.3gp" << 1;
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -acodec aac -movflags +faststart -map 0:V:0? "
+               "-map 0:a:0? /out.3gp"
+            << 1;
+        QTest::newRow("MOV and M4V keep their index at the front too, in any case")
+            << QStringList{"-i", "/in.mp4", "-y", "-acodec", "aac", "/out.MOV"}
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -acodec aac -movflags +faststart -map 0:V:0? "
+               "-map 0:a:0? /out.MOV"
+            << 0;
+        QTest::newRow("the list's own index flags win")
+            << QStringList{"-i", "/in.mp4", "-y", "-movflags", "+frag_keyframe", "/out.m4v"}
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -movflags +frag_keyframe -map 0:V:0? -map 0:a:0? "
+               "/out.m4v"
+            << 0;
     }
     void plainCommands()
     {
@@ -320,6 +337,158 @@ private slots:
     {
         QFETCH(QString, line);
         QTEST(QString::fromStdString(probe::normaliseVideoLine(line.toStdString())), "expected");
+    }
+
+    void turnedPicturesAreDescribedAsShown_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<double>("rotation");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("phone held upright (-90)") << "1920x1080 [SAR 1:1 DAR 16:9]" << -90.0 << "1080x1920 [SAR 1:1 DAR 9:16]";
+        QTest::newRow("90") << "1920x1080 [SAR 1:1 DAR 16:9]" << 90.0 << "1080x1920 [SAR 1:1 DAR 9:16]";
+        QTest::newRow("270 of non-square pixels") << "720x480 [SAR 32:27 DAR 16:9]" << 270.0
+                                                  << "480x720 [SAR 27:32 DAR 9:16]";
+        QTest::newRow("180 keeps the sides") << "1920x1080 [SAR 1:1 DAR 16:9]" << -180.0 << "1920x1080 [SAR 1:1 DAR 16:9]";
+        QTest::newRow("no aspect given") << "640x360" << 90.0 << "360x640";
+    }
+    void turnedPicturesAreDescribedAsShown()
+    {
+        QFETCH(QString, size);
+        QFETCH(double, rotation);
+        QFETCH(QString, shown);
+        const QString head = "  Stream #0:0: Video: h264 (High), yuv420p, ";
+        const QString line = head + size + ", 25 tbr, 12800 tbn";
+        QCOMPARE(QString::fromStdString(probe::normaliseVideoLine(line.toStdString(), rotation)),
+                 head + shown + ", 25 tbr, 12800 tbn");
+    }
+
+    void eachStreamKeepsItsOwnTurn()
+    {
+        const std::string ffmpegText =
+            "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '/m/phone.mov':\n"
+            "  Duration: 00:00:01.00, start: 0.000000, bitrate: 620 kb/s\n"
+            "  Stream #0:0[0x1]: Video: h264 (High) (avc1 / 0x31637661), yuv420p(progressive), 1920x1080 [SAR 1:1 DAR "
+            "16:9], 612 kb/s, 30 fps, 30 tbr, 12800 tbn (default)\n"
+            "    Metadata:\n"
+            "      rotate          : 90\n"
+            "    Side data:\n"
+            "      displaymatrix: rotation of -90.00 degrees\n"
+            "  Stream #0:1[0x2]: Video: h264 (High) (avc1 / 0x31637661), yuv420p(progressive), 640x360 [SAR 1:1 DAR "
+            "16:9], 99 kb/s, 30 fps, 30 tbr, 12800 tbn\n"
+            "  Stream #0:2[0x3]: Video: mjpeg, yuvj420p(pc), 320x240, 25 tbr, 25 tbn\n"
+            "    Metadata:\n"
+            "      rotate          : 180\n";
+        const QString normalised =
+            QString::fromStdString(probe::normalise(ffmpegText, "/m/phone.mov", "/m/phone.mov", {}));
+        QVERIFY2(normalised.contains("yuv420p, 1080x1920 [SAR 1:1 DAR 9:16], 30 tbr"), qPrintable(normalised));
+        QVERIFY2(normalised.contains("yuv420p, 640x360 [SAR 1:1 DAR 16:9], 30 tbr"), qPrintable(normalised));
+        QVERIFY2(normalised.contains("yuvj420p, 320x240, 25 tbr"), qPrintable(normalised));
+    }
+
+    void factsFollowTheShownPicture_data()
+    {
+        QTest::addColumn<QString>("sideData");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("display matrix -90") << "rotation=-90\n" << "360x640 27:32";
+        QTest::newRow("rotate flag 270") << "TAG:rotate=270\n" << "360x640 27:32";
+        QTest::newRow("the matrix wins over the flag") << "TAG:rotate=90\nrotation=180\n" << "640x360 32:27";
+        QTest::newRow("unturned") << "" << "640x360 32:27";
+    }
+    void factsFollowTheShownPicture()
+    {
+        QFETCH(QString, sideData);
+        const media::Facts facts = media::parseFacts(
+            ("codec_type=video\nwidth=640\nheight=360\nsample_aspect_ratio=32:27\nr_frame_rate=25/1\n" + sideData +
+             "duration=1.0\n")
+                .toStdString());
+        QTEST(QString("%1x%2 %3").arg(facts.width).arg(facts.height).arg(QString::fromStdString(facts.sampleAspect)),
+              "expected");
+    }
+
+    void devicePresetsNameLimits()
+    {
+        const auto limits = device::parse("# A device\npreset=superfast\nprofile=baseline\nlevel=3.0\n"
+                                          "max_size=640x480\nmax_frame_rate=30\nmax_video_bitrate=1500\n"
+                                          "audio_codec=aac\nmax_audio_bitrate=160\nmax_sample_rate=48000\n"
+                                          "max_channels=2\n");
+        QVERIFY(limits);
+        QCOMPARE(QString::fromStdString(limits->x264Preset), QString("superfast"));
+        QCOMPARE(QString::fromStdString(limits->h264Profile), QString("baseline"));
+        QCOMPARE(limits->largestFrame->width, 640);
+        QCOMPARE(*limits->frameRate, 30.0);
+        QCOMPARE(*limits->videoKilobits, 1500L);
+        QCOMPARE(*limits->channels, 2L);
+        // An ordinary preset names no limit: it stays ffmpeg's.
+        QVERIFY(!device::parse("preset=superfast\n# max_size=640x480\n"));
+    }
+
+    void deviceFrameRates_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("59.94 halves exactly") << "" << "60000/1001" << "30000/1001";
+        QTest::newRow("50 halves") << "" << "50/1" << "25/1";
+        QTest::newRow("120 keeps every fourth") << "" << "120" << "30";
+        QTest::newRow("30 stays") << "" << "30000/1001" << "(none)";
+        QTest::newRow("a chosen rate is used, not the source's") << "25" << "60/1" << "(none)";
+        QTest::newRow("a chosen rate above the limit halves too") << "60" << "25/1" << "30";
+        QTest::newRow("unknown source rate") << "" << "0/0" << "(none)";
+    }
+    void deviceFrameRates()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, source);
+        device::Limits limits;
+        limits.frameRate = 30;
+        const std::optional<std::string> chosenRate = chosen.isEmpty() ? std::nullopt : std::optional(chosen.toStdString());
+        QTEST(optional(device::fittedFrameRate(limits, chosenRate, source.toStdString())), "expected");
+    }
+
+    void deviceFrameSizes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fits") << 640 << 480 << "(none)";
+        QTest::newRow("wide: the width holds") << 1920 << 1080 << "640x360";
+        QTest::newRow("upright: the height holds") << 1080 << 1920 << "270x480";
+        QTest::newRow("tall of the box's shape") << 1280 << 960 << "640x480";
+    }
+    void deviceFrameSizes()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        device::Limits limits;
+        limits.largestFrame = filters::FrameSize{640, 480};
+        const auto fitted = device::fittedFrameSize(limits, {width, height});
+        QTEST(fitted ? QString("%1x%2").arg(fitted->width).arg(fitted->height) : QString("(none)"), "expected");
+    }
+
+    void deviceOptions_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("x264: preset, profile, capped rates, sound within")
+            << QStringList{"-b:v", "2000k", "-vcodec", "libx264", "-fpre", "x264/ipod.ffpreset", "-acodec", "aac",
+                           "-ar", "96000", "-b:a", "256k", "-ac", "6"}
+            << "-b:v 1500k -vcodec libx264 -acodec aac -ar 48000 -b:a 160k -ac 2 -r 30000/1001 -preset superfast "
+               "-profile:v baseline -maxrate 1500k -bufsize 1500k";
+        QTest::newRow("other codecs: no x264 options; missing sound values set")
+            << QStringList{"-b:v", "800k", "-vcodec", "wmv2", "-fpre", "x264/xbox360.ffpreset", "-acodec", "wmav2"}
+            << "-b:v 800k -vcodec wmv2 -acodec wmav2 -r 30000/1001 -maxrate 1500k -bufsize 1500k -ar 48000 -ac 2";
+        QTest::newRow("no picture: sound only")
+            << QStringList{"-vn", "-acodec", "aac", "-ac", "1", "-fpre", "x264/ipod.ffpreset"}
+            << "-vn -acodec aac -ac 1 -ar 48000";
+    }
+    void deviceOptions()
+    {
+        QFETCH(QStringList, options);
+        const auto limits = device::parse("preset=superfast\nprofile=baseline\nmax_video_bitrate=1500\n"
+                                          "max_audio_bitrate=160\nmax_sample_rate=48000\nmax_channels=2\n");
+        std::vector<std::string> arguments = toList(options);
+        device::fitOutputOptions(*limits, std::string("30000/1001"), arguments);
+        QTEST(joined(arguments), "expected");
     }
 
     void probeTextKeepsOnlyWhatIsRead()

@@ -59,6 +59,13 @@ constexpr AudioCodecRow audioCodecTable[] = {
     {"AMR", "libopencore_amrnb"},
     {"amr", "libopencore_amrnb"},
 };
+
+// Found by converting a 720x480 source of 32:27 pixels with every video codec
+// of the catalogue into each container it is offered in (MP4, MOV, M4V, MKV,
+// AVI, FLV, 3GP, ASF, WMV, MPG, TS) and reading the shown aspect back. Only
+// the FLV codec (Sorenson H.263) loses the pixel shape, in any container; H.264
+// in FLV keeps it in its own stream.
+const char *const pixelShapeDroppingEncoders[] = {"flv"};
 }
 
 VideoCodecChoice videoCodecArguments(const QString &videoCodecText)
@@ -77,4 +84,13 @@ QString audioCodecName(const QString &audioCodecText)
             return QString::fromLatin1(row.encoderName);
     }
     return QString();
+}
+
+bool dropsPixelShape(const QString &videoEncoderName)
+{
+    for (const char *encoder : pixelShapeDroppingEncoders) {
+        if (videoEncoderName == QLatin1String(encoder))
+            return true;
+    }
+    return false;
 }

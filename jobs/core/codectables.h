@@ -16,3 +16,7 @@ VideoCodecChoice videoCodecArguments(const QString &videoCodecText);
 
 // The encoder's audio codec name; "" for an unknown or empty display name.
 QString audioCodecName(const QString &audioCodecText);
+
+// True for the encoders whose pictures carry no pixel shape, so that a
+// picture of non-square pixels comes out too narrow or too wide.
+bool dropsPixelShape(const QString &videoEncoderName);

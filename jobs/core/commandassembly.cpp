@@ -1,9 +1,12 @@
 #include "commandassembly.h"
 
+#include "codectables.h"
 #include "jobarguments.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -58,6 +61,86 @@ std::optional<QString> frameSizeOf(const QStringList &list)
     const QString width = cut < 0 ? size : size.left(cut);
     const QString height = cut < 0 ? size : size.mid(cut + 1);
     return QString("%1:%2").arg(width.toInt()).arg(height.toInt());
+}
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+// "WxH" with both sides above 0.
+std::optional<PictureSize> pictureSizeOf(const QString &text)
+{
+    const QStringList sides = text.split('x');
+    if (sides.size() != 2 || sides.at(0).toInt() <= 0 || sides.at(1).toInt() <= 0)
+        return std::nullopt;
+    return PictureSize{sides.at(0).toInt(), sides.at(1).toInt()};
+}
+
+// The width of a source pixel over its height; none for square pixels or
+// when the source does not tell.
+std::optional<double> pixelShapeOf(const JobCommandSource &job)
+{
+    const std::optional<PictureSize> size = pictureSizeOf(job.sourceFrameSize);
+    bool isNumber = false;
+    const double displayAspect = job.sourceAspect.toDouble(&isNumber);
+    if (!size || !isNumber || displayAspect <= 0)
+        return std::nullopt;
+    const double shape = displayAspect * size->height / size->width;
+    return std::abs(shape - 1) < 0.01 ? std::nullopt : std::optional<double>(shape);
+}
+
+int evenSide(double side, int largest)
+{
+    return qBound(2, int(std::lround(side / 2)) * 2, largest);
+}
+
+// 'region' of the source, of pixels shaped 'pixelShape', in square pixels at
+// 'target': its height for "Auto", else inside it, centred on black.
+QString squarePixelFilters(double pixelShape, PictureSize region, PictureSize target, bool automatic)
+{
+    const double shown = region.width * pixelShape / region.height;
+    if (automatic)
+        return QString("scale=%1:%2").arg(evenSide(target.height * shown, INT_MAX)).arg(target.height);
+    const bool widerThanShown = target.width > target.height * shown;
+    const PictureSize inside = widerThanShown
+                                   ? PictureSize{evenSide(target.height * shown, target.width), target.height}
+                                   : PictureSize{target.width, evenSide(target.width / shown, target.height)};
+    return QString("scale=%1:%2,pad=%3:%4:%5:%6")
+        .arg(inside.width)
+        .arg(inside.height)
+        .arg(target.width)
+        .arg(target.height)
+        .arg((target.width - inside.width) / 2)
+        .arg((target.height - inside.height) / 2);
+}
+
+// The scale to the job's frame size 'size' ("W:H"); in square pixels when its
+// codec drops the pixel shape of a source whose pixels are not square.
+QString scaleFilter(const JobCommandSource &job, const std::optional<CropBox> &crop, const QString &size)
+{
+    const QString plain = "scale=" + size;
+    const std::optional<double> shape = pixelShapeOf(job);
+    const std::optional<PictureSize> target = pictureSizeOf(QString(size).replace(':', 'x'));
+    if (!shape || !target || !dropsPixelShape(valueAfter(job.arguments, "-vcodec")))
+        return plain;
+    const PictureSize region = crop && crop->width > 0 && crop->height > 0 ? PictureSize{crop->width, crop->height}
+                                                                          : *pictureSizeOf(job.sourceFrameSize);
+    const bool automatic = valueAfter(job.arguments, "-s") == job.sourceFrameSize;
+    return squarePixelFilters(*shape, region, *target, automatic);
+}
+
+// The device preset replaces the codec's "-fpre" value, or joins the output
+// options when the codec has none.
+void useDevicePreset(QStringList &command, const QString &preset)
+{
+    if (preset.isEmpty())
+        return;
+    const qsizetype at = command.indexOf("-fpre", command.indexOf("-y") + 1);
+    if (at >= 0 && at + 1 < command.size() - 1)
+        command[at + 1] = preset;
+    else
+        insertOption(command, command.size() - 1, "-fpre", preset);
 }
 
 QString cropFilter(const CropBox &crop)
@@ -177,6 +260,16 @@ QStringList mergeOutputOptions(const QStringList &groupArguments)
 
 } // namespace
 
+QString devicePresetOf(const QString &profileFile, const QString &workingFolder)
+{
+    static const QRegularExpression deviceName(QStringLiteral("^([a-z0-9]+)_"));
+    const QRegularExpressionMatch device = deviceName.match(profileFile);
+    if (!device.hasMatch())
+        return {};
+    const QString preset = QStringLiteral("x264/") + device.captured(1) + QStringLiteral(".ffpreset");
+    return QFileInfo(QDir(workingFolder).filePath(preset)).isFile() ? preset : QString();
+}
+
 QStringList buildJobCommand(const JobCommandSource &job, const QString &workingFolder)
 {
     QStringList command = job.arguments;
@@ -184,11 +277,12 @@ QStringList buildJobCommand(const JobCommandSource &job, const QString &workingF
     const std::optional<CropBox> crop = cropOf(command);
     const std::optional<QString> size = frameSizeOf(command);
     removePseudoOptions(command);
+    useDevicePreset(command, devicePresetOf(job.profileFile, workingFolder));
 
     const QString chain = joinFilters({
         watermarkFilter(job.filterValues, crop.value_or(CropBox{}), workingFolder),
         crop ? cropFilter(*crop) : QString(),
-        size ? "scale=" + *size : QString(),
+        size ? scaleFilter(job, crop, *size) : QString(),
         colourFilter(job.filterValues),
     });
     const int inputIndex = command.indexOf("-i");
@@ -197,13 +291,15 @@ QStringList buildJobCommand(const JobCommandSource &job, const QString &workingF
     return command;
 }
 
-QStringList buildMergeCommand(const QStringList &groupArguments, const QList<JobCommandSource> &children,
+QStringList buildMergeCommand(const JobCommandSource &group, const QList<JobCommandSource> &children,
                               const QString &workingFolder)
 {
+    const QStringList &groupArguments = group.arguments;
     const std::optional<QString> commonSize = mergeCommonSize(groupArguments, children);
     QStringList command = {"-si", "-y"};
     for (const JobCommandSource &child : children)
         command += mergeChildPart(child, commonSize, workingFolder);
     command += mergeOutputOptions(groupArguments);
+    useDevicePreset(command, devicePresetOf(group.profileFile, workingFolder));
     return command;
 }

@@ -13,16 +13,32 @@
 
 // What a job row holds for its command.
 struct JobCommandSource {
-    QStringList arguments;    // the job's argument list, output path last
-    QStringList filterValues; // saturation, brightness, contrast, preview source, reserved name, watermark image
+    QStringList arguments;       // the job's argument list, output path last
+    QStringList filterValues {}; // saturation, brightness, contrast, preview source, reserved name, watermark image
+    QString profileFile {};      // the job's profile file in "profiles/"; empty when none was applied
+    QString sourceFrameSize {};  // "WxH" as the picture is shown; empty for sound alone
+    QString sourceAspect {};     // the source's display aspect as a decimal ("1.778")
 };
 
+// The preset of a device profile: "x264/<device>.ffpreset" in the working
+// folder, the device being the profile file's name up to its first "_"
+// ("ipod" of "ipod_h264.format.xml"). Empty when there is no such file.
+QString devicePresetOf(const QString &profileFile, const QString &workingFolder);
+
 // The command of a plain job. 'workingFolder' is the folder the encoder runs
-// in (the program folder); the watermark image is named relative to it.
+// in (the program folder); the watermark image is named relative to it. A
+// device profile's preset takes the place of the codec's "-fpre" (or is
+// added), so that the encoder keeps the output within the device's limits.
+// When the video codec drops the pixel shape (see dropsPixelShape) and the
+// source's pixels are not square, the picture is scaled to square pixels in
+// its shown proportions: for the frame size "Auto" (the source's size) the
+// height stays and the width follows; a chosen size holds the picture inside
+// it, centred on black.
 QStringList buildJobCommand(const JobCommandSource &job, const QString &workingFolder);
 
 // The command of a merge group: "-si", "-y", then each child's trim options,
 // "-vf" with its chain (scaled to the group's common size), "-i" and its input,
-// then the group's output options and output path.
-QStringList buildMergeCommand(const QStringList &groupArguments, const QList<JobCommandSource> &children,
+// then the group's output options and output path; the group's device
+// profile gives its preset as for a plain job.
+QStringList buildMergeCommand(const JobCommandSource &group, const QList<JobCommandSource> &children,
                               const QString &workingFolder);

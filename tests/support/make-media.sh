@@ -32,6 +32,23 @@ numbered="color=c=black:size=64x48:rate=25:duration=4,format=yuv420p,geq=lum='2*
 ff -f lavfi -i "$numbered" -f lavfi -i "$tone" -c:v ffv1 -c:a pcm_s16le frame_numbers.mkv
 ff -i frame_numbers.mkv -c:v mpeg2video -g 1 -q:v 1 -c:a mp2 -f mpegts frame_numbers.ts
 ff -f lavfi -i "testsrc=size=320x240:rate=30:duration=2" -f lavfi -i "sine=duration=2" -ac 6 -c:v libx264 -preset ultrafast -pix_fmt yuv420p10le -c:a aac -shortest tenbit_51.mp4
+# Pictures turned by their display matrix (the mov muxer's "rotate" flag),
+# each showing upright a white mark in its top-left corner; 270 is the -90 of
+# a phone held upright.
+mark="drawbox=x=0:y=0:w=72:h=72:color=white:t=fill"
+portrait="color=c=black:size=360x640:rate=25:duration=1,$mark"
+landscape="color=c=black:size=640x360:rate=25:duration=1,$mark"
+for turn in "90 $portrait transpose=1" "270 $portrait transpose=2" "180 $landscape hflip,vflip"; do
+    read -r degrees upright stored <<< "$turn"
+    ff -f lavfi -i "$upright" -vf "$stored" -c:v libx264 -preset ultrafast -pix_fmt yuv420p stored.mp4
+    ff -i stored.mp4 -c copy -metadata:s:v rotate="$degrees" -f mov "rotated_$degrees.mov"
+done
+rm stored.mp4
+# A 16:9 DVD picture: 720x480 of 32:27 pixels, with the same mark.
+ff -f lavfi -i "color=c=black:size=720x480:rate=25:duration=1,$mark,setsar=32/27" -c:v libx264 -preset ultrafast -pix_fmt yuv420p dvd_32x27.mp4
+# What a device profile must bring within its limits: 1080p at 59.94 frames
+# per second, 10-bit, 5.1 sound.
+ff -f lavfi -i "testsrc2=size=1920x1080:rate=60000/1001:duration=1" -f lavfi -i "sine=frequency=440:duration=1" -af "pan=5.1|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0" -c:v libx264 -preset ultrafast -pix_fmt yuv420p10le -c:a aac -shortest device_source.mp4
 printf '1\n00:00:00,000 --> 00:00:01,000\nNo pictures, no sound.\n' > subtitles_only.srt
 ff -i subtitles_only.srt subtitles_only.mkv
 head -c 3000 h264_aac.mp4 > truncated.mp4

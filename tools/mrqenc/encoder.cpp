@@ -2,6 +2,7 @@
 
 #include "childprocess.h"
 #include "commandline.h"
+#include "devicepreset.h"
 #include "mediafacts.h"
 #include "mergegraph.h"
 #include "messages.h"
@@ -99,6 +100,37 @@ std::optional<std::string> inputChain(const job::Job &job, const job::Input &inp
     return preflight::watermarkProblem(chain);
 }
 
+// The limits of the device preset the job names with "-fpre", if it names one.
+std::optional<device::Limits> deviceLimitsOf(const job::Job &job)
+{
+    const std::optional<std::string> preset = job::outputValue(job, "-fpre");
+    return preset ? device::read(*preset) : std::nullopt;
+}
+
+// A plain job's picture and options brought within the device's limits; the
+// source is asked for what the job leaves open.
+void fitPlainJob(const device::Limits &limits, const job::Job &job, filters::Chain &chain,
+                 job::OutputTranslation &output)
+{
+    const media::Facts facts = media::factsOf(job.inputs.front().path, child::Clock::now() + factsBudget);
+    const filters::FrameSize size = chain.outputSize.value_or(filters::FrameSize{facts.width, facts.height});
+    if (const auto fitted = device::fittedFrameSize(limits, size))
+        chain.scaleTo(*fitted);
+    device::fitOutputOptions(limits, device::fittedFrameRate(limits, job::outputValue(job, "-r"), facts.frameRate),
+                             output.arguments);
+}
+
+// A merge's common picture and options brought within the device's limits.
+void fitMerge(const device::Limits &limits, merge::Picture &picture, job::OutputTranslation &output)
+{
+    if (const auto fitted = device::fittedFrameSize(limits, picture.size))
+        picture.size = *fitted;
+    const std::optional<std::string> rate = device::fittedFrameRate(limits, std::nullopt, picture.frameRate);
+    if (rate)
+        picture.frameRate = *rate;
+    device::fitOutputOptions(limits, rate, output.arguments);
+}
+
 } // namespace
 
 int probe(const std::string &path)
@@ -127,6 +159,8 @@ int convert(const std::vector<std::string> &arguments)
     filters::Chain chain;
     if (auto problem = inputChain(job, job.inputs.front(), chain, output.warnings))
         return fail(*problem);
+    if (const auto limits = deviceLimitsOf(job))
+        fitPlainJob(*limits, job, chain, output);
     if (auto problem = pictureProblem(job, chain.outputSize))
         return fail(*problem);
     return handOver(command::plain(job, chain, output), output.warnings);
@@ -149,7 +183,9 @@ int merge(const std::vector<std::string> &arguments)
         anyPicture = anyPicture || parts[i].facts.hasVideo;
     }
     const bool audioOnly = job::hasOutputOption(job, "-vn") || !anyPicture;
-    const merge::Picture picture = merge::commonPicture(job::outputValue(job, "-r"), parts);
+    merge::Picture picture = merge::commonPicture(job::outputValue(job, "-r"), parts);
+    if (const auto limits = deviceLimitsOf(job))
+        fitMerge(*limits, picture, output);
     if (auto problem = pictureProblem(job, picture.size))
         return fail(*problem);
     return handOver(command::merged(job, merge::graph(parts, picture, audioOnly), audioOnly, output), output.warnings);

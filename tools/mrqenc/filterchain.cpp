@@ -79,6 +79,18 @@ std::string Chain::watermarkOver(const std::string &picture, const std::string &
     return picture + text::join(colour, ",") + coloured + ";" + overlayPart(*watermark, "[logo" + number + "]", coloured);
 }
 
+void Chain::scaleTo(FrameSize size)
+{
+    const std::string scale = "scale=" + std::to_string(size.width) + ":" + std::to_string(size.height);
+    if (scaleIndex) {
+        filters[*scaleIndex] = scale;
+    } else {
+        scaleIndex = filters.size();
+        filters.push_back(scale);
+    }
+    outputSize = size;
+}
+
 std::string Chain::simpleGraph() const
 {
     std::vector<std::string> parts = watermark ? std::vector<std::string>{watermarkOver("[in]", "")} : colour;

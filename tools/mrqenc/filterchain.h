@@ -29,6 +29,8 @@ struct Chain {
     std::optional<FrameSize> cropSize;    // of the last crop
 
     bool empty() const { return !watermark && colour.empty() && filters.empty(); }
+    // The picture leaves the chain at 'size': its scale becomes one to it, or one is added.
+    void scaleTo(FrameSize size);
     // One filter graph for -vf, the picture arriving as [in].
     std::string simpleGraph() const;
     // The same filters for input number index of a merge, scaled to size,

@@ -50,6 +50,7 @@ public:
         for (const Option &option : job.outputOptions)
             translate(option);
         playablePictureFormat();
+        indexAtFront();
         return result;
     }
 
@@ -147,6 +148,18 @@ private:
         if (videoDisabled || !codec || !deviceCodecs.count(*codec) || hasOutputOption(job, "-pix_fmt"))
             return;
         keep("-pix_fmt", std::string("yuv420p"));
+    }
+
+    // MP4-family outputs get their index at the front, so that they play
+    // while they are still being copied or downloaded.
+    void indexAtFront()
+    {
+        static const std::vector<std::string> endings = {".mp4", ".mov", ".m4v", ".3gp"};
+        const std::string path = text::lowered(job.outputPath);
+        const bool mp4Family = std::any_of(endings.begin(), endings.end(),
+                                           [&](const std::string &ending) { return text::endsWith(path, ending); });
+        if (mp4Family && !hasOutputOption(job, "-movflags"))
+            keep("-movflags", std::string("+faststart"));
     }
 
     void preset(const std::string &value)

@@ -1,5 +1,6 @@
 #include "mediafacts.h"
 
+#include "probetext.h"
 #include "textutil.h"
 
 #include <algorithm>
@@ -24,7 +25,15 @@ struct StreamEntry {
     int height = 0;
     std::string frameRate;
     std::string sampleAspect;
+    double rotation = 0;
 };
+
+// "N:D" as "D:N"; other text as it is.
+std::string turnedAspect(const std::string &sampleAspect)
+{
+    const std::vector<std::string> sides = text::split(sampleAspect, ':');
+    return sides.size() == 2 ? sides[1] + ":" + sides[0] : sampleAspect;
+}
 
 } // namespace
 
@@ -39,7 +48,7 @@ Facts parseFacts(const std::string &ffprobeText)
         const std::string key = line.substr(0, equals);
         const std::string value = text::trimmed(line.substr(equals + 1));
         if (key == "codec_type")
-            streams.push_back({value, false, 0, 0, {}, {}});
+            streams.push_back({value, false, 0, 0, {}, {}, 0});
         else if (key == "duration")
             facts.durationSeconds = text::toNumber(value).value_or(facts.durationSeconds);
         else if (streams.empty())
@@ -54,15 +63,18 @@ Facts parseFacts(const std::string &ffprobeText)
             streams.back().frameRate = value;
         else if (key == "sample_aspect_ratio")
             streams.back().sampleAspect = value;
+        else if (key == "rotation" || (key == "TAG:rotate" && streams.back().rotation == 0))
+            streams.back().rotation = text::toNumber(value).value_or(0);
     }
     for (const StreamEntry &stream : streams) {
         facts.hasAudio = facts.hasAudio || stream.type == "audio";
         if (stream.type == "video" && !stream.coverArt && !facts.hasVideo) {
             facts.hasVideo = true;
-            facts.width = stream.width;
-            facts.height = stream.height;
+            const bool turned = probe::isQuarterTurn(stream.rotation);
+            facts.width = turned ? stream.height : stream.width;
+            facts.height = turned ? stream.width : stream.height;
             facts.frameRate = stream.frameRate;
-            facts.sampleAspect = stream.sampleAspect;
+            facts.sampleAspect = turned ? turnedAspect(stream.sampleAspect) : stream.sampleAspect;
         }
     }
     return facts;
@@ -72,7 +84,8 @@ Facts factsOf(const std::string &path, child::Clock::time_point deadline)
 {
     const std::string out = child::runAndCollect(
         {ffprobeProgram, "-v", "error", "-show_entries",
-         "format=duration:stream=codec_type,width,height,r_frame_rate,sample_aspect_ratio:stream_disposition=attached_pic", "-of",
+         "format=duration:stream=codec_type,width,height,r_frame_rate,sample_aspect_ratio:stream_tags=rotate:"
+         "stream_side_data=rotation:stream_disposition=attached_pic", "-of",
          "default=nw=1", fileArgument(path)},
         child::Channel::StandardOutput, deadline);
     return parseFacts(out);

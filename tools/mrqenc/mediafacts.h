@@ -18,10 +18,10 @@ struct Facts {
     bool hasVideo = false; // a real picture stream, not cover art
     bool hasAudio = false;
     double durationSeconds = 0;
-    int width = 0;
+    int width = 0;  // as shown: a quarter turn of the display matrix swaps the sides
     int height = 0;
     std::string frameRate;    // as ffprobe gives it, e.g. "25/1"
-    std::string sampleAspect; // as ffprobe gives it, e.g. "4:3"; "0:1" or "N/A" when unknown
+    std::string sampleAspect; // as ffprobe gives it, e.g. "4:3" (turned with the picture); "0:1" or "N/A" when unknown
 };
 
 Facts factsOf(const std::string &path, child::Clock::time_point deadline);

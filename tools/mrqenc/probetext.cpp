@@ -2,6 +2,7 @@
 
 #include "textutil.h"
 
+#include <cmath>
 #include <regex>
 #include <vector>
 
@@ -123,7 +124,48 @@ std::string echoedName(const std::string &path)
     return name;
 }
 
-std::string normaliseVideoLine(const std::string &line)
+namespace {
+
+// "1920x1080" as "1080x1920", "SAR 32:27 DAR 16:9" as "SAR 27:32 DAR 9:16".
+std::string turnedSize(const std::string &size)
+{
+    static const std::regex pair(R"((\d+)([x:])(\d+))");
+    return std::regex_replace(size, pair, "$3$2$1");
+}
+
+std::optional<double> degreesAfter(const std::string &line, const std::string &marker)
+{
+    const size_t at = line.find(marker);
+    if (at == std::string::npos)
+        return std::nullopt;
+    const std::vector<std::string> words = text::split(text::trimmed(line.substr(at + marker.size())), ' ');
+    return text::toNumber(words.front());
+}
+
+} // namespace
+
+bool isQuarterTurn(double rotationDegrees)
+{
+    const long quarters = std::lround(rotationDegrees / 90);
+    return std::fabs(rotationDegrees - 90.0 * quarters) < 1 && quarters % 2 != 0;
+}
+
+double shownRotation(const std::vector<std::string> &linesAfterStream)
+{
+    std::optional<double> flag;
+    for (const std::string &line : linesAfterStream) {
+        const std::string content = text::trimmed(line);
+        if (text::startsWith(content, "Stream #") || text::startsWith(content, "Input #"))
+            break;
+        if (const auto matrix = degreesAfter(content, "displaymatrix: rotation of"))
+            return *matrix;
+        if (text::startsWith(content, "rotate ") && !flag)
+            flag = degreesAfter(content, ":");
+    }
+    return flag.value_or(0);
+}
+
+std::string normaliseVideoLine(const std::string &line, double rotationDegrees)
 {
     const size_t at = line.find(videoMarker);
     if (at == std::string::npos)
@@ -142,8 +184,10 @@ std::string normaliseVideoLine(const std::string &line)
     }
     std::vector<std::string> rebuilt{withoutCodecTag(fields.front())};
     rebuilt.push_back(sizeIndex > 1 ? pixelFormatName(fields[1]) : "unknown");
-    if (sizeIndex < fields.size())
-        rebuilt.push_back(size.str(1) + (size[2].matched ? " " + text::trimmed(size.str(2)) : ""));
+    if (sizeIndex < fields.size()) {
+        const std::string stored = size.str(1) + (size[2].matched ? " " + text::trimmed(size.str(2)) : "");
+        rebuilt.push_back(isQuarterTurn(rotationDegrees) ? turnedSize(stored) : stored);
+    }
     if (const auto rate = rateOf(fields, "tbr"))
         rebuilt.push_back(*rate + " tbr");
     else if (const auto fps = rateOf(fields, "fps"))
@@ -163,10 +207,15 @@ std::string normalise(const std::string &ffmpegText, const std::string &shownPat
     if (!describesInput(named))
         return text::replaceAll(named, shownPath, name);
 
+    std::vector<std::string> lines = text::split(named, '\n');
+    for (std::string &line : lines) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+    }
     std::string result;
     bool inputSeen = false;
-    for (const std::string &rawLine : text::split(named, '\n')) {
-        const std::string line = rawLine.empty() || rawLine.back() != '\r' ? rawLine : rawLine.substr(0, rawLine.size() - 1);
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const std::string &line = lines[index];
         const std::string content = text::trimmed(line);
         std::string kept;
         if (text::startsWith(content, "Input #") && !inputSeen) {
@@ -175,7 +224,9 @@ std::string normalise(const std::string &ffmpegText, const std::string &shownPat
         } else if (text::startsWith(content, "Duration:")) {
             kept = completedDurationLine(line, facts);
         } else if (isKeptStream(line)) {
-            kept = wordNoneAsUnknown(text::contains(line, videoMarker) ? normaliseVideoLine(line) : line);
+            const std::vector<std::string> following(lines.begin() + static_cast<long>(index) + 1, lines.end());
+            kept = wordNoneAsUnknown(text::contains(line, videoMarker) ? normaliseVideoLine(line, shownRotation(following))
+                                                                       : line);
         } else {
             continue;
         }

@@ -4,6 +4,7 @@
 // stream, each in a fixed, comma-safe form.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace probe {
 
@@ -28,7 +29,16 @@ std::string normalise(const std::string &ffmpegText, const std::string &shownPat
                       const MeasuredFacts &facts);
 
 // One "Stream ... Video: ..." line rebuilt as
-// "codec, pixfmt, WxH [SAR x:y DAR x:y], R tbr, N tbn".
-std::string normaliseVideoLine(const std::string &line);
+// "codec, pixfmt, WxH [SAR x:y DAR x:y], R tbr, N tbn". The size and aspects
+// are those of the picture as it is shown: a quarter turn (rotationDegrees
+// 90 or 270, either way) swaps width and height.
+std::string normaliseVideoLine(const std::string &line, double rotationDegrees = 0);
+
+// The turn a picture is shown with, from a stream's display matrix or its
+// "rotate" flag, in the lines that follow its "Stream" line.
+double shownRotation(const std::vector<std::string> &linesAfterStream);
+
+// True for 90 and 270 degrees, either way.
+bool isQuarterTurn(double rotationDegrees);
 
 } // namespace probe
