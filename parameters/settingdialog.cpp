@@ -23,6 +23,19 @@
 namespace {
 const QStringList aspectChoices = {QStringLiteral("default"), QStringLiteral("4:3"), QStringLiteral("16:9")};
 constexpr QSize chooserIconSize(32, 32);
+
+// Encoder values the dialog shows as a word of the interface language. The
+// item keeps the value itself in its data, and that is what a profile saves.
+const char *const translatedValues[] = {
+    QT_TRANSLATE_NOOP("settingDialog", "default"), QT_TRANSLATE_NOOP("settingDialog", "Auto"),
+    QT_TRANSLATE_NOOP("settingDialog", "Mono"), QT_TRANSLATE_NOOP("settingDialog", "Stereo")};
+constexpr int valueRole = Qt::UserRole;
+
+QString currentValue(const QComboBox *combo)
+{
+    const QVariant value = combo->currentData(valueRole);
+    return value.isValid() ? value.toString() : combo->currentText();
+}
 }
 
 settingDialog::settingDialog(QWidget *parent)
@@ -65,9 +78,26 @@ ProfileCombos settingDialog::profileCombos() const
 
 ProfileSettings settingDialog::shownSettings() const
 {
-    return {ui->Vcodec->currentText(),  ui->VSize->currentText(),       ui->VBitrate->currentText(),
-            ui->VframeRate->currentText(), ui->Acodec->currentText(),   ui->ASamplerate->currentText(),
-            ui->ABitrate->currentText(), ui->AChannels->currentText()};
+    return {currentValue(ui->Vcodec),     currentValue(ui->VSize),      currentValue(ui->VBitrate),
+            currentValue(ui->VframeRate), currentValue(ui->Acodec),     currentValue(ui->ASamplerate),
+            currentValue(ui->ABitrate),   currentValue(ui->AChannels)};
+}
+
+void settingDialog::showValuesTranslated(std::initializer_list<QComboBox *> combos)
+{
+    relabelInSavedLanguage([&] {
+        for (QComboBox *combo : combos) {
+            for (int item = 0; item < combo->count(); ++item) {
+                const QString value = combo->itemText(item);
+                for (const char *word : translatedValues) {
+                    if (value == QLatin1String(word)) {
+                        combo->setItemData(item, value, valueRole);
+                        combo->setItemText(item, tr(word));
+                    }
+                }
+            }
+        }
+    });
 }
 
 bool settingDialog::setProfileFile(const QString &fileName)
@@ -76,6 +106,8 @@ bool settingDialog::setProfileFile(const QString &fileName)
     if (!parameters)
         return false;
     showProfileParameters(*parameters, profileCombos());
+    showValuesTranslated({ui->Vcodec, ui->VSize, ui->VBitrate, ui->VframeRate, ui->Acodec, ui->ASamplerate,
+                          ui->ABitrate, ui->AChannels});
     shownProfile.fileName = fileName;
     updateSaveState();
     return true;
@@ -179,8 +211,10 @@ void settingDialog::on_ProfileDetails_activated(int)
 {
     const bool video = ui->ProfileDevice->currentIndex() != audioOnlyCategory;
     ui->Vaspect->clear();
-    if (video)
+    if (video) {
         ui->Vaspect->addItems(aspectChoices);
+        showValuesTranslated({ui->Vaspect});
+    }
     for (QComboBox *combo : {ui->Vaspect, ui->VBitrate, ui->Vcodec, ui->VframeRate, ui->VSize})
         combo->setEnabled(video);
     storeIndex(SavedIndex::ProfileDetails, ui->ProfileDetails->currentIndex());

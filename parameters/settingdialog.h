@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QModelIndex>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -70,6 +71,7 @@ private:
     ProfileCombos profileCombos() const;
     ProfileSettings shownSettings() const;
     void fillDialogCategories();
+    void showValuesTranslated(std::initializer_list<QComboBox *> combos);
     void storeIndex(int entry, int index);
     void showProfile(const PickedProfile &profile);
     void updateSaveState();

@@ -24,31 +24,48 @@ constexpr int openDelayMs = 100;
 constexpr int idleCheckDelayMs = 100;
 constexpr int fourThreeAspectIndex = 1;
 
-const QString highDefinitionFilter = QStringLiteral("High Definition Video Files (*.ts *.mts *.m2ts)");
+// The open-files dialog's filters: a name the user reads, translated, and the
+// patterns it stands for.
+struct FileFilter {
+    const char *name;
+    const char *patterns;
+};
+
+const FileFilter addFilesFilters[] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "All Files"), "*.*"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Videos"),
+     "*.asf *.avi *.mov *.mp4 *.wmv *.flv *.mpg *.ts *.rmvb *.rm *.dat *.vob *.3gp"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Audios"), "*.mp3 *.mp2 *.ac3 *.wma *.wav *.m4a *.flac"},
+    {QT_TRANSLATE_NOOP("MainWindow", "High Definition Video Files"), "*.ts *.mts *.m2ts"},
+    {QT_TRANSLATE_NOOP("MainWindow", "MPEG2 Video Files"), "*.mpg *.mpeg"},
+    {QT_TRANSLATE_NOOP("MainWindow", "MPEG4 Video Files"), "*.mp4 *.m4v"},
+    {QT_TRANSLATE_NOOP("MainWindow", "AVI Files"), "*.avi"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Advanced Systems Format Files"), "*.asf"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Advance Media Video"), "*.amv"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Flash Video Format Files"), "*.flv"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Quick Time Files"), "*.mov"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Real Media Files"), "*.rm *.rmvb"},
+    {QT_TRANSLATE_NOOP("MainWindow", "VCD Video Files"), "*.dat"},
+    {QT_TRANSLATE_NOOP("MainWindow", "DVD Video Files"), "*.vob"},
+    {QT_TRANSLATE_NOOP("MainWindow", "3GP Video Files"), "*.3gp *.3gp2"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Windows Media Video Files"), "*.wmv *.asf"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Matroska Video Files"), "*.mkv"},
+    {QT_TRANSLATE_NOOP("MainWindow", "JVC Recorded MOD Video Files"), "*.mod"},
+    {QT_TRANSLATE_NOOP("MainWindow", "TOD Video Files"), "*.tod"},
+};
+constexpr int highDefinitionFilter = 3;
+
+QString filterLine(const FileFilter &filter)
+{
+    return QStringLiteral("%1 (%2)").arg(MainWindow::tr(filter.name), QLatin1String(filter.patterns));
+}
 
 QString addFilesFilter()
 {
-    return QStringList{
-        QStringLiteral("All Files (*.*)"),
-        QStringLiteral("Videos (*.asf *.avi *.mov *.mp4 *.wmv *.flv *.mpg *.ts *.rmvb *.rm *.dat *.vob *.3gp)"),
-        QStringLiteral("Audios (*.mp3 *.mp2 *.ac3 *.wma *.wav *.m4a *.flac)"),
-        highDefinitionFilter,
-        QStringLiteral("MPEG2 Video Files (*.mpg *.mpeg)"),
-        QStringLiteral("MPEG4 Video Files (*.mp4 *.m4v)"),
-        QStringLiteral("AVI Files (*.avi)"),
-        QStringLiteral("Advanced Systems Format Files (*.asf)"),
-        QStringLiteral("Advance Media Video (*.amv)"),
-        QStringLiteral("Flash Video Format Files (*.flv)"),
-        QStringLiteral("Quick Time Files (*.mov)"),
-        QStringLiteral("Real Media Files (*.rm *.rmvb)"),
-        QStringLiteral("VCD Video Files (*.dat)"),
-        QStringLiteral("DVD Video Files (*.vob)"),
-        QStringLiteral("3GP Video Files (*.3gp *.3gp2)"),
-        QStringLiteral("Windows Media Video Files (*.wmv *.asf)"),
-        QStringLiteral("Matroska Video Files (*.mkv)"),
-        QStringLiteral("JVC Recorded MOD Video Files (*.mod)"),
-        QStringLiteral("TOD Video Files (*.tod)"),
-    }.join('\n');
+    QStringList lines;
+    for (const FileFilter &filter : addFilesFilters)
+        lines << filterLine(filter);
+    return lines.join('\n');
 }
 
 // The regular files directly inside 'folder', sorted by name regardless of
@@ -199,7 +216,7 @@ void MainWindow::rememberAddFolder(const QString &firstPath)
 
 void MainWindow::on_AddFile_clicked()
 {
-    QString selectedFilter = highDefinitionFilter;
+    QString selectedFilter = filterLine(addFilesFilters[highDefinitionFilter]);
     const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"), existingFolderOrHome(lastFolder),
                                                             addFilesFilter(), &selectedFilter);
     if (paths.isEmpty())

@@ -114,7 +114,7 @@ void openProgress::retranslateTitle()
 
 void openProgress::showCountdownText()
 {
-    ui->labelFileNum->setText(tr("Your Systems will shut down in %1 seconds.").arg(countdownSeconds));
+    ui->labelFileNum->setText(tr("Your system will shut down in %1 seconds.").arg(countdownSeconds));
 }
 
 // Back to the adding layout; the file counter stays hidden.

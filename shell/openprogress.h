@@ -24,7 +24,7 @@ public:
     void setProgressRange(int minimum, int maximum);
     void setFileName(QString fileName);
 
-    // Switches to the countdown: "Your Systems will shut down in 30 seconds."
+    // Switches to the countdown: "Your system will shut down in 30 seconds."
     // counting down one step per interval; ShutDown or the end of the count
     // accepts the dialog, Cancel and the close button reject it.
     void startShutdownCountdown();

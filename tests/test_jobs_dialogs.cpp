@@ -112,7 +112,7 @@ private slots:
         QVERIFY(dialog.findChild<QPushButton *>("closePushButton")->isHidden());
         dialog.showJobProperties(QStringList(17, "x"));
         dialog.applyLanguage();
-        QCOMPARE(labelText(&dialog, "labelInputFileFormat"), QString("A"));
+        QCOMPARE(labelText(&dialog, "labelInputFileFormat"), QString("x"));
         QCOMPARE(dialog.windowTitle(), QString("Properties"));
     }
 
@@ -167,7 +167,7 @@ private slots:
         dialog.setFailedFiles({"/x.txt"});
         dialog.applyLanguage();
         QCOMPARE(labelText(&dialog, "successLabel"), QString("Total 5 file(s) will be added in filelist."));
-        QCOMPARE(labelText(&dialog, "errorLabel"), QString("TextLabel"));
+        QCOMPARE(labelText(&dialog, "errorLabel"), QString("The following 1 file(s) can't be added in filelist."));
     }
 
     void failedFilesDialogFrame()
@@ -194,6 +194,30 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.findChild<QAbstractButton *>(button)->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), result);
+    }
+
+    // Return and Enter take the default button, OK; Escape cancels.
+    void keysCloseTheReport_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << int(QDialog::Accepted);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+    void keysCloseTheReport()
+    {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        errFiledialog dialog;
+        dialog.setFailedFiles({"/home/me/notes.txt"});
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget *focused = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+        QTest::keyClick(focused, Qt::Key(key));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), result);
     }

@@ -497,6 +497,30 @@ private slots:
         QVERIFY(chooserOf(&dialog)->hasProfile(catalogueName("mp4_video.format.xml", catalogue)));
     }
 
+    // "Auto", "Stereo" and "default" read in the interface language, while the
+    // profile saved from the dialog keeps the encoder's own values.
+    void valuesShowInTheLanguageAndSaveAsTheyAre()
+    {
+        AppSettings().setLanguage(3); // French
+        const QString profiles = copyShippedProfiles(*programFolder);
+        QVERIFY(QFile::copy(profiles + "/android_h264.format.xml", profiles + "/Mine.user.xml"));
+        {
+            settingDialog dialog;
+            QVERIFY(dialog.setProfileFile("Mine.user.xml"));
+            dialog.applySavedIndexes({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"});
+            QCOMPARE(comboOf(&dialog, "VframeRate")->currentText(), QString("Automatique"));
+            QCOMPARE(comboOf(&dialog, "AChannels")->currentText(), QString("Stéréo"));
+            QCOMPARE(comboOf(&dialog, "Vaspect")->itemText(0), QString("par défaut"));
+            pick(&dialog, "VSize", "320x240");
+            dialog.findChild<QToolButton *>("saveBtn")->click();
+        }
+        const std::optional<ProfileParameters> saved = readProfileParameters(profilesFolder(), "Mine.user.xml");
+        QVERIFY(saved);
+        QCOMPARE(saved->VSize.items.value(saved->VSize.current), QString("320x240"));
+        QCOMPARE(saved->VframeRate.items.value(saved->VframeRate.current), QString("Auto"));
+        QCOMPARE(saved->AChannels.items.value(saved->AChannels.current), QString("Stereo"));
+    }
+
     // A user profile saved with 320x240 and 15 fps converts a file into that.
     void savedUserProfileConverts()
     {

@@ -146,7 +146,7 @@ private slots:
     void editAndContextEntriesAreRelabelled()
     {
         chooseLanguage(int(Language::German));
-        QCOMPARE(child<QAction>("preferenceAction")->text(), QString("&Einstellungen"));
+        QCOMPARE(child<QAction>("preferenceAction")->text(), QString("&Optionen"));
         QCOMPARE(child<QAction>("jpgLowAction")->text(), QString("JPG (niedrige Qualität)"));
         QCOMPARE(child<QAction>("selectAllContextAction")->text(), QString("&Alle auswählen"));
         QCOMPARE(child<QMenu>("snapshotFormatMenu")->title(), QString("&Dateiformat"));

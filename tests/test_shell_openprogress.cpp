@@ -47,13 +47,13 @@ private slots:
         openProgress dialog;
         dialog.startShutdownCountdown();
         QCOMPARE(dialog.findChild<QLabel *>("labelFileNum")->text(),
-                 QString("Your Systems will shut down in 30 seconds."));
+                 QString("Your system will shut down in 30 seconds."));
         QCOMPARE(dialog.findChild<QLabel *>("labelFileNum")->pos(), QPoint(30, 60));
         QCOMPARE(dialog.findChild<QLabel *>("labeltext")->text(), QString("ShutDown"));
         QVERIFY(dialog.findChild<QProgressBar *>("progressBarFileNum")->isHidden());
         QTest::qWait(20);
         QCOMPARE(dialog.findChild<QLabel *>("labelFileNum")->text(),
-                 QString("Your Systems will shut down in 30 seconds."));
+                 QString("Your system will shut down in 30 seconds."));
     }
 
     void countdownRunsOutAndShutsDown()

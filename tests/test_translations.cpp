@@ -1,12 +1,46 @@
 // Every translation source is complete: each text has a finished, non-empty
 // translation, all four files list the same texts, and those are the texts the
 // code and the forms hold now (refreshing the sources would change nothing).
+// No English is left in the other languages, and every window shows each of its
+// texts whole in every language.
+#include "editor/fontsetting.h"
+#include "editor/nextplayer.h"
+#include "jobs/errfiledialog.h"
+#include "jobs/videoinfo.h"
+#include "parameters/saveasdialog.h"
+#include "parameters/settingdialog.h"
+#include "settings/settings.h"
+#include "shell/about.h"
+#include "shell/exitdialog.h"
+#include "shell/mainwindow.h"
+#include "shell/openprogress.h"
+#include "shell/preferencedialog.h"
+#include "shell/startdlg.h"
+#include "shell/startup.h"
+#include "testmedia.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDomDocument>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QRadioButton>
 #include <QSet>
+#include <QTabWidget>
+#include <QStyleOption>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QToolButton>
+#include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 const QStringList translationSources = {"lang_EN.ts", "lang_DE.ts", "lang_FR.ts", "lang_JP.ts"};
@@ -42,6 +76,7 @@ bool hasText(const QDomElement &translation)
 struct Survey {
     QSet<QString> texts;    // "context | source"
     QStringList problems;
+    QSet<QString> sameAsSource;  // sources whose translation reads the same
 };
 
 Survey survey(const QDomDocument &document)
@@ -61,10 +96,161 @@ Survey survey(const QDomDocument &document)
             result.texts.insert(text);
             if (translation.isNull() || !type.isEmpty() || !hasText(translation))
                 result.problems.append(text);
+            else if (translation.text() == message.firstChildElement("source").text())
+                result.sameAsSource.insert(message.firstChildElement("source").text());
         }
     }
     return result;
 }
+
+// Texts that read the same in a language as in English: names, file formats,
+// symbols, and words the language shares with English.
+const QSet<QString> sameEverywhere = {"OK", "TIFF", "BMP", "PNG", "T", "Velt TS Converter", "SDL_OpenAudio: %1\n"};
+const QHash<QString, QSet<QString>> sameInLanguage = {
+    {"lang_DE.ts",
+     {"Video", "Videos", "Audio", "Bitrate", "Name", "Status", "Original", "&Support", "Start:", "Text", "Horizontal",
+      "Information", "Mono", "Stereo", "Version: ", "Version: %1"}},
+    {"lang_FR.ts", {"Audio", "Original", "Horizontal", "Vertical", "Information", "Mono"}},
+    {"lang_JP.ts", {}},
+};
+
+// ---- Texts that fit ----
+
+// The texts a widget may show: a combo box shows any of its items.
+QStringList shownTexts(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return {label->pixmap().isNull() ? label->text() : QString()};
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return {button->text()};
+    QStringList items;
+    if (auto *combo = qobject_cast<const QComboBox *>(widget); combo && !combo->isEditable()) {
+        for (int item = 0; item < combo->count(); ++item)
+            items << combo->itemText(item);
+    }
+    return items;
+}
+
+// Where the widget draws its text (widget coordinates).
+QRect textRoom(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QStyle *style = widget->style();
+    if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    }
+    if (auto *tool = qobject_cast<const QToolButton *>(widget)) {
+        QStyleOptionToolButton option;
+        option.initFrom(tool);
+        option.subControls = QStyle::SC_ToolButton;
+        if (tool->popupMode() == QToolButton::MenuButtonPopup) {
+            option.subControls |= QStyle::SC_ToolButtonMenu;
+            option.features |= QStyleOptionToolButton::MenuButtonPopup;
+        }
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, tool);
+        return style->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, tool)
+            .adjusted(frame, frame, -frame, -frame);
+    }
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    if (qobject_cast<const QCheckBox *>(widget))
+        return style->subElementRect(QStyle::SE_CheckBoxContents, &option, widget);
+    if (qobject_cast<const QRadioButton *>(widget))
+        return style->subElementRect(QStyle::SE_RadioButtonContents, &option, widget);
+    return style->subElementRect(QStyle::SE_PushButtonContents, &option, widget);
+}
+
+// The size the text takes in the widget's font; a label that wraps its words
+// wraps them at its own width.
+QSize neededSize(const QWidget *widget, const QString &text, const QRect &room)
+{
+    auto *label = qobject_cast<const QLabel *>(widget);
+    const bool wraps = label && label->wordWrap();
+    const bool rich = label && (label->textFormat() == Qt::RichText
+                                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)));
+    if (rich) {
+        QTextDocument document;
+        document.documentLayout()->setPaintDevice(const_cast<QWidget *>(widget));
+        document.setDocumentMargin(0);
+        document.setDefaultFont(widget->font());
+        document.setHtml(text);
+        if (wraps)
+            document.setTextWidth(room.width());
+        return QSize(std::ceil(document.idealWidth()), std::ceil(document.size().height()));
+    }
+    const QString shown = label ? text : QString(text).remove(QRegularExpression("&(?!&)"));
+    const int flags = wraps ? Qt::TextWordWrap : 0;
+    return widget->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000), flags, shown).size();
+}
+
+// Each visible text of 'window' that its label, button or combo box cannot hold whole.
+QStringList cutTexts(QWidget *window)
+{
+    QStringList cut;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        auto *label = qobject_cast<const QLabel *>(widget);
+        const bool wraps = label && label->wordWrap();
+        const QRect room = textRoom(widget);
+        for (const QString &text : shownTexts(widget)) {
+            if (text.trimmed().isEmpty())
+                continue;
+            const QSize needed = neededSize(widget, text, room);
+            if (needed.width() > room.width() || (wraps && needed.height() > room.height()))
+                cut << QString("%1 \"%2\" needs %3x%4, has %5x%6")
+                           .arg(widget->objectName(), text)
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(room.width())
+                           .arg(room.height());
+        }
+    }
+    return cut;
+}
+
+using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
+
+template <typename Window>
+WindowMaker plain()
+{
+    return [] { return std::make_unique<Window>(); };
+}
+
+const QList<QPair<const char *, WindowMaker>> windows = {
+    {"main window", plain<MainWindow>()},
+    {"preferences", plain<preferenceDialog>()},
+    {"settings",
+     [] {
+         auto dialog = std::make_unique<settingDialog>();
+         dialog->setProfileFile("android_h264.format.xml");
+         return std::unique_ptr<QWidget>(std::move(dialog));
+     }},
+    {"name prompt", plain<SaveAsDialog>()},
+    {"edit", plain<nextPlayer>()},
+    {"font", plain<fontSetting>()},
+    {"properties", plain<videoInfo>()},
+    {"failed files",
+     [] {
+         auto dialog = std::make_unique<errFiledialog>();
+         dialog->setAddedCount(12);
+         dialog->setFailedFiles({"notes.txt", "letter.doc"});
+         return std::unique_ptr<QWidget>(std::move(dialog));
+     }},
+    {"exit", plain<exitDialog>()},
+    {"about", plain<about>()},
+    {"progress", plain<openProgress>()},
+    {"shutdown countdown",
+     [] {
+         auto dialog = std::make_unique<openProgress>();
+         dialog->startShutdownCountdown();
+         return std::unique_ptr<QWidget>(std::move(dialog));
+     }},
+    {"splash", plain<startdlg>()},
+};
 }
 
 class TestTranslations : public QObject {
@@ -85,6 +271,88 @@ private slots:
         QVERIFY2(!found.texts.isEmpty(), "no texts at all");
         QVERIFY2(found.problems.isEmpty(),
                  qPrintable("unfinished or empty: " + found.problems.join("; ")));
+    }
+
+    // A text shown in German, French or Japanese reads as in English only where
+    // that language says it so too.
+    void noEnglishLeft_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        for (const QString &fileName : sameInLanguage.keys())
+            QTest::newRow(qPrintable(fileName)) << fileName;
+    }
+
+    void noEnglishLeft()
+    {
+        QFETCH(QString, fileName);
+        const QStringList english = survey(readDocument(sourcePath(fileName)))
+                                        .sameAsSource.subtract(sameEverywhere)
+                                        .subtract(sameInLanguage[fileName])
+                                        .values();
+        QVERIFY2(english.isEmpty(), qPrintable("left in English: " + english.join("; ")));
+    }
+
+    void everyTextFitsItsWidget_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<WindowMaker>("make");
+        const QStringList languageNames = {"English", "German", "French", "Japanese"};
+        for (int language = 1; language <= 4; ++language) {
+            for (const auto &[name, make] : windows)
+                QTest::addRow("%s, %s", qPrintable(languageNames[language - 1]), name) << language << make;
+        }
+    }
+
+    void everyTextFitsItsWidget()
+    {
+        QFETCH(int, language);
+        QFETCH(WindowMaker, make);
+        ScratchProgramFolder programFolder;
+        registerFontSubstitutions();
+        QVERIFY(setSkin(*qApp, "skin.qss"));
+        SettingsFile().setValue(SettingsKey::Language, language);
+        const std::unique_ptr<QWidget> window = make();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QStringList cut = cutTexts(window.get());
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+            for (int page = 1; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                cut << cutTexts(tabs->widget(page));
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    // Each window's title says which window it is: never the form's "Dialog",
+    // and no two windows under one name. The name prompt takes its title from
+    // the use its owner puts it to.
+    void everyWindowHasItsOwnTitle_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 1;
+        QTest::newRow("German") << 2;
+        QTest::newRow("French") << 3;
+        QTest::newRow("Japanese") << 4;
+    }
+
+    void everyWindowHasItsOwnTitle()
+    {
+        QFETCH(int, language);
+        ScratchProgramFolder programFolder;
+        SettingsFile().setValue(SettingsKey::Language, language);
+        QHash<QString, QString> windowOfTitle;
+        for (const auto &[name, make] : windows) {
+            const std::unique_ptr<QWidget> window = make();
+            const QString title = window->windowTitle();
+            const QString kind = window->metaObject()->className();
+            if (kind == "SaveAsDialog")
+                continue;
+            QVERIFY2(!title.isEmpty() && title != "Dialog", qPrintable(QString("%1: \"%2\"").arg(name, title)));
+            QVERIFY2(windowOfTitle.value(title, kind) == kind,
+                     qPrintable(QString("%1 and %2: \"%3\"").arg(windowOfTitle[title], kind, title)));
+            windowOfTitle.insert(title, kind);
+        }
     }
 
     // A text added to or removed from the code without refreshing the sources.
@@ -127,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTranslations)
+QTEST_MAIN(TestTranslations)
 #include "test_translations.moc"

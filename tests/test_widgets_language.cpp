@@ -87,12 +87,12 @@ private slots:
                               << "Are you sure you want to exit VeltVideoConverter?" << "Cancel";
         QTest::newRow("English") << 1 << "About" << "Version: " << "Preferences" << "Browse..."
                                  << "Are you sure you want to exit VeltVideoConverter?" << "Cancel";
-        QTest::newRow("German") << 2 << "Über" << "Version: " << "Einstellungen" << "Durchsuchen..."
+        QTest::newRow("German") << 2 << "Über" << "Version: " << "Optionen" << "Durchsuchen..."
                                 << "VeltVideoConverter wirklich beenden?" << "Abbrechen";
         QTest::newRow("French") << 3 << "À propos" << "Version : " << "Préférences" << "Parcourir..."
                                 << "Voulez-vous vraiment quitter VeltVideoConverter ?" << "Annuler";
         QTest::newRow("Japanese") << 4 << "バージョン情報" << "バージョン: " << "環境設定" << "参照..."
-                                  << "VeltVideoConverter を終了しますか？" << "キャンセル";
+                                  << "VeltVideoConverter を\n終了しますか？" << "キャンセル";
     }
 
     void dialogsInTheSavedLanguage()

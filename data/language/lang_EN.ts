@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <location filename="../../catalogue/combobox.cpp" line="+303"/>
         <source>There is no profile to start from.</source>
         <translation>There is no profile to start from.</translation>
     </message>
@@ -37,32 +37,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../forms/MainWindowForm.ui" line="+17"/>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source> Velt Video Converter</source>
-        <translation> Velt Video Converter</translation>
-    </message>
-    <message>
-        <location line="+43"/>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
-        <location line="+346"/>
-        <source>cleartext</source>
-        <translation>cleartext</translation>
-    </message>
-    <message>
-        <location line="+44"/>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <location line="+227"/>
+        <location filename="../../forms/MainWindowForm.ui" line="+717"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
         <source>Merge</source>
         <translation>Merge</translation>
@@ -116,12 +91,7 @@
         <translation>open</translation>
     </message>
     <message>
-        <location line="+210"/>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+223"/>
         <source>Total progress:</source>
         <translation>Total progress:</translation>
     </message>
@@ -187,12 +157,7 @@
         <translation>Channels</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>GroupBox</source>
-        <translation>GroupBox</translation>
-    </message>
-    <message>
-        <location line="+226"/>
+        <location line="+240"/>
         <source>Output Format:</source>
         <translation>Output Format:</translation>
     </message>
@@ -227,7 +192,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+167"/>
+        <location filename="../../shell/mainwindow.cpp" line="+165"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Could not initialize SDL - %1
@@ -445,14 +410,109 @@ The preview plays without sound.</translation>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
+        <source>All Files</source>
+        <translation>All Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audios</source>
+        <translation>Audios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High Definition Video Files</source>
+        <translation>High Definition Video Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MPEG2 Video Files</source>
+        <translation>MPEG2 Video Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MPEG4 Video Files</source>
+        <translation>MPEG4 Video Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AVI Files</source>
+        <translation>AVI Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Advanced Systems Format Files</source>
+        <translation>Advanced Systems Format Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Advance Media Video</source>
+        <translation>Advance Media Video</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash Video Format Files</source>
+        <translation>Flash Video Format Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quick Time Files</source>
+        <translation>Quick Time Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Real Media Files</source>
+        <translation>Real Media Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VCD Video Files</source>
+        <translation>VCD Video Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DVD Video Files</source>
+        <translation>DVD Video Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3GP Video Files</source>
+        <translation>3GP Video Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Windows Media Video Files</source>
+        <translation>Windows Media Video Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Matroska Video Files</source>
+        <translation>Matroska Video Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JVC Recorded MOD Video Files</source>
+        <translation>JVC Recorded MOD Video Files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TOD Video Files</source>
+        <translation>TOD Video Files</translation>
+    </message>
+    <message>
+        <location line="+166"/>
         <source>Select one or more files to open</source>
         <translation>Select one or more files to open</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+314"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+151"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
     </message>
@@ -464,7 +524,7 @@ The preview plays without sound.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+207"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
@@ -546,7 +606,7 @@ The preview plays without sound.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+82"/>
+        <location filename="../../player/demux.cpp" line="+84"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: error while seeking.
@@ -560,7 +620,7 @@ The preview plays without sound.</translation>
 </translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: could not find codec parameters
@@ -609,7 +669,7 @@ The preview plays without sound.</translation>
 <context>
     <name>SaveAsDialog</name>
     <message>
-        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <location filename="../../parameters/saveasdialog.cpp" line="+43"/>
         <source>Please enter name:</source>
         <translation>Please enter name:</translation>
     </message>
@@ -711,28 +771,22 @@ The preview plays without sound.</translation>
 <context>
     <name>errFiledialogForm</name>
     <message>
-        <location filename="../../forms/errFiledialog.ui" line="+8"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../../forms/errFiledialog.ui" line="+17"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+8"/>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
+        <location line="-9"/>
+        <source>Files Not Added</source>
+        <translation>Files Not Added</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+36"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -741,8 +795,8 @@ The preview plays without sound.</translation>
     <name>exitDialog</name>
     <message>
         <location filename="../../forms/exitDialog.ui" line="+15"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Exit</source>
+        <translation>Exit</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -764,8 +818,8 @@ The preview plays without sound.</translation>
     <name>fontSetting</name>
     <message>
         <location filename="../../forms/fontSetting.ui" line="+9"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Font</source>
+        <translation>Font</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -821,13 +875,8 @@ The preview plays without sound.</translation>
 <context>
     <name>nextPlayer</name>
     <message>
-        <location filename="../../forms/nextPlayer.ui" line="+15"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <location filename="../../forms/nextPlayer.ui" line="+28"/>
+        <location filename="../../editor/nextplayer.cpp" line="+105"/>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
@@ -982,12 +1031,12 @@ The preview plays without sound.</translation>
         <translation>The watermark picture could not be written; the job is converted without it.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+94"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>The text is wider than the picture: its end will be cut off.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Select Picture File</source>
         <translation>Select Picture File</translation>
     </message>
@@ -1017,24 +1066,14 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location line="-6"/>
-        <source>Your Systems will shut down in %1 seconds.</source>
-        <translation>Your Systems will shut down in %1 seconds.</translation>
+        <source>Your system will shut down in %1 seconds.</source>
+        <translation>Your system will shut down in %1 seconds.</translation>
     </message>
 </context>
 <context>
     <name>openProgressForm</name>
     <message>
-        <location filename="../../forms/openProgress.ui" line="+7"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../../forms/openProgress.ui" line="+34"/>
         <source>Open</source>
         <translation>Open</translation>
     </message>
@@ -1255,7 +1294,7 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+403"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1325,7 +1364,27 @@ The preview plays without sound.</translation>
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-374"/>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <location line="+342"/>
         <location line="+32"/>
         <source>Del</source>
         <translation>Del</translation>
@@ -1334,24 +1393,7 @@ The preview plays without sound.</translation>
 <context>
     <name>startdlg</name>
     <message>
-        <location filename="../../forms/startdlgForm.ui" line="+9"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <location line="+31"/>
-        <location line="+17"/>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
-        <location line="-34"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;TextLabel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;TextLabel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../../forms/startdlgForm.ui" line="+87"/>
         <source>Initializing:</source>
         <translation>Initializing:</translation>
     </message>
@@ -1382,21 +1424,9 @@ The preview plays without sound.</translation>
 <context>
     <name>videoInfoForm</name>
     <message>
-        <location filename="../../forms/videoInfo.ui" line="+8"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>QDialog{border-image: url(skins/default/videoinfo.png) ;}
-QDialog{border-radius: 4px;}</source>
-        <translation>QDialog{border-image: url(skins/default/videoinfo.png) ;}
-QDialog{border-radius: 4px;}</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Video Informations</source>
-        <translation>Video Informations</translation>
+        <location filename="../../forms/videoInfo.ui" line="+14"/>
+        <source>Video Information</source>
+        <translation>Video Information</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1415,73 +1445,37 @@ QDialog{border-radius: 4px;}</translation>
         <translation>File Format:</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+67"/>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <location line="-62"/>
+        <location line="-57"/>
         <location line="+67"/>
         <source>Resolution:</source>
         <translation>Resolution:</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+67"/>
-        <source>320X240</source>
-        <translation>320X240</translation>
-    </message>
-    <message>
-        <location line="-62"/>
+        <location line="-57"/>
         <location line="+67"/>
         <source>Video Codec:</source>
         <translation>Video Codec:</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+67"/>
-        <source>H.264</source>
-        <translation>H.264</translation>
-    </message>
-    <message>
-        <location line="-62"/>
+        <location line="-57"/>
         <location line="+67"/>
         <source>Audio Codec:</source>
         <translation>Audio Codec:</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+67"/>
-        <source>MP3</source>
-        <translation>MP3</translation>
-    </message>
-    <message>
-        <location line="-62"/>
+        <location line="-57"/>
         <location line="+67"/>
         <source>Video Frame:</source>
         <translation>Video Frame:</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+67"/>
-        <source>25.0fps</source>
-        <translation>25.0fps</translation>
-    </message>
-    <message>
-        <location line="-62"/>
+        <location line="-57"/>
         <location line="+67"/>
         <source>File Size:</source>
         <translation>File Size:</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+67"/>
-        <source>0M</source>
-        <translation>0M</translation>
-    </message>
-    <message>
-        <location line="-61"/>
+        <location line="-56"/>
         <source>Output File</source>
         <translation>Output File</translation>
     </message>
