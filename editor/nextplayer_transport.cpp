@@ -61,6 +61,26 @@ void nextPlayer::requestSeekToSeconds(double seconds)
     engine.requestSeek(static_cast<int64_t>(seconds * microsecondsPerSecond));
 }
 
+// A playback that has not reached the end of the media; an ended one waits
+// for a start from the beginning.
+bool nextPlayer::hasUnendedPlayback() const
+{
+    return hasPlayback() && !engine.host().endOfMedia;
+}
+
+// The Watermark tab's own dialogs hold the preview while they are open.
+void nextPlayer::pauseForDialog()
+{
+    if (hasUnendedPlayback())
+        on_pushButtonPause_clicked();
+}
+
+void nextPlayer::playAfterDialog()
+{
+    if (hasUnendedPlayback())
+        on_pushButtonPlay_clicked();
+}
+
 void nextPlayer::on_pushButtonPlay_clicked()
 {
     showPlaying();
@@ -206,6 +226,7 @@ void nextPlayer::upImage()
 void nextPlayer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintTrimLine(painter);
     paintPreviews(painter);
 }
 
@@ -213,7 +234,8 @@ void nextPlayer::paintEvent(QPaintEvent *)
 void nextPlayer::paintPreviews(QPainter &painter)
 {
     const PlayerHostState &host = engine.host();
-    if (host.adjustedImage.isNull() || host.adjustedImage.width() <= 2 || host.endOfMedia)
+    // The last picture stays on show once the media has ended.
+    if (host.adjustedImage.isNull() || host.adjustedImage.width() <= 2)
         return;
     painter.fillRect(sourceArea, previewBackground);
     painter.drawImage(host.imageRect, host.sourceImage);

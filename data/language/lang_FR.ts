@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <location filename="../../catalogue/combobox.cpp" line="+303"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
@@ -227,7 +227,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+167"/>
+        <location filename="../../shell/mainwindow.cpp" line="+165"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Impossible d’initialiser SDL – %1
@@ -451,8 +451,8 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+314"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+151"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>
@@ -464,7 +464,7 @@ L’aperçu sera lu sans le son.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+207"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
@@ -546,7 +546,7 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+82"/>
+        <location filename="../../player/demux.cpp" line="+84"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -560,7 +560,7 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
@@ -609,7 +609,7 @@ L’aperçu sera lu sans le son.</translation>
 <context>
     <name>SaveAsDialog</name>
     <message>
-        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <location filename="../../parameters/saveasdialog.cpp" line="+43"/>
         <source>Please enter name:</source>
         <translation>Veuillez saisir un nom :</translation>
     </message>
@@ -827,7 +827,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <location filename="../../editor/nextplayer.cpp" line="+106"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
@@ -978,21 +978,36 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The trim starts after it ends: set a start before the end.</source>
+        <translation>La découpe commence après sa fin : choisissez un début avant la fin.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>L&apos;image du filigrane n&apos;a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Le texte est plus large que l&apos;image : sa fin sera coupée.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Select Picture File</source>
         <translation>Choisir un fichier image</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <source>The job keeps its watermark as it was until you change the watermark.</source>
+        <translation>La tâche garde son filigrane tel quel jusqu&apos;à ce que vous changiez le filigrane.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The picture %1 is too large for a watermark.</source>
+        <translation>L&apos;image %1 est trop grande pour un filigrane.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The picture %1 cannot be read.</source>
         <translation>L&apos;image %1 ne peut pas être lue.</translation>
     </message>
@@ -1255,7 +1270,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+369"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1275,7 +1290,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Profil :</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-225"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
@@ -1285,7 +1300,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+125"/>
         <location line="+82"/>
         <source>Save</source>
         <translation>Enregistrer</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <location filename="../../catalogue/combobox.cpp" line="+303"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
@@ -227,7 +227,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+167"/>
+        <location filename="../../shell/mainwindow.cpp" line="+165"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL を初期化できませんでした - %1
@@ -451,8 +451,8 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+314"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+151"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
     </message>
@@ -464,7 +464,7 @@ The preview plays without sound.</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+207"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
@@ -546,7 +546,7 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+82"/>
+        <location filename="../../player/demux.cpp" line="+84"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -560,7 +560,7 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: コーデックのパラメーターが見つかりません
@@ -609,7 +609,7 @@ The preview plays without sound.</source>
 <context>
     <name>SaveAsDialog</name>
     <message>
-        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <location filename="../../parameters/saveasdialog.cpp" line="+43"/>
         <source>Please enter name:</source>
         <translation>名前を入力してください:</translation>
     </message>
@@ -827,7 +827,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <location filename="../../editor/nextplayer.cpp" line="+106"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
@@ -978,21 +978,36 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The trim starts after it ends: set a start before the end.</source>
+        <translation>トリムの開始が終了より後になっています。終了より前に開始を設定してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>テキストが画像より広いため、末尾が切り取られます。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Select Picture File</source>
         <translation>画像ファイルを選択</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <source>The job keeps its watermark as it was until you change the watermark.</source>
+        <translation>透かしを変更するまで、ジョブの透かしは元のまま保たれます。</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The picture %1 is too large for a watermark.</source>
+        <translation>画像 %1 は透かしには大きすぎます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The picture %1 cannot be read.</source>
         <translation>画像 %1 を読み込めません。</translation>
     </message>
@@ -1255,7 +1270,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+369"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1275,7 +1290,7 @@ The preview plays without sound.</source>
         <translation>形式:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-225"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
@@ -1285,7 +1300,7 @@ The preview plays without sound.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+125"/>
         <location line="+82"/>
         <source>Save</source>
         <translation>保存</translation>
