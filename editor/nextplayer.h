@@ -132,6 +132,7 @@ private:
     void pauseForDialog();
     void playAfterDialog();
     void requestSeekToSeconds(double seconds);
+    void requestSeek(int64_t microseconds);
     static double secondsOf(const QTimeEdit *edit);
     void paintPreviews(QPainter &painter);
     // ---- Crop, Trim, Effect (nextplayer_tools.cpp) ----

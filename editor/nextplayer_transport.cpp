@@ -58,7 +58,18 @@ bool nextPlayer::hasPlayback() const
 
 void nextPlayer::requestSeekToSeconds(double seconds)
 {
-    engine.requestSeek(static_cast<int64_t>(seconds * microsecondsPerSecond));
+    requestSeek(static_cast<int64_t>(seconds * microsecondsPerSecond));
+}
+
+// A seek leaves the end of the media: the position display runs again, and
+// the engine reports the next end afresh.
+void nextPlayer::requestSeek(int64_t microseconds)
+{
+    engine.requestSeek(microseconds);
+    if (engine.host().endOfMedia) {
+        engine.host().endOfMedia = 0;
+        positionTimer.start(positionPollMs);
+    }
 }
 
 // A playback that has not reached the end of the media; an ended one waits
@@ -151,7 +162,7 @@ void nextPlayer::on_horizontalSliderTime_sliderMoved(int position)
     const int64_t duration = engine.durationMicroseconds();
     if (!hasPlayback() || duration <= 0)
         return;
-    engine.requestSeek(static_cast<int64_t>(static_cast<double>(position) / sliderSteps * duration));
+    requestSeek(static_cast<int64_t>(static_cast<double>(position) / sliderSteps * duration));
     if (pausedBeforeDrag != 0 && !dragResumed) {
         engine.togglePause();
         dragResumed = true;

@@ -204,6 +204,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shows(), 30000);
     }
 
+    // Playing the trimmed range after the end leaves the end: the next end
+    // offers the start from the beginning again.
+    void theTrimmedRangePlaysAfterTheEnd()
+    {
+        nextPlayer dialog;
+        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
+        dialog.show();
+        QVERIFY(playToTheEnd(dialog));
+        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 2));
+        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 3));
+        child<QPushButton>(dialog, "pushButtonPlayTrim")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "pushButtonPlay")->isVisible(), 30000);
+        QVERIFY(!child<QPushButton>(dialog, "pushButton_2")->isVisible());
+
+        child<QPushButton>(dialog, "pushButtonPlay")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(child<QSlider>(dialog, "horizontalSliderTime")->value() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "pushButton_2")->isVisible(), 30000);
+    }
+
     void relabelsInTheSavedLanguage_data()
     {
         QTest::addColumn<int>("language");
