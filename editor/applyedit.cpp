@@ -3,6 +3,9 @@
 #include "editor/effectvalues.h"
 #include "jobs/core/argumentsbuilder.h"
 #include "jobs/jobrow.h"
+#include "jobs/mergegroups.h"
+
+#include <QTreeWidgetItem>
 
 namespace {
 QString number(int value)
@@ -37,4 +40,6 @@ void applyEditResult(QTreeWidgetItem *job, const EditResult &edit)
     if (edit.duration > 0)
         row.setOutputDuration(edit.duration);
     row.setWatermarkSettings(edit.watermark ? edit.watermark->toString() : QString());
+    if (QTreeWidgetItem *group = job->parent())
+        updateMergeGroupTotals(group);
 }

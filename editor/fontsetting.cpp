@@ -71,13 +71,18 @@ void fontSetting::applyFormatToPreview(const QTextCharFormat &format)
     form->textEdit->mergeCurrentCharFormat(format);
 }
 
+// The sample shows the whole font at once: family, size and style, as the watermark will be drawn.
 void fontSetting::setFromFont(const QFont &font)
 {
     currentFormat.setFontFamilies({font.family()});
+    if (font.pointSizeF() > 0)
+        currentFormat.setFontPointSize(font.pointSizeF());
+    const int style = 2 * font.bold() + font.italic();
+    applyStyle(style);
     // A family this system lacks shows as the one that stands in for it, not as no family at all.
     form->fontComboBoxFont->setCurrentFont(font);
     form->comboBoxSize->setCurrentIndex(form->comboBoxSize->findText(QString::number(font.pointSize()), Qt::MatchExactly));
-    form->comboStyle->setCurrentIndex(2 * font.bold() + font.italic());
+    form->comboStyle->setCurrentIndex(style);
     applyFormatToPreview(currentFormat);
 }
 

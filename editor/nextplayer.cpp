@@ -74,6 +74,7 @@ void nextPlayer::applyLaunch(const EditLaunch &launch)
 {
     setInputFile(launch.inputFile);
     watermarkImagePath = launch.watermarkImagePath;
+    launchedWatermarkSettings = launch.watermarkSettings;
     selectInitialTab(launch.initialTab);
     restoreWatermark(launch.watermarkSettings);
     applyLaunchSettings(launch.launchSettings);
@@ -209,6 +210,10 @@ void nextPlayer::on_pushButtonCancel_clicked()
 
 void nextPlayer::on_pushButtonOK_clicked()
 {
+    if (trimIsInverted()) {
+        QMessageBox::warning(this, QString(), tr("The trim starts after it ends: set a start before the end."));
+        return;
+    }
     if (!writeWatermarkImage())
         QMessageBox::warning(this, QString(), tr("The watermark picture could not be written; the job is converted without it."));
     accept();

@@ -15,6 +15,7 @@
 #include "editor/cropframe.h"
 #include "editor/editresult.h"
 #include "editor/launchlist.h"
+#include "editor/watermarkpicture.h"
 #include "player/previewengine.h"
 
 #include <QColor>
@@ -127,7 +128,11 @@ private:
     void setTransportButtons(bool showStart, bool showPlay, bool showPause, bool stopEnabled, bool trimEnabled);
     void showPlaying();
     bool hasPlayback() const;
+    bool hasUnendedPlayback() const;
+    void pauseForDialog();
+    void playAfterDialog();
     void requestSeekToSeconds(double seconds);
+    void requestSeek(int64_t microseconds);
     static double secondsOf(const QTimeEdit *edit);
     void paintPreviews(QPainter &painter);
     // ---- Crop, Trim, Effect (nextplayer_tools.cpp) ----
@@ -149,6 +154,8 @@ private:
     void dragStartMarkerTo(int x);
     void dragEndMarkerTo(int x);
     double sliderPositionSeconds(int position) const;
+    void paintTrimLine(QPainter &painter) const;
+    bool trimIsInverted() const;
     // ---- Crop frame (nextplayer_crop.cpp) ----
     QRect cropFrameInPreview() const;
     CropHandle cropHandleAt(const QPointF &at) const;
@@ -165,6 +172,8 @@ private:
     // Writes the job's watermark picture from the current state, or empties
     // it when there is no watermark; false when it could not be written.
     bool writeWatermarkImage();
+    bool keepsUnreadablePicture(const std::optional<WatermarkSettings> &watermark) const;
+    static QString pictureProblemText(const QString &path, WatermarkPicture::Problem problem);
 
     std::unique_ptr<Ui::nextPlayer> ui;
     PreviewEngine engine{PreviewRole::Dialog};
@@ -174,6 +183,7 @@ private:
     QTimer trimPlayTimer;
     QString inputFile;
     QString watermarkImagePath;  // the job's watermark picture, written at OK
+    QString launchedWatermarkSettings;  // the job's watermark as the launch handed it over
     QPoint pressPoint;
     int pressMode = NoPress;
     CropHandle cropHandle = CropHandle::None;

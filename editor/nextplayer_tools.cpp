@@ -6,6 +6,7 @@
 #include "ui_nextPlayer.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTime>
 
 namespace {
@@ -13,6 +14,8 @@ constexpr int trackLength = 665;        // the markers' track under the time sli
 constexpr int startMarkerOrigin = 21;
 constexpr int endMarkerOrigin = 30;
 constexpr int endMarkerLast = 710;     // the furthest the end marker goes
+constexpr int trimLineInset = 19;      // the trim line starts this far right of the start marker's left edge
+const QColor trimLineColour(140, 20, 200);
 
 int even(int value)
 {
@@ -267,6 +270,21 @@ void nextPlayer::dragEndMarkerTo(int x)
     ui->timeEditFirst->setMaximumTime(ui->timeEditLast->time());
     updateTrimDuration();
     update();
+}
+
+// The chosen range as a line under the time slider, from the start marker to the end marker.
+void nextPlayer::paintTrimLine(QPainter &painter) const
+{
+    const QWidget *start = ui->pushButton_3;
+    const QWidget *end = ui->pushButton_4;
+    const int y = start->y() + start->width() / 2;
+    painter.setPen(QPen(trimLineColour, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawLine(start->x() + trimLineInset, y, end->x(), y);
+}
+
+bool nextPlayer::trimIsInverted() const
+{
+    return secondsOf(ui->timeEditFirst) > secondsOf(ui->timeEditLast);
 }
 
 void nextPlayer::on_resetTrim_clicked()

@@ -58,7 +58,38 @@ bool nextPlayer::hasPlayback() const
 
 void nextPlayer::requestSeekToSeconds(double seconds)
 {
-    engine.requestSeek(static_cast<int64_t>(seconds * microsecondsPerSecond));
+    requestSeek(static_cast<int64_t>(seconds * microsecondsPerSecond));
+}
+
+// A seek leaves the end of the media: the position display runs again, and
+// the engine reports the next end afresh.
+void nextPlayer::requestSeek(int64_t microseconds)
+{
+    engine.requestSeek(microseconds);
+    if (engine.host().endOfMedia) {
+        engine.host().endOfMedia = 0;
+        positionTimer.start(positionPollMs);
+    }
+}
+
+// A playback that has not reached the end of the media; an ended one waits
+// for a start from the beginning.
+bool nextPlayer::hasUnendedPlayback() const
+{
+    return hasPlayback() && !engine.host().endOfMedia;
+}
+
+// The Watermark tab's own dialogs hold the preview while they are open.
+void nextPlayer::pauseForDialog()
+{
+    if (hasUnendedPlayback())
+        on_pushButtonPause_clicked();
+}
+
+void nextPlayer::playAfterDialog()
+{
+    if (hasUnendedPlayback())
+        on_pushButtonPlay_clicked();
 }
 
 void nextPlayer::on_pushButtonPlay_clicked()
@@ -131,7 +162,7 @@ void nextPlayer::on_horizontalSliderTime_sliderMoved(int position)
     const int64_t duration = engine.durationMicroseconds();
     if (!hasPlayback() || duration <= 0)
         return;
-    engine.requestSeek(static_cast<int64_t>(static_cast<double>(position) / sliderSteps * duration));
+    requestSeek(static_cast<int64_t>(static_cast<double>(position) / sliderSteps * duration));
     if (pausedBeforeDrag != 0 && !dragResumed) {
         engine.togglePause();
         dragResumed = true;
@@ -206,6 +237,7 @@ void nextPlayer::upImage()
 void nextPlayer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintTrimLine(painter);
     paintPreviews(painter);
 }
 
@@ -213,7 +245,8 @@ void nextPlayer::paintEvent(QPaintEvent *)
 void nextPlayer::paintPreviews(QPainter &painter)
 {
     const PlayerHostState &host = engine.host();
-    if (host.adjustedImage.isNull() || host.adjustedImage.width() <= 2 || host.endOfMedia)
+    // The last picture stays on show once the media has ended.
+    if (host.adjustedImage.isNull() || host.adjustedImage.width() <= 2)
         return;
     painter.fillRect(sourceArea, previewBackground);
     painter.drawImage(host.imageRect, host.sourceImage);

@@ -6,6 +6,7 @@
 #include "nextplayer.h"
 
 #include "editor/fontsetting.h"
+#include "editor/watermarkpicture.h"
 #include "ui_nextPlayer.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 
 void nextPlayer::setSizeWidgetsVisible(bool visible)
 {
@@ -135,33 +137,33 @@ void nextPlayer::on_spinBoxTransparent_valueChanged(int)
 
 void nextPlayer::on_pushButtonPic_clicked()
 {
-    on_pushButtonPause_clicked();
+    pauseForDialog();
     const QString filter = QStringList{"BMP Files (*.bmp)", "PNG Files (*.png)", "JPEG Files (*.jpg *.jpeg)",
                                        "TIFF Files (*.tiff)"}.join('\n');
     const QString path = QFileDialog::getOpenFileName(this, tr("Select Picture File"), QDir::currentPath(), filter);
     if (path.isEmpty())
         return;
-    const QImage picture(path);
-    if (picture.isNull()) {
-        QMessageBox::warning(this, QString(), tr("The picture %1 cannot be read.").arg(path));
+    const WatermarkPicture read = readWatermarkPicture(path);
+    if (read.problem != WatermarkPicture::Problem::None) {
+        QMessageBox::warning(this, QString(), pictureProblemText(path, read.problem));
     } else {
         ui->lineEditPic->setText(path);
-        watermarkPicture = picture;
+        watermarkPicture = read.image;
         const QSize frame = sourceSize();
         ui->spinBoxWatermarkHeight->setMaximum(qMax(frame.height(), 1));
         ui->spinBoxWatermarkWidth->setMaximum(qMax(frame.width(), 1));
-        ui->spinBoxWatermarkHeight->setValue(picture.height());
-        ui->spinBoxWatermarkWidth->setValue(picture.width());
+        ui->spinBoxWatermarkHeight->setValue(watermarkPicture.height());
+        ui->spinBoxWatermarkWidth->setValue(watermarkPicture.width());
         ui->spinBoxHorizontal->setMaximum(frame.width());
         ui->spinBoxVertical->setMaximum(frame.height());
         setWatermarkChanged();
     }
-    on_pushButtonPlay_clicked();
+    playAfterDialog();
 }
 
 void nextPlayer::on_pushButtonFontDia_clicked()
 {
-    on_pushButtonPause_clicked();
+    pauseForDialog();
     fontSetting dialog;
     dialog.setFromFont(watermarkFont);
     dialog.setTextColor(watermarkColor);
@@ -177,7 +179,7 @@ void nextPlayer::on_pushButtonFontDia_clicked()
         ui->lineEditText->setText(dialog.previewText());
         setWatermarkChanged();
     }
-    on_pushButtonPlay_clicked();
+    playAfterDialog();
 }
 
 void nextPlayer::restoreWatermark(const QString &settings)
@@ -199,7 +201,14 @@ void nextPlayer::restoreWatermark(const QString &settings)
         ui->lineEditText->setText(stored->text);
     } else {
         ui->lineEditPic->setText(stored->picturePath);
-        watermarkPicture = QImage(stored->picturePath);
+        const WatermarkPicture read = readWatermarkPicture(stored->picturePath);
+        watermarkPicture = read.image;
+        if (read.problem != WatermarkPicture::Problem::None) {
+            const QString text = pictureProblemText(stored->picturePath, read.problem) + ' '
+                + tr("The job keeps its watermark as it was until you change the watermark.");
+            // Said as soon as the dialog is on screen.
+            QTimer::singleShot(0, this, [this, text] { QMessageBox::warning(this, QString(), text); });
+        }
         for (auto [box, value] : {std::pair{ui->spinBoxWatermarkWidth, stored->width}, std::pair{ui->spinBoxWatermarkHeight, stored->height}}) {
             box->setMaximum(qMax(box->maximum(), value));
             box->setValue(value);
@@ -270,9 +279,27 @@ void nextPlayer::paintWatermark(QPainter &painter, const QRectF &target, const Q
         painter.drawImage(target, layer, crop);
 }
 
+QString nextPlayer::pictureProblemText(const QString &path, WatermarkPicture::Problem problem)
+{
+    if (problem == WatermarkPicture::Problem::TooLarge)
+        return tr("The picture %1 is too large for a watermark.").arg(path);
+    return tr("The picture %1 cannot be read.").arg(path);
+}
+
+// A picture watermark as the job had it, whose picture cannot be read now:
+// the job's watermark picture still holds it, and is left alone.
+bool nextPlayer::keepsUnreadablePicture(const std::optional<WatermarkSettings> &watermark) const
+{
+    return watermark && watermark->kind == WatermarkSettings::Kind::Picture && watermarkPicture.width() <= 1
+        && watermark->toString() == launchedWatermarkSettings;
+}
+
 bool nextPlayer::writeWatermarkImage()
 {
-    const bool wanted = currentWatermark().has_value();
+    const std::optional<WatermarkSettings> watermark = currentWatermark();
+    if (keepsUnreadablePicture(watermark))
+        return true;
+    const bool wanted = watermark.has_value();
     const QImage &layer = overlay();
     if (wanted && !layer.isNull() && layer.copy(cropInSource()).save(watermarkImagePath, "PNG"))
         return true;

@@ -6,6 +6,7 @@
 #include "editor/nextplayer.h"
 #include "jobs/core/commandassembly.h"
 #include "jobs/jobrow.h"
+#include "jobs/mergegroups.h"
 #include "mediareport.h"
 #include "testmedia.h"
 #include "widgetlookup.h"
@@ -72,6 +73,29 @@ private slots:
         next.applyLaunch(launchFromJob());
         QVERIFY(child<QRadioButton>(next, "radioButtonText")->isChecked());
         QCOMPARE(child<QLineEdit>(next, "lineEditText")->text(), text);
+    }
+
+    // A trimmed member of a merge group: the group's output is as long as its members' together.
+    void groupTotalsFollowAMembersEdit()
+    {
+        QTreeWidgetItem group;
+        for (int seconds : {10, 8}) {
+            auto *member = new QTreeWidgetItem(&group);
+            JobRow row(member);
+            row.setArguments(JobArguments({"-i", "in.avi", "-y", "out.mp4"}));
+            row.setDuration(seconds);
+            row.setOutputDuration(seconds);
+        }
+        updateMergeGroupTotals(&group);
+        QCOMPARE(JobRow::of(&group).outputDurationSeconds(), 18);
+
+        EditResult trim;
+        trim.start = 1;
+        trim.duration = 4;
+        applyEditResult(group.child(1), trim);
+        QCOMPARE(JobRow::of(&group).outputDurationSeconds(), 14);
+        QCOMPARE(group.text(JobColumn::Output), QString("00:00:14"));
+        QCOMPARE(JobRow::of(&group).durationSeconds(), 18);
     }
 
     void editedJobConvertsAsPreviewed()

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -49,6 +50,37 @@ private slots:
         QVERIFY(!dialog.currentFont().italic());
         QCOMPARE(dialog.textColor(), QColor(Qt::white));
         QCOMPARE(dialog.previewText(), QString("Hello"));
+    }
+
+    // The sample is written in the font the watermark will be drawn with.
+    void theSampleShowsTheWholeFont_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("Bold 48") << 48 << true << false;
+        QTest::newRow("Italic 20") << 20 << false << true;
+        QTest::newRow("Regular 72") << 72 << false << false;
+    }
+    void theSampleShowsTheWholeFont()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        fontSetting dialog;
+        QFont font(child<QFontComboBox>(dialog, "fontComboBoxFont")->itemText(0), size);
+        font.setBold(bold);
+        font.setItalic(italic);
+        dialog.setFromFont(font);
+        dialog.setTextColor(Qt::white);
+        dialog.setPreviewText("Sample");
+        QTextCursor sample(child<QTextEdit>(dialog, "textEdit")->document());
+        sample.movePosition(QTextCursor::End);
+        const QFont shown = sample.charFormat().font();
+        QCOMPARE(shown.pointSize(), size);
+        QCOMPARE(shown.bold(), bold);
+        QCOMPARE(shown.italic(), italic);
+        QCOMPARE(shown.family(), font.family());
     }
 
     void aMissingFamilyStillNamesAFamily()

@@ -1,15 +1,22 @@
 // The edit dialog on its own: it plays its file once shown, its transport
 // controls drive its own preview engine, and every way out stops the playback.
+#include "editor/fontsetting.h"
 #include "editor/launchlist.h"
 #include "editor/nextplayer.h"
+#include "modaldialogs.h"
+#include "numberedclip.h"
 #include "processstate.h"
 #include "settings/settings.h"
 #include "testmedia.h"
 #include "widgetlookup.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -28,6 +35,18 @@ EditLaunch launchOf(const QString &file, const QString &tab = "0")
     launch.launchSettings = QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "-1", "20"};
     launch.initialTab = {tab};
     return launch;
+}
+
+// The numbered clip's last pictures (it has 100).
+constexpr int lastPictures = 97;
+
+// Seeks near the end of the clip and waits until the dialog offers a start from the beginning.
+bool playToTheEnd(nextPlayer &dialog)
+{
+    if (!QTest::qWaitFor([&dialog] { return dialog.previewEngine().hasOpenInput(); }, 30000))
+        return false;
+    dialog.previewEngine().requestSeek(3700000);
+    return QTest::qWaitFor([&dialog] { return child<QPushButton>(dialog, "pushButton_2")->isVisible(); }, 30000);
 }
 
 bool isPlaying(nextPlayer &dialog)
@@ -127,6 +146,81 @@ private slots:
 
         child<QPushButton>(dialog, "pushButton_2")->click();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), 2000);
+    }
+
+    // The font dialog used after the media has ended leaves the transport ended:
+    // the start from the beginning plays again, and the chosen font is the watermark's.
+    void theFontDialogAtTheEndLeavesTheStartReady()
+    {
+        nextPlayer dialog;
+        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
+        dialog.show();
+        QVERIFY(playToTheEnd(dialog));
+        child<QCheckBox>(dialog, "checkBoxEnableWatermark")->click();
+        child<QRadioButton>(dialog, "radioButtonText")->click();
+        answerNextModal<fontSetting>([](fontSetting &font) {
+            child<QComboBox>(font, "comboBoxSize")->setCurrentText("36");
+            child<QComboBox>(font, "comboStyle")->setCurrentIndex(3);
+            child<QPushButton>(font, "pushButtonOK")->click();
+        });
+        child<QPushButton>(dialog, "pushButtonFontDia")->click();
+
+        QVERIFY(child<QPushButton>(dialog, "pushButton_2")->isVisible());
+        QVERIFY(!child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
+        QVERIFY(!child<QPushButton>(dialog, "pushButtonPause")->isVisible());
+        const std::optional<WatermarkSettings> watermark = dialog.buildEditResult().watermark;
+        QVERIFY(watermark);
+        QCOMPARE(watermark->pointSize, 36);
+        QVERIFY(watermark->bold && watermark->italic);
+
+        child<QPushButton>(dialog, "pushButton_2")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), 30000);
+    }
+
+    // After the end the previews keep the last picture, and a watermark typed
+    // then shows over it.
+    void aWatermarkTypedAfterTheEndShowsOverTheLastPicture()
+    {
+        nextPlayer dialog;
+        EditLaunch launch = launchOf(mediaPath(everyFrameAKeyFrame));
+        launch.watermarkSettings = "-watermark,0,-Horizontal,0,-Vertical,0,-Transparent,0,-family,Carlito,-size,10,"
+                                   "-bold,1,-italic,0,-red,255,-green,0,-blue,0,-text,M,";
+        dialog.applyLaunch(launch);
+        dialog.show();
+        QVERIFY(playToTheEnd(dialog));
+        child<QLineEdit>(dialog, "lineEditText")->setText("MM");
+
+        auto shows = [&dialog] {
+            const QImage source = dialog.grab(QRect(16, 65, 344, 258)).toImage();
+            const QImage result = dialog.grab(QRect(375, 65, 344, 258)).toImage();
+            int red = 0;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 150; ++x) {
+                    const QColor pixel = result.pixelColor(x, y);
+                    red += pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
+                }
+            return frameNumber(source) >= lastPictures && frameNumber(result) >= lastPictures && red > 50;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shows(), 30000);
+    }
+
+    // Playing the trimmed range after the end leaves the end: the next end
+    // offers the start from the beginning again.
+    void theTrimmedRangePlaysAfterTheEnd()
+    {
+        nextPlayer dialog;
+        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
+        dialog.show();
+        QVERIFY(playToTheEnd(dialog));
+        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 2));
+        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 3));
+        child<QPushButton>(dialog, "pushButtonPlayTrim")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "pushButtonPlay")->isVisible(), 30000);
+        QVERIFY(!child<QPushButton>(dialog, "pushButton_2")->isVisible());
+
+        child<QPushButton>(dialog, "pushButtonPlay")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(child<QSlider>(dialog, "horizontalSliderTime")->value() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "pushButton_2")->isVisible(), 30000);
     }
 
     void relabelsInTheSavedLanguage_data()

@@ -4,11 +4,13 @@
 #include "editor/launchlist.h"
 #include "editor/nextplayer.h"
 #include "testmedia.h"
+#include "modaldialogs.h"
 #include "widgetlookup.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -271,6 +273,51 @@ private slots:
         QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 2, 0));
     }
 
+    // The chosen range is a purple line under the time slider, between the markers.
+    void theTrimLineJoinsTheMarkers()
+    {
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(320, 240), 120);
+        dialog.applyLaunch(launchWith(untouched));
+        dialog.show();
+        const QColor line(140, 20, 200);
+        const int y = 354;
+        auto colourAt = [&dialog](int x, int y) { return dialog.grab().toImage().pixelColor(x, y); };
+        QCOMPARE(colourAt(200, y), line);
+        QCOMPARE(colourAt(600, y), line);
+        QVERIFY(colourAt(200, y + 3) != line);
+
+        setTime(dialog, "timeEditFirst", 60);
+        child<QPushButton>(dialog, "pushButtonStart")->click();
+        const int startMarker = child<QPushButton>(dialog, "pushButton_3")->x();
+        QCOMPARE(colourAt(startMarker + 19, y), line);
+        QVERIFY(colourAt(startMarker - 20, y) != line);
+    }
+
+    // OK with a start after the end says so and keeps the dialog open.
+    void anInvertedTrimIsRefused()
+    {
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(320, 240), 120);
+        dialog.applyLaunch(launchWith(untouched));
+        dialog.show();
+        setTime(dialog, "timeEditFirst", 90);
+        setTime(dialog, "timeEditLast", 30);
+        QString told;
+        answerNextModal<QMessageBox>([&told](QMessageBox &box) {
+            told = box.text();
+            box.accept();
+        });
+        child<QPushButton>(dialog, "pushButtonOK")->click();
+        QVERIFY(!told.isEmpty());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+        setTime(dialog, "timeEditLast", 100);
+        child<QPushButton>(dialog, "pushButtonOK")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
     void savedTrimAndEffectsOpenAsStored()
     {
         nextPlayer dialog;
@@ -354,6 +401,64 @@ private slots:
         QTest::qWait(100);   // repaints change nothing
         QCOMPARE(text->text(), wide);
         QVERIFY(!text->toolTip().isEmpty());
+    }
+
+    // A picture watermark whose picture has gone: the dialog says so as it
+    // opens, and OK leaves the job's watermark picture as it was.
+    void aMissingPictureIsSaidAndTheJobKeepsItsWatermark()
+    {
+        QTemporaryDir folder;
+        const QString image = folder.filePath("avsifile1.png");
+        QImage overlay(320, 240, QImage::Format_ARGB32);
+        overlay.fill(QColor(0, 0, 255, 128));
+        QVERIFY(overlay.save(image));
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        file.close();
+        const QString missing = folder.filePath("gone.png");
+        const QString picture = "-watermark,1,-Horizontal,20,-Vertical,20,-Transparent,0,-imagePath," + missing
+            + ",-waterWid,100,-waterHei,50";
+
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(320, 240), 10);
+        dialog.applyLaunch(launchWith(untouched, picture, image));
+        QString told;
+        answerNextModal<QMessageBox>([&told](QMessageBox &box) {
+            told = box.text();
+            box.accept();
+        }, &dialog);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(told.contains(missing), 30000);
+        QCOMPARE(child<QLineEdit>(dialog, "lineEditPic")->text(), missing);
+
+        child<QPushButton>(dialog, "pushButtonOK")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), written);
+        QCOMPARE(dialog.buildEditResult().watermark->toString(), picture);
+    }
+
+    // Larger than Qt reads by default: 8000 x 8000 pixels.
+    void aLargePictureIsUsed()
+    {
+        QTemporaryDir folder;
+        const QString large = folder.filePath("large.png");
+        {
+            QImage blue(8000, 8000, QImage::Format_RGB888);
+            blue.fill(Qt::blue);
+            QVERIFY(blue.save(large));
+        }
+        const QString image = folder.filePath("avsifile1.png");
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(320, 240), 10);
+        dialog.applyLaunch(launchWith(untouched, "-watermark,1,-Horizontal,20,-Vertical,20,-Transparent,0,-imagePath,"
+                                                     + large + ",-waterWid,100,-waterHei,50", image));
+        child<QPushButton>(dialog, "pushButtonOK")->click();
+        const QImage written(image);
+        QCOMPARE(written.size(), QSize(320, 240));
+        QCOMPARE(written.pixelColor(70, 45), QColor(Qt::blue));
+        QCOMPARE(qAlpha(written.pixel(200, 200)), 0);
     }
 
     // OK writes the job's watermark picture from what the dialog holds: the

@@ -399,7 +399,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>waiting</source>
         <translation>wartet</translation>
     </message>
@@ -822,32 +822,32 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Schriftart</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Font:</source>
         <translation>Schrift:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Size:</source>
         <translation>Größe:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Style:</source>
         <translation>Stil:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Color</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+32"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -876,7 +876,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     <name>nextPlayer</name>
     <message>
         <location filename="../../forms/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+105"/>
+        <location filename="../../editor/nextplayer.cpp" line="+106"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -886,22 +886,22 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Zuschneiden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Left:</source>
         <translation>Links:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Top:</source>
         <translation>Oben:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Right:</source>
         <translation>Rechts:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Bottom:</source>
         <translation>Unten:</translation>
     </message>
@@ -1027,11 +1027,16 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The trim starts after it ends: set a start before the end.</source>
+        <translation>Der gekürzte Bereich beginnt nach seinem Ende: Wählen Sie einen Anfang vor dem Ende.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es umgewandelt.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+94"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Der Text ist breiter als das Bild: sein Ende wird abgeschnitten.</translation>
     </message>
@@ -1041,7 +1046,17 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Bilddatei auswählen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <source>The job keeps its watermark as it was until you change the watermark.</source>
+        <translation>Der Auftrag behält sein bisheriges Wasserzeichen, bis Sie das Wasserzeichen ändern.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The picture %1 is too large for a watermark.</source>
+        <translation>Das Bild %1 ist für ein Wasserzeichen zu groß.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The picture %1 cannot be read.</source>
         <translation>Das Bild %1 kann nicht gelesen werden.</translation>
     </message>

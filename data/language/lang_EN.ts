@@ -399,7 +399,7 @@ The preview plays without sound.</translation>
         <translation>stopped</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>waiting</source>
         <translation>waiting</translation>
     </message>
@@ -822,32 +822,32 @@ The preview plays without sound.</translation>
         <translation>Font</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Font:</source>
         <translation>Font:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Size:</source>
         <translation>Size:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Style:</source>
         <translation>Style:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Color</source>
         <translation>Color</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+32"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -876,7 +876,7 @@ The preview plays without sound.</translation>
     <name>nextPlayer</name>
     <message>
         <location filename="../../forms/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+105"/>
+        <location filename="../../editor/nextplayer.cpp" line="+106"/>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
@@ -886,22 +886,22 @@ The preview plays without sound.</translation>
         <translation>Crop</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Left:</source>
         <translation>Left:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Top:</source>
         <translation>Top:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Right:</source>
         <translation>Right:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Bottom:</source>
         <translation>Bottom:</translation>
     </message>
@@ -1027,11 +1027,16 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The trim starts after it ends: set a start before the end.</source>
+        <translation>The trim starts after it ends: set a start before the end.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>The watermark picture could not be written; the job is converted without it.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+94"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>The text is wider than the picture: its end will be cut off.</translation>
     </message>
@@ -1041,7 +1046,17 @@ The preview plays without sound.</translation>
         <translation>Select Picture File</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <source>The job keeps its watermark as it was until you change the watermark.</source>
+        <translation>The job keeps its watermark as it was until you change the watermark.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The picture %1 is too large for a watermark.</source>
+        <translation>The picture %1 is too large for a watermark.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The picture %1 cannot be read.</source>
         <translation>The picture %1 cannot be read.</translation>
     </message>

@@ -399,7 +399,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>arrêté</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>waiting</source>
         <translation>en attente</translation>
     </message>
@@ -822,32 +822,32 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Police</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Font:</source>
         <translation>Police :</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Size:</source>
         <translation>Taille :</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Style:</source>
         <translation>Style :</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Color</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+32"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -876,7 +876,7 @@ L’aperçu sera lu sans le son.</translation>
     <name>nextPlayer</name>
     <message>
         <location filename="../../forms/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+105"/>
+        <location filename="../../editor/nextplayer.cpp" line="+106"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
@@ -886,22 +886,22 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Rogner</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Left:</source>
         <translation>Gauche :</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Top:</source>
         <translation>Haut :</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Right:</source>
         <translation>Droite :</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Bottom:</source>
         <translation>Bas :</translation>
     </message>
@@ -1027,11 +1027,16 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The trim starts after it ends: set a start before the end.</source>
+        <translation>La découpe commence après sa fin : choisissez un début avant la fin.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>L&apos;image du filigrane n&apos;a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+94"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Le texte est plus large que l&apos;image : sa fin sera coupée.</translation>
     </message>
@@ -1041,7 +1046,17 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Choisir un fichier image</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <source>The job keeps its watermark as it was until you change the watermark.</source>
+        <translation>La tâche garde son filigrane tel quel jusqu&apos;à ce que vous changiez le filigrane.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The picture %1 is too large for a watermark.</source>
+        <translation>L&apos;image %1 est trop grande pour un filigrane.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The picture %1 cannot be read.</source>
         <translation>L&apos;image %1 ne peut pas être lue.</translation>
     </message>

@@ -399,7 +399,7 @@ The preview plays without sound.</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>waiting</source>
         <translation>待機中</translation>
     </message>
@@ -823,32 +823,32 @@ The preview plays without sound.</source>
         <translation>フォント</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Font:</source>
         <translation>フォント:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Size:</source>
         <translation>サイズ:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Style:</source>
         <translation>スタイル:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>Color</source>
         <translation>色</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+32"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -877,7 +877,7 @@ The preview plays without sound.</source>
     <name>nextPlayer</name>
     <message>
         <location filename="../../forms/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+105"/>
+        <location filename="../../editor/nextplayer.cpp" line="+106"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
@@ -887,22 +887,22 @@ The preview plays without sound.</source>
         <translation>切り抜き</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Left:</source>
         <translation>左:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Top:</source>
         <translation>上:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Right:</source>
         <translation>右:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Bottom:</source>
         <translation>下:</translation>
     </message>
@@ -1028,11 +1028,16 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <source>The trim starts after it ends: set a start before the end.</source>
+        <translation>トリムの開始が終了より後になっています。終了より前に開始を設定してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+94"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>テキストが画像より広いため、末尾が切り取られます。</translation>
     </message>
@@ -1042,7 +1047,17 @@ The preview plays without sound.</source>
         <translation>画像ファイルを選択</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+65"/>
+        <source>The job keeps its watermark as it was until you change the watermark.</source>
+        <translation>透かしを変更するまで、ジョブの透かしは元のまま保たれます。</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The picture %1 is too large for a watermark.</source>
+        <translation>画像 %1 は透かしには大きすぎます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The picture %1 cannot be read.</source>
         <translation>画像 %1 を読み込めません。</translation>
     </message>

@@ -14,7 +14,18 @@ char processState(qint64 pid)
     return close > 0 && close + 2 < text.size() ? text.at(close + 2) : '?';
 }
 
+namespace {
+// The name QThreadPool gives its workers, as the kernel keeps it (at most 15 characters).
+const QByteArray poolWorkerName = "Thread (pooled)";
+}
+
 int threadCount()
 {
-    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    int count = 0;
+    for (const QString &task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QString("/proc/self/task/%1/comm").arg(task));
+        if (!name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != poolWorkerName)
+            ++count;
+    }
+    return count;
 }
