@@ -13,7 +13,8 @@
 # of 20 seeks across the clip, against a target of 150 ms); the window's CPU
 # over 5 s after the preview played to its end against 5 s before it played;
 # and the time a selection change away from a playing preview keeps the window
-# from its event loop (median and slowest of 10, against a target of 50 ms).
+# from its event loop (median and slowest of 10, against a target of 50 ms),
+# beside the same change without a preview.
 #   bench/preview_engine.sh       (build first with ./test or cmake)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -59,4 +60,6 @@ awk -v e="$engine_1080_cpu" -v r="$report" 'BEGIN {
     printf "window left alone 5 s  before playing %5d ms CPU (%.1f %% of a core)  after the end %5d ms (%.1f %%)  ratio %.2f\n",
         v[14], v[14] / 50, v[16], v[16] / 50, (v[14] > 0 ? v[16] / v[14] : v[16]);
     printf "selection change while playing  median %6.1f ms  slowest %6.1f ms  target 50 ms  ratio %.2f\n",
-        v[18], v[20], v[18] / 50 }'
+        v[18], v[20], v[18] / 50;
+    printf "selection change without a preview  median %6.1f ms  (the teardown costs the window %.1f ms)\n",
+        v[22], v[18] - v[22] }'

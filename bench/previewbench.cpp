@@ -5,9 +5,10 @@
 // each from the slider's release to the first paint of the preview area that
 // shows the picture of the seek; then times 10 selection changes from the
 // playing clip to a second job (the window's answer: the selection handler's
-// return to the event loop):
+// return to the event loop), and as many without a preview:
 //   previewbench CLIP OTHER   prints "cpu_ms C wall_ms W shown N dropped M seek_median_ms S seek_max_ms X
-//                             idle_before_ms B idle_after_end_ms A switch_median_ms M switch_max_ms Y"
+//                             idle_before_ms B idle_after_end_ms A switch_median_ms M switch_max_ms Y
+//                             switch_without_preview_median_ms Z"
 // Runs inside a scratch copy of the program folder (APP_DIR names the built one).
 #include "addfixture.h"
 #include "player/mainpreview.h"
@@ -158,24 +159,33 @@ int main(int argc, char **argv)
     }
     movieArea->removeEventFilter(&watch);
 
-    // From the playing clip to the other job and back to the clip.
-    std::vector<double> switches;
+    // From the clip to the other job, with the clip playing and without a
+    // preview: the difference is what the preview's teardown costs the window.
+    const auto timedSwitch = [&] {
+        QElapsedTimer answer;
+        answer.start();
+        list->setCurrentItem(list->topLevelItem(1));
+        const double ms = answer.nsecsElapsed() / 1e6;
+        serveFor(100);
+        return ms;
+    };
+    std::vector<double> switches, switchesWithoutPreview;
     for (int change = 0; change < switchCount; ++change) {
         list->setCurrentItem(list->topLevelItem(0));
         play->click();
         serveFor(700);
-        QElapsedTimer answer;
-        answer.start();
-        list->setCurrentItem(list->topLevelItem(1));
-        switches.push_back(answer.nsecsElapsed() / 1e6);
+        switches.push_back(timedSwitch());
+        list->setCurrentItem(list->topLevelItem(0));
         serveFor(100);
+        switchesWithoutPreview.push_back(timedSwitch());
     }
     window.close();
 
     std::printf("cpu_ms %lld wall_ms %lld shown %d dropped %d seek_median_ms %.1f seek_max_ms %.1f "
-                "idle_before_ms %lld idle_after_end_ms %lld switch_median_ms %.1f switch_max_ms %.1f\n",
+                "idle_before_ms %lld idle_after_end_ms %lld switch_median_ms %.1f switch_max_ms %.1f "
+                "switch_without_preview_median_ms %.1f\n",
                 cpu, wallMs, last.picturesShown, last.picturesDropped, median(latencies),
                 *std::max_element(latencies.begin(), latencies.end()), idleBefore, idleAfterEnd, median(switches),
-                *std::max_element(switches.begin(), switches.end()));
+                *std::max_element(switches.begin(), switches.end()), median(switchesWithoutPreview));
     return 0;
 }
