@@ -30,6 +30,10 @@ void endDecodingThread(PlayerState &state, PacketFifo &queue, std::mutex &slotsM
         thread.join();
 }
 
+// A playback being torn down closes its sound device while the next one opens
+// its own: SDL's list of open devices is changed by one thread at a time.
+std::mutex soundDeviceMutex;
+
 // Queue limits: all queues together, the sound queue, and pictures and subtitles in packets.
 constexpr int maxQueuedBytes = 15 * 1024 * 1024;
 constexpr int enoughAudioBytes = 327680;
@@ -286,7 +290,10 @@ bool openSoundDevice(PlayerState &state, AVCodecContext *decoder)
     want.callback = audioFeedCallback;
     want.userdata = &state;
     SDL_AudioSpec have{};
-    state.audioDevice = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+    {
+        const std::lock_guard<std::mutex> locker(soundDeviceMutex);
+        state.audioDevice = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+    }
     if (!state.audioDevice) {
         const char *reason = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_GetError() : "Audio subsystem not initialized";
         postMessage(state, QCoreApplication::translate("PreviewEngine", "SDL_OpenAudio: %1\n").arg(QString::fromUtf8(reason)));
@@ -371,7 +378,10 @@ void closeStream(PlayerState &state, int index)
     switch (stream->codecpar->codec_type) {
     case AVMEDIA_TYPE_AUDIO:
         packetFifoAbort(state.audioQueue);
-        SDL_CloseAudioDevice(state.audioDevice);
+        {
+            const std::lock_guard<std::mutex> locker(soundDeviceMutex);
+            SDL_CloseAudioDevice(state.audioDevice);
+        }
         state.audioDevice = 0;
         state.hasAudio = false;
         packetFifoDestroy(state.audioQueue);

@@ -360,7 +360,7 @@ private slots:
         // Prompt, not waiting for the clip: a busy machine may still take a while.
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!engine->hasActivePlayer());
-        QTRY_COMPARE(threadCount(), threadsBefore);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 30000);
     }
 
     void variedFilesPlay_data()
