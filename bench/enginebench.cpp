@@ -1,6 +1,7 @@
 // Plays one clip through the main window's preview engine, headless, to its
-// end, rendering every picture as the window would paint it, and reports:
-//   enginebench CLIP   prints "shown N dropped M offset_ms X cpu_ms C wall_ms W"
+// end, rendering every picture for the window's preview area as the window
+// would paint it, and reports:
+//   enginebench CLIP   prints "shown N dropped M offset_ms X cpu_ms C wall_ms W ahead_ms A behind_ms B"
 #include "player/previewengine.h"
 #include "processcpu.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char **argv)
     }
     PreviewEngine engine(PreviewRole::Main);
     engine.host().renderToImage = 1;
+    // The main window's preview area.
+    engine.setDisplayCanvasSize(QSize(395, 351));
     PlaybackStatistics last;
     QElapsedTimer wall;
     const long long cpuBefore = cpuMilliseconds();
@@ -33,8 +36,9 @@ int main(int argc, char **argv)
     poll.start(50);
     application.exec();
     engine.shutdownPlayer();
-    std::printf("shown %d dropped %d offset_ms %.1f cpu_ms %lld wall_ms %lld\n", last.picturesShown,
-                last.picturesDropped, last.largestSoundOffset * 1000, cpuMilliseconds() - cpuBefore,
-                static_cast<long long>(wall.elapsed()));
+    std::printf("shown %d dropped %d offset_ms %.1f cpu_ms %lld wall_ms %lld ahead_ms %.1f behind_ms %.1f\n",
+                last.picturesShown, last.picturesDropped, last.largestSoundOffset * 1000,
+                cpuMilliseconds() - cpuBefore, static_cast<long long>(wall.elapsed()), last.largestAhead * 1000,
+                last.largestBehind * 1000);
     return engine.host().endOfMedia ? 0 : 1;
 }

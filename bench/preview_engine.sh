@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# The preview engine playing 10 s H.264/AAC clips of 1080p30 and 2160p30 in real
-# time (headless, dummy sound driver), against ffmpeg decoding the same clip to
-# RGB as fast as it can. Prints the pictures shown and dropped, the largest
-# distance between a shown picture and the sound clock, and the ratio of the
-# engine's CPU time to ffmpeg's.
+# The preview engine playing 10 s H.264/AAC clips in real time (headless, dummy
+# sound driver, pictures rendered for the main window's preview area), against
+# ffmpeg decoding the same clip as fast as it can: 1080p30 and 2160p30, each in
+# 8 and 10 bits. Prints the pictures shown and dropped, the largest distance
+# between a shown picture and the sound clock (ahead and behind), and the ratio
+# of the engine's CPU time to ffmpeg's, against the targets: CPU at most 1.2 x
+# ffmpeg's, no picture dropped on two free cores, pictures at most 45 ms ahead
+# of their sound and 125 ms behind.
 # Then the offscreen main window playing the 1080p clip, painting included,
-# against the engine alone on that clip (CPU ratio), and the time from a
-# release of the position slider to the seek's picture painted in the preview
-# area (median of 20 seeks across the clip, against a target of 150 ms).
+# against the engine alone on that clip (CPU ratio); the time from a release of
+# the position slider to the seek's picture painted in the preview area (median
+# of 20 seeks across the clip, against a target of 150 ms); the window's CPU
+# over 5 s after the preview played to its end against 5 s before it played;
+# and the time a selection change away from a playing preview keeps the window
+# from its event loop (median and slowest of 10, against a target of 50 ms),
+# beside the same change without a preview.
 #   bench/preview_engine.sh       (build first with ./test or cmake)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -16,10 +23,12 @@ window_driver=$(bench_driver previewbench)
 require_built "$app/mrqenc"
 
 mkdir -p "$work/home"
+clips=(1080p:1920x1080:yuv420p 1080p-10bit:1920x1080:yuv420p10le 2160p:3840x2160:yuv420p 2160p-10bit:3840x2160:yuv420p10le)
 # A key picture every second, as in common camera and web files, so that seeks land near their target.
-for size in 1920x1080 3840x2160; do
+for clip in "${clips[@]}"; do
+    IFS=: read -r name size format <<<"$clip"
     ff -f lavfi -i "testsrc2=size=$size:rate=30:duration=10" -f lavfi -i "sine=frequency=440:duration=10" \
-        -c:v libx264 -preset veryfast -g 30 -pix_fmt yuv420p -c:a aac -b:a 128k -shortest "$work/$size.mp4"
+        -c:v libx264 -preset veryfast -g 30 -pix_fmt "$format" -c:a aac -b:a 128k -shortest "$work/$name.mp4"
 done
 
 # User plus system CPU seconds of a command, as "time" reports them.
@@ -29,22 +38,28 @@ cpu_ms() {
 }
 headless() { QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@"; }
 
-for size in 1920x1080 3840x2160; do
-    clip="$work/$size.mp4"
-    report=$(headless "$driver" "$clip")
+for clip in "${clips[@]}"; do
+    name=${clip%%:*}
+    report=$(headless "$driver" "$work/$name.mp4")
     engine_cpu=$(awk '{print $8}' <<<"$report")
-    [[ $size == 1920x1080 ]] && engine_1080_cpu=$engine_cpu
-    ffmpeg_cpu=$(cpu_ms ffmpeg -hide_banner -nostdin -i "$clip" -pix_fmt rgb24 -f null -)
-    awk -v size="$size" -v e="$engine_cpu" -v f="$ffmpeg_cpu" -v r="$report" 'BEGIN {
+    [[ $name == 1080p ]] && engine_1080_cpu=$engine_cpu
+    ffmpeg_cpu=$(cpu_ms ffmpeg -hide_banner -nostdin -i "$work/$name.mp4" -f null -)
+    awk -v name="$name" -v e="$engine_cpu" -v f="$ffmpeg_cpu" -v r="$report" 'BEGIN {
         split(r, v, " ");
-        printf "%-10s shown %4d  dropped %3d  largest offset %5.1f ms  cpu engine %6d ms  ffmpeg %6d ms  ratio %.2f\n",
-            size, v[2], v[4], v[6], e, f, e / f }'
+        printf "%-12s shown %4d  dropped %3d (target 0)  ahead %5.1f ms (45)  behind %5.1f ms (125)  cpu engine %6d ms  ffmpeg decode %6d ms  ratio %.2f (1.2)\n",
+            name, v[2], v[4], v[12], v[14], e, f, e / f }'
 done
 
-report=$(APP_DIR="$app" HOME="$work/home" headless "$window_driver" "$work/1920x1080.mp4" 2>/dev/null)
+report=$(APP_DIR="$app" HOME="$work/home" headless "$window_driver" "$work/1080p.mp4" "$work/2160p.mp4" 2>/dev/null)
 awk -v e="$engine_1080_cpu" -v r="$report" 'BEGIN {
     split(r, v, " ");
     printf "window 1080p  shown %4d  dropped %3d  cpu window %6d ms  engine alone %6d ms  ratio %.2f\n",
         v[6], v[8], v[2], e, v[2] / e;
     printf "slider release to picture  median %6.1f ms  slowest %6.1f ms  target 150 ms  ratio %.2f\n",
-        v[10], v[12], v[10] / 150 }'
+        v[10], v[12], v[10] / 150;
+    printf "window left alone 5 s  before playing %5d ms CPU (%.1f %% of a core)  after the end %5d ms (%.1f %%)  ratio %.2f\n",
+        v[14], v[14] / 50, v[16], v[16] / 50, (v[14] > 0 ? v[16] / v[14] : v[16]);
+    printf "selection change while playing  median %6.1f ms  slowest %6.1f ms  target 50 ms  ratio %.2f\n",
+        v[18], v[20], v[18] / 50;
+    printf "selection change without a preview  median %6.1f ms  (the teardown costs the window %.1f ms)\n",
+        v[22], v[18] - v[22] }'

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -132,7 +133,8 @@ int nextAudioBlock(PlayerState &state)
                 continue;
             }
             state.audioDecoderFed = false;
-            if (received == AVERROR_EOF)
+            // Asked for what it still holds, any answer but samples ends the stream.
+            if (std::exchange(state.audioDraining, false))
                 state.audioDrainedSerial = state.audioSerial;
         }
         if (state.paused || waitingForPictures(state))
@@ -143,10 +145,13 @@ int nextAudioBlock(PlayerState &state)
         switch (entry.kind) {
         case FifoEntry::Flush:
             avcodec_flush_buffers(state.audioDecoder);
+            state.audioDraining = false;
             state.audioSerial = entry.serial;
             break;
         case FifoEntry::Drain:
-            state.audioDecoderFed = avcodec_send_packet(state.audioDecoder, nullptr) == 0;
+            avcodec_send_packet(state.audioDecoder, nullptr);
+            state.audioDraining = true;
+            state.audioDecoderFed = true;
             break;
         case FifoEntry::Media:
             avcodec_send_packet(state.audioDecoder, entry.packet);

@@ -16,7 +16,7 @@ namespace {
 // where it may wait on its slots ('underLock' runs holding the slots' mutex)
 // and joined. The caller frees the queue afterwards.
 template <typename UnderLock>
-void endDecodingThread(PacketFifo &queue, std::mutex &slotsMutex, std::condition_variable &slotsCond,
+void endDecodingThread(PlayerState &state, PacketFifo &queue, std::mutex &slotsMutex, std::condition_variable &slotsCond,
                        std::thread &thread, UnderLock underLock)
 {
     packetFifoAbort(queue);
@@ -25,9 +25,14 @@ void endDecodingThread(PacketFifo &queue, std::mutex &slotsMutex, std::condition
         underLock();
     }
     slotsCond.notify_all();
+    wakePlayback(state);
     if (thread.joinable())
         thread.join();
 }
+
+// A playback being torn down closes its sound device while the next one opens
+// its own: SDL's list of open devices is changed by one thread at a time.
+std::mutex soundDeviceMutex;
 
 // Queue limits: all queues together, the sound queue, and pictures and subtitles in packets.
 constexpr int maxQueuedBytes = 15 * 1024 * 1024;
@@ -52,6 +57,8 @@ bool queuesFull(PlayerState &state)
     return audioEnough && videoEnough && subtitleEnough;
 }
 
+// The demuxer and the sound device follow the pause: a paused playback's sound
+// device asks for no samples.
 void passPauseToDemuxer(PlayerState &state)
 {
     const bool paused = state.paused;
@@ -62,6 +69,24 @@ void passPauseToDemuxer(PlayerState &state)
         state.readPauseResult = av_read_pause(state.formatContext);
     else
         av_read_play(state.formatContext);
+    if (state.audioDevice)
+        SDL_PauseAudioDevice(state.audioDevice, paused ? 1 : 0);
+}
+
+bool seekPending(PlayerState &state)
+{
+    const std::lock_guard<std::mutex> locker(state.seekMutex);
+    return state.seekRequested;
+}
+
+// Nothing to read for now: a paused playback rests until it resumes or a seek
+// is asked for; a playing one looks again shortly.
+void restFromReading(PlayerState &state)
+{
+    if (state.paused)
+        waitWhilePaused(state, [&state] { return seekPending(state); });
+    else
+        sleepMilliseconds(10);
 }
 
 void performSeek(PlayerState &state)
@@ -136,12 +161,12 @@ void readLoop(PlayerState &state)
         passPauseToDemuxer(state);
         performSeek(state);
         if (queuesFull(state)) {
-            sleepMilliseconds(10);
+            restFromReading(state);
             continue;
         }
         if (state.inputEndedSerial == state.seekSerial) {
             queueDrain(state);
-            sleepMilliseconds(10);
+            restFromReading(state);
             continue;
         }
         const int result = av_read_frame(state.formatContext, packet);
@@ -149,12 +174,9 @@ void readLoop(PlayerState &state)
             routePacket(state, packet);
             continue;
         }
-        if (state.formatContext->pb && state.formatContext->pb->error) {
-            while (!state.abortRequest)
-                sleepMilliseconds(100);
-            break;
-        }
-        if (result == AVERROR_EOF)
+        // The end of the file, a file cut short and a read error all end the input.
+        AVIOContext *input = state.formatContext->pb;
+        if (result == AVERROR_EOF || (input && (avio_feof(input) || input->error)))
             state.inputEndedSerial = int(state.seekSerial);
         else
             sleepMilliseconds(100);
@@ -185,8 +207,10 @@ bool openInput(PlayerState &state)
         return false;
     context->interrupt_callback.callback = demuxInterrupted;
     context->interrupt_callback.opaque = &state;
-    if (avformat_open_input(&context, state.fileName.c_str(), nullptr, nullptr) < 0)
+    if (avformat_open_input(&context, state.fileName.c_str(), nullptr, nullptr) < 0) {
+        postUnreadable(state);
         return false;
+    }
     state.formatContext = context;
     const QString name = QString::fromStdString(state.fileName);
     if (avformat_find_stream_info(context, nullptr) < 0) {
@@ -266,7 +290,10 @@ bool openSoundDevice(PlayerState &state, AVCodecContext *decoder)
     want.callback = audioFeedCallback;
     want.userdata = &state;
     SDL_AudioSpec have{};
-    state.audioDevice = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+    {
+        const std::lock_guard<std::mutex> locker(soundDeviceMutex);
+        state.audioDevice = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+    }
     if (!state.audioDevice) {
         const char *reason = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_GetError() : "Audio subsystem not initialized";
         postMessage(state, QCoreApplication::translate("PreviewEngine", "SDL_OpenAudio: %1\n").arg(QString::fromUtf8(reason)));
@@ -275,6 +302,14 @@ bool openSoundDevice(PlayerState &state, AVCodecContext *decoder)
     state.audioChannels = have.channels;
     state.audioRate = have.freq;
     return true;
+}
+
+// The clockwise turn that shows the stream's pictures upright.
+int rotationOf(AVStream *stream)
+{
+    const uint8_t *matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+    const AVDictionaryEntry *tag = av_dict_get(stream->metadata, "rotate", nullptr, 0);
+    return streamRotation(reinterpret_cast<const int32_t *>(matrix), tag ? tag->value : nullptr);
 }
 
 } // namespace
@@ -325,6 +360,7 @@ int openStream(PlayerState &state, int index)
         state.videoDecoder = decoder;
         const AVRational rate = av_guess_frame_rate(context, stream, nullptr);
         state.frameDuration = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
+        state.pictureRotation = rotationOf(stream);
         packetFifoInit(state.videoQueue, serial);
         state.hasVideo = true;
         state.videoThreadHandle = std::thread(videoDecodeThread, &state);
@@ -342,7 +378,10 @@ void closeStream(PlayerState &state, int index)
     switch (stream->codecpar->codec_type) {
     case AVMEDIA_TYPE_AUDIO:
         packetFifoAbort(state.audioQueue);
-        SDL_CloseAudioDevice(state.audioDevice);
+        {
+            const std::lock_guard<std::mutex> locker(soundDeviceMutex);
+            SDL_CloseAudioDevice(state.audioDevice);
+        }
         state.audioDevice = 0;
         state.hasAudio = false;
         packetFifoDestroy(state.audioQueue);
@@ -352,7 +391,7 @@ void closeStream(PlayerState &state, int index)
         decoder = &state.audioDecoder;
         break;
     case AVMEDIA_TYPE_SUBTITLE:
-        endDecodingThread(state.subtitleQueue, state.subtitleMutex, state.subtitleCond, state.subtitleThreadHandle,
+        endDecodingThread(state, state.subtitleQueue, state.subtitleMutex, state.subtitleCond, state.subtitleThreadHandle,
                           [&state] { state.subtitleStreamChanged = true; });
         state.hasSubtitles = false;
         packetFifoDestroy(state.subtitleQueue);
@@ -361,7 +400,7 @@ void closeStream(PlayerState &state, int index)
         decoder = &state.subtitleDecoder;
         break;
     case AVMEDIA_TYPE_VIDEO:
-        endDecodingThread(state.videoQueue, state.pictureMutex, state.pictureCond, state.videoThreadHandle, [] {});
+        endDecodingThread(state, state.videoQueue, state.pictureMutex, state.pictureCond, state.videoThreadHandle, [] {});
         state.hasVideo = false;
         packetFifoDestroy(state.videoQueue);
         state.videoStreamIndex = -1;

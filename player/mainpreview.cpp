@@ -1,6 +1,7 @@
 #include "player/mainpreview.h"
 
 #include "jobs/core/timetext.h"
+#include "player/previewcursor.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -21,8 +22,11 @@ MainPreview::MainPreview(const TransportControls &controls, QObject *parent)
     : QObject(parent), ui(controls)
 {
     previewEngine.setDisplayCanvasSize(ui.movieArea->size());
+    ui.movieArea->setCursor(previewAreaCursor());
     connect(&previewEngine, &PreviewEngine::pictureReady, this, &MainPreview::pictureChanged);
     connect(&previewEngine, &PreviewEngine::engineMessage, this, &showEngineMessage);
+    connect(&previewEngine, &PreviewEngine::playbackEnded, this, &MainPreview::showTornDown);
+    connect(&previewEngine, &PreviewEngine::inputUnreadable, this, &MainPreview::reportUnreadable);
 }
 
 void MainPreview::play(const QString &inputFile)
@@ -193,13 +197,25 @@ void MainPreview::unMute()
 
 void MainPreview::tearDown()
 {
-    ui.stopDelayTimer->stop();
     previewEngine.stopMainPlayer();
+    showTornDown();
+}
+
+void MainPreview::showTornDown()
+{
+    ui.stopDelayTimer->stop();
     showStoppedControls();
     ui.movieArea->setEnabled(false);
     ui.position->setValue(0);
     pausedBeforeDrag = -1;
     dragResumed = false;
+    previewEngine.host().previewImage = QImage();
+    emit pictureChanged();
+}
+
+void MainPreview::reportUnreadable(const QString &fileName)
+{
+    showEngineMessage(tr("The file cannot be read:\n%1").arg(fileName));
 }
 
 QImage MainPreview::shownPicture() const
@@ -208,6 +224,12 @@ QImage MainPreview::shownPicture() const
     if (previewEngine.hasActivePlayer() && !previewEngine.hasVideo() && !host.canvas.image.isNull())
         return host.canvas.image;
     return host.previewImage;
+}
+
+QImage MainPreview::snapshotPicture() const
+{
+    const QImage fullSize = previewEngine.fullSizePicture();
+    return fullSize.isNull() ? shownPicture() : fullSize;
 }
 
 // The pause button shows the pause picture while playing and the play picture

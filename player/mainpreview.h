@@ -68,9 +68,13 @@ public:
     // the edit dialog and the window's close.
     void tearDown();
 
-    // The picture shown now: the video picture, or the visualisation of a
-    // file without pictures; null before the first.
+    // The picture shown now, as the preview area shows it: the video picture,
+    // or the visualisation of a file without pictures; null before the first
+    // and after a teardown.
     QImage shownPicture() const;
+    // The shown picture for a snapshot: the video picture at its full size,
+    // upright and in its proportions; else as shownPicture().
+    QImage snapshotPicture() const;
 
 signals:
     void pictureChanged();
@@ -78,6 +82,9 @@ signals:
 private:
     void showPauseLook(bool pauseLook);
     void showStoppedControls();
+    // The controls and the area as after a teardown, the picture cleared.
+    void showTornDown();
+    void reportUnreadable(const QString &fileName);
 
     TransportControls ui;
     PreviewEngine previewEngine{PreviewRole::Main};

@@ -1,6 +1,14 @@
 #include "pictureimage.h"
 
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
 extern "C" {
+#include <libavutil/display.h>
 #include <libavutil/frame.h>
 #include <libswscale/swscale.h>
 }
@@ -43,22 +51,119 @@ void applyColourAdjust(SwsContext *scaler, const ColourAdjust &adjust)
 
 } // namespace
 
-bool renderFrameImage(const AVFrame *frame, QImage &image, SwsContext *&scaler, const ColourAdjust *adjust)
+int streamRotation(const int32_t *displayMatrix, const char *rotateTag)
+{
+    double clockwise = 0;
+    if (displayMatrix)
+        clockwise = -av_display_rotation_get(displayMatrix);
+    else if (rotateTag)
+        clockwise = std::atof(rotateTag);
+    if (std::isnan(clockwise))
+        return 0;
+    const long quarters = std::lround(clockwise / 90);
+    return int((quarters % 4 + 4) % 4) * 90;
+}
+
+QSize turnedSize(const QSize &size, int rotation)
+{
+    return rotation % 180 ? size.transposed() : size;
+}
+
+QSize shownPictureSize(const QSize &stored, const PictureShape &shape)
+{
+    const double aspect = shape.sampleAspect > 0 ? shape.sampleAspect : 1;
+    const QSize square(std::max(1, int(std::lround(stored.width() * aspect))), stored.height());
+    return turnedSize(square, shape.rotation);
+}
+
+QRect letterboxInArea(const QSize &area, const QSize &shown)
+{
+    if (shown.isEmpty() || area.isEmpty())
+        return QRect(QPoint(0, 0), area);
+    const double ratio = double(shown.width()) / shown.height();
+    if (ratio >= double(area.width()) / area.height()) {
+        const int height = std::clamp(int(std::lround(area.width() / ratio)), 1, area.height());
+        return QRect(0, (area.height() - height) / 2, area.width(), height);
+    }
+    const int width = std::clamp(int(std::lround(area.height() * ratio)), 1, area.width());
+    return QRect((area.width() - width) / 2, 0, width, area.height());
+}
+
+namespace {
+
+// Converts and scales 'frame' into the RGB24 pixels at 'pixels' ('stride'
+// bytes a row) of 'size'; false when no converter exists.
+bool scaleInto(const AVFrame *frame, SwsContext *&scaler, uint8_t *pixels, int stride, const QSize &size,
+               const ColourAdjust *adjust)
 {
     scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
-                                  frame->width, frame->height, AV_PIX_FMT_RGB24, SWS_BICUBIC,
+                                  size.width(), size.height(), AV_PIX_FMT_RGB24, SWS_BICUBIC,
                                   nullptr, nullptr, nullptr);
     if (!scaler)
         return false;
     if (adjust)
         applyColourAdjust(scaler, *adjust);
-    if (image.size() != QSize(frame->width, frame->height) || image.format() != QImage::Format_RGB888)
-        image = QImage(frame->width, frame->height, QImage::Format_RGB888);
-    if (image.isNull())
-        return false;
-    uint8_t *planes[4] = {image.bits(), nullptr, nullptr, nullptr};
-    int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
+    uint8_t *planes[4] = {pixels, nullptr, nullptr, nullptr};
+    int strides[4] = {stride, 0, 0, 0};
     sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    return true;
+}
+
+// Makes 'image' an RGB888 image of 'size' that it alone holds.
+bool prepareImage(QImage &image, const QSize &size)
+{
+    if (image.size() != size || image.format() != QImage::Format_RGB888)
+        image = QImage(size, QImage::Format_RGB888);
+    else
+        image.detach();
+    return !image.isNull();
+}
+
+// Converts 'frame' at 'size' (before the turn), turned clockwise by 'rotation'.
+QImage turnedImage(const AVFrame *frame, SwsContext *&scaler, const QSize &size, int rotation,
+                   const ColourAdjust *adjust)
+{
+    QImage picture(size, QImage::Format_RGB888);
+    if (picture.isNull() || !scaleInto(frame, scaler, picture.bits(), int(picture.bytesPerLine()), size, adjust))
+        return QImage();
+    return picture.transformed(QTransform().rotate(rotation));
+}
+
+} // namespace
+
+bool renderFrameImage(const AVFrame *frame, QImage &image, SwsContext *&scaler, const ColourAdjust *adjust,
+                      int rotation)
+{
+    const QSize stored(frame->width, frame->height);
+    if (rotation) {
+        image = turnedImage(frame, scaler, stored, rotation, adjust);
+        return !image.isNull();
+    }
+    if (!prepareImage(image, stored))
+        return false;
+    return scaleInto(frame, scaler, image.bits(), int(image.bytesPerLine()), stored, adjust);
+}
+
+bool renderShownImage(const AVFrame *frame, const PictureShape &shape, const QSize &area, QImage &image,
+                      SwsContext *&scaler)
+{
+    const QSize shown = shownPictureSize(QSize(frame->width, frame->height), shape);
+    const QSize canvas = area.isEmpty() ? shown : area;
+    const QRect place = letterboxInArea(canvas, shown);
+    if (!prepareImage(image, canvas))
+        return false;
+    if (place != image.rect())
+        image.fill(Qt::black);
+    if (!shape.rotation) {
+        uint8_t *corner = image.scanLine(place.y()) + place.x() * 3;
+        return scaleInto(frame, scaler, corner, int(image.bytesPerLine()), place.size(), nullptr);
+    }
+    const QImage turned = turnedImage(frame, scaler, turnedSize(place.size(), shape.rotation), shape.rotation, nullptr);
+    if (turned.size() != place.size())
+        return false;
+    for (int row = 0; row < place.height(); ++row)
+        std::memcpy(image.scanLine(place.y() + row) + place.x() * 3, turned.constScanLine(row),
+                    size_t(place.width()) * 3);
     return true;
 }
 

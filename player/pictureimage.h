@@ -2,8 +2,11 @@
 // Decoded pictures as Qt images: the conversion, the edit dialog's colour
 // adjustment and the letterbox rectangle.
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
+
+#include <cstdint>
 
 struct AVFrame;
 struct SwsContext;
@@ -27,11 +30,39 @@ struct ColourDetails {
 // 'current' with each value of 'adjust' that lies in its range applied.
 ColourDetails adjustedColourDetails(const ColourAdjust &adjust, ColourDetails current);
 
-// Converts 'frame' into 'image' (RGB888 of the frame's size, re-allocated only
-// when its size differs or it is shared), re-using 'scaler' while it fits.
-// With 'adjust', the colour details are applied. False when no converter exists.
+// How a decoded picture is meant to be seen: turned clockwise by 'rotation'
+// (0, 90, 180 or 270 degrees), each pixel 'sampleAspect' times as wide as high.
+struct PictureShape {
+    int rotation = 0;
+    double sampleAspect = 1;
+};
+
+// The clockwise turn a stream asks for: its display matrix, else its "rotate"
+// tag; rounded to a quarter turn, 0..270.
+int streamRotation(const int32_t *displayMatrix, const char *rotateTag);
+
+// The stored size turned by 'rotation' (width and height swapped for a quarter turn).
+QSize turnedSize(const QSize &size, int rotation);
+// The size a picture of 'stored' size is meant to be seen at: upright, the
+// width stretched (or narrowed) by the pixel shape, the height kept.
+QSize shownPictureSize(const QSize &stored, const PictureShape &shape);
+// Where a picture meant to be seen at 'shown' size lands in an area of 'area'
+// size: as large as fits in its proportions, centred, the rest left black.
+QRect letterboxInArea(const QSize &area, const QSize &shown);
+
+// Converts 'frame' into 'image' (RGB888 of the frame's size turned by
+// 'rotation', re-allocated only when its size differs or it is shared),
+// re-using 'scaler' while it fits. With 'adjust', the colour details are
+// applied. False when no converter exists.
 bool renderFrameImage(const AVFrame *frame, QImage &image, SwsContext *&scaler,
-                      const ColourAdjust *adjust = nullptr);
+                      const ColourAdjust *adjust = nullptr, int rotation = 0);
+
+// Converts and scales 'frame' in one step into 'image' as the main preview
+// shows it: an image of 'area' size with the picture upright and in its
+// proportions (letterboxInArea) on black; with an empty 'area', the whole
+// picture at its shown size. False when no converter exists.
+bool renderShownImage(const AVFrame *frame, const PictureShape &shape, const QSize &area, QImage &image,
+                      SwsContext *&scaler);
 
 // Where a picture of 'picture' size lands when letterboxed into 'area': full
 // width for a wider picture, full height for a narrower one, centred; a picture

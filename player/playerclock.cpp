@@ -29,11 +29,16 @@ double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster
     return schedule.frameTimer;
 }
 
-LateVerdict judgeDuePicture(double now, double nextTarget, int queuedPictures)
+LateVerdict judgeDuePicture(double now, double nextTarget, int queuedPictures, PictureSuccessor successor)
 {
     LateVerdict verdict;
     verdict.late = now > nextTarget;
-    verdict.drop = verdict.late && (queuedPictures > 1 || now > nextTarget + lateDropMargin);
+    if (queuedPictures > 1) {
+        verdict.drop = verdict.late;
+    } else if (verdict.late && now > nextTarget + lateDropMargin) {
+        verdict.hold = successor == PictureSuccessor::MayFollow;
+        verdict.drop = successor == PictureSuccessor::Superseded;
+    }
     return verdict;
 }
 

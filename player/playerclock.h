@@ -28,13 +28,24 @@ struct FrameSchedule {
 double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster,
                          double videoClock, double masterClock, double now);
 
+// What may come after a due picture of its stream.
+enum class PictureSuccessor {
+    MayFollow,  // the stream goes on, or the decoder has not yet said it ended
+    None,       // the decoder has given its last picture: this one
+    Superseded, // a seek has left the picture's stream behind
+};
+
 // What the refresh does with a due picture when the next one is due at
-// 'nextTarget': show it, or drop it because the display is late.
+// 'nextTarget': show it, drop it because the display is late, or hold it. A
+// lone picture too late to show is dropped only once it is known not to be
+// its stream's last: until then it is held, and the last picture is always
+// shown (a picture a seek left behind is dropped as any late one).
 struct LateVerdict {
     bool late = false; // the display runs behind the schedule
     bool drop = false; // skip this picture
+    bool hold = false; // neither show nor drop it yet
 };
-LateVerdict judgeDuePicture(double now, double nextTarget, int queuedPictures);
+LateVerdict judgeDuePicture(double now, double nextTarget, int queuedPictures, PictureSuccessor successor);
 
 // The clocks the pause toggle moves.
 struct PauseClocks {

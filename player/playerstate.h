@@ -2,12 +2,14 @@
 // One playback: the records its threads share and the thread bodies.
 // Engine-internal; hosts use PreviewEngine.
 #include "player/packetfifo.h"
+#include "player/pictureimage.h"
 #include "player/playerclock.h"
 #include "player/previewengine.h"
 #include "player/visualisation.h"
 
 #include <QImage>
 #include <QRectF>
+#include <QSize>
 
 #include <SDL.h>
 
@@ -37,6 +39,11 @@ struct PictureSlot {
     QImage image;    // main: the preview picture; dialog: the source picture
     QImage adjusted; // dialog: the colour-adjusted picture
     bool rendered = false; // the images belong to this picture
+    AVFrame *frame = av_frame_alloc(); // main: the decoded picture, for a full-size snapshot
+    PictureSlot() = default;
+    PictureSlot(const PictureSlot &) = delete;
+    PictureSlot &operator=(const PictureSlot &) = delete;
+    ~PictureSlot() { av_frame_free(&frame); }
 };
 
 // One decoded bitmap subtitle with its stamp in seconds.
@@ -80,6 +87,10 @@ struct PlayerState {
     std::atomic<bool> paused{false};
     bool lastPaused = false;              // demux thread
     std::atomic<int> readPauseResult{0};
+    // The threads rest here while paused; woken by the pause toggle, a seek
+    // request and the abort (wakePlayback()).
+    std::mutex restMutex;
+    std::condition_variable restCond;
 
     // ---- Seek request (latest wins)
     std::mutex seekMutex;
@@ -111,6 +122,7 @@ struct PlayerState {
     int audioRate = 0;
     AVFrame *audioFrame = nullptr;
     bool audioDecoderFed = false;
+    bool audioDraining = false; // asked for what it still holds
     int audioSerial = -1;
     std::atomic<int> audioDrainedSerial{-1};
     int audioGateSerial = -1;   // the seek serial the sound last waited for pictures at
@@ -148,6 +160,8 @@ struct PlayerState {
 
     // ---- Pictures
     std::atomic<bool> hasVideo{false};
+    QSize pictureArea; // main: the size of the host's preview area (empty: the picture's own)
+    int pictureRotation = 0; // the clockwise turn that shows the pictures upright
     int videoStreamIndex = -1;
     AVStream *videoStream = nullptr;
     AVCodecContext *videoDecoder = nullptr;
@@ -174,6 +188,9 @@ struct PlayerState {
     // playback pauses once the picture of its last requested seek is out.
     int shownPictureSerial = -1;
     bool pauseAtSeekPicture = false;
+    // GUI thread, main: the decoded picture shown now, and the converter of its snapshots.
+    AVFrame *shownFrame = av_frame_alloc();
+    SwsContext *snapshotScaler = nullptr;
 
     std::mutex clockMutex;
     VideoClock clock;
@@ -191,10 +208,23 @@ struct PlayerState {
 double wallSeconds();
 int64_t wallMicroseconds();
 
+// Wakes the threads resting in waitWhilePaused().
+void wakePlayback(PlayerState &state);
+
+// Rests while the playback is paused, until it resumes, is aborted or 'stop' holds.
+template <typename Stop>
+void waitWhilePaused(PlayerState &state, Stop stop)
+{
+    std::unique_lock<std::mutex> locker(state.restMutex);
+    state.restCond.wait(locker, [&] { return !state.paused || state.abortRequest || stop(); });
+}
+
 // Posting to the engine from any thread.
 void postRefresh(PlayerState &state);
 void postQuit(PlayerState &state);
 void postMessage(PlayerState &state, const QString &text);
+// The file could not be opened.
+void postUnreadable(PlayerState &state);
 
 // The clocks, in the file's own stamps (seconds).
 double audioClock(PlayerState &state);
@@ -212,6 +242,9 @@ int openStream(PlayerState &state, int index);
 void closeStream(PlayerState &state, int index);
 int demuxInterrupted(void *state);
 void videoDecodeThread(PlayerState *state);
+// How a decoded picture is meant to be seen: the stream's turn, and the pixel
+// shape the stream gives, else the one the decoder gives.
+PictureShape pictureShape(PlayerState &state, AVFrame *frame);
 void refreshTicker(PlayerState *state);
 void subtitleDecodeThread(PlayerState *state);
 void audioFeedCallback(void *state, Uint8 *stream, int length);

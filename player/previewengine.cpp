@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <chrono>
 #include <system_error>
 #include <utility>
 
@@ -28,6 +30,7 @@ enum EngineEventType {
     RefreshEventType = QEvent::User + 25,
     QuitEventType = QEvent::User + 26,
     MessageEventType = QEvent::User + 27,
+    UnreadableEventType = QEvent::User + 28,
 };
 
 class EngineEvent : public QEvent {
@@ -62,6 +65,17 @@ void post(PlayerState &state, EngineEventType type, const QString &text = QStrin
     QCoreApplication::postEvent(&state.engine, event);
 }
 
+// Joins a torn-down playback's threads (the reading thread closes the sound
+// device and ends the decoding threads) and releases it.
+void endPlayback(PlayerState *state)
+{
+    if (state->demuxThreadHandle.joinable())
+        state->demuxThreadHandle.join();
+    if (state->refreshThreadHandle.joinable())
+        state->refreshThreadHandle.join();
+    delete state;
+}
+
 // A rendered picture of the dialog once its playback has stopped.
 QImage stoppedDialogPicture()
 {
@@ -87,6 +101,11 @@ void postMessage(PlayerState &state, const QString &text)
     post(state, MessageEventType, text);
 }
 
+void postUnreadable(PlayerState &state)
+{
+    post(state, UnreadableEventType);
+}
+
 PlayerState::PlayerState(PreviewEngine &engine, PreviewRole role, int serial, std::string fileName)
     : engine(engine), host(engine.host()), role(role), serial(serial), fileName(std::move(fileName)),
       audioFrame(av_frame_alloc())
@@ -99,12 +118,14 @@ PlayerState::~PlayerState()
         freeSubtitleSlot(slot);
     av_frame_free(&audioFrame);
     av_frame_free(&subtitledFrame);
+    av_frame_free(&shownFrame);
     av_freep(&audioConvertBuffer);
     av_channel_layout_uninit(&audioSourceLayout);
     swr_free(&audioConverter);
     sws_freeContext(scaler);
     sws_freeContext(adjustScaler);
     sws_freeContext(subtitleScaler);
+    sws_freeContext(snapshotScaler);
 }
 
 PreviewEngine::PreviewEngine(PreviewRole role, QObject *parent)
@@ -120,6 +141,7 @@ PreviewEngine::PreviewEngine(PreviewRole role, QObject *parent)
 PreviewEngine::~PreviewEngine()
 {
     teardown();
+    endingPlaybacks.clear(); // each waits for its playback's end
     if (ownsSoundSubsystem)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -143,6 +165,7 @@ int PreviewEngine::start(const QString &fileName, bool seekToStart)
     teardown();
     auto state = std::make_unique<PlayerState>(*this, engineRole, ++playbackSerial,
                                                QFile::encodeName(fileName).toStdString());
+    state->pictureArea = hostState.canvas.size;
     // Live from now on, so that the host's controls act on it at once.
     state->readThreadLive = true;
     try {
@@ -161,11 +184,24 @@ void PreviewEngine::teardown()
     if (!activePlayer)
         return;
     activePlayer->abortRequest = true;
-    if (activePlayer->demuxThreadHandle.joinable())
-        activePlayer->demuxThreadHandle.join();
-    if (activePlayer->refreshThreadHandle.joinable())
-        activePlayer->refreshThreadHandle.join();
-    activePlayer.reset();
+    wakePlayback(*activePlayer);
+    forgetEndedPlaybacks();
+    // Its events still queued are dropped by their serial from now on.
+    PlayerState *ending = activePlayer.release();
+    try {
+        endingPlaybacks.push_back(std::async(std::launch::async, endPlayback, ending));
+    } catch (const std::system_error &) {
+        endPlayback(ending);
+    }
+}
+
+void PreviewEngine::forgetEndedPlaybacks()
+{
+    const auto ended = [](const std::future<void> &ending) {
+        return ending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    endingPlaybacks.erase(std::remove_if(endingPlaybacks.begin(), endingPlaybacks.end(), ended),
+                          endingPlaybacks.end());
 }
 
 void PreviewEngine::stopMainPlayer()
@@ -231,11 +267,15 @@ void PreviewEngine::requestSeek(int64_t targetMicroseconds)
 {
     if (!activePlayer)
         return;
-    const std::lock_guard<std::mutex> locker(activePlayer->seekMutex);
-    activePlayer->seekTarget = targetMicroseconds;
-    activePlayer->seekFlags &= ~AVSEEK_FLAG_BYTE;
-    activePlayer->seekRequested = true;
-    activePlayer->seekRequestsMade += 1;
+    {
+        const std::lock_guard<std::mutex> locker(activePlayer->seekMutex);
+        activePlayer->seekTarget = targetMicroseconds;
+        activePlayer->seekFlags &= ~AVSEEK_FLAG_BYTE;
+        activePlayer->seekRequested = true;
+        activePlayer->seekRequestsMade += 1;
+    }
+    // After the lock: a paused reading thread tests for the seek while resting.
+    wakePlayback(*activePlayer);
 }
 
 void PreviewEngine::pauseAtSeekPicture()
@@ -259,6 +299,17 @@ void PreviewEngine::setDisplayCanvasSize(const QSize &size)
     hostState.canvas.size = size;
 }
 
+QImage PreviewEngine::fullSizePicture() const
+{
+    if (!activePlayer || !activePlayer->shownFrame->buf[0])
+        return QImage();
+    AVFrame *frame = activePlayer->shownFrame;
+    QImage picture;
+    if (!renderShownImage(frame, pictureShape(*activePlayer, frame), QSize(), picture, activePlayer->snapshotScaler))
+        return QImage();
+    return picture;
+}
+
 PlaybackStatistics PreviewEngine::statistics() const
 {
     if (!activePlayer)
@@ -272,7 +323,7 @@ void PreviewEngine::customEvent(QEvent *event)
 {
     announceEventHandOver();
     const auto type = EngineEventType(event->type());
-    if (type != RefreshEventType && type != QuitEventType && type != MessageEventType)
+    if (type != RefreshEventType && type != QuitEventType && type != MessageEventType && type != UnreadableEventType)
         return;
     const auto *engineEvent = static_cast<EngineEvent *>(event);
     if (type == MessageEventType) {
@@ -282,6 +333,10 @@ void PreviewEngine::customEvent(QEvent *event)
     // Events of a playback torn down since are dropped.
     if (!activePlayer || engineEvent->serial != activePlayer->serial)
         return;
+    if (type == UnreadableEventType) {
+        emit inputUnreadable(QString::fromStdString(activePlayer->fileName));
+        return;
+    }
     if (type == QuitEventType) {
         if (engineRole == PreviewRole::Main)
             stopMainPlayer();

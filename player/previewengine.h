@@ -15,7 +15,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <vector>
 
 struct PlayerState;
 
@@ -78,13 +80,16 @@ struct PlaybackStatistics {
     int picturesShown = 0;
     int picturesDropped = 0;       // late at the display, or skipped by the decoding
     double largestSoundOffset = 0; // seconds between a shown picture and the sound clock
+    double largestAhead = 0;       // seconds a shown picture came before its sound
+    double largestBehind = 0;      // seconds a shown picture came after its sound
 };
 
 class PreviewEngine : public QObject {
     Q_OBJECT
 public:
     explicit PreviewEngine(PreviewRole role, QObject *parent = nullptr);
-    // Tears a running playback down (threads joined, sound device closed).
+    // Tears a running playback down and waits until every playback's threads
+    // have ended and its sound device is closed.
     ~PreviewEngine() override;
 
     PreviewRole role() const { return engineRole; }
@@ -101,6 +106,8 @@ public:
 
     // Tear the playback down and set stopLoop (1 main, -1 dialog); the dialog's
     // stop also resets its images to 2 x 1 pixels. Safe without a playback.
+    // A teardown returns at once: the playback stops acting on the host at
+    // once, and its threads end and are joined on a worker meanwhile.
     void stopMainPlayer();
     void stopDialogPlayer();
     // Tears the playback down when the host goes away; sets no flag.
@@ -137,8 +144,14 @@ public:
     // The file's duration in microseconds; 0 when it is unknown or no file is open.
     int64_t durationMicroseconds() const;
 
-    // The host's canvas size for the visualisation (main window: the preview area).
+    // The host's canvas size (main window: the preview area): the size the
+    // visualisation is drawn at, and the size the main window's pictures are
+    // rendered at by the playbacks started after it is set.
     void setDisplayCanvasSize(const QSize &size);
+
+    // Main window: the picture shown now at its full size, upright and in its
+    // proportions, made now; null without a shown video picture.
+    QImage fullSizePicture() const;
 
     PlaybackStatistics statistics() const;
 
@@ -147,6 +160,9 @@ signals:
     void pictureReady();
     // The playback ended by itself because its file could not be played.
     void playbackEnded();
+    // The file could not be opened (missing, unreadable or not media); sent
+    // just before playbackEnded(). The engine reports nothing else about it.
+    void inputUnreadable(const QString &fileName);
     // A message for the user; the host shows it (engine threads never wait on it).
     void engineMessage(const QString &text);
 
@@ -155,11 +171,14 @@ protected:
 
 private:
     void teardown();
+    void forgetEndedPlaybacks();
     int start(const QString &fileName, bool seekToStart);
 
     const PreviewRole engineRole;
     PlayerHostState hostState;
     std::unique_ptr<PlayerState> activePlayer;
+    // Playbacks torn down whose threads are still being joined.
+    std::vector<std::future<void>> endingPlaybacks;
     int playbackSerial = 0;
     bool ownsSoundSubsystem = false;
 };

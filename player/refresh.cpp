@@ -64,6 +64,13 @@ void releaseShownSlot(PlayerState &state)
     state.pictureCond.notify_all();
 }
 
+PictureSuccessor successorOf(PlayerState &state, int serial)
+{
+    if (serial != state.seekSerial)
+        return PictureSuccessor::Superseded;
+    return state.videoDrainedSerial == serial ? PictureSuccessor::None : PictureSuccessor::MayFollow;
+}
+
 // Shows the due picture, dropping late ones; false when none was shown.
 bool showDuePicture(PlayerState &state, bool &waiting)
 {
@@ -94,7 +101,11 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             if (count <= 1)
                 nextTarget = target + state.clock.nextFramePts - slot->pts;
         }
-        const LateVerdict verdict = judgeDuePicture(now, nextTarget, count);
+        const LateVerdict verdict = judgeDuePicture(now, nextTarget, count, successorOf(state, serial));
+        if (verdict.hold) {
+            waiting = true;
+            return false;
+        }
         if (verdict.late)
             state.frameSkipFactor = state.frameSkipFactor * 1.05;
         if (verdict.drop) {
@@ -160,16 +171,30 @@ bool seekPictureShown(PlayerState &state)
 
 int togglePause(PlayerState &state)
 {
-    const std::lock_guard<std::mutex> locker(state.clockMutex);
-    if (state.paused) {
-        PauseClocks clocks{state.clock.schedule.frameTimer, state.clock.displayedPts, state.clock.displayedPtsDrift};
-        clocks = resumedClocks(clocks, wallSeconds(), state.readPauseResult == AVERROR(ENOSYS));
-        state.clock.schedule.frameTimer = clocks.frameTimer;
-        state.clock.displayedPts = clocks.displayedPts;
-        state.clock.displayedPtsDrift = clocks.displayedPtsDrift;
+    int paused;
+    {
+        const std::lock_guard<std::mutex> locker(state.clockMutex);
+        if (state.paused) {
+            PauseClocks clocks{state.clock.schedule.frameTimer, state.clock.displayedPts, state.clock.displayedPtsDrift};
+            clocks = resumedClocks(clocks, wallSeconds(), state.readPauseResult == AVERROR(ENOSYS));
+            state.clock.schedule.frameTimer = clocks.frameTimer;
+            state.clock.displayedPts = clocks.displayedPts;
+            state.clock.displayedPtsDrift = clocks.displayedPtsDrift;
+        }
+        state.paused = !state.paused;
+        paused = state.paused ? 1 : 0;
     }
-    state.paused = !state.paused;
-    return state.paused ? 1 : 0;
+    wakePlayback(state);
+    return paused;
+}
+
+void wakePlayback(PlayerState &state)
+{
+    {
+        // Taken so that a thread between its test and its rest cannot miss the wake.
+        const std::lock_guard<std::mutex> locker(state.restMutex);
+    }
+    state.restCond.notify_all();
 }
 
 double publishedPlaybackTime(PlayerState &state)
@@ -183,6 +208,8 @@ double publishedPlaybackTime(PlayerState &state)
     return std::max(0.0, time - state.startTime / 1000000.0);
 }
 
+// Posts refresh events while the playback plays; a paused playback gets one
+// more (to publish where it stands) and then none until it resumes.
 void refreshTicker(PlayerState *statePointer)
 {
     PlayerState &state = *statePointer;
@@ -191,12 +218,17 @@ void refreshTicker(PlayerState *statePointer)
             postRefresh(state);
         const bool drawsSound = state.hasAudio && state.visualisationMode != NoVisualisation;
         std::this_thread::sleep_for(std::chrono::milliseconds(drawsSound ? 20 : 5));
-        checkEndOfMedia(state);
+        if (state.paused) {
+            if (!state.refreshPending.exchange(true))
+                postRefresh(state);
+            waitWhilePaused(state, [] { return false; });
+        }
     }
 }
 
 bool refreshVideo(PlayerState &state)
 {
+    checkEndOfMedia(state);
     bool published = false;
     bool waiting = false;
     // A paused playback holds its picture; queued ones wait for the resume.
@@ -223,12 +255,17 @@ bool presentPicture(PlayerState &state, PictureSlot *slot)
     if (!slot || !slot->rendered)
         return false;
     state.statistics.picturesShown += 1;
-    if (state.hasAudio)
-        state.statistics.largestSoundOffset = std::max(state.statistics.largestSoundOffset,
-                                                       std::abs(slot->pts - audioClock(state)));
+    if (state.hasAudio) {
+        PlaybackStatistics &statistics = state.statistics;
+        const double ahead = slot->pts - audioClock(state);
+        statistics.largestSoundOffset = std::max(statistics.largestSoundOffset, std::abs(ahead));
+        statistics.largestAhead = std::max(statistics.largestAhead, ahead);
+        statistics.largestBehind = std::max(statistics.largestBehind, -ahead);
+    }
     PlayerHostState &host = state.host;
     if (state.role == PreviewRole::Main) {
         std::swap(host.previewImage, slot->image);
+        std::swap(state.shownFrame, slot->frame);
     } else {
         std::swap(host.sourceImage, slot->image);
         std::swap(host.adjustedImage, slot->adjusted);

@@ -64,8 +64,7 @@ void subtitleDecodeThread(PlayerState *statePointer)
 {
     PlayerState &state = *statePointer;
     for (;;) {
-        while (state.paused && !packetFifoAborted(state.subtitleQueue))
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        waitWhilePaused(state, [&state] { return packetFifoAborted(state.subtitleQueue); });
         FifoEntry entry;
         if (packetFifoGet(state.subtitleQueue, entry, true) < 0)
             return;

@@ -86,7 +86,7 @@ bool waitForFreeSlot(PlayerState &state)
 
 // The picture with the due subtitle blended in, as an 8-bit 4:2:0 copy; the
 // picture itself when the playback has no subtitles.
-const AVFrame *pictureWithSubtitle(PlayerState &state, const AVFrame *frame, double pts)
+AVFrame *pictureWithSubtitle(PlayerState &state, AVFrame *frame, double pts)
 {
     if (!state.hasSubtitles)
         return frame;
@@ -105,28 +105,36 @@ const AVFrame *pictureWithSubtitle(PlayerState &state, const AVFrame *frame, dou
     state.subtitleScaler = sws_getCachedContext(state.subtitleScaler, frame->width, frame->height,
                                                 AVPixelFormat(frame->format), frame->width, frame->height,
                                                 AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
-    if (!state.subtitleScaler)
+    // The shown picture may still hold the previous copy's pixels.
+    if (!state.subtitleScaler || av_frame_make_writable(copy) < 0)
         return frame;
+    copy->sample_aspect_ratio = frame->sample_aspect_ratio;
     sws_scale(state.subtitleScaler, frame->data, frame->linesize, 0, frame->height, copy->data, copy->linesize);
     blendDueSubtitle(state, copy, pts);
     return copy;
 }
 
-// Renders the images the host shows into the slot; false when no converter exists.
-bool renderSlotImages(PlayerState &state, PictureSlot &slot, const AVFrame *frame, double pts)
+// Renders the images the host shows into the slot, keeping the picture for a
+// full-size snapshot; false when no converter exists.
+bool renderSlotImages(PlayerState &state, PictureSlot &slot, AVFrame *frame, double pts)
 {
     slot.rendered = false;
     if (!state.host.renderToImage)
         return true;
-    const AVFrame *picture = pictureWithSubtitle(state, frame, pts);
-    if (!renderFrameImage(picture, slot.image, state.scaler))
-        return false;
-    if (state.role == PreviewRole::Dialog) {
+    AVFrame *picture = pictureWithSubtitle(state, frame, pts);
+    if (state.role == PreviewRole::Main) {
+        if (!renderShownImage(picture, pictureShape(state, frame), state.pictureArea, slot.image, state.scaler))
+            return false;
+        av_frame_unref(slot.frame);
+        av_frame_ref(slot.frame, picture);
+    } else {
+        if (!renderFrameImage(picture, slot.image, state.scaler, nullptr, state.pictureRotation))
+            return false;
         ColourAdjust adjust;
         adjust.saturation = state.host.previewSaturation;
         adjust.contrast = state.host.previewContrast;
         adjust.brightness = state.host.previewBrightness;
-        if (!renderFrameImage(picture, slot.adjusted, state.adjustScaler, &adjust))
+        if (!renderFrameImage(picture, slot.adjusted, state.adjustScaler, &adjust, state.pictureRotation))
             return false;
     }
     slot.rendered = true;
@@ -141,12 +149,9 @@ void reportConversionFailure(PlayerState &state)
     postMessage(state, QCoreApplication::translate("PreviewEngine", "Cannot initialize the conversion context\n"));
 }
 
-// Queues one decoded picture; false when the playback is aborted.
-bool queuePicture(PlayerState &state, const AVFrame *frame, int serial)
+// Queues one picture stamped 'pts'; false when the playback is aborted.
+bool queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int serial)
 {
-    const double pts = pictureStamp(state, frame);
-    if (skipPicture(state))
-        return true;
     if (!waitForFreeSlot(state))
         return false;
     PictureSlot &slot = state.pictureSlots[size_t(state.pictureWriteIndex)];
@@ -172,19 +177,72 @@ bool queuePicture(PlayerState &state, const AVFrame *frame, int serial)
     return true;
 }
 
+// The last picture the frame skipping left out: should the decoder have no
+// picture after it, it is the file's last and is queued all the same.
+struct SkippedPicture {
+    AVFrame *frame = av_frame_alloc();
+    double pts = 0;
+    ~SkippedPicture() { av_frame_free(&frame); }
+    bool held() const { return frame && frame->buf[0]; }
+    void hold(AVFrame *picture, double stamp)
+    {
+        av_frame_unref(frame);
+        av_frame_ref(frame, picture);
+        pts = stamp;
+    }
+    void forget() { av_frame_unref(frame); }
+};
+
+// Queues one decoded picture unless the frame skipping leaves it out; false
+// when the playback is aborted.
+bool queuePicture(PlayerState &state, AVFrame *frame, int serial, SkippedPicture &skipped)
+{
+    const double pts = pictureStamp(state, frame);
+    if (skipPicture(state)) {
+        skipped.hold(frame, pts);
+        return true;
+    }
+    skipped.forget();
+    return queueStampedPicture(state, frame, pts, serial);
+}
+
+// The decoder has given everything it held: the picture skipped last is the
+// file's last one, which is always shown. False when the playback is aborted.
+bool finishDrain(PlayerState &state, int serial, SkippedPicture &skipped)
+{
+    bool goOn = true;
+    if (skipped.held()) {
+        state.picturesSkipped -= 1;
+        goOn = queueStampedPicture(state, skipped.frame, skipped.pts, serial);
+        skipped.forget();
+    }
+    state.videoDrainedSerial = serial;
+    return goOn;
+}
+
 } // namespace
+
+PictureShape pictureShape(PlayerState &state, AVFrame *frame)
+{
+    const AVRational aspect = av_guess_sample_aspect_ratio(nullptr, state.videoStream, frame);
+    return PictureShape{state.pictureRotation, aspect.num > 0 && aspect.den > 0 ? av_q2d(aspect) : 1.0};
+}
 
 void videoDecodeThread(PlayerState *statePointer)
 {
     PlayerState &state = *statePointer;
     AVFrame *frame = av_frame_alloc();
+    SkippedPicture skipped;
     bool fed = false;
+    // Asked for what it still holds: any answer but a picture ends the stream
+    // (end of file, or an error such as frame threads give at a cut file's end).
+    bool draining = false;
     int serial = -1;
-    while (frame) {
+    while (frame && skipped.frame) {
         if (fed) {
             const int received = avcodec_receive_frame(state.videoDecoder, frame);
             if (received == 0) {
-                const bool goOn = queuePicture(state, frame, serial);
+                const bool goOn = queuePicture(state, frame, serial, skipped);
                 state.videoPrimedSerial = serial;
                 av_frame_unref(frame);
                 if (!goOn)
@@ -192,21 +250,27 @@ void videoDecodeThread(PlayerState *statePointer)
                 continue;
             }
             fed = false;
-            if (received == AVERROR_EOF)
-                state.videoDrainedSerial = serial;
+            if (draining) {
+                draining = false;
+                if (!finishDrain(state, serial, skipped))
+                    break;
+            }
         }
-        while (state.paused && !packetFifoAborted(state.videoQueue))
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        waitWhilePaused(state, [&] { return packetFifoAborted(state.videoQueue); });
         FifoEntry entry;
         if (packetFifoGet(state.videoQueue, entry, true) < 0)
             break;
         switch (entry.kind) {
         case FifoEntry::Flush:
             flushPictures(state);
+            skipped.forget();
+            draining = false;
             serial = entry.serial;
             break;
         case FifoEntry::Drain:
-            fed = avcodec_send_packet(state.videoDecoder, nullptr) == 0;
+            avcodec_send_packet(state.videoDecoder, nullptr);
+            draining = true;
+            fed = true;
             break;
         case FifoEntry::Media:
             avcodec_send_packet(state.videoDecoder, entry.packet);

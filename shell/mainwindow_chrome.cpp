@@ -83,12 +83,13 @@ void MainWindow::paintEvent(QPaintEvent *)
 }
 
 // The preview area shows the current preview picture, when there is one, on
-// black; while a preview plays it is repainted every 30 ms.
+// black; while a preview plays it is repainted every 30 ms (a paused or
+// stopped one when its picture changes).
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->MovieWidget && event->type() == QEvent::Paint) {
         mainPreview->engine().host().renderToImage = 1;
-        if (mainPreview->isActive() && !repaintTimer.isActive())
+        if (mainPreview->isPlaying() && !repaintTimer.isActive())
             repaintTimer.start(30);
         const QImage picture = previewPicture.current();
         if (!picture.isNull()) {

@@ -31,8 +31,10 @@ void MainWindow::createMainPreview()
     controls.stopDelayTimer = &stopDelayTimer;
     controls.jobDuration = [this] { return currentJobDuration(); };
     mainPreview = new MainPreview(controls, this);
-    connect(mainPreview, &MainPreview::pictureChanged, this,
-            [this] { previewPicture.store(mainPreview->shownPicture()); });
+    connect(mainPreview, &MainPreview::pictureChanged, this, [this] {
+        previewPicture.store(mainPreview->shownPicture());
+        ui->MovieWidget->update();
+    });
     connect(&positionTimer, &QTimer::timeout, this, &MainWindow::scanTimer);
     connect(&stopDelayTimer, &QTimer::timeout, this, &MainWindow::NowStop);
     connect(&repaintTimer, &QTimer::timeout, this, &MainWindow::upImage);
@@ -104,7 +106,7 @@ void MainWindow::on_captureButton_clicked()
 {
     if (!ui->treeWidget->currentIndex().isValid())
         return;
-    const QImage picture = mainPreview->shownPicture();
+    const QImage picture = mainPreview->snapshotPicture();
     const QString path = nextSnapshotPath(snapshotFolder, snapshotExtension);
     const QString failure = saveSnapshot(picture, path, snapshotQuality);
     ui->textEdit->append(QString("%1 %2").arg(picture.sizeInBytes()).arg(failure.isEmpty() ? "true" : "false"));

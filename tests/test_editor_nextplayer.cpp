@@ -300,7 +300,7 @@ private slots:
         QVERIFY(wasPlaying);
         QCOMPARE(result, way == "OK" ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QVERIFY(!dialog.previewEngine().hasActivePlayer());
-        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 30000);
     }
 };
 

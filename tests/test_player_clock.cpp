@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(PictureSuccessor)
+
 class PlayerClockTest : public QObject {
     Q_OBJECT
 private slots:
@@ -57,22 +59,32 @@ private slots:
     {
         QTest::addColumn<double>("lateBy");
         QTest::addColumn<int>("queued");
+        QTest::addColumn<PictureSuccessor>("successor");
         QTest::addColumn<bool>("late");
         QTest::addColumn<bool>("drop");
-        QTest::newRow("on time") << -0.01 << 2 << false << false;
-        QTest::newRow("late, another queued") << 0.01 << 2 << true << true;
-        QTest::newRow("late alone") << 0.3 << 1 << true << false;
-        QTest::newRow("over 0.5 s late alone") << 0.6 << 1 << true << true;
+        QTest::addColumn<bool>("hold");
+        const PictureSuccessor goesOn = PictureSuccessor::MayFollow;
+        QTest::newRow("on time") << -0.01 << 2 << goesOn << false << false << false;
+        QTest::newRow("late, another queued") << 0.01 << 2 << goesOn << true << true << false;
+        QTest::newRow("late alone") << 0.3 << 1 << goesOn << true << false << false;
+        QTest::newRow("over 0.5 s late alone: held for the next") << 0.6 << 1 << goesOn << true << false << true;
+        QTest::newRow("over 0.5 s late, the stream's last: shown") << 0.6 << 1 << PictureSuccessor::None << true
+                                                                   << false << false;
+        QTest::newRow("over 0.5 s late, left behind by a seek") << 0.6 << 1 << PictureSuccessor::Superseded << true
+                                                                << true << false;
     }
     void judgeDuePicture()
     {
         QFETCH(double, lateBy);
         QFETCH(int, queued);
+        QFETCH(PictureSuccessor, successor);
         QFETCH(bool, late);
         QFETCH(bool, drop);
-        const LateVerdict verdict = ::judgeDuePicture(10.0 + lateBy, 10.0, queued);
+        QFETCH(bool, hold);
+        const LateVerdict verdict = ::judgeDuePicture(10.0 + lateBy, 10.0, queued, successor);
         QCOMPARE(verdict.late, late);
         QCOMPARE(verdict.drop, drop);
+        QCOMPARE(verdict.hold, hold);
     }
 
     // Paused at wall time 100 on a picture of stamp 5 shown at 99; resumed at 102.

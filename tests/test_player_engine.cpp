@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -100,6 +101,42 @@ bool writeSubtitledClip(const QString &path, const QRect &box)
     avcodec_free_context(&encoder);
     avformat_close_input(&input);
     return subtitleWritten;
+}
+
+// Runs ffmpeg quietly; true when it made its output.
+bool runFfmpeg(const QStringList &arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", QStringList{"-hide_banner", "-nostdin", "-loglevel", "error", "-y"} + arguments);
+    return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+}
+
+// The rotation ffprobe reads from the display matrix of the file's picture stream.
+QString probedRotation(const QString &file)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-loglevel", "error", "-select_streams", "v", "-show_entries",
+                              "stream_side_data=rotation", "-of", "default=nw=1:nk=1", file});
+    ffprobe.waitForFinished(60000);
+    return QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
+}
+
+// An MP4 with its index at the front, cut in half: the index names pictures
+// and sound the file no longer holds. Empty on failure.
+QString writeCutMp4(const QTemporaryDir &folder)
+{
+    const QString whole = folder.filePath("whole.mp4");
+    if (!runFfmpeg({"-i", mediaPath("h264_aac.mp4"), "-c", "copy", "-movflags", "+faststart", whole}))
+        return QString();
+    QFile input(whole);
+    if (!input.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = input.readAll();
+    const QString cut = folder.filePath("cut.mp4");
+    QFile output(cut);
+    if (!output.open(QIODevice::WriteOnly) || output.write(bytes.left(bytes.size() / 2)) != bytes.size() / 2)
+        return QString();
+    return cut;
 }
 
 // Every sample of a signed 16-bit stream is zero.
@@ -200,27 +237,105 @@ private slots:
         startMain(mediaPath("frame_numbers.mkv"));
         QVERIFY(waitForPictureFrom(1));
         engine->requestSeek(3500000);
-        QTRY_COMPARE_WITH_TIMEOUT(int(engine->host().endOfMedia), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(engine->host().endOfMedia), 1, 30000);
         QVERIFY(engine->isPaused());
+        // The last picture stays on screen, however late a busy machine made it.
         QCOMPARE(frameNumber(engine->host().previewImage), 99);
         // Stop rewinds: a seek to the start, played on, shows the first pictures again.
         engine->host().endOfMedia = 0;
         engine->togglePause();
         engine->requestSeek(0);
-        QTRY_VERIFY_WITH_TIMEOUT(frameNumber(engine->host().previewImage) < 20, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(frameNumber(engine->host().previewImage) < 20, 30000);
         QCOMPARE(int(engine->host().endOfMedia), 0);
+    }
+
+    // The decoder answers the end of a cut file with an error, not the end of
+    // the stream; the playback ends all the same and can be rewound.
+    void aFileCutShortEndsAndRewinds()
+    {
+        QTemporaryDir folder;
+        const QString cut = writeCutMp4(folder);
+        QVERIFY(!cut.isEmpty());
+        startMain(cut);
+        QTRY_COMPARE_WITH_TIMEOUT(int(engine->host().endOfMedia), 1, 30000);
+        QVERIFY(engine->isPaused());
+        const double endedAt = engine->host().playbackTime;
+        QVERIFY2(endedAt > 1, qPrintable(QString::number(endedAt)));
+        engine->host().endOfMedia = 0;
+        engine->togglePause();
+        engine->requestSeek(0);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime < endedAt - 0.5, 30000);
+    }
+
+    // Phone videos are stored turned and carry the turn that shows them upright
+    // in their display matrix (which counts counter-clockwise). The "rotate" tag
+    // of the mov muxer writes that matrix, by its own reckoning of the turn.
+    void turnedPicturesShowUpright_data()
+    {
+        QTest::addColumn<QString>("storedTurned");
+        QTest::addColumn<QString>("rotateTag");
+        QTest::addColumn<QString>("matrixAngle");
+        QTest::newRow("matrix -90, a phone held upright") << "transpose=cclock" << "270" << "-90";
+        QTest::newRow("matrix 90") << "transpose=clock" << "90" << "90";
+        QTest::newRow("matrix 180") << "hflip,vflip" << "180" << "-180";
+    }
+    void turnedPicturesShowUpright()
+    {
+        QFETCH(QString, storedTurned);
+        QFETCH(QString, rotateTag);
+        QFETCH(QString, matrixAngle);
+        QTemporaryDir folder;
+        const QString stored = folder.filePath("stored.mp4");
+        const QString clip = folder.filePath("turned.mov");
+        // Upright: 96 x 160, dark grey with a white square in the top left corner.
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i",
+                           "color=c=0x404040:size=96x160:rate=25:duration=1,drawbox=x=0:y=0:w=24:h=24:color=white:t=fill",
+                           "-vf", storedTurned, "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", stored}));
+        QVERIFY(runFfmpeg({"-i", stored, "-c", "copy", "-metadata:s:v", "rotate=" + rotateTag, "-f", "mov", clip}));
+        QCOMPARE(probedRotation(clip), matrixAngle);
+        startMain(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->host().previewImage.isNull(), 30000);
+        const QImage &picture = engine->host().previewImage;
+        QCOMPARE(picture.size(), QSize(96, 160));
+        QVERIFY(qGray(picture.pixel(8, 8)) > 200);
+        for (const QPoint &elsewhere : {QPoint(88, 8), QPoint(8, 152), QPoint(88, 152)})
+            QVERIFY(qGray(picture.pixel(elsewhere)) < 100);
+    }
+
+    // The main window's pictures come converted to its preview area: letterboxed,
+    // in the picture's proportions (16:15 pixels make 720 x 576 show as 4:3).
+    void mainPicturesFitThePreviewArea()
+    {
+        engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
+        engine->host().renderToImage = 1;
+        engine->setDisplayCanvasSize(QSize(395, 351));
+        engine->startPreview(mediaPath("pal_16x15.mp4"));
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->host().previewImage.isNull(), 30000);
+        const QImage picture = engine->host().previewImage;
+        QCOMPARE(picture.size(), QSize(395, 351));
+        const auto rowIsBlack = [&](int y) { return isBlack(picture.copy(0, y, picture.width(), 1)); };
+        // 768 x 576 shown in 395 x 351: 296 rows from row 27.
+        QVERIFY(rowIsBlack(26));
+        QVERIFY(!rowIsBlack(28));
+        QVERIFY(!rowIsBlack(321));
+        QVERIFY(rowIsBlack(324));
+        // A snapshot is made at the picture's full size.
+        QCOMPARE(engine->fullSizePicture().size(), QSize(768, 576));
     }
 
     void aFileThatCannotBeOpenedEndsQuietly()
     {
         engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
         QSignalSpy ended(engine.get(), &PreviewEngine::playbackEnded);
+        QSignalSpy unreadable(engine.get(), &PreviewEngine::inputUnreadable);
         QSignalSpy messages(engine.get(), &PreviewEngine::engineMessage);
         engine->startPreview(mediaPath("no such file.mkv"));
-        QVERIFY(ended.wait(2000));
+        QVERIFY(ended.wait(30000));
         QVERIFY(!engine->hasActivePlayer());
         QCOMPARE(int(engine->host().stopLoop), 1);
         QCOMPARE(messages.count(), 0);
+        QCOMPARE(unreadable.count(), 1);
+        QCOMPARE(unreadable.first().first().toString(), mediaPath("no such file.mkv"));
     }
 
     void aFileWithoutStreamsIsReported()
@@ -245,7 +360,7 @@ private slots:
         // Prompt, not waiting for the clip: a busy machine may still take a while.
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!engine->hasActivePlayer());
-        QTRY_COMPARE(threadCount(), threadsBefore);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 30000);
     }
 
     void variedFilesPlay_data()

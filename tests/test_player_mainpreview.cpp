@@ -3,6 +3,7 @@
 // playback's teardown when the list changes or the window closes.
 #include "addfixture.h"
 #include "player/mainpreview.h"
+#include "player/previewcursor.h"
 #include "shell/mainwindow.h"
 #include "settings/settings.h"
 #include "numberedclip.h"
@@ -236,6 +237,48 @@ private slots:
             window->close();
         // Torn down: its threads joined and its sound device closed.
         QVERIFY(!preview->isActive());
+        // The picture of a job no longer selected is not left on show.
+        if (change != "close")
+            QVERIFY(preview->shownPicture().isNull());
+    }
+
+    void playOnADeletedFileStopsAndSaysSo()
+    {
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("gone.mkv");
+        QVERIFY(QFile::copy(mediaPath("frame_numbers.mkv"), clip));
+        dropUrls(window.get(), {QUrl::fromLocalFile(clip)});
+        auto *list = widget<QTreeWidget>("treeWidget");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        QVERIFY(QFile::remove(clip));
+        ModalAnswers answers;
+        QString reported;
+        answers.then([&](QWidget *dialog) {
+            reported = dialog->findChild<QLabel *>("qt_msgbox_label")->text();
+            dialog->close();
+        });
+        widget<QAbstractButton>("PlayButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(answers.allAnswered(), 30000);
+        QVERIFY2(reported.contains(clip), qPrintable(reported));
+        QTRY_VERIFY_WITH_TIMEOUT(widget("PlayButton")->isVisible(), 30000);
+        QVERIFY(!widget("PauseButton")->isVisible());
+        QVERIFY(!widget("StopButton")->isEnabled());
+        QVERIFY(!window->findChild<MainPreview *>()->isActive());
+    }
+
+    // Rows 11 "X......XXXXX" and 13 "X..X X..X" of the 32 x 32 arrow: "X"
+    // black, "." white, a blank (and every row from 20 on) transparent.
+    void thePreviewAreaShowsItsArrowCursor()
+    {
+        QCOMPARE(widget("MovieWidget")->cursor().shape(), Qt::BitmapCursor);
+        const CursorBitmaps bitmaps = previewCursorBitmaps();
+        const auto row = [](const QByteArray &bits, int index) { return bits.mid(index * 4, 4); };
+        QCOMPARE(row(bitmaps.data, 11), QByteArray("\x81\xF0\x00\x00", 4));
+        QCOMPARE(row(bitmaps.mask, 11), QByteArray("\xFF\xF0\x00\x00", 4));
+        QCOMPARE(row(bitmaps.data, 13), QByteArray("\x94\x80\x00\x00", 4));
+        QCOMPARE(row(bitmaps.mask, 13), QByteArray("\xF7\x80\x00\x00", 4));
+        QCOMPARE(row(bitmaps.mask, 20), QByteArray(4, '\0'));
     }
 
     void aSoundOnlyJobShowsItsVisualisation()

@@ -9,6 +9,8 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavutil/display.h>
+#include <libswscale/swscale.h>
 }
 
 namespace {
@@ -52,6 +54,36 @@ struct TestRect {
     AVSubtitleRect rect{};
 };
 
+// A decoded picture in an 8- or 10-bit 4:2:0 format: dark grey, with a white
+// block at 'block' (stored pixels).
+struct MarkedFrame {
+    MarkedFrame(const QSize &size, AVPixelFormat format, const QRect &block)
+    {
+        frame->format = format;
+        frame->width = size.width();
+        frame->height = size.height();
+        av_frame_get_buffer(frame, 0);
+        const bool tenBit = format == AV_PIX_FMT_YUV420P10LE;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                setSample(0, x, y, block.contains(x, y) ? 235 : 60, tenBit);
+        for (int plane = 1; plane < 3; ++plane)
+            for (int y = 0; y < (size.height() + 1) / 2; ++y)
+                for (int x = 0; x < (size.width() + 1) / 2; ++x)
+                    setSample(plane, x, y, 128, tenBit);
+    }
+    ~MarkedFrame() { av_frame_free(&frame); }
+    void setSample(int plane, int x, int y, int value, bool tenBit)
+    {
+        uint8_t *row = frame->data[plane] + y * frame->linesize[plane];
+        if (tenBit)
+            reinterpret_cast<uint16_t *>(row)[x] = uint16_t(value * 4);
+        else
+            row[x] = uint8_t(value);
+    }
+    AVFrame *frame = av_frame_alloc();
+};
+
 } // namespace
 
 class PlayerPicturesTest : public QObject {
@@ -72,6 +104,97 @@ private slots:
         QFETCH(QSize, picture);
         QFETCH(QRectF, expected);
         QCOMPARE(letterboxRect(QRectF(16, 65, 344, 258), picture, QRectF(1, 2, 3, 4)), expected);
+    }
+
+    // Pictures converted in one step to the main preview's area of 395 x 351:
+    // the image is the area, the picture letterboxed in it upright and in its
+    // proportions, its top left corner (the white block) where it belongs.
+    void shownImageFitsTheArea_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<double>("sampleAspect");
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<QRect>("block");      // stored pixels: the upright picture's top left
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QRect>("expected");   // where the picture lands
+        const QSize area(395, 351);
+        const int eightBit = AV_PIX_FMT_YUV420P;
+        const int tenBit = AV_PIX_FMT_YUV420P10LE;
+        QTest::newRow("1080p") << QSize(1920, 1080) << eightBit << 1.0 << 0 << QRect(0, 0, 240, 240) << area
+                               << QRect(0, 64, 395, 222);
+        QTest::newRow("1080p 10-bit") << QSize(1920, 1080) << tenBit << 1.0 << 0 << QRect(0, 0, 240, 240) << area
+                                      << QRect(0, 64, 395, 222);
+        QTest::newRow("odd size") << QSize(333, 177) << eightBit << 1.0 << 0 << QRect(0, 0, 60, 60) << area
+                                  << QRect(0, 70, 395, 210);
+        QTest::newRow("PAL 16:15 pixels shows 4:3") << QSize(720, 576) << eightBit << 16.0 / 15 << 0
+                                                    << QRect(0, 0, 100, 100) << area << QRect(0, 27, 395, 296);
+        QTest::newRow("DVD 32:27 pixels shows 16:9") << QSize(720, 480) << tenBit << 32.0 / 27 << 0
+                                                     << QRect(0, 0, 100, 100) << area << QRect(0, 64, 395, 222);
+        QTest::newRow("narrower than the area: full height") << QSize(400, 400) << eightBit << 1.0 << 0
+                                                             << QRect(0, 0, 60, 60) << area << QRect(22, 0, 351, 351);
+        QTest::newRow("turned 90") << QSize(1920, 1080) << eightBit << 1.0 << 90 << QRect(0, 840, 240, 240) << area
+                                   << QRect(99, 0, 197, 351);
+        QTest::newRow("turned 180") << QSize(1920, 1080) << eightBit << 1.0 << 180 << QRect(1680, 840, 240, 240)
+                                    << area << QRect(0, 64, 395, 222);
+        QTest::newRow("turned 270, 10-bit") << QSize(1920, 1080) << tenBit << 1.0 << 270 << QRect(1680, 0, 240, 240)
+                                            << area << QRect(99, 0, 197, 351);
+        QTest::newRow("no area: the full shown size") << QSize(720, 576) << eightBit << 16.0 / 15 << 90
+                                                      << QRect(0, 476, 100, 100) << QSize() << QRect(0, 0, 576, 768);
+    }
+    void shownImageFitsTheArea()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(int, format);
+        QFETCH(double, sampleAspect);
+        QFETCH(int, rotation);
+        QFETCH(QRect, block);
+        QFETCH(QSize, area);
+        QFETCH(QRect, expected);
+        const MarkedFrame source(stored, AVPixelFormat(format), block);
+        QImage image;
+        SwsContext *scaler = nullptr;
+        QVERIFY(renderShownImage(source.frame, PictureShape{rotation, sampleAspect}, area, image, scaler));
+        sws_freeContext(scaler);
+        QCOMPARE(image.size(), area.isEmpty() ? expected.size() : area);
+        QCOMPARE(letterboxInArea(image.size(), shownPictureSize(stored, PictureShape{rotation, sampleAspect})), expected);
+        const auto grey = [&](int x, int y) { return qGray(image.pixel(x, y)); };
+        QVERIFY(grey(expected.left() + 4, expected.top() + 4) > 200);         // the upright top left
+        QVERIFY(grey(expected.right() - 4, expected.bottom() - 4) > 20);      // the picture reaches its far corner
+        QVERIFY(grey(expected.right() - 4, expected.bottom() - 4) < 120);
+        if (expected.top() > 0)
+            QCOMPARE(image.pixel(expected.center().x(), expected.top() - 1), qRgb(0, 0, 0));
+        if (expected.bottom() < image.height() - 1)
+            QCOMPARE(image.pixel(expected.center().x(), expected.bottom() + 1), qRgb(0, 0, 0));
+        if (expected.left() > 0)
+            QCOMPARE(image.pixel(expected.left() - 1, expected.center().y()), qRgb(0, 0, 0));
+    }
+
+    // The turn that shows a stream upright, clockwise: its display matrix
+    // (its angle counter-clockwise, as ffprobe reports it), else its "rotate" tag.
+    void streamRotation_data()
+    {
+        QTest::addColumn<bool>("hasMatrix");
+        QTest::addColumn<double>("matrixAngle");
+        QTest::addColumn<QByteArray>("tag");
+        QTest::addColumn<int>("rotation");
+        QTest::newRow("phone held upright: -90") << true << -90.0 << QByteArray() << 90;
+        QTest::newRow("90") << true << 90.0 << QByteArray() << 270;
+        QTest::newRow("180") << true << 180.0 << QByteArray() << 180;
+        QTest::newRow("nearly a quarter turn") << true << -89.7 << QByteArray() << 90;
+        QTest::newRow("the matrix wins over the tag") << true << 0.0 << QByteArray("90") << 0;
+        QTest::newRow("tag only") << false << 0.0 << QByteArray("270") << 270;
+        QTest::newRow("neither") << false << 0.0 << QByteArray() << 0;
+    }
+    void streamRotation()
+    {
+        QFETCH(bool, hasMatrix);
+        QFETCH(double, matrixAngle);
+        QFETCH(QByteArray, tag);
+        QFETCH(int, rotation);
+        int32_t matrix[9];
+        av_display_rotation_set(matrix, -matrixAngle); // it takes the turn clockwise
+        QCOMPARE(::streamRotation(hasMatrix ? matrix : nullptr, tag.isNull() ? nullptr : tag.constData()), rotation);
     }
 
     void colourDetails_data()

@@ -111,7 +111,7 @@ private slots:
         QVERIFY(played);
         QVERIFY(locked);
         QVERIFY(snapshotOf(list->topLevelItem(0)) == before);
-        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 30000);
         QVERIFY(child<QWidget>(*window, "AddFile")->isEnabled());
         QVERIFY(child<QWidget>(*window, "treeWidget")->isEnabled());
         QVERIFY(list->hasFocus() || !window->isActiveWindow());

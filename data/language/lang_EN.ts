@@ -35,6 +35,16 @@
     </message>
 </context>
 <context>
+    <name>MainPreview</name>
+    <message>
+        <location filename="../../player/mainpreview.cpp" line="+218"/>
+        <source>The file cannot be read:
+%1</source>
+        <translation>The file cannot be read:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../forms/MainWindowForm.ui" line="+717"/>
