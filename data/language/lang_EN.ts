@@ -522,7 +522,7 @@ The preview plays without sound.</translation>
     <message>
         <location line="+10"/>
         <location filename="../../shell/mainwindow_joblist.cpp" line="+314"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+151"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
     </message>
@@ -602,7 +602,7 @@ The preview plays without sound.</translation>
 <context>
     <name>PreviewEngine</name>
     <message>
-        <location filename="../../player/audiooutput.cpp" line="+57"/>
+        <location filename="../../player/audiooutput.cpp" line="+58"/>
         <source>Cannot convert %1 sample format to %2 sample format
 </source>
         <translation>Cannot convert %1 sample format to %2 sample format
@@ -616,7 +616,7 @@ The preview plays without sound.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+84"/>
+        <location filename="../../player/demux.cpp" line="+109"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: error while seeking.
@@ -630,7 +630,7 @@ The preview plays without sound.</translation>
 </translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+107"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: could not find codec parameters
@@ -644,14 +644,14 @@ The preview plays without sound.</translation>
 </translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+141"/>
+        <location filename="../../player/videodecode.cpp" line="+149"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Cannot initialize the conversion context

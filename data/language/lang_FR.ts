@@ -522,7 +522,7 @@ L’aperçu sera lu sans le son.</translation>
     <message>
         <location line="+10"/>
         <location filename="../../shell/mainwindow_joblist.cpp" line="+314"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+151"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>
@@ -602,7 +602,7 @@ L’aperçu sera lu sans le son.</translation>
 <context>
     <name>PreviewEngine</name>
     <message>
-        <location filename="../../player/audiooutput.cpp" line="+57"/>
+        <location filename="../../player/audiooutput.cpp" line="+58"/>
         <source>Cannot convert %1 sample format to %2 sample format
 </source>
         <translation>Impossible de convertir le format d’échantillon %1 en format d’échantillon %2
@@ -616,7 +616,7 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+84"/>
+        <location filename="../../player/demux.cpp" line="+109"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -630,7 +630,7 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+107"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
@@ -644,14 +644,14 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio : %1
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+141"/>
+        <location filename="../../player/videodecode.cpp" line="+149"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Impossible d’initialiser le contexte de conversion
