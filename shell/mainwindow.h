@@ -223,6 +223,7 @@ private:
     void hideUnusedWidgets();
     void createDefaultFolders();
     void readSavedFolders();
+    void showWarning(const QString &text);
     void disableIdleControls();
     void startPreviewSound();
     void setUpJobList();
