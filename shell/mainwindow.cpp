@@ -131,13 +131,14 @@ void MainWindow::createDefaultFolders()
     snapshotFolder = QDir::toNativeSeparators(defaultSnapshotFolder());
 }
 
-// A saved output folder that cannot take files (not a full path, the root, a
-// file, not writable) gives way to the default one, and the user is told.
+// A saved output folder that cannot name a folder (not a full path, the root,
+// a file) gives way to the default one, and the user is told. Whether it can
+// be written is asked when a batch starts.
 void MainWindow::readSavedFolders()
 {
     const AppSettings settings;
     const QString saved = settings.outputFolder();
-    if (platform::makeUsableFolder(saved)) {
+    if (platform::isFolderPath(saved)) {
         ui->PathLine->setText(saved);
     } else {
         showWarning(tr("The output folder \"%1\" of the settings cannot be used. Converted files go to \"%2\".")
