@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <location filename="../../catalogue/combobox.cpp" line="+303"/>
         <source>There is no profile to start from.</source>
         <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
     </message>
@@ -227,7 +227,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+167"/>
+        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
+        <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL konnte nicht gestartet werden – %1
@@ -429,12 +434,12 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+43"/>
         <source>stopped</source>
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+63"/>
         <source>waiting</source>
         <translation>wartet</translation>
     </message>
@@ -451,8 +456,8 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+315"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+151"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -464,7 +469,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+207"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
@@ -492,6 +497,16 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location line="+5"/>
         <source>The computer was not shut down.</source>
         <translation>Der Computer wurde nicht heruntergefahren.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_conversion.cpp" line="+52"/>
+        <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
+        <translation>Der Ausgabeordner &quot;%1&quot; kann nicht angelegt oder beschrieben werden. Wählen Sie einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/core/joboutcome.cpp" line="+22"/>
+        <source>Incomplete: the output ends at %1 of %2.</source>
+        <translation>Unvollständig: Die Ausgabe endet bei %1 von %2.</translation>
     </message>
 </context>
 <context>
@@ -546,7 +561,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+82"/>
+        <location filename="../../player/demux.cpp" line="+84"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -560,7 +575,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 </translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: Codec-Parameter nicht gefunden
@@ -609,7 +624,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>SaveAsDialog</name>
     <message>
-        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <location filename="../../parameters/saveasdialog.cpp" line="+43"/>
         <source>Please enter name:</source>
         <translation>Bitte Namen eingeben:</translation>
     </message>
@@ -827,7 +842,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <location filename="../../editor/nextplayer.cpp" line="+105"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -982,12 +997,12 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es umgewandelt.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+94"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Der Text ist breiter als das Bild: sein Ende wird abgeschnitten.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Select Picture File</source>
         <translation>Bilddatei auswählen</translation>
     </message>
@@ -1255,7 +1270,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+369"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1275,7 +1290,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Profil:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-225"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
@@ -1285,7 +1300,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+125"/>
         <location line="+82"/>
         <source>Save</source>
         <translation>Speichern</translation>
@@ -1374,7 +1389,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+85"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+92"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -1404,7 +1419,7 @@ QDialog{border-radius: 4px;}</translation>
         <translation>Eigenschaften:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Source File</source>
         <translation>Quelldatei</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <location filename="../../catalogue/combobox.cpp" line="+303"/>
         <source>There is no profile to start from.</source>
         <translation>There is no profile to start from.</translation>
     </message>
@@ -227,7 +227,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+167"/>
+        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
+        <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Could not initialize SDL - %1
@@ -429,12 +434,12 @@ The preview plays without sound.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+43"/>
         <source>stopped</source>
         <translation>stopped</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+63"/>
         <source>waiting</source>
         <translation>waiting</translation>
     </message>
@@ -451,8 +456,8 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+315"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+151"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
     </message>
@@ -464,7 +469,7 @@ The preview plays without sound.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+207"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
@@ -492,6 +497,16 @@ The preview plays without sound.</translation>
         <location line="+5"/>
         <source>The computer was not shut down.</source>
         <translation>The computer was not shut down.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_conversion.cpp" line="+52"/>
+        <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
+        <translation>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/core/joboutcome.cpp" line="+22"/>
+        <source>Incomplete: the output ends at %1 of %2.</source>
+        <translation>Incomplete: the output ends at %1 of %2.</translation>
     </message>
 </context>
 <context>
@@ -546,7 +561,7 @@ The preview plays without sound.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+82"/>
+        <location filename="../../player/demux.cpp" line="+84"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: error while seeking.
@@ -560,7 +575,7 @@ The preview plays without sound.</translation>
 </translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: could not find codec parameters
@@ -609,7 +624,7 @@ The preview plays without sound.</translation>
 <context>
     <name>SaveAsDialog</name>
     <message>
-        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <location filename="../../parameters/saveasdialog.cpp" line="+43"/>
         <source>Please enter name:</source>
         <translation>Please enter name:</translation>
     </message>
@@ -827,7 +842,7 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <location filename="../../editor/nextplayer.cpp" line="+105"/>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
@@ -982,12 +997,12 @@ The preview plays without sound.</translation>
         <translation>The watermark picture could not be written; the job is converted without it.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+94"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>The text is wider than the picture: its end will be cut off.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Select Picture File</source>
         <translation>Select Picture File</translation>
     </message>
@@ -1255,7 +1270,7 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+369"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1275,7 +1290,7 @@ The preview plays without sound.</translation>
         <translation>Profile:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-225"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
@@ -1285,7 +1300,7 @@ The preview plays without sound.</translation>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+125"/>
         <location line="+82"/>
         <source>Save</source>
         <translation>Save</translation>
@@ -1374,7 +1389,7 @@ The preview plays without sound.</translation>
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+85"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+92"/>
         <source>Properties</source>
         <translation>Properties</translation>
     </message>
@@ -1404,7 +1419,7 @@ QDialog{border-radius: 4px;}</translation>
         <translation>Properties:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Source File</source>
         <translation>Source File</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <location filename="../../catalogue/combobox.cpp" line="+303"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
@@ -227,7 +227,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+167"/>
+        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
+        <translation>Le dossier de sortie &quot;%1&quot; des paramètres ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Impossible d’initialiser SDL – %1
@@ -429,12 +434,12 @@ L’aperçu sera lu sans le son.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+43"/>
         <source>stopped</source>
         <translation>arrêté</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+63"/>
         <source>waiting</source>
         <translation>en attente</translation>
     </message>
@@ -451,8 +456,8 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+315"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+151"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>
@@ -464,7 +469,7 @@ L’aperçu sera lu sans le son.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+207"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
@@ -492,6 +497,16 @@ L’aperçu sera lu sans le son.</translation>
         <location line="+5"/>
         <source>The computer was not shut down.</source>
         <translation>L&apos;ordinateur n&apos;a pas été arrêté.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_conversion.cpp" line="+52"/>
+        <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
+        <translation>Le dossier de sortie &quot;%1&quot; ne peut être ni créé ni modifié. Choisissez un autre dossier de sortie.</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/core/joboutcome.cpp" line="+22"/>
+        <source>Incomplete: the output ends at %1 of %2.</source>
+        <translation>Incomplet : la sortie s'arrête à %1 sur %2.</translation>
     </message>
 </context>
 <context>
@@ -546,7 +561,7 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+82"/>
+        <location filename="../../player/demux.cpp" line="+84"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -560,7 +575,7 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
@@ -609,7 +624,7 @@ L’aperçu sera lu sans le son.</translation>
 <context>
     <name>SaveAsDialog</name>
     <message>
-        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <location filename="../../parameters/saveasdialog.cpp" line="+43"/>
         <source>Please enter name:</source>
         <translation>Veuillez saisir un nom :</translation>
     </message>
@@ -827,7 +842,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <location filename="../../editor/nextplayer.cpp" line="+105"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
@@ -982,12 +997,12 @@ L’aperçu sera lu sans le son.</translation>
         <translation>L&apos;image du filigrane n&apos;a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+94"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Le texte est plus large que l&apos;image : sa fin sera coupée.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Select Picture File</source>
         <translation>Choisir un fichier image</translation>
     </message>
@@ -1255,7 +1270,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+369"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1275,7 +1290,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Profil :</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-225"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
@@ -1285,7 +1300,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+125"/>
         <location line="+82"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
@@ -1374,7 +1389,7 @@ L’aperçu sera lu sans le son.</translation>
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+85"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+92"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
@@ -1404,7 +1419,7 @@ QDialog{border-radius: 4px;}</translation>
         <translation>Propriétés :</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Source File</source>
         <translation>Fichier source</translation>
     </message>
