@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -164,6 +165,44 @@ private slots:
         QCOMPARE(read.frameSize, QString("320x240"));
         QCOMPARE(read.frameRate, QString("25"));
         QVERIFY2(read.bitrate.toInt() > 0, qPrintable(read.bitrate));
+    }
+
+    // Elementary streams state no length: a small one is counted whole, a large
+    // one (over 8 MB) in samples; both come within 1 % of the true length.
+    void rawStreamDurationIsWithinOnePercent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("making");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("h264 with B-pictures") << "b.h264"
+            << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=30:duration=7", "-c:v", "libx264",
+                           "-pix_fmt", "yuv420p", "-f", "h264"} << 7.0;
+        QTest::newRow("hevc") << "a.hevc"
+            << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=5", "-c:v", "libx265",
+                           "-x265-params", "log-level=error", "-f", "hevc"} << 5.0;
+        QTest::newRow("mpeg-2 video") << "a.m2v"
+            << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=5", "-c:v", "mpeg2video",
+                           "-f", "mpeg2video"} << 5.0;
+        QTest::newRow("large h264, sampled") << "large.h264"
+            << QStringList{"-f", "lavfi", "-i", "testsrc=size=640x480:rate=30:duration=10,noise=alls=30:allf=t",
+                           "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-f", "h264"} << 10.0;
+    }
+    void rawStreamDurationIsWithinOnePercent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, making);
+        QFETCH(double, seconds);
+        const QString path = scratch.filePath(name);
+        makeWithFfmpeg(making << path);
+        if (name.startsWith("large"))
+            QVERIFY2(QFileInfo(path).size() > 8 << 20, "too small to be sampled");
+        const QString text = probeText(path);
+        const QRegularExpressionMatch duration =
+            QRegularExpression("Duration: (\\d+):(\\d+):(\\d+\\.\\d+)").match(text);
+        QVERIFY2(duration.hasMatch(), qPrintable(text));
+        const double probed = duration.captured(1).toInt() * 3600 + duration.captured(2).toInt() * 60
+            + duration.captured(3).toDouble();
+        QVERIFY2(qAbs(probed - seconds) <= seconds / 100, qPrintable(text));
     }
 
     void colonInTheNameIsNotReadAsBitrate()
