@@ -8,7 +8,7 @@
 namespace rawstream {
 namespace {
 
-constexpr int windowCount = 16;
+constexpr int windowCount = 256;
 
 enum class Kind { H264, Hevc, Mpeg4, Mpeg12 };
 

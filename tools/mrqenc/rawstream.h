@@ -19,7 +19,7 @@ struct Stream {
 std::optional<Stream> describedStream(const std::string &ffmpegText);
 
 // How many bytes are read at most; a file up to this size is counted whole.
-constexpr long long sampleBudget = 8LL << 20;
+constexpr long long sampleBudget = 32LL << 20;
 
 std::optional<double> durationSeconds(const std::string &path, const Stream &stream);
 
