@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The cost of going through mrqenc: a probe and a short conversion, each run
-# through build/app/mrqenc and as the same ffmpeg command run directly.
+# through build/app/mrqenc and as the same ffmpeg command run directly; then
+# the probe of a WAV file and of raw H.264 streams of about 20 MB and 200 MB,
+# which state no length, with the length mrqenc gives against the true one.
 # Prints the median times of several interleaved runs and their ratio (mrqenc / ffmpeg).
 #   bench/mrqenc.sh [runs]      (default 9; build first with ./test or cmake)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-encoder="$app/mrqenc"
+encoder="${MRQENC:-$app/mrqenc}" # MRQENC: another build to compare
 runs="${1:-9}"
 require_built "$encoder"
 
@@ -50,3 +52,26 @@ compare convert "$encoder" -i input.mp4 -vf scale=320:240,mp=eq2=1.0:1:0:1 -y -b
     -vcodec libx264 -fpre x264/libx264-superfast.ffpreset -threads 0 -acodec libfaac -ab 96K out1.mp4 -- \
     ffmpeg -hide_banner -nostdin -y -i input.mp4 -vf scale=320:240 -b:v 500k \
     -vcodec libx264 -preset superfast -threads 0 -acodec aac -b:a 96k -map '0:V:0?' -map '0:a:0?' out2.mp4
+
+compare_probe() { # NAME FILE
+    compare "$1" "$encoder" -i "$2" -- ffmpeg -hide_banner -nostdin -i "$2"
+}
+
+# The length in seconds that mrqenc's probe states for FILE.
+probed_seconds() { # FILE
+    "$encoder" -i "$1" 2>&1 | awk -F'[ :,]+' '/Duration:/ {print $3 * 3600 + $4 * 60 + $5; exit}'
+}
+
+ff -f lavfi -i sine=duration=60 -c:a pcm_s16le tone.wav
+compare_probe "probe wav" tone.wav
+
+# Noise keeps the stream large; streams joined byte by byte are one longer stream.
+ff -f lavfi -i "testsrc=size=640x480:rate=25:duration=20,noise=alls=30:allf=t" -c:v libx264 -preset ultrafast \
+    -pix_fmt yuv420p -f h264 raw20.h264
+for ((i = 0; i < 10; i++)); do cat raw20.h264; done >raw200.h264
+for stream in "raw20.h264 20" "raw200.h264 200"; do
+    set -- $stream
+    compare_probe "probe $(($(stat -c %s "$1") >> 20)) MB raw" "$1"
+    awk -v p="$(probed_seconds "$1")" -v t="$2" \
+        'BEGIN {printf "%-10s probed %.2f s of %d s   error %.2f %%\n", "", p, t, (p - t) * 100 / t}'
+done

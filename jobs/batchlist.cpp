@@ -1,7 +1,10 @@
 #include "batchlist.h"
 
 #include "jobrow.h"
+#include "platform/outputfolder.h"
 
+#include <QFileInfo>
+#include <QSet>
 #include <QTreeWidget>
 
 bool isCheckedJob(const QTreeWidgetItem *item)
@@ -42,4 +45,21 @@ Qt::CheckState checkAllState(int listed, int checked)
     if (checked == listed)
         return Qt::Checked;
     return checked == 0 ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
+QString unusableOutputFolder(const QTreeWidget *list)
+{
+    QSet<QString> readied;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *item = list->topLevelItem(row);
+        if (!isCheckedJob(item))
+            continue;
+        const QString folder = QFileInfo(JobRow::of(item).outputPath()).path();
+        if (readied.contains(folder))
+            continue;
+        if (!platform::makeUsableFolder(folder))
+            return folder;
+        readied << folder;
+    }
+    return QString();
 }

@@ -21,6 +21,7 @@ QString statusPicture(JobOutcome outcome)
     case JobOutcome::Finished:
         return QStringLiteral("skins/default/status_finished.png");
     case JobOutcome::Error:
+    case JobOutcome::Incomplete:
         return QStringLiteral("skins/default/status_err.png");
     case JobOutcome::Stopped:
         break;
@@ -34,11 +35,20 @@ QString stateText(JobOutcome outcome)
     case JobOutcome::Finished:
         return QStringLiteral("finished");
     case JobOutcome::Error:
+    case JobOutcome::Incomplete:
         return QStringLiteral("error");
     case JobOutcome::Stopped:
         break;
     }
     return QCoreApplication::translate("MainWindow", "stopped");
+}
+
+// The job's own length: after a trim when it has one.
+double jobSeconds(const QTreeWidgetItem *item)
+{
+    const JobRow row = JobRow::of(item);
+    const qint64 trimmed = row.outputDurationSeconds();
+    return double(trimmed > 0 ? trimmed : row.durationSeconds());
 }
 
 JobCommandSource commandSourceOf(const QTreeWidgetItem *item)
@@ -94,6 +104,7 @@ bool BatchScheduler::start()
         if (!isCheckedJob(item))
             continue;
         list->removeItemWidget(item, JobColumn::Status);
+        JobRow(item).setFailureReason(QString());
         item->setText(JobColumn::Status, QCoreApplication::translate("MainWindow", "waiting"));
     }
     parser.startBatch(checkedDurationSeconds(list));
@@ -167,6 +178,7 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
 
     parser.setCheckedTotal(checkedDurationSeconds(list));
     parser.startJob(int(JobRow(item).durationSeconds()), row >= lastCheckedIndex(list));
+    reasonReader.startJob();
     silenceClock.start();
     // A file may have appeared under the job's output name since the job was
     // listed: the job then writes to a free name instead.
@@ -192,6 +204,7 @@ void BatchScheduler::onEncoderOutput(const QByteArray &chunk)
 {
     silenceClock.restart();
     emit encoderOutput(logDecoder.decode(chunk));
+    reasonReader.feed(chunk);
     parser.setCheckedTotal(checkedDurationSeconds(list));
     if (!parser.feed(chunk, batchClock.elapsed()))
         return;
@@ -206,19 +219,36 @@ void BatchScheduler::onEncoderFinished(EncoderEnd end, int exitCode)
     if (!item)
         return;
     parser.endJob(batchClock.elapsed());
-    const JobOutcome outcome = decideJobOutcome(end, exitCode, stopRequested);
+    const double expectedSeconds = isListed(item) ? jobSeconds(item) : 0;
+    const JobOutcome outcome =
+        decideJobOutcome(end, exitCode, stopRequested, parser.reachedSeconds(), expectedSeconds);
     settleOutput(item, outcome);
     if (!isListed(item))
         return;
-    showOutcome(item, outcome);
+    showOutcome(item, outcome, reasonFor(outcome, expectedSeconds));
     if (outcome == JobOutcome::Finished)
         finishedThisBatch << item;
 }
 
-// A finished job's file takes its final name; a failed or stopped job's partial file goes.
+QString BatchScheduler::reasonFor(JobOutcome outcome, double expectedSeconds) const
+{
+    switch (outcome) {
+    case JobOutcome::Error:
+        return reasonReader.reason();
+    case JobOutcome::Incomplete:
+        return incompleteJobReason(parser.reachedSeconds(), expectedSeconds);
+    case JobOutcome::Finished:
+    case JobOutcome::Stopped:
+        break;
+    }
+    return QString();
+}
+
+// A finished or incomplete job's file takes its final name; a failed or
+// stopped job's partial file goes.
 void BatchScheduler::settleOutput(QTreeWidgetItem *item, JobOutcome outcome)
 {
-    if (outcome != JobOutcome::Finished) {
+    if (outcome != JobOutcome::Finished && outcome != JobOutcome::Incomplete) {
         output.discard();
         return;
     }
@@ -235,14 +265,16 @@ void BatchScheduler::endSilentEncoderAfterJobEnd()
         encoder.stop();
 }
 
-void BatchScheduler::showOutcome(QTreeWidgetItem *item, JobOutcome outcome)
+void BatchScheduler::showOutcome(QTreeWidgetItem *item, JobOutcome outcome, const QString &reason)
 {
     auto *icon = new QLabel;
     icon->setPixmap(QPixmap(statusPicture(outcome)));
     icon->setAlignment(Qt::AlignCenter);
+    icon->setToolTip(reason);
     list->setItemWidget(item, JobColumn::Status, icon);
     item->setText(JobColumn::Status, QString());
     JobRow(item).setState(stateText(outcome));
+    JobRow(item).setFailureReason(reason);
 }
 
 // However a batch ends, only the jobs that really finished are unchecked: a

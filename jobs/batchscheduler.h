@@ -5,6 +5,7 @@
 // while it converts and a status icon once its encoder has ended. The window's
 // layout follows the signals; the scheduler touches only the job rows.
 #include "jobs/core/encoderprocess.h"
+#include "jobs/core/failurereason.h"
 #include "jobs/core/joboutcome.h"
 #include "jobs/core/pendingoutput.h"
 #include "jobs/core/progressparser.h"
@@ -68,7 +69,8 @@ private:
     void onEncoderOutput(const QByteArray &chunk);
     void onEncoderFinished(EncoderEnd end, int exitCode);
     void endSilentEncoderAfterJobEnd();
-    void showOutcome(QTreeWidgetItem *item, JobOutcome outcome);
+    QString reasonFor(JobOutcome outcome, double expectedSeconds) const;
+    void showOutcome(QTreeWidgetItem *item, JobOutcome outcome, const QString &reason);
     void endBatch(BatchEnd how);
     void emitProgress();
     QProgressBar *runningBar() const;
@@ -78,6 +80,7 @@ private:
     PendingOutput output; // ends after the encoder, which is ended first
     EncoderProcess encoder;
     ProgressParser parser;
+    FailureReasonReader reasonReader;
     QTimer ticker;
     QElapsedTimer batchClock;
     QElapsedTimer silenceClock;

@@ -14,6 +14,7 @@ constexpr int FilterValues = Qt::UserRole + 18;     // QStringList of 6 texts
 constexpr int WatermarkSettings = Qt::UserRole + 19;
 // Column Status
 constexpr int State = Qt::UserRole + 1;
+constexpr int FailureReason = Qt::UserRole + 2;
 // Column Original: the nineteen job properties
 constexpr int SourceSuffix = Qt::UserRole + 1;
 constexpr int SourceFrameSize = Qt::UserRole + 2;
@@ -157,6 +158,18 @@ QString JobRow::state() const
 void JobRow::setState(const QString &state)
 {
     row->setData(JobColumn::Status, Role::State, state);
+}
+
+QString JobRow::failureReason() const
+{
+    return row->data(JobColumn::Status, Role::FailureReason).toString();
+}
+
+void JobRow::setFailureReason(const QString &reason)
+{
+    row->setData(JobColumn::Status, Role::FailureReason, reason);
+    for (int column = 0; column < JobColumn::Count; ++column)
+        row->setToolTip(column, reason);
 }
 
 JobProperties JobRow::properties() const

@@ -57,6 +57,10 @@ public:
     // empty while it never ended.
     QString state() const;
     void setState(const QString &state);
+    // Why the job failed or stopped short when it last ended, also the row's
+    // tool tip; empty otherwise.
+    QString failureReason() const;
+    void setFailureReason(const QString &reason);
 
     // The nineteen job properties; the source duration among them is a number.
     JobProperties properties() const;

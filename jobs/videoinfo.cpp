@@ -55,6 +55,13 @@ QString videoInfo::sizeText(const QString &megabytes)
     return QString::number(cutToHundredths(value / 1024), 'g', 6) + "GB";
 }
 
+void videoInfo::showFailureReason(const QString &reason)
+{
+    QLabel *label = form->labelFailureReason;
+    label->setText(label->fontMetrics().elidedText(reason, Qt::ElideRight, label->width()));
+    label->setToolTip(reason);
+}
+
 void videoInfo::showJobProperties(const QStringList &properties)
 {
     const auto text = [&properties](int index) { return properties.value(index); };

@@ -18,6 +18,9 @@ public:
     // Fills the value labels from the job's property texts (jobPropertyList);
     // does not show the dialog.
     void showJobProperties(const QStringList &properties);
+    // Why the job failed when it last ran, cut to the dialog's width (the
+    // whole text in its tool tip); nothing for a job that did not fail.
+    void showFailureReason(const QString &reason);
 
     // Relabels the dialog in the saved interface language.
     void applyLanguage();

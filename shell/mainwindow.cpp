@@ -2,6 +2,7 @@
 
 #include "jobs/batchscheduler.h"
 #include "jobs/checkedjobtally.h"
+#include "platform/outputfolder.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
@@ -130,11 +131,28 @@ void MainWindow::createDefaultFolders()
     snapshotFolder = QDir::toNativeSeparators(defaultSnapshotFolder());
 }
 
+// A saved output folder that cannot name a folder (not a full path, the root,
+// a file) gives way to the default one, and the user is told. Whether it can
+// be written is asked when a batch starts.
 void MainWindow::readSavedFolders()
 {
     const AppSettings settings;
-    ui->PathLine->setText(settings.outputFolder());
+    const QString saved = settings.outputFolder();
+    if (platform::isFolderPath(saved)) {
+        ui->PathLine->setText(saved);
+    } else {
+        showWarning(tr("The output folder \"%1\" of the settings cannot be used. Converted files go to \"%2\".")
+                        .arg(saved, ui->PathLine->text()));
+    }
     snapshotFolder = settings.snapshotFolder();
+}
+
+// Told without waiting for an answer: the window goes on with what it was doing.
+void MainWindow::showWarning(const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 // Until a job is listed and selected there is nothing to edit, convert or preview.

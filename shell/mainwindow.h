@@ -38,6 +38,7 @@
 
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
@@ -223,6 +224,7 @@ private:
     void hideUnusedWidgets();
     void createDefaultFolders();
     void readSavedFolders();
+    void showWarning(const QString &text);
     void disableIdleControls();
     void startPreviewSound();
     void setUpJobList();
@@ -422,6 +424,7 @@ private:
     QString loadedProfileFile;           // the profile file the parameter combos were filled from
     bool maskDirty = false;
     ComboBox *jobProfileComboBox = nullptr;    // the chooser in the selected job's Profile cell
+    QPersistentModelIndex jobProfileChooserCell; // that cell; invalid once its row is gone
     openProgress progressDialog;
     errFiledialog failedFilesDialog;
     videoInfo propertiesDialog;

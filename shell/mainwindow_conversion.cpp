@@ -10,6 +10,7 @@
 #include "ui_MainWindowForm.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -46,6 +47,12 @@ void MainWindow::on_ConvertePushButton_clicked()
 {
     if (ui->StopButton->isEnabled())
         on_StopButton_clicked();
+    const QString unusable = unusableOutputFolder(ui->treeWidget);
+    if (!unusable.isEmpty()) {
+        showWarning(tr("The output folder \"%1\" cannot be created or written to. Choose another output folder.")
+                        .arg(QDir::toNativeSeparators(unusable)));
+        return;
+    }
     batchScheduler->start();
 }
 

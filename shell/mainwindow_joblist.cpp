@@ -292,6 +292,7 @@ void MainWindow::fileInfo()
     if (!current)
         return;
     propertiesDialog.showJobProperties(jobPropertyList(current));
+    propertiesDialog.showFailureReason(JobRow::of(current).failureReason());
     propertiesDialog.exec();
 }
 

@@ -39,15 +39,13 @@ void MainWindow::opentime()
     on_treeWidget_itemSelectionChanged();
 }
 
-// The chooser of the previous selection leaves its row; the row deletes it.
+// The chooser of the previous selection leaves its cell, found without a walk
+// over the list; the list deletes it.
 void MainWindow::removeJobProfileChooser()
 {
-    QTreeWidget *list = ui->treeWidget;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *job = list->topLevelItem(row);
-        if (list->itemWidget(job, JobColumn::Profile))
-            list->removeItemWidget(job, JobColumn::Profile);
-    }
+    if (jobProfileChooserCell.isValid())
+        ui->treeWidget->setIndexWidget(jobProfileChooserCell, nullptr);
+    jobProfileChooserCell = QPersistentModelIndex();
     jobProfileComboBox = nullptr;
 }
 
@@ -65,6 +63,7 @@ void MainWindow::placeJobProfileChooser(QTreeWidgetItem *job)
         showOnChooser(chooser, job->text(JobColumn::Profile), job->icon(JobColumn::Profile));
     connect(chooser, &ComboBox::activatedCom, this, &MainWindow::combox_activated);
     ui->treeWidget->setItemWidget(job, JobColumn::Profile, chooser);
+    jobProfileChooserCell = ui->treeWidget->indexFromItem(job, JobColumn::Profile);
     jobProfileComboBox = chooser;
 }
 

@@ -3,7 +3,11 @@
 #include "jobs/jobrow.h"
 
 #include <QTreeWidget>
-#include <QtTest>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
 
 class BatchListTest : public QObject {
     Q_OBJECT
@@ -49,6 +53,39 @@ private slots:
         QFETCH(int, listed);
         QFETCH(int, checked);
         QTEST(checkAllState(listed, checked), "state");
+    }
+
+    // Before a batch: a missing folder is made, one that cannot take files is named.
+    void outputFoldersAreReadiedBeforeABatch_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("existing") << "" << true;
+        QTest::newRow("missing: made") << "new/deeper" << true;
+        QTest::newRow("a file") << "file" << false;
+        QTest::newRow("under a file") << "file/below" << false;
+        QTest::newRow("cannot be written") << "/proc/velt-output" << false;
+        QTest::newRow("the root") << "/" << false;
+    }
+    void outputFoldersAreReadiedBeforeABatch()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, usable);
+        QTemporaryDir scratch;
+        QFile file(scratch.filePath("file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString path = folder.startsWith('/') ? folder : QDir::cleanPath(scratch.filePath(folder));
+        QTreeWidget list;
+        QTreeWidgetItem *job = addRow(list, 4, true);
+        JobRow(job).setArguments(JobArguments({"-i", "in.mp4", path + "/out.mp4"}));
+        JobRow(addRow(list, 4, false)).setArguments(JobArguments({"-i", "in.mp4", "/proc/unchecked/out.mp4"}));
+
+        QCOMPARE(unusableOutputFolder(&list), usable ? QString() : path);
+        if (usable) {
+            QVERIFY(QFileInfo(path).isDir());
+            // The write test leaves nothing behind.
+            QVERIFY(QDir(path).entryList({".write-test*"}, QDir::Files | QDir::Hidden).isEmpty());
+        }
     }
 };
 

@@ -7,6 +7,7 @@
 #include "testmedia.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
@@ -90,6 +91,13 @@ private slots:
         maker.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
                                "testsrc=size=160x120:rate=25:duration=60", "-f", "lavfi", "-i", "sine=duration=60",
                                "-c:v", "mpeg4", "-c:a", "aac", "-shortest", longMedia.filePath("minute.mp4")});
+        QVERIFY(maker.waitForFinished(60000) && maker.exitCode() == 0);
+        maker.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                               "testsrc=size=160x120:rate=25:duration=60", "-f", "lavfi", "-i", "sine=duration=60",
+                               "-c:v", "mpeg4", "-c:a", "aac", "-shortest", longMedia.filePath("minute.ts")});
+        QVERIFY(maker.waitForFinished(60000) && maker.exitCode() == 0);
+        maker.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                               "sine=duration=6", "-c:a", "pcm_s16le", longMedia.filePath("six.wav")});
         QVERIFY(maker.waitForFinished(60000) && maker.exitCode() == 0);
     }
 
@@ -220,6 +228,81 @@ private slots:
             QVERIFY(fresh.open(QIODevice::WriteOnly));
             QCOMPARE(QFile::permissions(out.filePath("mine0.mp4")), fresh.permissions());
         }
+    }
+
+    // A clean exit short of the job's length is no success; the file stays for the user.
+    void jobEndingShortIsIncomplete_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("input truncated while converting") << "truncated" << "error";
+        QTest::newRow("input shorter than its header says") << "cut" << "error";
+        QTest::newRow("trimmed job ending at its trim") << "trimmed" << "finished";
+    }
+    void jobEndingShortIsIncomplete()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, state);
+        QTreeWidgetItem *job = nullptr;
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        if (how == "truncated") {
+            const QString input = outputs->filePath("minute.ts");
+            QVERIFY(QFile::copy(longMedia.filePath("minute.ts"), input));
+            job = addJob({"-re"}, input, "truncated.mp4", true, 60);
+            QSignalSpy progress(scheduler, &BatchScheduler::progressChanged);
+            QVERIFY(scheduler->start());
+            // Cut once the encoder is well into the file.
+            QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() >= 3, 30000);
+            QVERIFY(QFile::resize(input, QFileInfo(input).size() / 10));
+        } else if (how == "cut") {
+            // The header says 6 s; 40 % of the samples are there.
+            const QString input = outputs->filePath("cut.wav");
+            QVERIFY(QFile::copy(longMedia.filePath("six.wav"), input));
+            QVERIFY(QFile::resize(input, 44 + (QFileInfo(input).size() - 44) * 4 / 10));
+            job = addJob({}, input, "cut.mp4", true, 6);
+            QVERIFY(scheduler->start());
+        } else {
+            job = addJob({"-t", "2"}, mediaPath("h264_aac.mp4"), "trimmed.mp4", true, 4);
+            JobRow(job).setOutputDuration(2);
+            QVERIFY(scheduler->start());
+        }
+        QVERIFY(ended.wait(60000));
+        QCOMPARE(stateOf(job), state);
+        QVERIFY2(QFile::exists(JobRow(job).outputPath()), qPrintable(JobRow(job).failureReason()));
+        if (state == "error") {
+            const QString reason = JobRow(job).failureReason();
+            QVERIFY2(reason.contains(" of 00:00:06") || reason.contains(" of 00:01:00"), qPrintable(reason));
+            QCOMPARE(job->toolTip(JobColumn::Name), reason);
+            QCOMPARE(list->itemWidget(job, JobColumn::Status)->toolTip(), reason);
+        } else {
+            QVERIFY(JobRow(job).failureReason().isEmpty());
+        }
+    }
+
+    // A failed job says why, in the encoder's words.
+    void failedJobShowsTheEncodersReason_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("deleted input") << "deleted.mp4" << "out.mp4" << "No such file or directory";
+        QTest::newRow("folder that is a file") << "" << "blocker/out.mp4" << "Not a directory";
+    }
+    void failedJobShowsTheEncodersReason()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QString, reason);
+        const QString inputPath = input.isEmpty() ? mediaPath("h264_aac.mp4") : outputs->filePath(input);
+        QFile blocker(outputs->filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        QTreeWidgetItem *job = addJob({}, inputPath, output);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(stateOf(job), QString("error"));
+        QVERIFY2(JobRow(job).failureReason().contains(reason), qPrintable(JobRow(job).failureReason()));
+        QCOMPARE(job->toolTip(JobColumn::Name), JobRow(job).failureReason());
     }
 
     void encoderThatCannotStartEndsTheBatch()

@@ -1,8 +1,9 @@
 // Progress read from the encoder's console text, and how a job's end decides its outcome.
+#include "jobs/core/failurereason.h"
 #include "jobs/core/joboutcome.h"
 #include "jobs/core/progressparser.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -148,19 +149,75 @@ private slots:
         QTest::addColumn<EncoderEnd>("end");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<bool>("stopped");
+        QTest::addColumn<double>("reached");
+        QTest::addColumn<double>("jobSeconds");
         QTest::addColumn<JobOutcome>("outcome");
-        QTest::newRow("clean exit") << EncoderEnd::Exited << 0 << false << JobOutcome::Finished;
-        QTest::newRow("non-zero exit") << EncoderEnd::Exited << 1 << false << JobOutcome::Error;
-        QTest::newRow("crash") << EncoderEnd::Crashed << 0 << false << JobOutcome::Error;
-        QTest::newRow("failed to start") << EncoderEnd::FailedToStart << -1 << false << JobOutcome::Error;
-        QTest::newRow("stopped by the user") << EncoderEnd::Crashed << 9 << true << JobOutcome::Stopped;
+        QTest::newRow("clean exit") << EncoderEnd::Exited << 0 << false << 4.01 << 4.0 << JobOutcome::Finished;
+        QTest::newRow("non-zero exit") << EncoderEnd::Exited << 1 << false << 4.0 << 4.0 << JobOutcome::Error;
+        QTest::newRow("crash") << EncoderEnd::Crashed << 0 << false << 4.0 << 4.0 << JobOutcome::Error;
+        QTest::newRow("failed to start") << EncoderEnd::FailedToStart << -1 << false << 0.0 << 4.0
+                                         << JobOutcome::Error;
+        QTest::newRow("stopped by the user") << EncoderEnd::Crashed << 9 << true << 1.0 << 4.0 << JobOutcome::Stopped;
+        QTest::newRow("input cut short") << EncoderEnd::Exited << 0 << false << 24.7 << 60.0
+                                         << JobOutcome::Incomplete;
+        QTest::newRow("nothing reported") << EncoderEnd::Exited << 0 << false << 0.0 << 6.0
+                                          << JobOutcome::Incomplete;
+        QTest::newRow("just inside the tolerance") << EncoderEnd::Exited << 0 << false << 57.0 << 60.0
+                                                   << JobOutcome::Finished;
+        QTest::newRow("unknown length") << EncoderEnd::Exited << 0 << false << 2.0 << 0.0 << JobOutcome::Finished;
     }
     void outcome()
     {
         QFETCH(EncoderEnd, end);
         QFETCH(int, exitCode);
         QFETCH(bool, stopped);
-        QTEST(decideJobOutcome(end, exitCode, stopped), "outcome");
+        QFETCH(double, reached);
+        QFETCH(double, jobSeconds);
+        QTEST(decideJobOutcome(end, exitCode, stopped, reached, jobSeconds), "outcome");
+    }
+
+    void reachedSecondsKeepsFractionsAndResetsPerJob()
+    {
+        ProgressParser parser;
+        parser.startBatch(8);
+        parser.startJob(4, false);
+        parser.feed(recordedConversion, 100);
+        QCOMPARE(parser.reachedSeconds(), 4.01);
+        parser.endJob(200);
+        parser.startJob(4, true);
+        QCOMPARE(parser.reachedSeconds(), 0.0);
+        parser.feed("frame=  1 time=N/A bitrate=N/A\r", 300);
+        QCOMPARE(parser.reachedSeconds(), 0.0);
+    }
+
+    void failureReason_data()
+    {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("adapter's reason wins") << QByteArray("mrqenc: warning: odd size\n"
+                                                             "mrqenc: input file missing: \"a.mp4\"\n"
+                                                             "Error while decoding stream #0:0: input file missing "
+                                                             "(mrqenc)\n")
+                                               << "input file missing: \"a.mp4\"";
+        QTest::newRow("ffmpeg's last word, not its summary")
+            << QByteArray("Output #0, mp4, to 'out.mp4':\n"
+                          "frame=  10 time=00:00:00.40 bitrate= 1.0kbits/s\r"
+                          "[mp4 @ 0x55d0c0a1b2c0] Error writing trailer: No space left on device\n"
+                          "video:102kB audio:34kB subtitle:0kB other streams:0kB global headers:0kB muxing "
+                          "overhead: 2.9%\n"
+                          "Conversion failed!\n")
+            << "Error writing trailer: No space left on device";
+        QTest::newRow("nothing said") << QByteArray("frame=  10 time=00:00:00.40 bitrate= 1.0kbits/s\r") << "";
+    }
+    void failureReason()
+    {
+        QFETCH(QByteArray, output);
+        FailureReasonReader reader;
+        reader.startJob();
+        // Split anywhere: a line cut between two chunks is judged whole.
+        reader.feed(output.left(output.size() / 2 + 3));
+        reader.feed(output.mid(output.size() / 2 + 3));
+        QTEST(reader.reason(), "reason");
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -191,6 +192,56 @@ private slots:
         QCOMPARE(read.frameSize, QString("320x240"));
         QCOMPARE(read.frameRate, QString("25"));
         QVERIFY2(read.bitrate.toInt() > 0, qPrintable(read.bitrate));
+    }
+
+    // Elementary streams state no length: a small one is counted whole, a large
+    // one (over 32 MB) in samples; both come within 1 % of the true length.
+    // Streams joined byte by byte are one longer stream.
+    void rawStreamDurationIsWithinOnePercent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("making");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("h264 with B-pictures") << "b.h264"
+            << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=30:duration=7", "-c:v", "libx264",
+                           "-pix_fmt", "yuv420p", "-f", "h264"} << 1 << 7.0;
+        QTest::newRow("hevc") << "a.hevc"
+            << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=5", "-c:v", "libx265",
+                           "-x265-params", "log-level=error", "-f", "hevc"} << 1 << 5.0;
+        QTest::newRow("mpeg-2 video") << "a.m2v"
+            << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=5", "-c:v", "mpeg2video",
+                           "-f", "mpeg2video"} << 1 << 5.0;
+        QTest::newRow("large h264, sampled") << "large.h264"
+            << QStringList{"-f", "lavfi", "-i", "testsrc=size=640x480:rate=30:duration=10,noise=alls=30:allf=t",
+                           "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-f", "h264"} << 4 << 40.0;
+    }
+    void rawStreamDurationIsWithinOnePercent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, making);
+        QFETCH(int, copies);
+        QFETCH(double, seconds);
+        const QString part = scratch.filePath("part-" + name);
+        makeWithFfmpeg(making << part);
+        QFile partFile(part);
+        QVERIFY(partFile.open(QIODevice::ReadOnly));
+        const QByteArray bytes = partFile.readAll();
+        const QString path = scratch.filePath(name);
+        QFile joined(path);
+        QVERIFY(joined.open(QIODevice::WriteOnly));
+        for (int copy = 0; copy < copies; ++copy)
+            joined.write(bytes);
+        joined.close();
+        if (name.startsWith("large"))
+            QVERIFY2(joined.size() > 32 << 20, "too small to be sampled");
+        const QString text = probeText(path);
+        const QRegularExpressionMatch duration =
+            QRegularExpression("Duration: (\\d+):(\\d+):(\\d+\\.\\d+)").match(text);
+        QVERIFY2(duration.hasMatch(), qPrintable(text));
+        const double probed = duration.captured(1).toInt() * 3600 + duration.captured(2).toInt() * 60
+            + duration.captured(3).toDouble();
+        QVERIFY2(qAbs(probed - seconds) <= seconds / 100, qPrintable(text));
     }
 
     void colonInTheNameIsNotReadAsBitrate()

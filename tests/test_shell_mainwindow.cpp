@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -157,6 +158,27 @@ private slots:
         makeWindow();
         QCOMPARE(window->findChild<QLineEdit *>("PathLine")->text(), QString("/nowhere/out"));
         QVERIFY(QFileInfo(defaultOutputFolder()).isDir());
+    }
+
+    // A saved value that cannot name a folder gives way to the default, and the user is told.
+    void unusableSavedOutputFolderFallsBack_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("a number") << "42";
+        QTest::newRow("the root") << "/";
+        QTest::newRow("a file") << "FILE";
+    }
+    void unusableSavedOutputFolderFallsBack()
+    {
+        QFETCH(QString, saved);
+        if (saved == "FILE")
+            saved = scratch->filePath("zozidezor.ini");
+        SettingsFile().setValue(SettingsKey::Output, saved);
+        makeWindow();
+        QCOMPARE(window->findChild<QLineEdit *>("PathLine")->text(), defaultOutputFolder());
+        const QMessageBox *box = window->findChild<QMessageBox *>();
+        QVERIFY(box);
+        QVERIFY2(box->text().contains(saved) && box->text().contains(defaultOutputFolder()), qPrintable(box->text()));
     }
 
     void chooserOfTheSavedLanguageIsShown_data()

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -121,10 +122,50 @@ private slots:
         waitForBatchEnd();
 
         QCOMPARE(stateOf(failing), QString("error"));
+        QVERIFY2(JobRow::of(failing).failureReason().contains("input file missing"),
+                 qPrintable(JobRow::of(failing).failureReason()));
         QCOMPARE(failing->checkState(JobColumn::Check), Qt::Checked);
         QCOMPARE(stateOf(good), QString("finished"));
         QVERIFY(ffprobeReport(outputPathOf(good)).contains("codec_name=mpeg4"));
         QVERIFY(!button("ConvertePushButton")->isHidden());
+    }
+
+    // A missing output folder is made at the batch start; one that cannot be is
+    // named before any job starts, and the batch does not start.
+    void outputFolderIsReadiedAtTheBatchStart_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("missing: made") << "removed/again" << true;
+        QTest::newRow("a file") << "file" << false;
+        QTest::newRow("cannot be written") << "/proc/velt-output" << false;
+    }
+    void outputFolderIsReadiedAtTheBatchStart()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, starts);
+        QFile file(outputs->filePath("file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString path = folder.startsWith('/') ? folder : outputs->filePath(folder);
+        QTreeWidgetItem *job = addJob("h264_aac.mp4");
+        JobRow(job).setOutputPath(path + "/out.mp4");
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
+        button("ConvertePushButton")->click();
+
+        QCOMPARE(window->isConverting(), starts);
+        const QMessageBox *box = window->findChild<QMessageBox *>();
+        if (starts) {
+            QVERIFY(!box);
+            waitForBatchEnd();
+            QCOMPARE(stateOf(job), QString("finished"));
+            QCOMPARE(QFileInfo(outputPathOf(job)).path(), path);
+            QVERIFY(QFileInfo::exists(outputPathOf(job)));
+        } else {
+            QVERIFY(box && box->isVisible());
+            QVERIFY2(box->text().contains(path), qPrintable(box->text()));
+            QVERIFY(stateOf(job).isEmpty());
+            QCOMPARE(job->text(JobColumn::Status), QString("Ready"));
+        }
     }
 
     void pauseHoldsTheEncoderContinueResumesStopEnds()

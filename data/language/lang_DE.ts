@@ -202,7 +202,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+165"/>
+        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
+        <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL konnte nicht gestartet werden – %1
@@ -404,12 +409,12 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+43"/>
         <source>stopped</source>
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+65"/>
         <source>waiting</source>
         <translation>wartet</translation>
     </message>
@@ -521,7 +526,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+314"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+315"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
@@ -562,6 +567,16 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location line="+5"/>
         <source>The computer was not shut down.</source>
         <translation>Der Computer wurde nicht heruntergefahren.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_conversion.cpp" line="+52"/>
+        <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
+        <translation>Der Ausgabeordner &quot;%1&quot; kann nicht angelegt oder beschrieben werden. Wählen Sie einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/core/joboutcome.cpp" line="+22"/>
+        <source>Incomplete: the output ends at %1 of %2.</source>
+        <translation>Unvollständig: Die Ausgabe endet bei %1 von %2.</translation>
     </message>
 </context>
 <context>
@@ -1441,7 +1456,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+85"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+92"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -1459,7 +1474,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Eigenschaften:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Source File</source>
         <translation>Quelldatei</translation>
     </message>

@@ -202,7 +202,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+165"/>
+        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
+        <translation>設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL を初期化できませんでした - %1
@@ -404,12 +409,12 @@ The preview plays without sound.</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+41"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+43"/>
         <source>stopped</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+65"/>
         <source>waiting</source>
         <translation>待機中</translation>
     </message>
@@ -521,7 +526,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+314"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+315"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -562,6 +567,16 @@ The preview plays without sound.</source>
         <location line="+5"/>
         <source>The computer was not shut down.</source>
         <translation>コンピューターはシャットダウンされませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_conversion.cpp" line="+52"/>
+        <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
+        <translation>出力フォルダー &quot;%1&quot; を作成できないか、書き込めません。別の出力フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/core/joboutcome.cpp" line="+22"/>
+        <source>Incomplete: the output ends at %1 of %2.</source>
+        <translation>未完了: 出力は %2 のうち %1 で終わっています。</translation>
     </message>
 </context>
 <context>
@@ -1442,7 +1457,7 @@ The preview plays without sound.</source>
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+85"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+92"/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
@@ -1460,7 +1475,7 @@ The preview plays without sound.</source>
         <translation>プロパティ:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Source File</source>
         <translation>元ファイル</translation>
     </message>

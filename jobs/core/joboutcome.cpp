@@ -1,10 +1,24 @@
 #include "joboutcome.h"
 
-JobOutcome decideJobOutcome(EncoderEnd end, int exitCode, bool stoppedByUser)
+#include "timetext.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+JobOutcome decideJobOutcome(EncoderEnd end, int exitCode, bool stoppedByUser, double reachedSeconds,
+                            double jobSeconds)
 {
     if (stoppedByUser)
         return JobOutcome::Stopped;
     if (end != EncoderEnd::Exited || exitCode != 0)
         return JobOutcome::Error;
+    if (jobSeconds > 0 && reachedSeconds < jobSeconds * completeShare)
+        return JobOutcome::Incomplete;
     return JobOutcome::Finished;
+}
+
+QString incompleteJobReason(double reachedSeconds, double jobSeconds)
+{
+    return QCoreApplication::translate("MainWindow", "Incomplete: the output ends at %1 of %2.")
+        .arg(secondsToTimeText(qint64(std::floor(reachedSeconds))), secondsToTimeText(qint64(std::ceil(jobSeconds))));
 }

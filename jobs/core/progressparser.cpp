@@ -20,16 +20,15 @@ bool isFinalStatistics(const QString &text)
     return true;
 }
 
-// The position after the last "time=", "hh:mm:ss.ff", truncated to whole
-// seconds; unreadable parts count as 0.
-int positionSeconds(const QString &text)
+// The position after the last "time=", "hh:mm:ss.ff"; unreadable parts count as 0.
+double exactPositionSeconds(const QString &text)
 {
     const QString rest = text.mid(text.lastIndexOf(positionMarker) + positionMarker.size());
     const QString position = rest.section(QRegularExpression("\\s"), 0, 0);
     const int hours = position.section(':', 0, 0).toInt();
     const int minutes = position.section(':', 1, 1).toInt();
     const double seconds = position.section(':', 2).toDouble();
-    return int(std::trunc((hours * 60 + minutes) * 60 + seconds));
+    return (hours * 60 + minutes) * 60 + seconds;
 }
 
 bool isPercent(int value)
@@ -56,6 +55,7 @@ void ProgressParser::startJob(int jobSeconds, bool lastCheckedJob)
     currentJobSeconds = jobSeconds;
     lastJob = lastCheckedJob;
     jobPercentValue = 0;
+    reachedSecondsValue = 0;
 }
 
 bool ProgressParser::feed(const QByteArray &chunk, qint64 elapsedMs)
@@ -80,7 +80,9 @@ void ProgressParser::endJob(qint64 elapsedMs)
 bool ProgressParser::judge(const QString &text, qint64 elapsedMs)
 {
     if (text.contains(positionMarker)) {
-        applyPosition(positionSeconds(text), elapsedMs);
+        const double position = exactPositionSeconds(text);
+        reachedSecondsValue = qMax(reachedSecondsValue, position);
+        applyPosition(int(std::trunc(position)), elapsedMs);
         if (isFinalStatistics(text))
             applyJobEnd(elapsedMs);
         return true;

@@ -24,6 +24,8 @@ public:
     void endJob(qint64 elapsedMs);
 
     int jobPercent() const { return jobPercentValue; }
+    // The furthest position the running job's encoder reported, in seconds.
+    double reachedSeconds() const { return reachedSecondsValue; }
     int overallPercent() const { return overallPercentValue; }
     // Label texts: empty once the overall percentage stands at 100.
     QString percentText() const;
@@ -44,6 +46,7 @@ private:
     int currentJobSeconds = 0;
     bool lastJob = false;
     int jobPercentValue = 0;
+    double reachedSecondsValue = 0;
     int overallPercentValue = 0;
     qint64 elapsedSeconds = 0;
     qint64 remainingSeconds = 0;

@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "preflight.h"
 #include "probetext.h"
+#include "rawstream.h"
 #include "textutil.h"
 
 #include <sys/stat.h>
@@ -131,6 +132,18 @@ void fitMerge(const device::Limits &limits, merge::Picture &picture, job::Output
     device::fitOutputOptions(limits, rate, output.arguments);
 }
 
+// An elementary video stream is counted in samples; anything else is read
+// packet by packet.
+std::optional<double> measuredDuration(const std::string &path, const std::string &described,
+                                       child::Clock::time_point deadline)
+{
+    if (const auto stream = rawstream::describedStream(described)) {
+        if (const auto seconds = rawstream::durationSeconds(path, *stream))
+            return seconds;
+    }
+    return media::measuredDuration(path, deadline);
+}
+
 } // namespace
 
 int probe(const std::string &path)
@@ -143,7 +156,7 @@ int probe(const std::string &path)
         {media::ffmpegProgram, "-hide_banner", "-nostdin", "-i", shownPath}, child::Channel::StandardError, deadline);
     probe::MeasuredFacts facts;
     if (probe::durationIsMissing(described)) {
-        facts.durationSeconds = media::measuredDuration(path, deadline);
+        facts.durationSeconds = measuredDuration(path, described, deadline);
         facts.fileBytes = fileBytes(path);
     }
     child::writeError(probe::normalise(described, shownPath, path, facts));
