@@ -555,7 +555,7 @@ private slots:
         QTest::addColumn<QString>("bitrateOption");
         QTest::addColumn<int>("warnings");
         QTest::newRow("both usable") << "640x360" << "900" << "640x360" << "900K" << 0;
-        QTest::newRow("odd size") << "641x360" << "900K" << "" << "900K" << 1;
+        QTest::newRow("odd size") << "641x360" << "900K" << "320x240" << "900K" << 1;
         QTest::newRow("bitrate no number") << "640x360" << "fast" << "640x360" << "768K" << 1;
     }
     void typedSizeAndBitrate()

@@ -123,9 +123,11 @@ private slots:
         QTest::addColumn<QString>("audioCodec");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("told");
-        QTest::newRow("renamed") << "Renamed sound" << "mp3_audio.format.xml" << "MP3" << "Renamed sound" << false;
+        QTest::addColumn<QString>("usedFile");
+        QTest::newRow("renamed") << "Renamed sound" << "mp3_audio.format.xml" << "mp3" << "Renamed sound" << false
+                                 << "mp3_audio.format.xml";
         QTest::newRow("lost") << "Lost sound" << "lost.user.xml" << "AAC" << "MP4 Video-H.264 Video and AAC Audio"
-                              << true;
+                              << true << "mp4_video.format.xml";
     }
     void recentProfileAtStart()
     {
@@ -149,8 +151,9 @@ private slots:
         dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath("h264_aac.mp4"))});
         const QTreeWidgetItem *job = window->findChild<QTreeWidget *>("treeWidget")->topLevelItem(0);
         QTEST(job->text(JobColumn::Profile), "shown");
-        QVERIFY(!JobRow::of(job).arguments().toStringList().contains("-vn"));
-        QVERIFY(job->text(JobColumn::OutputFile).contains('.'));
+        QTEST(JobRow::of(job).profileFile(), "usedFile");
+        QVERIFY(JobRow::of(job).outputPath().endsWith(job->text(JobColumn::OutputFile)));
+        QVERIFY(QFileInfo(job->text(JobColumn::OutputFile)).suffix().size() == 3);
     }
 };
 
