@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <location filename="../../catalogue/combobox.cpp" line="+303"/>
         <source>There is no profile to start from.</source>
         <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
     </message>
@@ -227,7 +227,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+167"/>
+        <location filename="../../shell/mainwindow.cpp" line="+165"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL konnte nicht gestartet werden – %1
@@ -445,14 +445,14 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+174"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+304"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+151"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -464,12 +464,18 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
+        <location line="+84"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-83"/>
+        <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
+        <translation>Das zuletzt verwendete Profil &quot;%1&quot; wurde nicht gefunden; stattdessen wird das Standardprofil &quot;%2&quot; verwendet.</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
@@ -546,7 +552,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+82"/>
+        <location filename="../../player/demux.cpp" line="+84"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -560,7 +566,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 </translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: Codec-Parameter nicht gefunden
@@ -609,7 +615,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>SaveAsDialog</name>
     <message>
-        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <location filename="../../parameters/saveasdialog.cpp" line="+43"/>
         <source>Please enter name:</source>
         <translation>Bitte Namen eingeben:</translation>
     </message>
@@ -827,7 +833,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <location filename="../../editor/nextplayer.cpp" line="+105"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -982,12 +988,12 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es umgewandelt.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+94"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Der Text ist breiter als das Bild: sein Ende wird abgeschnitten.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Select Picture File</source>
         <translation>Bilddatei auswählen</translation>
     </message>
@@ -1219,16 +1225,17 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+48"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+218"/>
         <source>Video Size</source>
         <translation>Bildgröße</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Aspect ratio</source>
         <translation>Seitenverhältnis</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <location line="+117"/>
         <source>Bitrate</source>
         <translation>Bitrate</translation>
@@ -1255,7 +1262,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1275,23 +1282,40 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Profil:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-314"/>
+        <location line="+55"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-55"/>
+        <location line="+55"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+127"/>
-        <location line="+82"/>
+        <location line="+69"/>
+        <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
+        <translation>Die Videogröße &quot;%1&quot; ist nicht verwendbar. Geben Sie zwei gerade Zahlen von %2 bis %3 ein, zum Beispiel 1280x720.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Video Bitrate</source>
+        <translation>Videobitrate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</source>
+        <translation>Die Videobitrate &quot;%1&quot; ist nicht verwendbar. Geben Sie eine Zahl in kbit/s ein, zum Beispiel 1500K.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location line="+87"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-87"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1313,20 +1337,20 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Soll dieses Profil wirklich gelöscht werden?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>The profile could not be saved.</source>
         <translation>Das Profil konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-63"/>
         <location line="+26"/>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <location line="+32"/>
+        <location line="-36"/>
+        <location line="+37"/>
         <source>Del</source>
         <translation>Löschen</translation>
     </message>

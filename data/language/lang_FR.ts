@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <location filename="../../catalogue/combobox.cpp" line="+303"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
@@ -227,7 +227,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+167"/>
+        <location filename="../../shell/mainwindow.cpp" line="+165"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>Impossible d’initialiser SDL – %1
@@ -445,14 +445,14 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+174"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+304"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+151"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>
@@ -464,12 +464,18 @@ L’aperçu sera lu sans le son.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
+        <location line="+84"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-83"/>
+        <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
+        <translation>Le profil récemment utilisé &quot;%1&quot; est introuvable ; le profil par défaut &quot;%2&quot; est utilisé.</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
@@ -546,7 +552,7 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+82"/>
+        <location filename="../../player/demux.cpp" line="+84"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -560,7 +566,7 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
@@ -609,7 +615,7 @@ L’aperçu sera lu sans le son.</translation>
 <context>
     <name>SaveAsDialog</name>
     <message>
-        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <location filename="../../parameters/saveasdialog.cpp" line="+43"/>
         <source>Please enter name:</source>
         <translation>Veuillez saisir un nom :</translation>
     </message>
@@ -827,7 +833,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <location filename="../../editor/nextplayer.cpp" line="+105"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
@@ -982,12 +988,12 @@ L’aperçu sera lu sans le son.</translation>
         <translation>L&apos;image du filigrane n&apos;a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+94"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Le texte est plus large que l&apos;image : sa fin sera coupée.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Select Picture File</source>
         <translation>Choisir un fichier image</translation>
     </message>
@@ -1219,16 +1225,17 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+48"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+218"/>
         <source>Video Size</source>
         <translation>Taille vidéo</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Aspect ratio</source>
         <translation>Format d’image</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <location line="+117"/>
         <source>Bitrate</source>
         <translation>Débit</translation>
@@ -1255,7 +1262,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1275,23 +1282,40 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Profil :</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-314"/>
+        <location line="+55"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-55"/>
+        <location line="+55"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+127"/>
-        <location line="+82"/>
+        <location line="+69"/>
+        <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
+        <translation>La taille vidéo &quot;%1&quot; n’est pas utilisable. Saisissez deux nombres pairs de %2 à %3, par exemple 1280x720.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Video Bitrate</source>
+        <translation>Débit vidéo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</source>
+        <translation>Le débit vidéo &quot;%1&quot; n’est pas utilisable. Saisissez un nombre en kbit/s, par exemple 1500K.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location line="+87"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-87"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1313,20 +1337,20 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>The profile could not be saved.</source>
         <translation>Le profil n’a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-63"/>
         <location line="+26"/>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <location line="+32"/>
+        <location line="-36"/>
+        <location line="+37"/>
         <source>Del</source>
         <translation>Supprimer</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <location filename="../../catalogue/combobox.cpp" line="+303"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
@@ -227,7 +227,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+167"/>
+        <location filename="../../shell/mainwindow.cpp" line="+165"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL を初期化できませんでした - %1
@@ -445,14 +445,14 @@ The preview plays without sound.</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+203"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+174"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+304"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+151"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
     </message>
@@ -464,12 +464,18 @@ The preview plays without sound.</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
+        <location line="+84"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-83"/>
+        <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
+        <translation>最近使ったプロファイル &quot;%1&quot; が見つかりません。既定のプロファイル &quot;%2&quot; を使います。</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -546,7 +552,7 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+82"/>
+        <location filename="../../player/demux.cpp" line="+84"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -560,7 +566,7 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: コーデックのパラメーターが見つかりません
@@ -609,7 +615,7 @@ The preview plays without sound.</source>
 <context>
     <name>SaveAsDialog</name>
     <message>
-        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <location filename="../../parameters/saveasdialog.cpp" line="+43"/>
         <source>Please enter name:</source>
         <translation>名前を入力してください:</translation>
     </message>
@@ -827,7 +833,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <location filename="../../editor/nextplayer.cpp" line="+105"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
@@ -982,12 +988,12 @@ The preview plays without sound.</source>
         <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+94"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>テキストが画像より広いため、末尾が切り取られます。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Select Picture File</source>
         <translation>画像ファイルを選択</translation>
     </message>
@@ -1219,16 +1225,17 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+48"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+218"/>
         <source>Video Size</source>
         <translation>ビデオサイズ</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Aspect ratio</source>
         <translation>アスペクト比</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <location line="+117"/>
         <source>Bitrate</source>
         <translation>ビットレート</translation>
@@ -1255,7 +1262,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1275,23 +1282,40 @@ The preview plays without sound.</source>
         <translation>形式:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-314"/>
+        <location line="+55"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-55"/>
+        <location line="+55"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
     <message>
-        <location line="+127"/>
-        <location line="+82"/>
+        <location line="+69"/>
+        <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
+        <translation>ビデオサイズ &quot;%1&quot; は使えません。%2 から %3 までの偶数を 2 つ、1280x720 のように入力してください。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Video Bitrate</source>
+        <translation>ビデオビットレート</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</source>
+        <translation>ビデオビットレート &quot;%1&quot; は使えません。1500K のように kbit/s の数値を入力してください。</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location line="+87"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-87"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1313,20 +1337,20 @@ The preview plays without sound.</source>
         <translation>このプロファイルを削除してもよろしいですか?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>The profile could not be saved.</source>
         <translation>プロファイルを保存できませんでした。</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-63"/>
         <location line="+26"/>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Rename</source>
         <translation>名前の変更</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <location line="+32"/>
+        <location line="-36"/>
+        <location line="+37"/>
         <source>Del</source>
         <translation>削除</translation>
     </message>
