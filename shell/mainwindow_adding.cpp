@@ -22,7 +22,6 @@
 namespace {
 constexpr int openDelayMs = 100;
 constexpr int idleCheckDelayMs = 100;
-constexpr int fourThreeAspectIndex = 1;
 
 const QString highDefinitionFilter = QStringLiteral("High Definition Video Files (*.ts *.mts *.m2ts)");
 
