@@ -111,7 +111,7 @@ bool storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const Par
     JobRow row(job);
     const JobArgumentsBuild build = composeJobArguments(info, row.properties().sourceFrameSize, choice);
     row.setArguments(build.jobArguments);
-    row.setSavedIndexes(build.savedIndexes);
+    row.setParameterChoice(build.choice);
     if (row.filterValues().isEmpty())
         row.setFilterValues(createFilterValues(build.jobArguments.input(), programFolder));
     return build.aspectForcedToFourThree;

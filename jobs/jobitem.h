@@ -44,7 +44,7 @@ QString uniqueOutputFileName(const QString &outputFileName, const QString &outpu
 void keepOutputNameApart(const QTreeWidget *list, QTreeWidgetItem *job);
 
 // Stores the list built from the probe result and the parameter choice on the
-// job row with its saved indexes, and filter values when it has none yet.
+// job row with the choice, and filter values when it has none yet.
 // Returns whether the video codec forced the aspect to 4:3.
 bool storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const ParameterChoice &choice,
                        const QString &programFolder = QDir::currentPath());

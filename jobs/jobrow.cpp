@@ -12,6 +12,7 @@ constexpr int Arguments = Qt::UserRole;             // QStringList, output path 
 constexpr int SavedIndexes = Qt::UserRole + 1;      // QStringList of 11 decimal texts
 constexpr int FilterValues = Qt::UserRole + 18;     // QStringList of 6 texts
 constexpr int WatermarkSettings = Qt::UserRole + 19;
+constexpr int ChoiceTexts = Qt::UserRole + 20;      // QStringList of the 11 chosen texts
 // Column Status
 constexpr int State = Qt::UserRole + 1;
 constexpr int FailureReason = Qt::UserRole + 2;
@@ -140,6 +141,25 @@ void JobRow::setProfileFile(const QString &fileName)
     row->setData(JobColumn::Profile, Role::ProfileFile, fileName);
 }
 
+ParameterChoice JobRow::parameterChoice() const
+{
+    ParameterChoice choice;
+    choice.profileFile = profileFile();
+    const QStringList indexes = savedIndexes();
+    const QStringList texts = row->data(JobColumn::Name, Role::ChoiceTexts).toStringList();
+    const QList<ComboChoice *> combos = choice.combos();
+    for (qsizetype entry = 0; entry < combos.size(); ++entry)
+        *combos[entry] = {texts.value(entry), indexes.value(entry, QStringLiteral("-1")).toInt()};
+    return choice;
+}
+
+void JobRow::setParameterChoice(const ParameterChoice &choice)
+{
+    setProfileFile(choice.profileFile);
+    setSavedIndexes(choice.savedIndexes());
+    row->setData(JobColumn::Name, Role::ChoiceTexts, choice.texts());
+}
+
 QString JobRow::watermarkSettings() const
 {
     return row->data(JobColumn::Name, Role::WatermarkSettings).toString();
@@ -222,6 +242,8 @@ void JobRow::setChecked(bool checked)
 
 void JobRow::copyConversionData(const JobRow &from)
 {
-    for (int role : {Role::Arguments, Role::SavedIndexes, Role::FilterValues, Role::WatermarkSettings})
+    for (int role : {Role::Arguments, Role::SavedIndexes, Role::ChoiceTexts, Role::FilterValues,
+                     Role::WatermarkSettings})
         row->setData(JobColumn::Name, role, from.row->data(JobColumn::Name, role));
+    setProfileFile(from.profileFile());
 }

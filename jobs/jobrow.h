@@ -5,6 +5,7 @@
 // class knows. Every other part of the program asks a JobRow.
 #include "jobs/core/jobarguments.h"
 #include "jobs/core/jobproperties.h"
+#include "jobs/core/parameterchoice.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,11 @@ public:
     QString profileFile() const;
     void setProfileFile(const QString &fileName);
 
+    // The job's parameter choice: its profile file, saved indexes and the
+    // chosen texts. A row whose texts were never set reads empty texts.
+    ParameterChoice parameterChoice() const;
+    void setParameterChoice(const ParameterChoice &choice);
+
     // The watermark part of the last edit result.
     QString watermarkSettings() const;
     void setWatermarkSettings(const QString &settings);
@@ -75,8 +81,8 @@ public:
     bool isChecked() const;
     void setChecked(bool checked);
 
-    // Copies what converting the job needs (arguments, saved indexes, filter
-    // values, watermark settings) from another row.
+    // Copies what converting the job needs (arguments, parameter choice,
+    // filter values, watermark settings) from another row.
     void copyConversionData(const JobRow &from);
 
 private:

@@ -21,27 +21,18 @@
 #include <tuple>
 
 namespace {
-const QStringList aspectChoices = {QStringLiteral("default"), QStringLiteral("4:3"), QStringLiteral("16:9")};
 constexpr QSize chooserIconSize(32, 32);
 
-// Encoder values the dialog shows as a word of the interface language. The
-// item keeps the value itself in its data, and that is what a profile saves.
+// Encoder values the dialog shows as a word of the interface language; the
+// job's choice keeps the value itself, and that is what a profile saves.
 const char *const translatedValues[] = {
     QT_TRANSLATE_NOOP("settingDialog", "default"), QT_TRANSLATE_NOOP("settingDialog", "Auto"),
     QT_TRANSLATE_NOOP("settingDialog", "Mono"), QT_TRANSLATE_NOOP("settingDialog", "Stereo")};
-constexpr int valueRole = Qt::UserRole;
-
-QString currentValue(const QComboBox *combo)
-{
-    const QVariant value = combo->currentData(valueRole);
-    return value.isValid() ? value.toString() : combo->currentText();
-}
 }
 
 settingDialog::settingDialog(QWidget *parent)
     : SkinnedDialog(QStringLiteral("skins/default/settingsback.png"), parent)
     , ui(std::make_unique<Ui::settingDialog>())
-    , workingIndexes(SavedIndex::Count, QStringLiteral("-1"))
 {
     ui->setupUi(this);
     applySkin();
@@ -70,17 +61,16 @@ settingDialog::settingDialog(QWidget *parent)
 
 settingDialog::~settingDialog() = default;
 
-ProfileCombos settingDialog::profileCombos() const
+ParameterCombos settingDialog::parameterCombos() const
 {
-    return {ui->Vcodec, ui->VSize, ui->VBitrate, ui->VframeRate, ui->Acodec, ui->ASamplerate, ui->ABitrate,
-            ui->AChannels};
+    return {ui->Vcodec, ui->VSize,       ui->VBitrate, ui->VframeRate, ui->Vaspect,
+            ui->Acodec, ui->ASamplerate, ui->ABitrate, ui->AChannels};
 }
 
 ProfileSettings settingDialog::shownSettings() const
 {
-    return {currentValue(ui->Vcodec),     currentValue(ui->VSize),      currentValue(ui->VBitrate),
-            currentValue(ui->VframeRate), currentValue(ui->Acodec),     currentValue(ui->ASamplerate),
-            currentValue(ui->ABitrate),   currentValue(ui->AChannels)};
+    return {working.Vcodec.text, working.VSize.text,       working.VBitrate.text, working.VframeRate.text,
+            working.Acodec.text, working.ASamplerate.text, working.ABitrate.text, working.AChannels.text};
 }
 
 void settingDialog::showValuesTranslated(std::initializer_list<QComboBox *> combos)
@@ -90,10 +80,8 @@ void settingDialog::showValuesTranslated(std::initializer_list<QComboBox *> comb
             for (int item = 0; item < combo->count(); ++item) {
                 const QString value = combo->itemText(item);
                 for (const char *word : translatedValues) {
-                    if (value == QLatin1String(word)) {
-                        combo->setItemData(item, value, valueRole);
+                    if (value == QLatin1String(word))
                         combo->setItemText(item, tr(word));
-                    }
                 }
             }
         }
@@ -102,15 +90,37 @@ void settingDialog::showValuesTranslated(std::initializer_list<QComboBox *> comb
 
 bool settingDialog::setProfileFile(const QString &fileName)
 {
-    const std::optional<ProfileParameters> parameters = readProfileParameters(profilesFolder(), fileName);
+    std::optional<ProfileParameters> parameters = readProfileParameters(profilesFolder(), fileName);
     if (!parameters)
         return false;
-    showProfileParameters(*parameters, profileCombos());
-    showValuesTranslated({ui->Vcodec, ui->VSize, ui->VBitrate, ui->VframeRate, ui->Acodec, ui->ASamplerate,
-                          ui->ABitrate, ui->AChannels});
+    shownParameters = std::move(parameters);
     shownProfile.fileName = fileName;
+    working = profileChoice(*shownParameters, fileName, working);
+    showWorking();
     updateSaveState();
     return true;
+}
+
+void settingDialog::showJobChoice(const ParameterChoice &choice)
+{
+    working = choice;
+    shownProfile.fileName = choice.profileFile;
+    shownParameters = readChoiceProfile(choice);
+    ui->ProfileDevice->setCurrentIndex(choice.ProfileDevice.index);
+    on_ProfileDevice_textActivated(ui->ProfileDevice->itemText(choice.ProfileDevice.index));
+    ui->ProfileDetails->setCurrentIndex(choice.ProfileDetails.index);
+    working.ProfileDetails.index = choice.ProfileDetails.index;
+    updateSaveState();
+    showWorking();
+    if (!shownParameters)
+        QMessageBox::warning(this, tr("Load"), tr("The profile \"%1\" cannot be read.").arg(shownProfile.name));
+}
+
+ParameterChoice settingDialog::chosenChoice() const
+{
+    ParameterChoice choice = working;
+    choice.profileFile = shownProfile.fileName;
+    return choice;
 }
 
 void settingDialog::setChooserDisplay(const QString &text, const QIcon &icon)
@@ -138,27 +148,12 @@ void settingDialog::setChooserDisplay(const QString &text, const QIcon &icon)
 void settingDialog::applySavedIndexes(const QStringList &savedIndexes)
 {
     const QStringList stored = paddedSavedIndexes(savedIndexes.mid(0, SavedIndex::Count));
-    workingIndexes = stored;
-
     ui->ProfileDevice->setCurrentIndex(stored[SavedIndex::ProfileDevice].toInt());
     on_ProfileDevice_textActivated(ui->ProfileDevice->currentText());
     ui->ProfileDetails->setCurrentIndex(stored[SavedIndex::ProfileDetails].toInt());
-    on_ProfileDetails_activated(ui->ProfileDetails->currentIndex());
-
-    const std::tuple<int, QComboBox *, void (settingDialog::*)(int)> parameters[] = {
-        {SavedIndex::Vcodec, ui->Vcodec, &settingDialog::on_Vcodec_activated},
-        {SavedIndex::VSize, ui->VSize, &settingDialog::on_VSize_activated},
-        {SavedIndex::VBitrate, ui->VBitrate, &settingDialog::on_VBitrate_activated},
-        {SavedIndex::VframeRate, ui->VframeRate, &settingDialog::on_VframeRate_activated},
-        {SavedIndex::Vaspect, ui->Vaspect, &settingDialog::on_Vaspect_activated},
-        {SavedIndex::Acodec, ui->Acodec, &settingDialog::on_Acodec_activated},
-        {SavedIndex::ASamplerate, ui->ASamplerate, &settingDialog::on_ASamplerate_activated},
-        {SavedIndex::ABitrate, ui->ABitrate, &settingDialog::on_ABitrate_activated},
-        {SavedIndex::AChannels, ui->AChannels, &settingDialog::on_AChannels_activated}};
-    for (const auto &[entry, combo, slot] : parameters) {
-        combo->setCurrentIndex(stored[entry].toInt());
-        (this->*slot)(combo->currentIndex());
-    }
+    if (shownParameters)
+        working = withSavedIndexes(*shownParameters, shownProfile.fileName, working, stored);
+    on_ProfileDetails_activated(stored[SavedIndex::ProfileDetails].toInt());
 }
 
 void settingDialog::combox_activated(QModelIndex index)
@@ -177,8 +172,6 @@ void settingDialog::showProfile(const PickedProfile &profile)
         return;
     }
     setChooserDisplay(profile.name, QIcon(profile.picture));
-    // Runs every parameter slot on what the new profile shows.
-    on_ProfileDetails_activated(ui->ProfileDetails->currentIndex());
 }
 
 // ---- Category, format and parameters ----
@@ -189,11 +182,6 @@ void settingDialog::fillDialogCategories()
     ui->ProfileDetails->addItems(outputFormatsOf(ui->ProfileDevice->itemText(0)));
 }
 
-void settingDialog::storeIndex(int entry, int index)
-{
-    workingIndexes[entry] = QString::number(index);
-}
-
 void settingDialog::on_ProfileDevice_textActivated(const QString &category)
 {
     const QStringList formats = outputFormatsOf(category);
@@ -201,79 +189,115 @@ void settingDialog::on_ProfileDevice_textActivated(const QString &category)
         ui->ProfileDetails->clear();
         ui->ProfileDetails->addItems(formats);
     }
-    storeIndex(SavedIndex::ProfileDevice, ui->ProfileDevice->currentIndex());
+    working.ProfileDevice = {category, ui->ProfileDevice->currentIndex()};
     on_ProfileDetails_activated(ui->ProfileDetails->currentIndex());
 }
 
-// Sound alone leaves the video parameters nothing to do; the other categories
-// offer the three aspects. Every parameter's shown index is stored again.
-void settingDialog::on_ProfileDetails_activated(int)
+void settingDialog::on_ProfileDetails_activated(int index)
 {
-    const bool video = ui->ProfileDevice->currentIndex() != audioOnlyCategory;
-    ui->Vaspect->clear();
-    if (video) {
-        ui->Vaspect->addItems(aspectChoices);
-        showValuesTranslated({ui->Vaspect});
-    }
+    working.ProfileDetails = {ui->ProfileDetails->itemText(index), index};
+    showWorking();
+}
+
+// The combos show the working choice. Sound alone leaves the video
+// parameters nothing to do and offers no aspect.
+void settingDialog::showWorking()
+{
+    const bool video = working.ProfileDevice.index != audioOnlyCategory;
+    if (!video)
+        working.Vaspect = {};
+    showParameterChoice(shownParameters, working, parameterCombos());
+    if (!video)
+        ui->Vaspect->clear();
+    showValuesTranslated({ui->Vcodec, ui->VSize, ui->VBitrate, ui->VframeRate, ui->Vaspect, ui->Acodec,
+                          ui->ASamplerate, ui->ABitrate, ui->AChannels});
     for (QComboBox *combo : {ui->Vaspect, ui->VBitrate, ui->Vcodec, ui->VframeRate, ui->VSize})
         combo->setEnabled(video);
-    storeIndex(SavedIndex::ProfileDetails, ui->ProfileDetails->currentIndex());
-    on_AChannels_activated(ui->AChannels->currentIndex());
-    on_ABitrate_activated(ui->ABitrate->currentIndex());
-    on_ASamplerate_activated(ui->ASamplerate->currentIndex());
-    on_Acodec_activated(ui->Acodec->currentIndex());
-    on_Vaspect_activated(ui->Vaspect->currentIndex());
-    on_VframeRate_activated(ui->VframeRate->currentIndex());
-    on_VBitrate_activated(ui->VBitrate->currentIndex());
-    on_VSize_activated(ui->VSize->currentIndex());
-    on_Vcodec_activated(ui->Vcodec->currentIndex());
+}
+
+// A pick among the profile's items, or a value typed into the size or the
+// bitrate, becomes the working choice; a typed value that cannot be used is
+// told and the combo goes back to the working choice.
+void settingDialog::choose(Parameter parameter, int index)
+{
+    if (!shownParameters)
+        return;
+    const QStringList items = parameterItems(*shownParameters, parameter);
+    QComboBox *combo = parameterCombos().of(parameter);
+    if (index < 0 || index < items.size()) {
+        working = withParameterIndex(*shownParameters, working, parameter, index);
+    } else if (const std::optional<ComboChoice> typed = typedValue(parameter, combo->itemText(index))) {
+        working = withParameterValue(working, parameter, *typed);
+    }
+    showWorking();
+}
+
+std::optional<ComboChoice> settingDialog::typedValue(Parameter parameter, const QString &text)
+{
+    const int typedIndex = int(parameterItems(*shownParameters, parameter).size());
+    if (parameter == Parameter::VSize) {
+        if (const std::optional<QString> size = typedFrameSize(text))
+            return ComboChoice{*size, typedIndex};
+        QMessageBox::warning(this, tr("Video Size"),
+                             tr("The video size \"%1\" cannot be used. Type two even numbers from %2 to %3, "
+                                "such as 1280x720.")
+                                 .arg(text)
+                                 .arg(smallestFrameSide)
+                                 .arg(largestFrameSide));
+    } else if (parameter == Parameter::VBitrate) {
+        if (const std::optional<QString> bitrate = typedVideoBitrate(text))
+            return ComboChoice{*bitrate, typedIndex};
+        QMessageBox::warning(this, tr("Video Bitrate"),
+                             tr("The video bitrate \"%1\" cannot be used. Type a number of kbit/s, such as "
+                                "1500K.")
+                                 .arg(text));
+    }
+    return std::nullopt;
 }
 
 void settingDialog::on_Vcodec_activated(int index)
 {
-    storeIndex(SavedIndex::Vcodec, index);
-    if (forceFourThreeAspect(ui->Vcodec->itemText(index), ui->Vaspect))
-        on_Vaspect_activated(fourThreeAspectIndex);
+    choose(Parameter::Vcodec, index);
 }
 
 void settingDialog::on_VSize_activated(int index)
 {
-    storeIndex(SavedIndex::VSize, index);
+    choose(Parameter::VSize, index);
 }
 
 void settingDialog::on_VBitrate_activated(int index)
 {
-    storeIndex(SavedIndex::VBitrate, index);
+    choose(Parameter::VBitrate, index);
 }
 
 void settingDialog::on_VframeRate_activated(int index)
 {
-    storeIndex(SavedIndex::VframeRate, index);
+    choose(Parameter::VframeRate, index);
 }
 
 void settingDialog::on_Vaspect_activated(int index)
 {
-    storeIndex(SavedIndex::Vaspect, index);
+    choose(Parameter::Vaspect, index);
 }
 
 void settingDialog::on_Acodec_activated(int index)
 {
-    storeIndex(SavedIndex::Acodec, index);
+    choose(Parameter::Acodec, index);
 }
 
 void settingDialog::on_ASamplerate_activated(int index)
 {
-    storeIndex(SavedIndex::ASamplerate, index);
+    choose(Parameter::ASamplerate, index);
 }
 
 void settingDialog::on_ABitrate_activated(int index)
 {
-    storeIndex(SavedIndex::ABitrate, index);
+    choose(Parameter::ABitrate, index);
 }
 
 void settingDialog::on_AChannels_activated(int index)
 {
-    storeIndex(SavedIndex::AChannels, index);
+    choose(Parameter::AChannels, index);
 }
 
 // ---- OK, Cancel, close ----
@@ -360,8 +384,8 @@ void settingDialog::okBtn_clicked(const QString &name)
         saveProfile();
 }
 
-// After a deletion the dialog shows the newest recent profile, or else the
-// catalogue's first.
+// After a deletion the dialog shows the newest recent profile that can be
+// read, or else the catalogue's first.
 void settingDialog::removeClicked()
 {
     if (QMessageBox::question(this, tr("Information"), tr("Are you sure you want delete this?"),
@@ -375,8 +399,13 @@ void settingDialog::removeClicked()
     }
     const ProfileList next =
         chooser->catalogueModel()->entries(GroupKey::Recent) + chooser->catalogueModel()->entries(GroupKey::All);
-    if (!next.isEmpty())
-        showProfile(pickedProfile(*next.first()));
+    for (const std::shared_ptr<ProfileEntry> &entry : next) {
+        const PickedProfile candidate = pickedProfile(*entry);
+        if (setProfileFile(candidate.fileName)) {
+            setChooserDisplay(candidate.name, QIcon(candidate.picture));
+            return;
+        }
+    }
 }
 
 void settingDialog::saveProfile()

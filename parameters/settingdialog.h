@@ -1,9 +1,11 @@
 #pragma once
 // The profile settings dialog: the profile and the nine encoder parameters of
 // one job, which the user changes here. The dialog works on a copy of the
-// job's saved indexes; the caller takes them back only when it was accepted.
+// job's parameter choice, changed through the functions of profilechoice.h;
+// the caller takes it back only when it was accepted.
 // The device category and output format combos are kept hidden: they hold the
 // job's stored choice and decide whether the video parameters apply.
+#include "parameters/parameterpanel.h"
 #include "parameters/pickedprofile.h"
 #include "parameters/profilefile.h"
 #include "parameters/saveasdialog.h"
@@ -30,6 +32,9 @@ public:
     // The profile whose lists the dialog shows; its defaults become current.
     // False, with the combos as they were, when it cannot be read.
     bool setProfileFile(const QString &fileName);
+    // Shows a job's choice as it is. A profile that cannot be read is told,
+    // and the job's own values are shown alone.
+    void showJobChoice(const ParameterChoice &choice);
     // The profile shown last: its name and picture as the chooser shows them,
     // its file as setProfileFile took it.
     PickedProfile chosenProfile() const { return shownProfile; }
@@ -41,8 +46,10 @@ public:
     // Shows a job's saved indexes (a short list is padded with "-1") and
     // takes a copy of them to work on.
     void applySavedIndexes(const QStringList &savedIndexes);
-    // The working copy as the dialog's combos left it.
-    QStringList savedIndexes() const { return workingIndexes; }
+    // The working copy as the user left it.
+    QStringList savedIndexes() const { return working.savedIndexes(); }
+    // The working copy, of the profile shown last.
+    ParameterChoice chosenChoice() const;
 
 private slots:
     void combox_activated(QModelIndex index);
@@ -68,11 +75,13 @@ private slots:
 private:
     enum class NameUse { SaveAs, Rename };
 
-    ProfileCombos profileCombos() const;
+    ParameterCombos parameterCombos() const;
     ProfileSettings shownSettings() const;
     void fillDialogCategories();
     void showValuesTranslated(std::initializer_list<QComboBox *> combos);
-    void storeIndex(int entry, int index);
+    void choose(Parameter parameter, int index);
+    std::optional<ComboChoice> typedValue(Parameter parameter, const QString &text);
+    void showWorking();
     void showProfile(const PickedProfile &profile);
     void updateSaveState();
     void saveProfile();
@@ -81,7 +90,8 @@ private:
     void retranslateTexts();
 
     std::unique_ptr<Ui::settingDialog> ui;
-    QStringList workingIndexes;
+    ParameterChoice working;
+    std::optional<ProfileParameters> shownParameters;  // the lists of the profile shown; none when it cannot be read
     PickedProfile shownProfile;
     bool userProfileShown = false;  // Save writes the shown profile; otherwise Save As asks for a name
     QAction *saveAsAction;

@@ -81,7 +81,7 @@ MainWindow::MainWindow(QWidget *parent)
     setListButtonIcons();
     setUpPeriphery();
     showChooserOfLanguage(savedLanguage());
-    ui->Vaspect->addItems({"default", "4:3", "16:9"});
+    parameterPanel = std::make_unique<ParameterPanel>(parameterCombos());
     loadInitialProfiles();
     connectLanguageChoosers();
 }

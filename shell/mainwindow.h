@@ -28,6 +28,7 @@
 #include "jobs/core/fileprober.h"
 #include "jobs/videoinfo.h"
 #include "parameters/pickedprofile.h"
+#include "parameters/parameterpanel.h"
 #include "parameters/profilefile.h"
 #include "platform/desktop.h"
 #include "shell/about.h"
@@ -65,6 +66,16 @@ namespace Ui {
 class MainWindow;
 }
 using MainWindowForm = Ui::MainWindow;
+
+// The profile new jobs get, and whether the recently used one had to give
+// way to the catalogue's default.
+struct NewJobProfile {
+    PickedProfile profile;
+    ParameterChoice choice;  // the profile's defaults
+    QString outputFormat;    // the profile's extension, upper case
+    bool recentProfileLost = false;
+    QString lostName;
+};
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -303,13 +314,10 @@ private:
     void removeSelectedJobs();
     void closeOutputEditor(QTreeWidgetItem *item);
     void moveJobOutput(QTreeWidgetItem *job, const QString &folder);
-    std::optional<JobProfile> firstProfileOfSavedLanguage() const;
 
     // ---- Adding files (mainwindow_adding.cpp) ----
-    ParameterChoice currentParameterChoice() const;
-    ProbedFile probeFile(const QString &path);
-    void addJobItem(ProbeStrings &info);
-    void buildJobArguments(int row, const ProbeStrings &info);
+    ProbedFile probeFile(const QString &path, const QString &outputFormat);
+    void addJobItem(ProbeStrings &info, const NewJobProfile &profile);
     bool addJobFor(const QString &path);
     void addFiles(const QStringList &paths, const QStringList &refused);
     void reportFailedFiles(const QStringList &failedFiles, int addedCount);
@@ -319,24 +327,21 @@ private:
     // ---- Parameters (mainwindow_parameters.cpp) ----
     void fillDeviceCategories();
     void loadInitialProfiles();
-    ProfileCombos profileCombos() const;
-    bool loadProfileFile(const QString &fileName);
-    void setOutputNameExtension(const QString &extension);
-    void setOutputPathExtension();
-    void restoreParameterIndexes();
-    void applyJobParameters();
-    void applyCombosToJob(QTreeWidgetItem *job);
+    NewJobProfile newJobProfile() const;
+    ParameterCombos parameterCombos() const;
     void changeJobParameter(Parameter parameter, int index);
-    QComboBox *parameterCombo(Parameter parameter) const;
     void updateParameterLabels();
-    bool applyProfileToJobs(const PickedProfile &profile, QList<QTreeWidgetItem *> jobs);
+    void showCurrentJobParameters();
+    bool applyProfileToJobs(const PickedProfile &profile, const QList<QTreeWidgetItem *> &jobs);
     // ---- Profile choosers (mainwindow_choosers.cpp) ----
     QList<ComboBox *> languageChoosers() const;
     ComboBox *chooserOfLanguage(int language) const;
+    ComboBox *shownChooser() const;
     QList<ComboBox *> profileChoosers() const;
     void reloadProfileLists();
     void connectLanguageChoosers();
     static void showOnChooser(QComboBox *chooser, const QString &text, const QIcon &icon);
+    static void showCatalogueDefault(ComboBox *chooser);
     void showProfileOnChoosers(const PickedProfile &profile, bool withJobChooser);
     void refreshRecentProfile();
     // ---- Selection change (mainwindow_selection.cpp) ----
@@ -412,19 +417,16 @@ private:
     QRect normalGeometry;
     bool maximised = false;
     std::array<int, 4> skinMaskMargins{};
-    QString outputFormat;                // the current profile's output extension, upper case
     QTimer idleCheckTimer;
     QTimer openDelayTimer;
     QTimer stopDelayTimer;
     QTimer positionTimer;
     QTreeWidgetItem unlistedItem;        // what editedItem refers to before any editor opened
     QTreeWidgetItem *editedItem = nullptr;
-    int profileVideoCodecIndex = 0;
-    int profileAudioCodecIndex = 0;
-    QString loadedProfileFile;           // the profile file the parameter combos were filled from
     bool maskDirty = false;
     ComboBox *jobProfileComboBox = nullptr;    // the chooser in the selected job's Profile cell
     QPersistentModelIndex jobProfileChooserCell; // that cell; invalid once its row is gone
+    std::unique_ptr<ParameterPanel> parameterPanel;  // the hidden combos show the current job's choice
     openProgress progressDialog;
     errFiledialog failedFilesDialog;
     videoInfo propertiesDialog;

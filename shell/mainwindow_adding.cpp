@@ -22,7 +22,6 @@
 namespace {
 constexpr int openDelayMs = 100;
 constexpr int idleCheckDelayMs = 100;
-constexpr int fourThreeAspectIndex = 1;
 
 // The open-files dialog's filters: a name the user reads, translated, and the
 // patterns it stands for.
@@ -82,33 +81,11 @@ QStringList regularFilesIn(const QString &folder)
     }
     return paths;
 }
-
-ComboChoice choiceOf(const QComboBox *combo)
-{
-    return {combo->currentText(), combo->currentIndex()};
-}
 }
 
-ParameterChoice MainWindow::currentParameterChoice() const
-{
-    ParameterChoice choice;
-    choice.ProfileDevice = choiceOf(ui->ProfileDevice);
-    choice.ProfileDetails = choiceOf(ui->ProfileDetails);
-    choice.Vcodec = choiceOf(ui->Vcodec);
-    choice.VSize = choiceOf(ui->VSize);
-    choice.VBitrate = choiceOf(ui->VBitrate);
-    choice.VframeRate = choiceOf(ui->VframeRate);
-    choice.Vaspect = choiceOf(ui->Vaspect);
-    choice.Acodec = choiceOf(ui->Acodec);
-    choice.ASamplerate = choiceOf(ui->ASamplerate);
-    choice.ABitrate = choiceOf(ui->ABitrate);
-    choice.AChannels = choiceOf(ui->AChannels);
-    return choice;
-}
-
-// Probes one file with the encoder of the program folder for the current
-// output format; the encoder's text goes to the hidden log.
-ProbedFile MainWindow::probeFile(const QString &path)
+// Probes one file with the encoder of the program folder for the output
+// format of the new job's profile; the encoder's text goes to the hidden log.
+ProbedFile MainWindow::probeFile(const QString &path, const QString &outputFormat)
 {
     ProbedFile probed;
     probed.info.outputFormat = outputFormat;
@@ -119,21 +96,14 @@ ProbedFile MainWindow::probeFile(const QString &path)
     return probed;
 }
 
-// Appends the job of a probed file.
-void MainWindow::addJobItem(ProbeStrings &info)
+// Appends the job of a probed file with the profile new jobs get.
+void MainWindow::addJobItem(ProbeStrings &info, const NewJobProfile &profile)
 {
-    QTreeWidgetItem *job = appendJobItem(ui->treeWidget, info, currentParameterChoice(),
-                                         firstProfileOfSavedLanguage().value_or(JobProfile()));
-    JobRow(job).setProfileFile(loadedProfileFile);
+    QTreeWidgetItem *job = appendJobItem(ui->treeWidget, info, profile.choice,
+                                         JobProfile{profile.profile.name, QIcon(profile.profile.picture)});
+    storeJobArguments(job, info, profile.choice);
     idleCheckTimer.start(idleCheckDelayMs);
     resetListView();
-}
-
-void MainWindow::buildJobArguments(int row, const ProbeStrings &info)
-{
-    QTreeWidgetItem *job = ui->treeWidget->topLevelItem(row);
-    if (job && storeJobArguments(job, info, currentParameterChoice()))
-        ui->Vaspect->setCurrentIndex(fourThreeAspectIndex);
 }
 
 // Probes the file and lists it as a job when it is a regular media file. Its output name is
@@ -142,15 +112,15 @@ bool MainWindow::addJobFor(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return false; // a folder, FIFO or device: a probe would wait for data that never comes
-    ProbedFile probed = probeFile(path);
+    const NewJobProfile profile = newJobProfile();
+    ProbedFile probed = probeFile(path, profile.outputFormat);
     if (!probed.isMedia)
         return false;
     ui->ConvertePushButton->setEnabled(true);
     ProbeStrings &info = probed.info;
     info.outputFileName =
         uniqueOutputFileName(info.outputFileName, info.outputFolder, path, listedOutputPaths(ui->treeWidget));
-    addJobItem(info);
-    buildJobArguments(ui->treeWidget->topLevelItemCount() - 1, info);
+    addJobItem(info, profile);
     return true;
 }
 

@@ -7,9 +7,11 @@
 #include "catalogue/profilelistfile.h"
 #include "catalogue/profileroles.h"
 #include "catalogue/programfolders.h"
+#include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
 #include <QComboBox>
+#include <QStandardItem>
 
 // The four language choosers in the order of the language indexes.
 QList<ComboBox *> MainWindow::languageChoosers() const
@@ -23,6 +25,14 @@ ComboBox *MainWindow::chooserOfLanguage(int language) const
 {
     const QList<ComboBox *> choosers = languageChoosers();
     return language >= 1 && language <= choosers.size() ? choosers[language - 1] : nullptr;
+}
+
+// The chooser of the saved interface language; the English one while none is
+// saved.
+ComboBox *MainWindow::shownChooser() const
+{
+    ComboBox *chooser = chooserOfLanguage(savedLanguage());
+    return chooser ? chooser : languageChoosers().first();
 }
 
 // The four language choosers, then the job's chooser when there is one.
@@ -51,6 +61,14 @@ void MainWindow::showOnChooser(QComboBox *chooser, const QString &text, const QI
     }
     chooser->setItemText(0, text);
     chooser->setItemIcon(0, icon);
+}
+
+// The chooser shows the first profile of its catalogue's default group.
+void MainWindow::showCatalogueDefault(ComboBox *chooser)
+{
+    const ProfileList fallback = chooser->catalogueModel()->entries(GroupKey::Fallback);
+    if (!fallback.isEmpty())
+        showOnChooser(chooser, fallback.first()->text(), fallback.first()->icon());
 }
 
 // The four language choosers, and the job's own chooser when asked and there

@@ -146,16 +146,6 @@ void MainWindow::closeOutputEditor(QTreeWidgetItem *item)
         ui->treeWidget->closePersistentEditor(item, JobColumn::OutputFile);
 }
 
-// The first profile of the chooser of the saved interface language, when a
-// language is saved and its chooser lists a profile.
-std::optional<JobProfile> MainWindow::firstProfileOfSavedLanguage() const
-{
-    const QComboBox *chooser = chooserOfLanguage(savedLanguage());
-    if (!chooser || chooser->count() == 0)
-        return std::nullopt;
-    return JobProfile{chooser->itemText(0), chooser->itemIcon(0)};
-}
-
 // ---- Removing and clearing ----
 
 void MainWindow::removeSelectedJobs()
@@ -332,11 +322,10 @@ void MainWindow::moveJobOutput(QTreeWidgetItem *job, const QString &folder)
 void MainWindow::on_mergeFile_clicked()
 {
     MergeGroupSettings settings;
-    settings.outputFormat = outputFormat;
+    const NewJobProfile profile = newJobProfile();
+    settings.outputFormat = profile.outputFormat;
     settings.fallbackOutputFolder = ui->PathLine->text();
-    if (const std::optional<JobProfile> profile = firstProfileOfSavedLanguage()) {
-        settings.profileText = profile->text;
-        settings.profileIcon = profile->icon;
-    }
+    settings.profileText = profile.profile.name;
+    settings.profileIcon = QIcon(profile.profile.picture);
     createMergeGroup(ui->treeWidget, ui->treeWidget->selectedItems(), settings);
 }

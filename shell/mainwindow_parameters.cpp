@@ -1,13 +1,17 @@
-// The hidden parameter combos that hold the current job's choices, applying a
+// The hidden parameter combos that show the current job's choice, applying a
 // picked profile to jobs, and the profile settings dialog.
 #include "shell/mainwindow.h"
 
 #include "catalogue/combobox.h"
 #include "catalogue/programfolders.h"
 #include "jobs/jobrow.h"
+#include "catalogue/model.h"
+#include "catalogue/profilelistfile.h"
+#include "catalogue/profileroles.h"
 #include "parameters/jobchoices.h"
 #include "parameters/outputformats.h"
 #include "parameters/pickedprofile.h"
+#include "parameters/parameterpanel.h"
 #include "parameters/profilefile.h"
 #include "parameters/settingdialog.h"
 #include "player/mainpreview.h"
@@ -16,12 +20,16 @@
 #include <QMessageBox>
 
 namespace {
-// The parameters whose slot shows the change in the info labels, and those
-// whose slot gives the job list the focus.
-bool refreshesLabels(Parameter parameter)
+// The profile, its defaults and its format go to 'found' when it can be read.
+bool takeProfile(NewJobProfile &found, const PickedProfile &profile)
 {
-    return parameter != Parameter::Vaspect && parameter != Parameter::ASamplerate
-        && parameter != Parameter::AChannels;
+    const std::optional<ProfileParameters> parameters = readProfileParameters(profilesFolder(), profile.fileName);
+    if (!parameters)
+        return false;
+    found.profile = profile;
+    found.choice = profileChoice(*parameters, profile.fileName, {});
+    found.outputFormat = parameters->extension.toUpper();
+    return true;
 }
 
 bool isAudioParameter(Parameter parameter)
@@ -36,142 +44,70 @@ void MainWindow::fillDeviceCategories()
     ui->ProfileDevice->addItems(deviceCategories());
 }
 
-// Each language chooser lists the catalogue in its own language and shows its
-// first profile; the parameter combos hold what the last of them (Japanese)
-// shows.
+// Each language chooser lists the catalogue in its own language and shows
+// the profile new jobs get. A recently used profile that cannot be found is
+// told, and each chooser shows the catalogue's default instead.
 void MainWindow::loadInitialProfiles()
 {
     for (int language = 1; language <= 4; ++language)
         chooserOfLanguage(language)->loadCatalogue(catalogueLanguage(language));
-    for (int language = 1; language <= 4; ++language) {
-        ComboBox *chooser = chooserOfLanguage(language);
-        const QString profileFile = chooser->getxmlfile(chooser->itemText(0));
-        if (!profileFile.isEmpty())
-            loadProfileFile(profileFile);
+    const NewJobProfile profile = newJobProfile();
+    if (profile.recentProfileLost) {
+        for (ComboBox *chooser : languageChoosers())
+            showCatalogueDefault(chooser);
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Load"),
+                                    tr("The recently used profile \"%1\" cannot be found; the default profile "
+                                       "\"%2\" is used.")
+                                        .arg(profile.lostName, profile.profile.name),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
     }
+    if (const std::optional<ProfileParameters> parameters = readChoiceProfile(profile.choice))
+        showParameterChoice(parameters, profile.choice, parameterCombos());
 }
 
-ProfileCombos MainWindow::profileCombos() const
+// The profile a new job gets: the newest recently used profile, found by its
+// file and else by its name in the catalogue; the catalogue's default when
+// neither can be read.
+NewJobProfile MainWindow::newJobProfile() const
 {
-    return {ui->Vcodec, ui->VSize, ui->VBitrate, ui->VframeRate, ui->Acodec, ui->ASamplerate, ui->ABitrate,
-            ui->AChannels};
-}
-
-// Reads the profile's parameter part into the hidden combos, its defaults
-// current; the current job's output name takes the profile's extension. A
-// profile that cannot be read changes nothing and gives false.
-bool MainWindow::loadProfileFile(const QString &fileName)
-{
-    const std::optional<ProfileParameters> parameters = readProfileParameters(profilesFolder(), fileName);
-    if (!parameters)
-        return false;
-    showProfileParameters(*parameters, profileCombos());
-    loadedProfileFile = fileName;
-    profileVideoCodecIndex = parameters->Vcodec.current;
-    profileAudioCodecIndex = parameters->Acodec.current;
-    if (!parameters->extension.isEmpty())
-        outputFormat = parameters->extension.toUpper();
-    setOutputNameExtension(outputFormat);
-    return true;
-}
-
-// The current job's Output File text takes the extension; the list gets the
-// keyboard focus.
-void MainWindow::setOutputNameExtension(const QString &extension)
-{
-    QTreeWidget *list = ui->treeWidget;
-    if (list->topLevelItemCount() == 0) {
-        list->setFocus(Qt::OtherFocusReason);
-        return;
+    NewJobProfile found;
+    const ComboBox *chooser = shownChooser();
+    ProfileListFile file(profilesFolder() + QStringLiteral("recentused.xml"), QStringLiteral("recentused"),
+                         GroupKey::Recent);
+    if (file.read() == ProfileListFile::ReadResult::Read && !file.entries(1).isEmpty()) {
+        const ProfileListEntry entry = file.entries(1).first();
+        for (const QString &fileName : {entry.profileFile, chooser->getxmlfile(entry.text)}) {
+            const PickedProfile recent{entry.text, entry.description, QPixmap(imagesFolder() + entry.iconName),
+                                       entry.iconName, fileName};
+            if (!fileName.isEmpty() && takeProfile(found, recent))
+                return found;
+        }
+        found.recentProfileLost = true;
+        found.lostName = entry.text;
     }
-    QTreeWidgetItem *job = list->currentItem();
-    if (!job)
-        return;
-    setJobOutputNameExtension(job, extension);
-    list->setFocus(Qt::OtherFocusReason);
+    const ProfileList fallback = chooser->catalogueModel()->entries(GroupKey::Fallback);
+    if (!fallback.isEmpty())
+        takeProfile(found, pickedProfile(*fallback.first()));
+    return found;
 }
 
-// The output path at the end of the current job's arguments takes the
-// current output format.
-void MainWindow::setOutputPathExtension()
+ParameterCombos MainWindow::parameterCombos() const
 {
-    if (QTreeWidgetItem *job = ui->treeWidget->currentItem())
-        setJobOutputPathExtension(job, outputFormat);
+    return {ui->Vcodec, ui->VSize,       ui->VBitrate, ui->VframeRate, ui->Vaspect,
+            ui->Acodec, ui->ASamplerate, ui->ABitrate, ui->AChannels};
 }
 
-// Puts the current job's saved indexes back into the nine combos without
-// running their slots; an entry of "-1" leaves its combo as it is.
-void MainWindow::restoreParameterIndexes()
-{
-    QTreeWidgetItem *job = ui->treeWidget->currentItem();
-    if (!job)
-        return;
-    const QStringList indexes = jobSavedIndexes(job);
-    for (const Parameter parameter : allParameters) {
-        const QString &entry = indexes.at(savedIndexEntry(parameter));
-        if (entry != QLatin1String("-1"))
-            parameterCombo(parameter)->setCurrentIndex(entry.toInt());
-    }
-}
-
-// The current job's saved indexes become its parameter options: the combos
-// show them and the job's parameter section is rebuilt from the combos.
-void MainWindow::applyJobParameters()
-{
-    QTreeWidgetItem *job = ui->treeWidget->currentItem();
-    if (!job)
-        return;
-    restoreParameterIndexes();
-    applyCombosToJob(job);
-}
-
-// The combos' choice becomes the job's: a codec that forces 4:3 sets the
-// aspect first; then indexes, options, properties and labels follow.
-void MainWindow::applyCombosToJob(QTreeWidgetItem *job)
-{
-    forceFourThreeAspect(ui->Vcodec->currentText(), ui->Vaspect);
-    const ParameterChoice choice = currentParameterChoice();
-    storeParameterIndexes(job, choice);
-    applyChoiceToJob(job, choice);
-    if (job == ui->treeWidget->currentItem())
-        updateParameterLabels();
-}
-
-// One combo's slot: its index is saved on the current job and its option
-// alone changes.
+// One combo's slot: the parameter changes on the current job alone.
 void MainWindow::changeJobParameter(Parameter parameter, int index)
 {
     QTreeWidget *list = ui->treeWidget;
     QTreeWidgetItem *job = list->currentItem();
-    if (!job) {
-        if (isAudioParameter(parameter))
-            list->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (parameter == Parameter::Vcodec && forceFourThreeAspect(ui->Vcodec->itemText(index), ui->Vaspect))
-        on_Vaspect_activated(ui->Vaspect->currentText());
-    storeSavedIndex(job, savedIndexEntry(parameter), index);
-    applyParameterToJob(job, parameter, parameterCombo(parameter)->itemText(index));
-    if (refreshesLabels(parameter))
+    if (job && parameterPanel->changeParameter(job, parameter, index))
         updateParameterLabels();
     if (isAudioParameter(parameter))
         list->setFocus(Qt::OtherFocusReason);
-}
-
-QComboBox *MainWindow::parameterCombo(Parameter parameter) const
-{
-    switch (parameter) {
-    case Parameter::VSize: return ui->VSize;
-    case Parameter::VBitrate: return ui->VBitrate;
-    case Parameter::VframeRate: return ui->VframeRate;
-    case Parameter::Vaspect: return ui->Vaspect;
-    case Parameter::Vcodec: return ui->Vcodec;
-    case Parameter::Acodec: return ui->Acodec;
-    case Parameter::ASamplerate: return ui->ASamplerate;
-    case Parameter::ABitrate: return ui->ABitrate;
-    case Parameter::AChannels: return ui->AChannels;
-    }
-    return ui->Vcodec;
 }
 
 // The six info labels show the current job's output properties.
@@ -197,32 +133,28 @@ void MainWindow::updateParameterLabels()
 
 // ---- Applying a picked profile ----
 
-// Applies the profile to each job in turn, the current job last so that the
-// combos end on its choice. A profile that cannot be read changes nothing and
-// is reported.
-bool MainWindow::applyProfileToJobs(const PickedProfile &profile, QList<QTreeWidgetItem *> jobs)
+// Applies the profile to each job. A profile that cannot be read changes
+// nothing and is reported.
+bool MainWindow::applyProfileToJobs(const PickedProfile &profile, const QList<QTreeWidgetItem *> &jobs)
 {
     const std::optional<ProfileParameters> parameters = readProfileParameters(profilesFolder(), profile.fileName);
     if (!parameters) {
         QMessageBox::warning(this, tr("Load"), tr("The profile \"%1\" cannot be read.").arg(profile.name));
         return false;
     }
-    if (!parameters->extension.isEmpty())
-        outputFormat = parameters->extension.toUpper();
-    QTreeWidgetItem *current = ui->treeWidget->currentItem();
-    if (jobs.removeAll(current) > 0)
-        jobs.append(current);
-    for (QTreeWidgetItem *job : jobs) {
-        showProfileParameters(*parameters, profileCombos());
-        setJobOutputNameExtension(job, outputFormat);
-        setJobOutputPathExtension(job, outputFormat);
-        setJobProfile(job, profile);
-        applyCombosToJob(job);
-    }
-    loadedProfileFile = profile.fileName;
-    profileVideoCodecIndex = parameters->Vcodec.current;
-    profileAudioCodecIndex = parameters->Acodec.current;
+    for (QTreeWidgetItem *job : jobs)
+        parameterPanel->applyProfile(job, profile, *parameters);
+    showCurrentJobParameters();
     return true;
+}
+
+// The hidden combos and the info labels show the current job's choice.
+void MainWindow::showCurrentJobParameters()
+{
+    if (QTreeWidgetItem *job = ui->treeWidget->currentItem()) {
+        parameterPanel->showJob(job);
+        updateParameterLabels();
+    }
 }
 
 // Slot of the four language choosers: the profile goes to every selected job.
@@ -311,17 +243,14 @@ void MainWindow::on_SettingButton_clicked()
         return;
     const bool resumePreview = mainPreview->pauseIfPlaying();
     settingDialog dialog;
-    const QString profileFile = jobProfileFile(job).isEmpty() ? loadedProfileFile : jobProfileFile(job);
-    dialog.setProfileFile(profileFile);
-    dialog.applySavedIndexes(jobSavedIndexes(job));
     dialog.setChooserDisplay(job->text(JobColumn::Profile), job->icon(JobColumn::Profile));
-    if (dialog.exec() == QDialog::Accepted && loadProfileFile(dialog.chosenProfile().fileName)) {
-        JobRow(job).setSavedIndexes(dialog.savedIndexes());
+    dialog.showJobChoice(JobRow::of(job).parameterChoice());
+    if (dialog.exec() == QDialog::Accepted) {
         setJobProfile(job, dialog.chosenProfile());
+        parameterPanel->applyChoice(job, dialog.chosenChoice());
         refreshRecentProfile();
         showProfileOnChoosers(dialog.chosenProfile(), true);
-        setOutputPathExtension();
-        applyJobParameters();
+        showCurrentJobParameters();
     } else {
         reloadProfileLists();
     }

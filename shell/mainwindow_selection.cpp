@@ -76,10 +76,7 @@ void MainWindow::loadJobProfile(QTreeWidgetItem *job)
         return;
     if (QComboBox *chooser = chooserOfLanguage(savedLanguage()))
         showOnChooser(chooser, profileName, job->icon(JobColumn::Profile));
-    const QString profileFile = jobProfileFile(job);
-    if (!profileFile.isEmpty())
-        loadProfileFile(profileFile);
-    restoreParameterIndexes();
+    parameterPanel->showJob(job);
 }
 
 void MainWindow::showSelectedJob(QTreeWidgetItem *job)

@@ -88,8 +88,8 @@ private slots:
     void savedIndexesFollowTheCombos()
     {
         const JobArgumentsBuild build = composeJobArguments(clipProbe(), "", choiceOf(h264Choice));
-        QCOMPARE(build.savedIndexes, (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-        QCOMPARE(composeJobArguments(clipProbe(), "", ParameterChoice()).savedIndexes, QStringList(11, "-1"));
+        QCOMPARE(build.choice.savedIndexes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+        QCOMPARE(composeJobArguments(clipProbe(), "", ParameterChoice()).choice.savedIndexes(), QStringList(11, "-1"));
     }
 
     void xvidGivesTheJobBeingBuiltTheFourThreeAspect_data()
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(arguments.at(arguments.indexOf("-aspect") + 1), "4:3");
         QCOMPARE(arguments.mid(arguments.indexOf("-vcodec"), 4),
                  (QStringList{"-vcodec", "libxvid", "-threads", "8"}));
-        QCOMPARE(build.savedIndexes.at(6), "1");
+        QCOMPARE(build.choice.savedIndexes().at(6), "1");
     }
 
     void filterValuesReserveTheFirstFreeNumber()

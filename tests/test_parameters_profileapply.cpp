@@ -298,6 +298,31 @@ private slots:
         QCOMPARE(savedIndexesOf(job).at(5), QString::number(rate));
         QCOMPARE(widget("lab_FrameRate")->property("text").toString(), QString("30fps"));
     }
+
+    // A profile picked while the list is empty is the one the jobs added
+    // afterwards show and convert with.
+    void profilePickedWithoutJobsReachesLaterJobs()
+    {
+        copyShippedProfiles(*programFolder);
+        auto *chooser = window->findChild<ComboBox *>("comboBoxProfile");
+        Model *model = chooser->catalogueModel();
+        model->setGroup(GroupKey::All);
+        QModelIndex sound;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row).data(ProfileRole::ProfileFile).toString() == "mp3_audio.format.xml")
+                sound = model->index(row);
+        }
+        QVERIFY(sound.isValid());
+        chooser->itemViewClicked(sound);
+
+        addFiles({"h264_aac.mp4"});
+        const QTreeWidgetItem *job = jobList()->topLevelItem(0);
+        QCOMPARE(job->text(JobColumn::Profile), chooser->itemText(0));
+        QCOMPARE(JobRow::of(job).profileFile(), QString("mp3_audio.format.xml"));
+        QVERIFY(argumentsOf(job).last().endsWith(".mp3"));
+        QVERIFY(job->text(JobColumn::OutputFile).endsWith(".mp3"));
+        QCOMPARE(optionValue(job, "-acodec"), QString("libmp3lame"));
+    }
 };
 
 QTEST_MAIN(ProfileApplyTest)

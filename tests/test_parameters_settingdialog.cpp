@@ -211,8 +211,9 @@ private slots:
             QCOMPARE(comboOf(&dialog, "AChannels")->currentText(), QString("Stereo"));
             QCOMPARE(comboOf(&dialog, "Vaspect")->currentText(), QString("default"));
             QVERIFY(comboOf(&dialog, "VSize")->isEnabled());
-            QVERIFY(!comboOf(&dialog, "VSize")->isEditable());
-            QCOMPARE(comboOf(&dialog, "comboBox")->itemText(0), QString("Profile"));
+            QVERIFY(comboOf(&dialog, "VSize")->isEditable());
+            // No language is saved: the job still shows its profile, not the placeholder.
+            QCOMPARE(comboOf(&dialog, "comboBox")->itemText(0), catalogueName("mp4_video.format.xml"));
             QVERIFY(chooserOf(&dialog)->hasProfile(catalogueName("mp4_video.format.xml")));
             dialog.findChild<QPushButton *>("pushButtonCancel")->click();
         });
@@ -258,11 +259,10 @@ private slots:
         QCOMPARE(savedIndexesOf(job), indexes);
     }
 
-    void soundAloneAndXvid()
+    void soundAloneSwitchesVideoOff()
     {
         settingDialog dialog;
         QVERIFY(dialog.setProfileFile("mp4_video.format.xml"));
-        comboOf(&dialog, "Vcodec")->addItem("Xvid");
         QStringList indexes(11, "0");
         indexes[0] = "1";
         indexes[6] = "2";
@@ -275,9 +275,6 @@ private slots:
         dialog.applySavedIndexes({"0", "2", "0"}); // a short list is padded
         QCOMPARE(dialog.savedIndexes().size(), 11);
         QCOMPARE(comboOf(&dialog, "Vaspect")->count(), 3);
-        pick(&dialog, "Vcodec", "Xvid");
-        QCOMPARE(comboOf(&dialog, "Vaspect")->currentText(), QString("4:3"));
-        QCOMPARE(dialog.savedIndexes().at(6), QString("1"));
     }
 
     // The shown choices go into the new profile, under a free name.
@@ -546,6 +543,89 @@ private slots:
         const QString report = ffprobeReport(outputs.filePath("pal_16x15.mp4"));
         QVERIFY2(report.contains("width=320") && report.contains("height=240"), qPrintable(report));
         QCOMPARE(videoFrameRate(outputs.filePath("pal_16x15.mp4")), QString("15/1"));
+    }
+
+    // A job whose profile cannot be read (renamed meanwhile): the dialog says
+    // so and shows the job's own values, and OK leaves the job as it was.
+    void unreadableProfileShowsTheJobsValues()
+    {
+        addJob("h264_aac.mp4");
+        const QStringList arguments = argumentsOf(job);
+        JobRow(job).setProfileFile("renamed.user.xml");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("can't open file"));
+        ModalAnswers answers;
+        QString warning;
+        answerMessage(answers, &warning);
+        answers.then([](QWidget *modal) {
+            auto *dialog = qobject_cast<settingDialog *>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(comboOf(dialog, "Vcodec")->currentText(), QString("H.264/MPEG-4 AVC"));
+            QCOMPARE(comboOf(dialog, "AChannels")->currentText(), QString("Stereo"));
+            dialog->findChild<QPushButton *>("pushButtonOk")->click();
+        });
+        window->findChild<QPushButton *>("SettingButton")->click();
+        QVERIFY(answers.allAnswered());
+        QVERIFY(warning.contains("cannot be read"));
+        QCOMPARE(argumentsOf(job), arguments);
+    }
+
+    // A size or bitrate typed in the dialog reaches the job on OK; one that
+    // cannot be used is told and the job keeps its own.
+    void typedSizeAndBitrate_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("bitrate");
+        QTest::addColumn<QString>("sizeOption");
+        QTest::addColumn<QString>("bitrateOption");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("both usable") << "640x360" << "900" << "640x360" << "900K" << 0;
+        QTest::newRow("odd size") << "641x360" << "900K" << "320x240" << "900K" << 1;
+        QTest::newRow("bitrate no number") << "640x360" << "fast" << "640x360" << "768K" << 1;
+    }
+    void typedSizeAndBitrate()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, bitrate);
+        addJob("h264_aac.mp4");
+        int warnings = 0;
+        openSettings([&](settingDialog &dialog) {
+            for (const auto &[name, typed] : {std::pair<const char *, QString>{"VSize", size}, {"VBitrate", bitrate}}) {
+                QComboBox *combo = comboOf(&dialog, name);
+                answerNextModal<QMessageBox>(
+                    [&warnings](QMessageBox &box) {
+                        ++warnings;
+                        box.accept();
+                    },
+                    &dialog);
+                combo->lineEdit()->setText(typed);
+                QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            }
+            dialog.findChild<QPushButton *>("pushButtonOk")->click();
+        });
+        QTEST(warnings, "warnings");
+        QTEST(optionValue(job, "-s"), "sizeOption");
+        QTEST(optionValue(job, "-b:v"), "bitrateOption");
+    }
+
+    // After Del the dialog passes over recent profiles whose files are gone:
+    // it never stays on the deleted profile as if it could still be saved.
+    void delPassesOverUnreadableRecentProfiles()
+    {
+        ProfileListFile recent = listFile("recentused.xml");
+        recent.prepend({"Ghost", "mp4.png", "", "ghost.user.xml"});
+        QVERIFY(recent.write());
+        addUserProfile("A");
+        settingDialog dialog;
+        showProfile(dialog, "A", "A.user.xml");
+        ModalAnswers answers;
+        QString question;
+        answerMessage(answers, &question);
+        menuAction(dialog, "Del")->trigger();
+        QVERIFY(answers.allAnswered());
+        QVERIFY(dialog.chosenProfile().fileName != "A.user.xml");
+        QVERIFY(dialog.chosenProfile().fileName != "ghost.user.xml");
+        QVERIFY(!menuAction(dialog, "Del")->isEnabled());
+        QCOMPARE(dialog.findChild<QToolButton *>("saveBtn")->text(), QString("Save As"));
     }
 };
 

@@ -205,7 +205,8 @@ private slots:
         QCOMPARE(job->checkState(JobColumn::Check), Qt::Checked);
         const QStringList texts = {job->text(1), job->text(2), job->text(3), job->text(4), job->text(5), job->text(6),
                                    job->text(7)};
-        QCOMPARE(texts, QStringList({"h264_aac.mp4", "Ready", "00:00:04", "00:00:04", "Profile", "0.4MB", "h264_aac.mp4"}));
+        QCOMPARE(texts, QStringList({"h264_aac.mp4", "Ready", "00:00:04", "00:00:04",
+                                   "MP4 Video-H.264 Video and AAC Audio", "0.4MB", "h264_aac.mp4"}));
 
         const QString inputPath = mediaPath("h264_aac.mp4");
         const QString sizeMB = QString::number(QFileInfo(inputPath).size() / 1048576.0, 'f', 3);

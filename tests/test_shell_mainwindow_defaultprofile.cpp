@@ -2,8 +2,11 @@
 // combos and the choosers hold, and a file added right after start converting
 // through the real encoder into the profile's codecs.
 #include "addfixture.h"
+#include "catalogue/profilelistfile.h"
+#include "catalogue/profileroles.h"
 #include "jobs/jobrow.h"
 #include "modaldialogs.h"
+#include "parametersfixture.h"
 #include "parameters/profilefile.h"
 #include "shell/mainwindow.h"
 #include "mediareport.h"
@@ -108,6 +111,49 @@ private slots:
 
         QCOMPARE(JobRow::of(job).state(), QString("finished"));
         QTEST(streamCodecNames(outputs.filePath(outputName)), "codecs");
+    }
+
+    // The newest recently used profile is found by its file, whatever its
+    // name; one that cannot be found at all is told, and the catalogue's
+    // default takes its place on the choosers and the new jobs.
+    void recentProfileAtStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("audioCodec");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<QString>("usedFile");
+        QTest::newRow("renamed") << "Renamed sound" << "mp3_audio.format.xml" << "mp3" << "Renamed sound" << false
+                                 << "mp3_audio.format.xml";
+        QTest::newRow("lost") << "Lost sound" << "lost.user.xml" << "AAC" << "MP4 Video-H.264 Video and AAC Audio"
+                              << true << "mp4_video.format.xml";
+    }
+    void recentProfileAtStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fileName);
+        const QString profiles = copyShippedProfiles(*programFolder);
+        ProfileListFile recent(profiles + "/recentused.xml", "recentused", GroupKey::Recent);
+        recent.prepend({name, "mp3.png", "", fileName});
+        QVERIFY(recent.write());
+
+        window = std::make_unique<MainWindow>();
+        QTEST(combo("Acodec")->currentText(), "audioCodec");
+        QTEST(combo("comboBoxProfile")->itemText(0), "shown");
+        auto *box = window->findChild<QMessageBox *>();
+        QTEST(box != nullptr, "told");
+        if (box)
+            QVERIFY(box->text().contains(name));
+
+        QTemporaryDir outputs;
+        window->findChild<QLineEdit *>("PathLine")->setText(outputs.path());
+        dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath("h264_aac.mp4"))});
+        const QTreeWidgetItem *job = window->findChild<QTreeWidget *>("treeWidget")->topLevelItem(0);
+        QTEST(job->text(JobColumn::Profile), "shown");
+        QTEST(JobRow::of(job).profileFile(), "usedFile");
+        QVERIFY(JobRow::of(job).outputPath().endsWith(job->text(JobColumn::OutputFile)));
+        QVERIFY(QFileInfo(job->text(JobColumn::OutputFile)).suffix().size() == 3);
     }
 };
 

@@ -425,7 +425,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -520,13 +520,13 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>TOD-Videodateien</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+137"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+315"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+305"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
@@ -539,12 +539,18 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+207"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
+        <location line="+84"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-83"/>
+        <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
+        <translation>Das zuletzt verwendete Profil &quot;%1&quot; wurde nicht gefunden; stattdessen wird das Standardprofil &quot;%2&quot; verwendet.</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
@@ -1298,16 +1304,17 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+48"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+241"/>
         <source>Video Size</source>
         <translation>Bildgröße</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Aspect ratio</source>
         <translation>Seitenverhältnis</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <location line="+117"/>
         <source>Bitrate</source>
         <translation>Bitrate</translation>
@@ -1334,7 +1341,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+403"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1354,23 +1361,40 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Profil:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-316"/>
+        <location line="+55"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-55"/>
+        <location line="+55"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+127"/>
-        <location line="+82"/>
+        <location line="+71"/>
+        <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
+        <translation>Die Videogröße &quot;%1&quot; ist nicht verwendbar. Geben Sie zwei gerade Zahlen von %2 bis %3 ein, zum Beispiel 1280x720.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Video Bitrate</source>
+        <translation>Videobitrate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</source>
+        <translation>Die Videobitrate &quot;%1&quot; ist nicht verwendbar. Geben Sie eine Zahl in kbit/s ein, zum Beispiel 1500K.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location line="+87"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-87"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1392,19 +1416,19 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Soll dieses Profil wirklich gelöscht werden?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>The profile could not be saved.</source>
         <translation>Das Profil konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-63"/>
         <location line="+26"/>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="-374"/>
+        <location line="-404"/>
         <source>default</source>
         <translation>Standard</translation>
     </message>
@@ -1424,8 +1448,8 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+342"/>
-        <location line="+32"/>
+        <location line="+367"/>
+        <location line="+37"/>
         <source>Del</source>
         <translation>Löschen</translation>
     </message>

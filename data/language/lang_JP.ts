@@ -425,7 +425,7 @@ The preview plays without sound.</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
         <source>All Files</source>
         <translation>すべてのファイル</translation>
     </message>
@@ -520,13 +520,13 @@ The preview plays without sound.</source>
         <translation>TOD ビデオ ファイル</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+137"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+315"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+305"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -539,12 +539,18 @@ The preview plays without sound.</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+207"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
+        <location line="+84"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-83"/>
+        <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
+        <translation>最近使ったプロファイル &quot;%1&quot; が見つかりません。既定のプロファイル &quot;%2&quot; を使います。</translation>
+    </message>
+    <message>
+        <location line="+83"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -1299,16 +1305,17 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+48"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+241"/>
         <source>Video Size</source>
         <translation>ビデオサイズ</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Aspect ratio</source>
         <translation>アスペクト比</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <location line="+117"/>
         <source>Bitrate</source>
         <translation>ビットレート</translation>
@@ -1335,7 +1342,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+403"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1355,23 +1362,40 @@ The preview plays without sound.</source>
         <translation>形式:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-316"/>
+        <location line="+55"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-55"/>
+        <location line="+55"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
     <message>
-        <location line="+127"/>
-        <location line="+82"/>
+        <location line="+71"/>
+        <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
+        <translation>ビデオサイズ &quot;%1&quot; は使えません。%2 から %3 までの偶数を 2 つ、1280x720 のように入力してください。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Video Bitrate</source>
+        <translation>ビデオビットレート</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</source>
+        <translation>ビデオビットレート &quot;%1&quot; は使えません。1500K のように kbit/s の数値を入力してください。</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location line="+87"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-87"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1393,19 +1417,19 @@ The preview plays without sound.</source>
         <translation>このプロファイルを削除してもよろしいですか?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>The profile could not be saved.</source>
         <translation>プロファイルを保存できませんでした。</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-63"/>
         <location line="+26"/>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Rename</source>
         <translation>名前の変更</translation>
     </message>
     <message>
-        <location line="-374"/>
+        <location line="-404"/>
         <source>default</source>
         <translation>既定</translation>
     </message>
@@ -1425,8 +1449,8 @@ The preview plays without sound.</source>
         <translation>ステレオ</translation>
     </message>
     <message>
-        <location line="+342"/>
-        <location line="+32"/>
+        <location line="+367"/>
+        <location line="+37"/>
         <source>Del</source>
         <translation>削除</translation>
     </message>

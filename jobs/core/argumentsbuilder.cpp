@@ -21,7 +21,7 @@ JobArgumentsBuild composeJobArguments(const ProbeStrings &info, const QString &s
     arguments << parameterSection(effective, JobSource{sourceFrameSize, QString(), QString()});
     arguments << info.outputFolder + info.outputFileName;
 
-    return {JobArguments(arguments), effective.savedIndexes(), videoCodec.forcesFourThreeAspect};
+    return {JobArguments(arguments), effective, videoCodec.forcesFourThreeAspect};
 }
 
 QStringList createFilterValues(const QString &inputPath, const QString &programFolder)

@@ -1,0 +1,82 @@
+#pragma once
+// Applying a profile, or one parameter, to a job: plain functions from values
+// to values. The hidden parameter panel of the main window and the settings
+// dialog both change a job only through them.
+#include "jobs/core/jobproperties.h"
+#include "jobs/core/parameterchoice.h"
+#include "jobs/core/parameteroptions.h"
+#include "parameters/profilefile.h"
+
+#include <QStringList>
+#include <optional>
+
+// The aspect choices every video job offers; "4:3" is the one a codec can force.
+const QStringList &aspectChoices();
+
+// The items a parameter's combo offers under the profile: the profile's list,
+// or the aspect choices.
+QStringList parameterItems(const ProfileParameters &profile, Parameter parameter);
+
+// The choice a profile gives a job: the profile's defaults, the job's aspect
+// (the default one for a job without), its category and format kept. A codec
+// that forces 4:3 sets the aspect to it.
+ParameterChoice profileChoice(const ProfileParameters &profile, const QString &profileFile,
+                              const ParameterChoice &job);
+
+// The parameter takes the item at 'index' of its list under the profile (an
+// index outside the list gives an empty text). A video codec that forces 4:3
+// sets the aspect to it.
+ParameterChoice withParameterIndex(const ProfileParameters &profile, ParameterChoice choice, Parameter parameter,
+                                   int index);
+
+// The parameter takes a value that is not in the profile's list (typed by the
+// user), kept at 'index'.
+ParameterChoice withParameterValue(ParameterChoice choice, Parameter parameter, const ComboChoice &value);
+
+// The profile's choice with a job's saved indexes put back: the category and
+// format as stored, then each parameter in saved-index order, an entry of "-1"
+// keeping the profile's default. The video codec comes before the aspect, so
+// a stored aspect wins over the one a codec forces.
+ParameterChoice withSavedIndexes(const ProfileParameters &profile, const QString &profileFile,
+                                 const ParameterChoice &job, const QStringList &savedIndexes);
+
+// The saved-index entry of a parameter.
+int savedIndexEntry(Parameter parameter);
+ComboChoice &choiceOf(ParameterChoice &choice, Parameter parameter);
+const ComboChoice &choiceOf(const ParameterChoice &choice, Parameter parameter);
+
+// What a job's parameters make: the choice, the encoder argument list and the
+// output properties that follow it.
+struct JobParameterValues {
+    ParameterChoice choice;
+    QStringList arguments;   // "-i" input "-y" ... output path last
+    JobProperties properties;
+};
+
+// The whole choice becomes the job's: the list's parameter section is rebuilt
+// (trim, input, crop pairs and output stay), every output property and the
+// size estimate follow. A non-empty extension goes to the output path and the
+// output format.
+JobParameterValues withChoice(const JobParameterValues &job, const ParameterChoice &choice,
+                              const QString &extension);
+
+// One parameter of the choice changed: its options are replaced in place,
+// its output property and the size estimate follow; a forced aspect follows
+// the video codec. Nothing else of the list changes.
+JobParameterValues withParameter(const JobParameterValues &job, const ParameterChoice &choice, Parameter parameter);
+
+// A profile becomes the job's choice, with its output extension.
+JobParameterValues withProfile(const JobParameterValues &job, const ProfileParameters &profile,
+                               const QString &profileFile);
+
+// The sides a typed frame size may have, in pixels.
+constexpr int smallestFrameSide = 16;
+constexpr int largestFrameSide = 4096;
+
+// A typed frame size as "WxH": two even numbers within the sides above
+// ("1280 x 720" and "1280X720" are taken too); nothing for any other text.
+std::optional<QString> typedFrameSize(const QString &text);
+
+// A typed video bitrate as "<kbit/s>K": a whole number of 1 to 100000,
+// with or without its "K"; nothing for any other text.
+std::optional<QString> typedVideoBitrate(const QString &text);

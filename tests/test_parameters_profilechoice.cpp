@@ -1,0 +1,277 @@
+// A profile, or one parameter, applied to a job's values without any widget:
+// profiles x kinds of job, the saved indexes put back with the video codec
+// before the aspect, and the values a user may type for the size and bitrate.
+#include "parameters/profilechoice.h"
+
+#include <QTest>
+
+namespace {
+ProfileChoices choices(const QStringList &items, int current)
+{
+    return {items, current};
+}
+
+// A video profile whose default codec forces the aspect 4:3.
+ProfileParameters xvidProfile()
+{
+    ProfileParameters profile;
+    profile.Vcodec = choices({"MPEG-4", "Xvid"}, 1);
+    profile.VSize = choices({"Auto", "320x240"}, 1);
+    profile.VBitrate = choices({"800K", "1200K"}, 0);
+    profile.VframeRate = choices({"Auto", "25fps"}, 1);
+    profile.Acodec = choices({"MP3", "AAC"}, 0);
+    profile.ASamplerate = choices({"44100", "48000"}, 0);
+    profile.ABitrate = choices({"128K", "192K"}, 0);
+    profile.AChannels = choices({"Mono", "Stereo"}, 1);
+    profile.extension = "avi";
+    return profile;
+}
+
+ProfileParameters h264Profile()
+{
+    ProfileParameters profile;
+    profile.Vcodec = choices({"H.264/MPEG-4 AVC", "Xvid"}, 0);
+    profile.VSize = choices({"1280x720"}, 0);
+    profile.VBitrate = choices({"2000K"}, 0);
+    profile.VframeRate = choices({"Auto"}, 0);
+    profile.Acodec = choices({"AAC"}, 0);
+    profile.ASamplerate = choices({"48000"}, 0);
+    profile.ABitrate = choices({"160K"}, 0);
+    profile.AChannels = choices({"Stereo"}, 0);
+    profile.extension = "MP4";
+    return profile;
+}
+
+// Sound alone: one empty codec item and no video lists.
+ProfileParameters soundProfile()
+{
+    ProfileParameters profile;
+    profile.Vcodec = choices({""}, 0);
+    profile.Acodec = choices({"MP3"}, 0);
+    profile.ASamplerate = choices({"44100"}, 0);
+    profile.ABitrate = choices({"192K"}, 0);
+    profile.AChannels = choices({"Stereo"}, 0);
+    profile.extension = "mp3";
+    return profile;
+}
+
+ProfileParameters profileNamed(const QString &name)
+{
+    if (name == "xvid")
+        return xvidProfile();
+    if (name == "h264")
+        return h264Profile();
+    return soundProfile();
+}
+
+// What comes before the parameter section and after it, for each kind of job.
+struct JobKind {
+    QStringList head;
+    QString outputBase;
+    QString sourceFrameSize;
+};
+
+JobKind jobKindNamed(const QString &name)
+{
+    if (name == "video")
+        return {{"-i", "/in/clip.mkv", "-y"}, "/out/clip.", "640x480"};
+    if (name == "audio-only")
+        return {{"-i", "/in/song.wav", "-y"}, "/out/song.", ""};
+    // A merge group carries the trim and crop of its last member.
+    return {{"-ss", "2", "-t", "4", "-i", "/in/a.mkv", "-cropleft", "8", "-y"}, "/out/newGroup1.", "640x480"};
+}
+
+JobParameterValues jobOf(const JobKind &kind, const QStringList &section, const QString &extension)
+{
+    JobParameterValues job;
+    job.arguments = kind.head + section + QStringList{kind.outputBase + extension};
+    job.properties.sourceFrameSize = kind.sourceFrameSize;
+    job.properties.sourceFrameRate = "25";
+    job.properties.durationSeconds = 80;
+    job.choice.Vaspect = {"default", 0};
+    return job;
+}
+
+const QStringList videoSection = {"-s", "640x480", "-vcodec", "mpeg4", "-acodec", "libmp3lame", "-ab", "128K"};
+const QStringList soundSection = {"-vn", "-acodec", "libmp3lame", "-ab", "128K"};
+
+QStringList sectionOfProfile(const QString &name)
+{
+    if (name == "xvid")
+        return {"-s", "320x240", "-b:v", "800K", "-r", "25", "-aspect", "4:3", "-vcodec", "libxvid", "-threads",
+                "8", "-acodec", "libmp3lame", "-ar", "44100", "-ab", "128K", "-ac", "2"};
+    if (name == "h264")
+        return {"-s", "1280x720", "-b:v", "2000K", "-vcodec", "libx264", "-fpre", "x264/libx264-superfast.ffpreset",
+                "-threads", "0", "-acodec", "libfaac", "-ar", "48000", "-ab", "160K", "-ac", "2"};
+    return {"-vn", "-acodec", "libmp3lame", "-ar", "44100", "-ab", "192K", "-ac", "2"};
+}
+
+const QStringList allIndexesUnset(11, "-1");
+
+QStringList savedIndexesWith(std::initializer_list<std::pair<int, int>> entries)
+{
+    QStringList indexes = allIndexesUnset;
+    for (const auto &[entry, index] : entries)
+        indexes[entry] = QString::number(index);
+    return indexes;
+}
+
+constexpr int codecEntry = 2;
+constexpr int sizeEntry = 3;
+constexpr int aspectEntry = 6;
+constexpr int channelsEntry = 10;
+}
+
+class ProfileChoiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every profile on every kind of job: the parameter section is the
+    // profile's, trim, input and crop stay, the output takes the profile's
+    // extension, and the job's properties follow.
+    void profileOnJob_data()
+    {
+        QTest::addColumn<QString>("profileName");
+        QTest::addColumn<QString>("kindName");
+        for (const char *profile : {"xvid", "h264", "sound"}) {
+            for (const char *kind : {"video", "audio-only", "merge group"})
+                QTest::addRow("%s on %s", profile, kind) << QString(profile) << QString(kind);
+        }
+    }
+    void profileOnJob()
+    {
+        QFETCH(QString, profileName);
+        QFETCH(QString, kindName);
+        const JobKind kind = jobKindNamed(kindName);
+        const JobParameterValues job = jobOf(kind, kindName == "audio-only" ? soundSection : videoSection, "mkv");
+        const ProfileParameters profile = profileNamed(profileName);
+
+        const JobParameterValues result = withProfile(job, profile, profileName + ".xml");
+
+        const QString extension = profile.extension.toLower();
+        QCOMPARE(result.arguments, kind.head + sectionOfProfile(profileName) + QStringList{kind.outputBase + extension});
+        QCOMPARE(result.properties.outputFormat, profile.extension.toUpper());
+        QCOMPARE(result.choice.profileFile, profileName + ".xml");
+        QCOMPARE(result.choice.Vcodec.text, profile.Vcodec.items.at(profile.Vcodec.current));
+        QCOMPARE(result.choice.savedIndexes().at(codecEntry), QString::number(profile.Vcodec.current));
+        QCOMPARE(result.properties.outputAudioBitrate, profile.ABitrate.items.at(0).chopped(1));
+        QVERIFY(!result.properties.estimatedSizeMB.isEmpty());
+    }
+
+    // The saved indexes go back codec first: a stored aspect wins over the
+    // 4:3 that the stored codec forces; without a stored aspect the forced
+    // one stands, and unset entries keep the profile's defaults.
+    void savedIndexesPutBack_data()
+    {
+        QTest::addColumn<QStringList>("savedIndexes");
+        QTest::addColumn<QString>("aspect");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QString>("size");
+        QTest::addRow("stored 16:9 after Xvid") << savedIndexesWith({{codecEntry, 1}, {aspectEntry, 2}}) << "16:9"
+                                                << "Xvid" << "1280x720";
+        QTest::addRow("stored default after Xvid")
+            << savedIndexesWith({{codecEntry, 1}, {aspectEntry, 0}}) << "default" << "Xvid" << "1280x720";
+        QTest::addRow("Xvid without a stored aspect") << savedIndexesWith({{codecEntry, 1}}) << "4:3" << "Xvid"
+                                                      << "1280x720";
+        QTest::addRow("nothing stored") << allIndexesUnset << "default" << "H.264/MPEG-4 AVC" << "1280x720";
+        QTest::addRow("a size outside the list") << savedIndexesWith({{sizeEntry, 5}}) << "default"
+                                                 << "H.264/MPEG-4 AVC" << "";
+    }
+    void savedIndexesPutBack()
+    {
+        QFETCH(QStringList, savedIndexes);
+        QFETCH(QString, aspect);
+        QFETCH(QString, codec);
+        QFETCH(QString, size);
+        ParameterChoice job;
+        job.Vaspect = {"default", 0};
+
+        const ParameterChoice choice = withSavedIndexes(h264Profile(), "h264.xml", job, savedIndexes);
+
+        QCOMPARE(choice.Vaspect.text, aspect);
+        QCOMPARE(choice.Vcodec.text, codec);
+        QCOMPARE(choice.VSize.text, size);
+        QCOMPARE(choice.AChannels.text, QString("Stereo"));
+    }
+
+    // One parameter on each kind of job: its option changes in place, the
+    // rest of the list stays; a codec that forces 4:3 brings the aspect.
+    void parameterOnJob_data()
+    {
+        QTest::addColumn<QString>("kindName");
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("section");
+        const int size = int(Parameter::VSize);
+        const int codec = int(Parameter::Vcodec);
+        const int channels = int(Parameter::AChannels);
+        QTest::addRow("size on video") << "video" << size << 0 << QStringList{"-s", "640x480", "-vcodec", "mpeg4",
+                                                                              "-acodec", "libmp3lame", "-ab", "128K"};
+        QTest::addRow("size on merge group")
+            << "merge group" << size << 1
+            << QStringList{"-s", "320x240", "-vcodec", "mpeg4", "-acodec", "libmp3lame", "-ab", "128K"};
+        QTest::addRow("size on audio-only") << "audio-only" << size << 1
+                                            << QStringList{"-s", "320x240", "-vn", "-acodec", "libmp3lame", "-ab",
+                                                           "128K"};
+        QTest::addRow("Xvid on video") << "video" << codec << 1
+                                       << QStringList{"-aspect", "4:3", "-s", "640x480", "-vcodec", "libxvid",
+                                                      "-threads", "8", "-acodec", "libmp3lame", "-ab", "128K"};
+        QTest::addRow("channels on audio-only") << "audio-only" << channels << 0
+                                                << QStringList{"-ac", "1", "-vn", "-acodec", "libmp3lame", "-ab",
+                                                               "128K"};
+    }
+    void parameterOnJob()
+    {
+        QFETCH(QString, kindName);
+        QFETCH(int, parameter);
+        QFETCH(int, index);
+        QFETCH(QStringList, section);
+        const JobKind kind = jobKindNamed(kindName);
+        const JobParameterValues job = jobOf(kind, kindName == "audio-only" ? soundSection : videoSection, "avi");
+        const ProfileParameters profile = xvidProfile();
+
+        const ParameterChoice choice = withParameterIndex(profile, job.choice, Parameter(parameter), index);
+        const JobParameterValues result = withParameter(job, choice, Parameter(parameter));
+
+        QCOMPARE(result.arguments, kind.head + section + QStringList{kind.outputBase + "avi"});
+        QCOMPARE(result.choice.savedIndexes().at(savedIndexEntry(Parameter(parameter))), QString::number(index));
+    }
+
+    void aspectAfterProfileWithForcingCodec()
+    {
+        ParameterChoice job;
+        job.Vaspect = {"16:9", 2};
+        QCOMPARE(profileChoice(xvidProfile(), "xvid.xml", job).Vaspect, (ComboChoice{"4:3", 1}));
+        QCOMPARE(profileChoice(h264Profile(), "h264.xml", job).Vaspect, (ComboChoice{"16:9", 2}));
+    }
+
+    void typedValues_data()
+    {
+        QTest::addColumn<bool>("isSize");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("taken");
+        QTest::addRow("size") << true << "1280x720" << "1280x720";
+        QTest::addRow("size with blanks and capital X") << true << " 1280 X 720 " << "1280x720";
+        QTest::addRow("odd width") << true << "1281x720" << "";
+        QTest::addRow("too small") << true << "14x14" << "";
+        QTest::addRow("too large") << true << "8192x4320" << "";
+        QTest::addRow("one number") << true << "720" << "";
+        QTest::addRow("negative") << true << "-640x480" << "";
+        QTest::addRow("bitrate") << false << "1500" << "1500K";
+        QTest::addRow("bitrate with K") << false << "1500k" << "1500K";
+        QTest::addRow("bitrate zero") << false << "0" << "";
+        QTest::addRow("bitrate word") << false << "fast" << "";
+        QTest::addRow("bitrate in Mbit") << false << "1.5M" << "";
+    }
+    void typedValues()
+    {
+        QFETCH(bool, isSize);
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        const std::optional<QString> value = isSize ? typedFrameSize(typed) : typedVideoBitrate(typed);
+        QCOMPARE(value.value_or(QString()), taken);
+    }
+};
+
+QTEST_GUILESS_MAIN(ProfileChoiceTest)
+#include "test_parameters_profilechoice.moc"
