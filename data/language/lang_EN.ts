@@ -37,7 +37,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../forms/MainWindowForm.ui" line="+17"/>
+        <location filename="../../shell/MainWindowForm.ui" line="+17"/>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>
@@ -658,7 +658,7 @@ The preview plays without sound.</translation>
 <context>
     <name>about</name>
     <message>
-        <location filename="../../forms/about.ui" line="+22"/>
+        <location filename="../../shell/about.ui" line="+22"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -711,7 +711,7 @@ The preview plays without sound.</translation>
 <context>
     <name>errFiledialogForm</name>
     <message>
-        <location filename="../../forms/errFiledialog.ui" line="+8"/>
+        <location filename="../../jobs/errFiledialog.ui" line="+8"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -740,7 +740,7 @@ The preview plays without sound.</translation>
 <context>
     <name>exitDialog</name>
     <message>
-        <location filename="../../forms/exitDialog.ui" line="+15"/>
+        <location filename="../../shell/exitDialog.ui" line="+15"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -763,7 +763,7 @@ The preview plays without sound.</translation>
 <context>
     <name>fontSetting</name>
     <message>
-        <location filename="../../forms/fontSetting.ui" line="+9"/>
+        <location filename="../../editor/fontSetting.ui" line="+9"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -821,7 +821,7 @@ The preview plays without sound.</translation>
 <context>
     <name>nextPlayer</name>
     <message>
-        <location filename="../../forms/nextPlayer.ui" line="+15"/>
+        <location filename="../../editor/nextPlayer.ui" line="+15"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1024,7 +1024,7 @@ The preview plays without sound.</translation>
 <context>
     <name>openProgressForm</name>
     <message>
-        <location filename="../../forms/openProgress.ui" line="+7"/>
+        <location filename="../../shell/openProgress.ui" line="+7"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1052,7 +1052,7 @@ The preview plays without sound.</translation>
 <context>
     <name>preferenceDialog</name>
     <message>
-        <location filename="../../forms/preferenceDialog.ui" line="+23"/>
+        <location filename="../../shell/preferenceDialog.ui" line="+23"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -1203,7 +1203,7 @@ The preview plays without sound.</translation>
 <context>
     <name>settingDialog</name>
     <message>
-        <location filename="../../forms/settingDialogForm.ui" line="+75"/>
+        <location filename="../../parameters/settingDialogForm.ui" line="+75"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -1334,7 +1334,7 @@ The preview plays without sound.</translation>
 <context>
     <name>startdlg</name>
     <message>
-        <location filename="../../forms/startdlgForm.ui" line="+9"/>
+        <location filename="../../shell/startdlgForm.ui" line="+9"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1382,7 +1382,7 @@ The preview plays without sound.</translation>
 <context>
     <name>videoInfoForm</name>
     <message>
-        <location filename="../../forms/videoInfo.ui" line="+8"/>
+        <location filename="../../jobs/videoInfo.ui" line="+8"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
