@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class ScriptedFontSetting : public fontSetting {

@@ -2,7 +2,7 @@
 #include "jobs/core/joboutcome.h"
 #include "jobs/core/progressparser.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

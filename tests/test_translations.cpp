@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QStringList translationSources = {"lang_EN.ts", "lang_DE.ts", "lang_FR.ts", "lang_JP.ts"};
