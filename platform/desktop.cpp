@@ -2,9 +2,7 @@
 
 #include "settings/settings.h"
 
-#include <QDesktopServices>
 #include <QProcess>
-#include <QUrl>
 #include <memory>
 
 namespace platform {
@@ -15,11 +13,6 @@ ShutdownResult outcomeOnly(ShutdownResult::Outcome outcome)
     result.outcome = outcome;
     return result;
 }
-}
-
-bool openFolder(const QString &folder)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 QString shutdownCommand()

@@ -4,9 +4,6 @@
 
 namespace platform {
 
-// Shows the folder in the desktop's file manager; false when none took it.
-bool openFolder(const QString &folder);
-
 // The command that shuts the computer down (a setting).
 QString shutdownCommand();
 

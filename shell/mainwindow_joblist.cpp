@@ -8,7 +8,7 @@
 #include "player/mainpreview.h"
 #include "jobs/mergegroups.h"
 #include "jobs/quietsetters.h"
-#include "platform/desktop.h"
+#include "widgets/desktopfolder.h"
 #include "widgets/folderdialog.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
@@ -295,7 +295,7 @@ void MainWindow::on_pushButtonProperties_clicked()
 
 void MainWindow::on_openPushButton_clicked()
 {
-    platform::openFolder(ui->PathLine->text());
+    openFolderInFileManager(ui->PathLine->text());
 }
 
 // The chosen folder is shown, saved, used for the jobs added from now on and

@@ -3,7 +3,7 @@
 #include "shell/mainwindow.h"
 
 #include "jobs/jobrow.h"
-#include "platform/desktop.h"
+#include "widgets/desktopfolder.h"
 #include "player/mainpreview.h"
 #include "player/snapshot.h"
 #include "settings/settings.h"
@@ -159,7 +159,7 @@ void MainWindow::setSnapshotFolder()
 
 void MainWindow::openSnapshotFolder()
 {
-    platform::openFolder(snapshotFolder);
+    openFolderInFileManager(snapshotFolder);
 }
 
 // The snapshot menu holds a playing preview while it is open.

@@ -2,7 +2,7 @@
 
 #include "widgets/folderdialog.h"
 #include "widgets/language.h"
-#include "platform/desktop.h"
+#include "widgets/desktopfolder.h"
 #include "settings/settings.h"
 #include "ui_preferenceDialog.h"
 
@@ -151,7 +151,7 @@ bool preferenceDialog::takeTypedFolder(QLineEdit *field, QString &chosen)
 
 void preferenceDialog::on_OpenSnapButton_clicked()
 {
-    platform::openFolder(ui->SnapPath->text());
+    openFolderInFileManager(ui->SnapPath->text());
 }
 
 void preferenceDialog::on_BrowseSnapButton_clicked()
@@ -165,7 +165,7 @@ void preferenceDialog::on_BrowseSnapButton_clicked()
 
 void preferenceDialog::on_OpenOutputButton_clicked()
 {
-    platform::openFolder(ui->OutputPath->text());
+    openFolderInFileManager(ui->OutputPath->text());
 }
 
 void preferenceDialog::on_BrowseOutputButton_clicked()

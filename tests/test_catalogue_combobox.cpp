@@ -8,6 +8,7 @@
 #include "catalogue/profileroles.h"
 #include "catalogue/scrollbtn.h"
 #include "cataloguefixture.h"
+#include "deadline.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -15,7 +16,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList shownTexts(const QAbstractItemModel &model)
@@ -149,7 +150,7 @@ private slots:
         QVERIFY(!profiles->scrollDownButton()->isVisible());
 
         hoverGroup(GroupKey::All);
-        QTRY_VERIFY(profiles->scrollDownButton()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(profiles->scrollDownButton()->isVisible(), deadlineMs);
         QVERIFY(!profiles->scrollUpButton()->isVisible());
         QScrollBar *bar = profiles->verticalScrollBar();
         bar->setValue(1);
@@ -162,7 +163,7 @@ private slots:
         const int before = bar->value();
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(profiles->scrollUpButton(), &enter);
-        QTRY_VERIFY_WITH_TIMEOUT(bar->value() < before, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() < before, deadlineMs);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(profiles->scrollUpButton(), &leave);
         const int stopped = bar->value();

@@ -11,7 +11,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardItem>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString entryElement(const QString &text, const QString &file = "mp4_video.format.xml")

@@ -10,7 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QMessageBox>
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 #include <unistd.h>
 
 namespace {

@@ -5,7 +5,7 @@
 #include "jobs/jobrow.h"
 
 #include <QTreeWidgetItem>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 EditResult exampleEdit()

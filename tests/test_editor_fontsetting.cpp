@@ -8,7 +8,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class ScriptedFontSetting : public fontSetting {

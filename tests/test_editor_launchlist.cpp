@@ -3,7 +3,7 @@
 #include "editor/effectvalues.h"
 #include "editor/launchlist.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QStringList plainArguments = {"-i", "/v/in.avi", "-y", "-vcodec", "libx264", "/out/in.mp4"};

@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "testmedia.h"
 #include "widgetlookup.h"
+#include "deadline.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,7 +22,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -70,9 +71,9 @@ private slots:
         dialog.applyLaunch(launchOf(mediaPath("h264_aac.mp4"), "1"));
         dialog.show();
         QCOMPARE(child<QTabWidget>(dialog, "tabWidgetSettings")->currentIndex(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(dialog, "labelTime")->text().endsWith(" / 00:00:04"), 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(dialog, "labelTime")->text().endsWith(" / 00:00:04"), deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, deadlineMs);
     }
 
     void stopRewindsAndPauses()
@@ -80,15 +81,15 @@ private slots:
         nextPlayer dialog;
         dialog.applyLaunch(launchOf(mediaPath("h264_aac.mp4")));
         dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(child<QSlider>(dialog, "horizontalSliderTime")->value() > 0, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QSlider>(dialog, "horizontalSliderTime")->value() > 0, deadlineMs);
 
         child<QPushButton>(dialog, "pushButtonStop")->click();
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
         QVERIFY(!child<QPushButton>(dialog, "pushButtonStop")->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
         QCOMPARE(child<QSlider>(dialog, "horizontalSliderTime")->value(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().playbackTime < 0.5, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().playbackTime < 0.5, deadlineMs);
     }
 
     // The trimmed range plays from its start and stops once the position passes its end.
@@ -97,9 +98,9 @@ private slots:
         nextPlayer dialog;
         dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
         dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
         child<QPushButton>(dialog, "pushButtonStop")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
         child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 1));
         child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 2));
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled());
@@ -109,7 +110,7 @@ private slots:
         double latest = 0;
         QElapsedTimer waited;
         waited.start();
-        while (!child<QPushButton>(dialog, "pushButtonPlay")->isVisible() && waited.elapsed() < 4000) {
+        while (!child<QPushButton>(dialog, "pushButtonPlay")->isVisible() && waited.elapsed() < deadlineMs) {
             latest = dialog.previewEngine().host().playbackTime;
             QTest::qWait(10);
         }
@@ -137,15 +138,15 @@ private slots:
         nextPlayer dialog;
         dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
         dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog) && dialog.previewEngine().hasOpenInput(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog) && dialog.previewEngine().hasOpenInput(), deadlineMs);
         dialog.previewEngine().requestSeek(3700000);
-        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "pushButton_2")->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "pushButton_2")->isVisible(), deadlineMs);
         QCOMPARE(child<QSlider>(dialog, "horizontalSliderTime")->value(), 0);
         QVERIFY(!child<QPushButton>(dialog, "pushButtonStop")->isEnabled());
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled());
 
         child<QPushButton>(dialog, "pushButton_2")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
     }
 
     // The font dialog used after the media has ended leaves the transport ended:
@@ -283,7 +284,7 @@ private slots:
         dialog.applyLaunch(launchOf(mediaPath("h264_aac.mp4")));
         bool wasPlaying = false;
         QTimer::singleShot(0, &dialog, [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
             wasPlaying = true;
             if (way == "OK")
                 child<QPushButton>(dialog, "pushButtonOK")->click();
@@ -300,7 +301,7 @@ private slots:
         QVERIFY(wasPlaying);
         QCOMPARE(result, way == "OK" ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QVERIFY(!dialog.previewEngine().hasActivePlayer());
-        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, deadlineMs);
     }
 };
 

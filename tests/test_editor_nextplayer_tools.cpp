@@ -6,6 +6,7 @@
 #include "testmedia.h"
 #include "modaldialogs.h"
 #include "widgetlookup.h"
+#include "deadline.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,7 +18,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimeEdit>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 EditLaunch launchWith(const QStringList &settings, const QString &watermarkSettings = QString(),
@@ -349,17 +350,17 @@ private slots:
         dialog.applyLaunch(launch);
         dialog.show();
         const QPoint inResult(550, 190);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, deadlineMs);
         // Opened without the job's size: the labels follow the pictures.
-        QTRY_COMPARE(child<QLabel>(dialog, "labelOriginal")->text(), QString("320 x 240"));
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(dialog, "labelOriginal")->text(), QString("320 x 240"), deadlineMs);
         QCOMPARE(child<QLabel>(dialog, "labelCropSize")->text(), QString("320 x 240"));
         auto colourfulness = [&] {
             const QColor pixel = dialog.grab().toImage().pixelColor(inResult);
             return qMax(qMax(pixel.red(), pixel.green()), pixel.blue()) - qMin(qMin(pixel.red(), pixel.green()), pixel.blue());
         };
-        QTRY_VERIFY_WITH_TIMEOUT(colourfulness() > 60, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(colourfulness() > 60, deadlineMs);
         child<QSlider>(dialog, "hSliderSaturation")->setValue(-100);
-        QTRY_VERIFY_WITH_TIMEOUT(colourfulness() < 10, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(colourfulness() < 10, deadlineMs);
     }
 
     void watermarkSettingsComeBackAsStored()

@@ -5,6 +5,7 @@
 #include "mediareport.h"
 #include "processstate.h"
 #include "testmedia.h"
+#include "deadline.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -201,7 +202,7 @@ private slots:
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
         if (end == "stopped" || end == "closed") {
-            QTRY_VERIFY(output.size() > 2);
+            QTRY_VERIFY_WITH_TIMEOUT(output.size() > 2, deadlineMs);
             if (end == "closed") {
                 delete scheduler;
                 scheduler = nullptr;
@@ -311,7 +312,7 @@ private slots:
         QTreeWidgetItem *only = addJob({}, mediaPath("h264_aac.mp4"), "never.mp4");
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(deadlineMs));
         QCOMPARE(stateOf(only), QString("error"));
         QVERIFY(!scheduler->isConverting());
     }
@@ -333,19 +334,19 @@ private slots:
         QSignalSpy output(scheduler, &BatchScheduler::encoderOutput);
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
-        QTRY_VERIFY(!output.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!output.isEmpty(), deadlineMs);
         const qint64 pid = scheduler->encoderPid();
         QVERIFY(pid > 0);
 
         QVERIFY(scheduler->pause());
-        QTRY_COMPARE(processState(pid), 'T');
+        QTRY_COMPARE_WITH_TIMEOUT(processState(pid), 'T', deadlineMs);
         QTest::qWait(200);
         QCOMPARE(processState(pid), 'T');
         QVERIFY(scheduler->resume());
-        QTRY_VERIFY(processState(pid) != 'T');
+        QTRY_VERIFY_WITH_TIMEOUT(processState(pid) != 'T', deadlineMs);
 
         QVERIFY(scheduler->pause());
-        QTRY_COMPARE(processState(pid), 'T');
+        QTRY_COMPARE_WITH_TIMEOUT(processState(pid), 'T', deadlineMs);
         scheduler->stop();
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.at(0).at(0).value<BatchScheduler::BatchEnd>(), BatchScheduler::BatchEnd::Stopped);
@@ -377,7 +378,7 @@ private slots:
         QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), "slow.mp4");
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(deadlineMs));
         QCOMPARE(stateOf(job), QString("finished"));
     }
 
@@ -389,7 +390,7 @@ private slots:
         QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), "hung.mp4");
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(deadlineMs));
         QCOMPARE(stateOf(job), QString("error"));
     }
 };

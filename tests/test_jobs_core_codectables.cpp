@@ -1,7 +1,7 @@
 // The codec display names of the parameter panel and the encoder's names for them.
 #include "jobs/core/codectables.h"
 
-#include <QtTest>
+#include <QTest>
 
 class CodecTablesTest : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QStringList unedited = {"1", "0", "1", "in.avi", "tmp/avsifile0.ad", "tmp/avsifile0.png"};

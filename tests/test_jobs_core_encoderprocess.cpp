@@ -3,12 +3,13 @@
 #include "jobs/core/encoderprocess.h"
 
 #include "processstate.h"
+#include "deadline.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class EncoderProcessTest : public QObject {
     Q_OBJECT
@@ -26,7 +27,7 @@ private slots:
         QCOMPARE(encoder.program(), folder.filePath("mrqenc"));
         QSignalSpy ended(&encoder, &EncoderProcess::finished);
         encoder.start({"-i", "in.mp4"});
-        QVERIFY(ended.wait(5000) || ended.size() == 1);
+        QVERIFY(ended.wait(deadlineMs) || ended.size() == 1);
         QCOMPARE(ended.at(0).at(0).value<EncoderEnd>(), EncoderEnd::FailedToStart);
         QVERIFY(!encoder.isRunning());
     }
@@ -40,7 +41,7 @@ private slots:
         QSignalSpy output(&encoder, &EncoderProcess::outputReceived);
         QSignalSpy ended(&encoder, &EncoderProcess::finished);
         QVERIFY(encoder.start({"-c", "echo dropped; pwd >&2; exit 3"}));
-        QVERIFY(ended.wait(5000));
+        QVERIFY(ended.wait(deadlineMs));
         QByteArray text;
         for (const QList<QVariant> &chunk : output)
             text += chunk.at(0).toByteArray();
@@ -55,16 +56,16 @@ private slots:
         encoder.setProgram("/bin/sleep");
         QSignalSpy ended(&encoder, &EncoderProcess::finished);
         QVERIFY(encoder.start({"30"}));
-        QTRY_VERIFY(encoder.pid() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(encoder.pid() > 0, deadlineMs);
         const qint64 pid = encoder.pid();
 
         QVERIFY(encoder.suspend());
-        QTRY_COMPARE(processState(pid), 'T');
+        QTRY_COMPARE_WITH_TIMEOUT(processState(pid), 'T', deadlineMs);
         QVERIFY(encoder.resume());
-        QTRY_VERIFY(processState(pid) != 'T');
+        QTRY_VERIFY_WITH_TIMEOUT(processState(pid) != 'T', deadlineMs);
 
         QVERIFY(encoder.suspend());
-        QTRY_COMPARE(processState(pid), 'T');
+        QTRY_COMPARE_WITH_TIMEOUT(processState(pid), 'T', deadlineMs);
         encoder.stop(); // also ends a suspended process
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.at(0).at(0).value<EncoderEnd>(), EncoderEnd::Crashed);

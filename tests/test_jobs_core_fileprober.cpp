@@ -5,7 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const char *const h264AacProbe = "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '%1':\n"

@@ -3,7 +3,7 @@
 // output path stays last throughout.
 #include "jobs/core/jobarguments.h"
 
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 namespace {

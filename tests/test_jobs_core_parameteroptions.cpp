@@ -3,7 +3,7 @@
 // carry a trim prefix and crop pairs where that shows where options land.
 #include "jobs/core/parameteroptions.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(Parameter)
 

@@ -4,7 +4,7 @@
 // odd texts.
 #include "jobs/core/probeparser.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const char *const h264AacMp4 = R"(Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '/media/h264_aac.mp4':

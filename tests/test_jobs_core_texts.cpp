@@ -2,7 +2,7 @@
 #include "jobs/core/sizeestimate.h"
 #include "jobs/core/timetext.h"
 
-#include <QtTest>
+#include <QTest>
 #include <limits>
 
 class JobTextsTest : public QObject {

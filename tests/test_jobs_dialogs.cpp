@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QString labelText(const QWidget *dialog, const char *name)

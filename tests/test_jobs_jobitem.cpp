@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const char *const h264AacProbe = "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '/media/h264_aac.mp4':\n"

@@ -7,7 +7,7 @@
 
 #include <QComboBox>
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(OutputNameCheck)
 

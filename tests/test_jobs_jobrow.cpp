@@ -3,7 +3,7 @@
 #include "jobs/jobrow.h"
 
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 JobProperties everyProperty()

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include <unistd.h>
 

@@ -1,6 +1,7 @@
 // The encoder's probe output, read back the way the converter reads it.
 #include "jobs/core/probeparser.h"
 #include "testmedia.h"
+#include "deadline.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <sys/stat.h>
 
 namespace {
@@ -305,7 +306,7 @@ private slots:
 
         QProcess encoder;
         encoder.start(encoderPath(), {"-i", path});
-        QVERIFY2(encoder.waitForFinished(15000), "the probe waited");
+        QVERIFY2(encoder.waitForFinished(deadlineMs), "the probe waited");
         QCOMPARE(encoder.exitCode(), 1);
         const QString text = QString::fromUtf8(encoder.readAllStandardError());
         QVERIFY2(text.contains(expected), qPrintable(text));

@@ -4,7 +4,7 @@
 #include "parameters/outputname.h"
 #include "parameters/profileproposal.h"
 
-#include <QtTest>
+#include <QTest>
 
 class OutputNameTest : public QObject {
     Q_OBJECT

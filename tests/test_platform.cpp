@@ -1,18 +1,17 @@
-// Pause, continue and stop of a real conversion by its process id, the file
-// manager, the shutdown command and the updater stand-in.
+// Pause, continue and stop of a real conversion by its process id, the
+// shutdown command and the updater stand-in.
 #include "platform/desktop.h"
 #include "platform/processcontrol.h"
 #include "settings/settings.h"
 #include "processstate.h"
-#include "urlrecorder.h"
 #include "testmedia.h"
+#include "deadline.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 #include <cstdio>
 
 namespace {
@@ -21,7 +20,7 @@ bool becomes(qint64 pid, char state)
 {
     QElapsedTimer clock;
     clock.start();
-    while (processState(pid) != state && clock.elapsed() < 3000)
+    while (processState(pid) != state && clock.elapsed() < deadlineMs)
         QTest::qWait(20);
     return processState(pid) == state;
 }
@@ -31,7 +30,7 @@ bool waitForOutput(QProcess &process, const QString &marker)
     QByteArray seen;
     QElapsedTimer clock;
     clock.start();
-    while (!seen.contains(marker.toLatin1()) && clock.elapsed() < 10000) {
+    while (!seen.contains(marker.toLatin1()) && clock.elapsed() < deadlineMs) {
         process.waitForReadyRead(200);
         seen += process.readAllStandardError();
     }
@@ -45,7 +44,7 @@ bool filesAppear(const QStringList &names)
     const auto allThere = [&] {
         return std::all_of(names.begin(), names.end(), [](const QString &name) { return QFileInfo::exists(name); });
     };
-    while (!allThere() && clock.elapsed() < 5000)
+    while (!allThere() && clock.elapsed() < deadlineMs)
         QTest::qWait(20);
     return allThere();
 }
@@ -98,7 +97,7 @@ private slots:
         QVERIFY(platform::suspendProcess(pid));
         QVERIFY(becomes(pid, 'T'));
         QVERIFY(platform::endProcess(pid));
-        QVERIFY(encoder.waitForFinished(5000));
+        QVERIFY(encoder.waitForFinished(deadlineMs));
         QCOMPARE(encoder.exitStatus(), QProcess::CrashExit);
     }
 
@@ -116,18 +115,8 @@ private slots:
         QVERIFY(child > 0);
         QVERIFY(processState(child) != '?');
         QVERIFY(platform::endProcess(parent.processId()));
-        QVERIFY(parent.waitForFinished(5000));
-        QTRY_COMPARE(processState(child), '?');
-    }
-
-    void folderOpensAsLocalFileUrl()
-    {
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler("file", &recorder, "open");
-        QVERIFY(platform::openFolder("/tmp/some folder#1"));
-        QDesktopServices::unsetUrlHandler("file");
-        QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile("/tmp/some folder#1")});
-        QVERIFY(recorder.opened.first().isLocalFile());
+        QVERIFY(parent.waitForFinished(deadlineMs));
+        QTRY_COMPARE_WITH_TIMEOUT(processState(child), '?', deadlineMs);
     }
 
     void shutdownCommandDefaultsToPowerOff()
@@ -167,7 +156,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QProcess updater;
         updater.start(QDir(builtProgramFolder()).filePath("novup"), arguments);
-        QVERIFY(updater.waitForFinished(5000));
+        QVERIFY(updater.waitForFinished(deadlineMs));
         QCOMPARE(updater.exitStatus(), QProcess::NormalExit);
         QTEST(updater.exitCode(), "exitCode");
     }
@@ -191,7 +180,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet(bindingParentVariable))
         return runBindingParent(argc, argv);
-    QApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     PlatformTest test;
     return QTest::qExec(&test, argc, argv);
 }

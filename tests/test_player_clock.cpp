@@ -2,7 +2,7 @@
 // dropped, and how resuming moves the clocks.
 #include "player/playerclock.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(PictureSuccessor)
 

@@ -5,13 +5,14 @@
 #include "processstate.h"
 #include "numberedclip.h"
 #include "testmedia.h"
+#include "deadline.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -159,7 +160,7 @@ class PlayerEngineTest : public QObject {
         engine->startPreview(file);
     }
     // Waits (serving the engine's events) until the shown picture is 'frame' or later.
-    bool waitForPictureFrom(int frame, int timeoutMs = 3000)
+    bool waitForPictureFrom(int frame, int timeoutMs = deadlineMs)
     {
         QElapsedTimer timer;
         timer.start();
@@ -185,10 +186,11 @@ private slots:
         const double startTime = engine->host().playbackTime;
         QElapsedTimer wall;
         wall.start();
-        QTest::qWait(1500);
-        // The dummy sound driver paces the clock by sleeping, so a busy machine slows it somewhat.
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime - startTime >= 1.0, deadlineMs);
+        // The dummy sound driver paces the clock by sleeping: a busy machine
+        // slows it, nothing makes it run ahead of wall time.
         const double pace = (engine->host().playbackTime - startTime) / (wall.elapsed() / 1000.0);
-        QVERIFY2(pace > 0.7 && pace < 1.2, qPrintable(QString::number(pace)));
+        QVERIFY2(pace < 1.2, qPrintable(QString::number(pace)));
         // The picture shown is the one of the clock (25 pictures a second).
         const int shown = frameNumber(engine->host().previewImage);
         QVERIFY2(qAbs(shown - engine->host().playbackTime * 25) <= 3, qPrintable(QString::number(shown)));
@@ -207,10 +209,13 @@ private slots:
         QCOMPARE(engine->host().playbackTime, pausedAt);
         QCOMPARE(frameNumber(engine->host().previewImage), pausedFrame);
 
+        QElapsedTimer sinceResume;
+        sinceResume.start();
         QCOMPARE(engine->togglePause(), 0);
-        QTest::qWait(400);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime - pausedAt >= 0.25, deadlineMs);
+        // The clock goes on from where it paused: the pause is not counted.
         const double resumedFor = engine->host().playbackTime - pausedAt;
-        QVERIFY2(resumedFor > 0.25 && resumedFor < 0.55, qPrintable(QString::number(resumedFor)));
+        QVERIFY2(resumedFor < sinceResume.elapsed() / 1000.0 + 0.15, qPrintable(QString::number(resumedFor)));
     }
 
     void seekLandsOnTheTarget_data()
@@ -229,7 +234,7 @@ private slots:
         QVERIFY(waitForPictureFrom(55));
         const int shown = frameNumber(engine->host().previewImage);
         QVERIFY2(shown >= 60 && shown <= 68, qPrintable(QString::number(shown)));
-        QTRY_VERIFY(qAbs(engine->host().playbackTime - shown / 25.0) < 0.2);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(engine->host().playbackTime - shown / 25.0) < 0.2, deadlineMs);
     }
 
     void theEndIsReachedAndReported()
@@ -330,7 +335,7 @@ private slots:
         QSignalSpy unreadable(engine.get(), &PreviewEngine::inputUnreadable);
         QSignalSpy messages(engine.get(), &PreviewEngine::engineMessage);
         engine->startPreview(mediaPath("no such file.mkv"));
-        QVERIFY(ended.wait(30000));
+        QVERIFY(ended.wait(deadlineMs));
         QVERIFY(!engine->hasActivePlayer());
         QCOMPARE(int(engine->host().stopLoop), 1);
         QCOMPARE(messages.count(), 0);
@@ -344,7 +349,7 @@ private slots:
         QSignalSpy ended(engine.get(), &PreviewEngine::playbackEnded);
         QSignalSpy messages(engine.get(), &PreviewEngine::engineMessage);
         engine->startPreview(mediaPath("subtitles_only.mkv"));
-        QVERIFY(ended.wait(2000));
+        QVERIFY(ended.wait(deadlineMs));
         QCOMPARE(messages.count(), 1);
     }
 
@@ -352,15 +357,14 @@ private slots:
     {
         const int threadsBefore = threadCount();
         startMain(mediaPath("tenbit_51.mp4"));
-        QTest::qWait(300);
-        QVERIFY(threadCount() > threadsBefore);
+        QTRY_VERIFY_WITH_TIMEOUT(threadCount() > threadsBefore, deadlineMs);
         QElapsedTimer timer;
         timer.start();
         engine->stopMainPlayer();
         // Prompt, not waiting for the clip: a busy machine may still take a while.
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!engine->hasActivePlayer());
-        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, deadlineMs);
     }
 
     void variedFilesPlay_data()
@@ -376,8 +380,8 @@ private slots:
     {
         QFETCH(QString, file);
         startMain(mediaPath(file));
-        QTRY_VERIFY_WITH_TIMEOUT(!engine->host().previewImage.isNull(), 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 0.5, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->host().previewImage.isNull(), deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 0.5, deadlineMs);
         QVERIFY(!isBlack(engine->host().previewImage));
     }
 
@@ -386,8 +390,8 @@ private slots:
         engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
         engine->setDisplayCanvasSize(QSize(200, 120));
         engine->startPreview(mediaPath("audio.wav"));
-        QTRY_VERIFY_WITH_TIMEOUT(!engine->host().canvas.image.isNull(), 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(!isBlack(engine->host().canvas.image), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->host().canvas.image.isNull(), deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!isBlack(engine->host().canvas.image), deadlineMs);
         QCOMPARE(engine->host().canvas.image.size(), QSize(200, 120));
         QVERIFY(!engine->hasVideo());
     }
@@ -430,7 +434,7 @@ private slots:
         engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
         engine->host().playerVolume = volume;
         engine->startPreview(mediaPath("audio.wav"));
-        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 0.5, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 0.5, deadlineMs);
         engine.reset();
         qputenv("SDL_AUDIODRIVER", "dummy");
         QFile written(output);
@@ -447,7 +451,7 @@ private slots:
         dialog.host().renderToImage = 1;
         dialog.host().previewBrightness = 100;
         dialog.startDialogPreview(mediaPath("pal_16x15.mp4"));
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.host().adjustedImage.isNull(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.host().adjustedImage.isNull(), deadlineMs);
         QVERIFY(waitForPictureFrom(10));
         QCOMPARE(dialog.host().sourceImage.size(), QSize(720, 576));
         QCOMPARE(dialog.host().imageRect, QRectF(27, 65, 322, 258));

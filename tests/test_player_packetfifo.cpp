@@ -2,7 +2,7 @@
 // its markers, and abort.
 #include "player/packetfifo.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <thread>
 

@@ -3,7 +3,7 @@
 #include "player/pictureimage.h"
 #include "player/subtitleblend.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <vector>
 

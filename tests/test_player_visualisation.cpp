@@ -2,7 +2,7 @@
 // from each channel (mono from its one channel), the waveform draws the wave.
 #include "player/visualisation.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

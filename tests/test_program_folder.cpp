@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 class ProgramFolderTest : public QObject {
     Q_OBJECT

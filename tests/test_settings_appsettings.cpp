@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class AppSettingsTest : public QObject {
     Q_OBJECT

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class TestPeripheryDialogs : public QObject {

@@ -5,6 +5,7 @@
 #include "shell/mainwindow.h"
 #include "settings/settings.h"
 #include "testmedia.h"
+#include "deadline.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,7 +18,7 @@
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -268,7 +269,7 @@ private slots:
                          Qt::LeftButton, {});
         QApplication::sendEvent(window.get(), &drag);
         QTest::mouseRelease(window.get(), Qt::LeftButton, {}, inTitle + offset);
-        QTRY_COMPARE(window->pos(), origin + offset);
+        QTRY_COMPARE_WITH_TIMEOUT(window->pos(), origin + offset, deadlineMs);
 
         // Below the title row a press does not drag.
         const QPoint inList(300, 300);

@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "testmedia.h"
 #include "windowfixture.h"
+#include "deadline.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,7 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -126,7 +127,7 @@ private slots:
         QVERIFY(action("exitAction")->isEnabled());
 
         // The labels move while the job runs.
-        QTRY_VERIFY(window->findChild<QLabel *>("labelShowStateB")->text().endsWith('%'));
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QLabel *>("labelShowStateB")->text().endsWith('%'), deadlineMs);
         QVERIFY(window->findChild<QLabel *>("labelShowStateD")->text().startsWith("00:00:0"));
 
         window->stopConversion();
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(window->acceptDrops());
         QVERIFY(list->acceptDrops());
         // The idle poll runs again and brings Convert back for the checked job.
-        QTRY_VERIFY(widget("ConvertePushButton")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(widget("ConvertePushButton")->isEnabled(), deadlineMs);
     }
 
     // The job's output name is what its running encoder writes: no rename
@@ -180,7 +181,9 @@ private slots:
         pollIdle();
         qobject_cast<QPushButton *>(widget("ConvertePushButton"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), 30000);
-        QTest::qWait(1500);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, shutdowns, deadlineMs);
+        // Nothing more comes in the time the whole countdown takes many times over.
+        QTest::qWait(500);
         QCOMPARE(calls, shutdowns);
     }
 };

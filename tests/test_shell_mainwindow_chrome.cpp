@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <atomic>
 #include <memory>
 

@@ -11,6 +11,7 @@
 #include "shell/exitdialog.h"
 #include "shell/mainwindow.h"
 #include "testmedia.h"
+#include "deadline.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -165,7 +166,7 @@ private slots:
         storeJobArguments(job, info, slowChoice());
         auto *scheduler = window->findChild<BatchScheduler *>();
         QVERIFY(scheduler->start());
-        QTRY_VERIFY(isAlive(scheduler->encoderPid()));
+        QTRY_VERIFY_WITH_TIMEOUT(isAlive(scheduler->encoderPid()), deadlineMs);
         const qint64 encoder = scheduler->encoderPid();
 
         // "No" keeps the program and the conversion running.

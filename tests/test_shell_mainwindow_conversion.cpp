@@ -6,6 +6,7 @@
 #include "jobs/mergegroups.h"
 #include "testmedia.h"
 #include "windowfixture.h"
+#include "deadline.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -15,7 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -175,10 +176,10 @@ private slots:
         QTreeWidgetItem *next = addJob("mpeg4_mp3.avi");
         convert();
         qint64 encoder = 0;
-        QTRY_VERIFY((encoder = childProcessId()) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT((encoder = childProcessId()) > 0, deadlineMs);
 
         button("PausePushButton")->click();
-        QTRY_COMPARE(processState(encoder), 'T');
+        QTRY_COMPARE_WITH_TIMEOUT(processState(encoder), 'T', deadlineMs);
         QVERIFY(!button("PauseContinue")->isHidden());
         QVERIFY(button("PauseContinue")->isEnabled());
         QVERIFY(button("ConvertePushButton")->isHidden());
@@ -187,12 +188,12 @@ private slots:
         QCOMPARE(processState(encoder), 'T');
 
         button("PauseContinue")->click();
-        QTRY_VERIFY(processState(encoder) != 'T');
+        QTRY_VERIFY_WITH_TIMEOUT(processState(encoder) != 'T', deadlineMs);
         QVERIFY(button("PauseContinue")->isHidden());
         QVERIFY(button("PausePushButton")->isEnabled());
 
         button("PausePushButton")->click();
-        QTRY_COMPARE(processState(encoder), 'T');
+        QTRY_COMPARE_WITH_TIMEOUT(processState(encoder), 'T', deadlineMs);
         button("StopConvertePushButton")->click();
         QVERIFY(!window->isConverting());
         QVERIFY(processState(encoder) == '?');
@@ -216,7 +217,7 @@ private slots:
         QTreeWidgetItem *neverStarted = addJob("audio.wav");
         convert();
         QTRY_COMPARE_WITH_TIMEOUT(stateOf(done), QString("finished"), batchTimeoutMs);
-        QTRY_VERIFY(childProcessId() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(childProcessId() > 0, deadlineMs);
         button("StopConvertePushButton")->click();
 
         QCOMPARE(done->checkState(JobColumn::Check), Qt::Unchecked);
@@ -231,7 +232,7 @@ private slots:
         convertInRealTime(addJob("h264_aac.mp4"));
         convert();
         qint64 encoder = 0;
-        QTRY_VERIFY((encoder = childProcessId()) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT((encoder = childProcessId()) > 0, deadlineMs);
         window->stopConversion();
         QVERIFY(processState(encoder) == '?');
         QVERIFY(!window->isConverting());

@@ -10,6 +10,7 @@
 #include "shell/version.h"
 #include "testmedia.h"
 #include "urlrecorder.h"
+#include "deadline.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -18,7 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -139,10 +140,10 @@ private slots:
         SettingsFile().setValue(SettingsKey::UpdateHost, "updates.example.org");
         action("checkUpdateAction")->trigger();
         QVERIFY(!QApplication::activeModalWidget());
-        QTRY_COMPARE(recordedUpdaterArguments(),
+        QTRY_COMPARE_WITH_TIMEOUT(recordedUpdaterArguments(),
                      (QStringList{"-p1", "https://updates.example.org/update/ts-converter.php", "-p2",
                                   "https://updates.example.org/download/Velt-TS-Converter.exe", "-p3",
-                                  updateDownloadFolder(), "-v", programVersion()}));
+                                  updateDownloadFolder(), "-v", programVersion()}), deadlineMs);
     }
 
     void homePageEntriesOpenTheHomePage_data()

@@ -9,6 +9,7 @@
 #include "testmedia.h"
 #include "windowfixture.h"
 #include "widgetlookup.h"
+#include "deadline.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -16,7 +17,7 @@
 #include <QTimeEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const char *const mainControls[] = {"AddFile", "treeWidget", "ConvertePushButton", "PauseContinue", "label_13",
@@ -51,7 +52,7 @@ private slots:
         nextPlayer dialog;
         dialog.setInputFile(mediaPath("h264_aac.mp4"));
         dialog.show();
-        QTRY_VERIFY(dialog.previewEngine().hasOpenInput());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().hasOpenInput(), deadlineMs);
         dialog.reject();
     }
 
@@ -61,7 +62,7 @@ private slots:
         window->show();
         list = jobList();
         dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath("h264_aac.mp4"))});
-        QTRY_COMPARE(list->topLevelItemCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 1, deadlineMs);
         list->setCurrentItem(list->topLevelItem(0));
         // The window loads a new job 100 ms after adding it; a person edits later than that.
         QTest::qWait(300);
@@ -86,7 +87,7 @@ private slots:
         const int threadsBefore = threadCount();
         auto *mainPreview = window->findChild<MainPreview *>();
         child<QAbstractButton>(*window, "PlayButton")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(mainPreview->isPlaying(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(mainPreview->isPlaying(), deadlineMs);
         int openedTab = -1;
         bool played = false;
         bool locked = false;
@@ -96,7 +97,7 @@ private slots:
             openedTab = child<QTabWidget>(dialog, "tabWidgetSettings")->currentIndex();
             QElapsedTimer shown;
             shown.start();
-            while (!dialog.previewEngine().hasActivePlayer() && shown.elapsed() < 2000)
+            while (!dialog.previewEngine().hasActivePlayer() && shown.elapsed() < deadlineMs)
                 QTest::qWait(5);
             played = dialog.previewEngine().hasActivePlayer();
             locked = true;
@@ -118,7 +119,7 @@ private slots:
 
         // The main preview plays again.
         child<QAbstractButton>(*window, "PlayButton")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<MainPreview *>()->isPlaying(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<MainPreview *>()->isPlaying(), deadlineMs);
     }
 
     // Controls that were off before the dialog stay off after it: the batch

@@ -9,6 +9,7 @@
 #include "testmedia.h"
 #include "urlrecorder.h"
 #include "windowfixture.h"
+#include "deadline.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,7 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -126,7 +127,7 @@ private slots:
         editor->setText(typed);
         QTest::keyClick(editor, Qt::Key_Return); // the editor commits on the next turn of the event loop
 
-        QTRY_VERIFY(!list->isPersistentEditorOpen(jobs[0], JobColumn::OutputFile));
+        QTRY_VERIFY_WITH_TIMEOUT(!list->isPersistentEditorOpen(jobs[0], JobColumn::OutputFile), deadlineMs);
         QCOMPARE(JobRow::of(jobs[0]).outputPath(), outputPath);
         QCOMPARE(jobs[0]->text(JobColumn::OutputFile), QFileInfo(outputPath).fileName());
         QCOMPARE(console.messages(), QStringList()); // the editor closes after the view has taken its text
@@ -146,9 +147,9 @@ private slots:
 
         list->setCurrentItem(jobs[1]);
         jobs[0]->setCheckState(JobColumn::Check, Qt::Unchecked);
-        QTRY_COMPARE(checkAll->checkState(), Qt::PartiallyChecked);
+        QTRY_COMPARE_WITH_TIMEOUT(checkAll->checkState(), Qt::PartiallyChecked, deadlineMs);
         jobs[0]->setCheckState(JobColumn::Check, Qt::Checked);
-        QTRY_COMPARE(checkAll->checkState(), Qt::Checked);
+        QTRY_COMPARE_WITH_TIMEOUT(checkAll->checkState(), Qt::Checked, deadlineMs);
     }
 
     void controlsFollowTheSelection_data()

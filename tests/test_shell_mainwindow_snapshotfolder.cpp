@@ -10,7 +10,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 class SnapshotFolderTest : public QObject, WindowFixture {

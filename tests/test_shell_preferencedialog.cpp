@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

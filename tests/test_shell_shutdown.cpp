@@ -6,7 +6,7 @@
 #include "testmedia.h"
 
 #include <QMessageBox>
-#include <QtTest>
+#include <QTest>
 
 class ShutdownTest : public QObject {
     Q_OBJECT

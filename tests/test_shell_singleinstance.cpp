@@ -2,10 +2,11 @@
 // a first instance that was killed does not keep later starts from running.
 // The test runs this very executable again as the instances (SINGLE_INSTANCE_ROLE).
 #include "shell/singleapplication.h"
+#include "deadline.h"
 
 #include <QProcess>
 #include <QUuid>
-#include <QtTest>
+#include <QTest>
 #include <cstdio>
 
 namespace {
@@ -54,7 +55,7 @@ private slots:
         QProcess first;
         startFirst(first);
         QCOMPARE(runSecond("message from other instance."), 0);
-        QVERIFY(first.waitForFinished(5000));
+        QVERIFY(first.waitForFinished(deadlineMs));
         QCOMPARE(QString::fromUtf8(first.readAllStandardOutput()).trimmed(),
                  QString("received:message from other instance."));
         QCOMPARE(first.exitCode(), 0);
@@ -66,7 +67,7 @@ private slots:
         QProcess first;
         startFirst(first);
         QCOMPARE(runSecond(message), 0);
-        QVERIFY(first.waitForFinished(5000));
+        QVERIFY(first.waitForFinished(deadlineMs));
         QCOMPARE(QString::fromUtf8(first.readAllStandardOutput()).trimmed(), "received:" + message);
     }
 
@@ -80,13 +81,13 @@ private slots:
         QProcess killed;
         startFirst(killed);
         killed.kill();
-        QVERIFY(killed.waitForFinished(5000));
+        QVERIFY(killed.waitForFinished(deadlineMs));
         QCOMPARE(runSecond("to nobody"), exitNoInstance);
 
         QProcess next;
         startFirst(next);
         QCOMPARE(runSecond("hello again"), 0);
-        QVERIFY(next.waitForFinished(5000));
+        QVERIFY(next.waitForFinished(deadlineMs));
         QCOMPARE(QString::fromUtf8(next.readAllStandardOutput()).trimmed(), QString("received:hello again"));
     }
 
@@ -103,8 +104,8 @@ private:
     {
         process.setProcessEnvironment(environmentFor("first"));
         process.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(process.waitForStarted(5000));
-        QVERIFY(process.waitForReadyRead(5000));
+        QVERIFY(process.waitForStarted(deadlineMs));
+        QVERIFY(process.waitForReadyRead(deadlineMs));
         QCOMPARE(process.readLine().trimmed(), QByteArray("ready"));
     }
 

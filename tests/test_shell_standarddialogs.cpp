@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyleOption>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <memory>

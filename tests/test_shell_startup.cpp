@@ -2,6 +2,7 @@
 #include "shell/startup.h"
 #include "consolemessages.h"
 #include "testmedia.h"
+#include "deadline.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 void writeFile(const QString &path, QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
@@ -116,7 +117,7 @@ private slots:
         QProcess program;
         program.setWorkingDirectory(QDir::currentPath());
         program.start(built.filePath("veltconverter"), QStringList());
-        QVERIFY2(program.waitForFinished(10000), "the program waited");
+        QVERIFY2(program.waitForFinished(deadlineMs), "the program waited");
         QCOMPARE(program.exitCode(), 1);
         const QString errorOutput = QString::fromLocal8Bit(program.readAllStandardError());
         QVERIFY2(errorOutput.contains("\"x264\" is missing"), qPrintable(errorOutput));

@@ -6,7 +6,7 @@
 #include "shell/version.h"
 #include "testmedia.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

@@ -47,7 +47,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../forms/MainWindowForm.ui" line="+717"/>
+        <location filename="../../shell/MainWindowForm.ui" line="+717"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
         <source>Merge</source>
         <translation>Zusammenfügen</translation>
@@ -749,7 +749,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>about</name>
     <message>
-        <location filename="../../forms/about.ui" line="+22"/>
+        <location filename="../../shell/about.ui" line="+22"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -802,7 +802,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>errFiledialogForm</name>
     <message>
-        <location filename="../../forms/errFiledialog.ui" line="+17"/>
+        <location filename="../../jobs/errFiledialog.ui" line="+17"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -825,7 +825,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>exitDialog</name>
     <message>
-        <location filename="../../forms/exitDialog.ui" line="+15"/>
+        <location filename="../../shell/exitDialog.ui" line="+15"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -848,7 +848,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>fontSetting</name>
     <message>
-        <location filename="../../forms/fontSetting.ui" line="+9"/>
+        <location filename="../../editor/fontSetting.ui" line="+9"/>
         <source>Font</source>
         <translation>Schriftart</translation>
     </message>
@@ -906,7 +906,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>nextPlayer</name>
     <message>
-        <location filename="../../forms/nextPlayer.ui" line="+28"/>
+        <location filename="../../editor/nextPlayer.ui" line="+28"/>
         <location filename="../../editor/nextplayer.cpp" line="+106"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
@@ -1119,7 +1119,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>openProgressForm</name>
     <message>
-        <location filename="../../forms/openProgress.ui" line="+34"/>
+        <location filename="../../shell/openProgress.ui" line="+34"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -1137,7 +1137,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>preferenceDialog</name>
     <message>
-        <location filename="../../forms/preferenceDialog.ui" line="+23"/>
+        <location filename="../../shell/preferenceDialog.ui" line="+23"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -1288,7 +1288,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>settingDialog</name>
     <message>
-        <location filename="../../forms/settingDialogForm.ui" line="+75"/>
+        <location filename="../../parameters/settingDialogForm.ui" line="+75"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
@@ -1457,7 +1457,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>startdlg</name>
     <message>
-        <location filename="../../forms/startdlgForm.ui" line="+87"/>
+        <location filename="../../shell/startdlgForm.ui" line="+87"/>
         <source>Initializing:</source>
         <translation>Initialisierung:</translation>
     </message>
@@ -1488,7 +1488,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>videoInfoForm</name>
     <message>
-        <location filename="../../forms/videoInfo.ui" line="+14"/>
+        <location filename="../../jobs/videoInfo.ui" line="+14"/>
         <source>Video Information</source>
         <translation>Videoinformationen</translation>
     </message>

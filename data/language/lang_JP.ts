@@ -47,7 +47,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../forms/MainWindowForm.ui" line="+717"/>
+        <location filename="../../shell/MainWindowForm.ui" line="+717"/>
         <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
         <source>Merge</source>
         <translation>結合</translation>
@@ -749,7 +749,7 @@ The preview plays without sound.</source>
 <context>
     <name>about</name>
     <message>
-        <location filename="../../forms/about.ui" line="+22"/>
+        <location filename="../../shell/about.ui" line="+22"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -802,7 +802,7 @@ The preview plays without sound.</source>
 <context>
     <name>errFiledialogForm</name>
     <message>
-        <location filename="../../forms/errFiledialog.ui" line="+17"/>
+        <location filename="../../jobs/errFiledialog.ui" line="+17"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -825,7 +825,7 @@ The preview plays without sound.</source>
 <context>
     <name>exitDialog</name>
     <message>
-        <location filename="../../forms/exitDialog.ui" line="+15"/>
+        <location filename="../../shell/exitDialog.ui" line="+15"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
@@ -849,7 +849,7 @@ The preview plays without sound.</source>
 <context>
     <name>fontSetting</name>
     <message>
-        <location filename="../../forms/fontSetting.ui" line="+9"/>
+        <location filename="../../editor/fontSetting.ui" line="+9"/>
         <source>Font</source>
         <translation>フォント</translation>
     </message>
@@ -907,7 +907,7 @@ The preview plays without sound.</source>
 <context>
     <name>nextPlayer</name>
     <message>
-        <location filename="../../forms/nextPlayer.ui" line="+28"/>
+        <location filename="../../editor/nextPlayer.ui" line="+28"/>
         <location filename="../../editor/nextplayer.cpp" line="+106"/>
         <source>Edit</source>
         <translation>編集</translation>
@@ -1120,7 +1120,7 @@ The preview plays without sound.</source>
 <context>
     <name>openProgressForm</name>
     <message>
-        <location filename="../../forms/openProgress.ui" line="+34"/>
+        <location filename="../../shell/openProgress.ui" line="+34"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
@@ -1138,7 +1138,7 @@ The preview plays without sound.</source>
 <context>
     <name>preferenceDialog</name>
     <message>
-        <location filename="../../forms/preferenceDialog.ui" line="+23"/>
+        <location filename="../../shell/preferenceDialog.ui" line="+23"/>
         <source>General</source>
         <translation>全般</translation>
     </message>
@@ -1289,7 +1289,7 @@ The preview plays without sound.</source>
 <context>
     <name>settingDialog</name>
     <message>
-        <location filename="../../forms/settingDialogForm.ui" line="+75"/>
+        <location filename="../../parameters/settingDialogForm.ui" line="+75"/>
         <source>Video</source>
         <translation>ビデオ</translation>
     </message>
@@ -1458,7 +1458,7 @@ The preview plays without sound.</source>
 <context>
     <name>startdlg</name>
     <message>
-        <location filename="../../forms/startdlgForm.ui" line="+87"/>
+        <location filename="../../shell/startdlgForm.ui" line="+87"/>
         <source>Initializing:</source>
         <translation>初期化中：</translation>
     </message>
@@ -1489,7 +1489,7 @@ The preview plays without sound.</source>
 <context>
     <name>videoInfoForm</name>
     <message>
-        <location filename="../../forms/videoInfo.ui" line="+14"/>
+        <location filename="../../jobs/videoInfo.ui" line="+14"/>
         <source>Video Information</source>
         <translation>ビデオ情報</translation>
     </message>

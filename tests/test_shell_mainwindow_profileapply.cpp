@@ -11,6 +11,7 @@
 #include "parametersfixture.h"
 #include "testmedia.h"
 #include "windowfixture.h"
+#include "deadline.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,7 +22,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -45,7 +46,7 @@ class ProfileApplyTest : public QObject, WindowFixture {
         dropUrls(window.get(), urls);
         QCOMPARE(jobList()->topLevelItemCount(), fixtures.size());
         // The last new job is shown once the add has settled.
-        QTRY_VERIFY(jobList()->itemWidget(jobList()->topLevelItem(fixtures.size() - 1), JobColumn::Profile));
+        QTRY_VERIFY_WITH_TIMEOUT(jobList()->itemWidget(jobList()->topLevelItem(fixtures.size() - 1), JobColumn::Profile), deadlineMs);
     }
     void pickInLanguageChooser(const QString &name, const QString &fileName)
     {
@@ -277,7 +278,7 @@ private slots:
         QPointer<QWidget> oldRowChooser = jobList()->itemWidget(job, JobColumn::Profile);
         QVERIFY(oldRowChooser);
         jobList()->setCurrentItem(jobList()->topLevelItem(1));
-        QTRY_VERIFY(oldRowChooser.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(oldRowChooser.isNull(), deadlineMs);
     }
 
     // One parameter slot changes its option and nothing else.
@@ -326,4 +327,4 @@ private slots:
 };
 
 QTEST_MAIN(ProfileApplyTest)
-#include "test_parameters_profileapply.moc"
+#include "test_shell_mainwindow_profileapply.moc"

@@ -17,6 +17,7 @@
 #include "settings/settings.h"
 #include "testmedia.h"
 #include "windowfixture.h"
+#include "deadline.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,7 +30,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -174,7 +175,7 @@ class SettingDialogTest : public QObject, WindowFixture {
     {
         dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath(fixture))});
         job = jobList()->topLevelItem(jobList()->topLevelItemCount() - 1);
-        QTRY_VERIFY(jobList()->itemWidget(job, JobColumn::Profile));
+        QTRY_VERIFY_WITH_TIMEOUT(jobList()->itemWidget(job, JobColumn::Profile), deadlineMs);
     }
     // Opens the dialog from the Settings button; 'answer' runs in it and
     // closes it.
@@ -630,4 +631,4 @@ private slots:
 };
 
 QTEST_MAIN(SettingDialogTest)
-#include "test_parameters_settingdialog.moc"
+#include "test_shell_mainwindow_settingdialog.moc"

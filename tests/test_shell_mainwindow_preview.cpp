@@ -9,6 +9,7 @@
 #include "numberedclip.h"
 #include "testmedia.h"
 #include "widgetlookup.h"
+#include "deadline.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -18,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -49,7 +50,7 @@ class MainPreviewTest : public QObject {
         const PlayerHostState &host = window->findChild<MainPreview *>()->engine().host();
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 3000) {
+        while (timer.elapsed() < deadlineMs) {
             QTest::qWait(20);
             if (!host.previewImage.isNull() && frameNumber(shownPicture()) > frame)
                 return true;
@@ -77,10 +78,10 @@ private slots:
     {
         addJobAndPlay("frame_numbers.mkv");
         QVERIFY(widget("PauseButton")->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(timeText(), QString("00:00:01 / 00:00:04"), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(timeText(), QString("00:00:01 / 00:00:04"), deadlineMs);
 
         widget<QAbstractButton>("PauseButton")->click();
-        QTest::qWait(400);
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<MainPreview *>()->engine().isPaused(), deadlineMs);
         const QString held = timeText();
         QTest::qWait(700);
         QCOMPARE(timeText(), held);
@@ -90,8 +91,8 @@ private slots:
         QVERIFY(widget("PlayButton")->isVisible());
         QVERIFY(!widget("PauseButton")->isVisible());
         // Rewound and paused there.
-        QTRY_COMPARE(widget<QSlider>("horizontalSlider")->value(), 0);
-        QTRY_VERIFY(window->findChild<MainPreview *>()->engine().isPaused());
+        QTRY_COMPARE_WITH_TIMEOUT(widget<QSlider>("horizontalSlider")->value(), 0, deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<MainPreview *>()->engine().isPaused(), deadlineMs);
     }
 
     void theSliderSeeksToItsPosition()
@@ -102,7 +103,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(window.get(), "on_horizontalSlider_sliderMoved", Q_ARG(int, 50)));
         invoke("on_horizontalSlider_sliderReleased");
         // 50 % of 4 s is picture 50; the preview plays on from there.
-        QTRY_VERIFY_WITH_TIMEOUT(frameNumber(shownPicture()) >= 50, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(frameNumber(shownPicture()) >= 50, deadlineMs);
         QVERIFY(frameNumber(shownPicture()) < 70);
     }
 
@@ -140,7 +141,7 @@ private slots:
             const int shown = frameNumber(shownPicture());
             return engine.isPaused() && shown >= landing - 4 && shown <= landing + 1;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(landed(), qPrintable(QString("picture %1, paused %2").arg(frameNumber(shownPicture())).arg(engine.isPaused())), 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(landed(), qPrintable(QString("picture %1, paused %2").arg(frameNumber(shownPicture())).arg(engine.isPaused())), deadlineMs);
         const int shown = frameNumber(shownPicture());
         QTest::qWait(300);
         QVERIFY(engine.isPaused());
@@ -181,7 +182,7 @@ private slots:
     void lowerJpegQualityGivesSmallerFiles()
     {
         addJobAndPlay("h264_aac.mp4");
-        QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<MainPreview *>()->shownPicture().isNull(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<MainPreview *>()->shownPicture().isNull(), deadlineMs);
         widget<QAbstractButton>("PauseButton")->click();
         for (const char *slot : {"setjpgH", "setjpgS", "setjpgL"}) {
             invoke(slot);
@@ -284,9 +285,9 @@ private slots:
     void aSoundOnlyJobShowsItsVisualisation()
     {
         addJobAndPlay("audio.wav");
-        QTRY_VERIFY_WITH_TIMEOUT(!isBlack(shownPicture()), 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(!isBlack(shownPicture()), deadlineMs);
     }
 };
 
 QTEST_MAIN(MainPreviewTest)
-#include "test_player_mainpreview.moc"
+#include "test_shell_mainwindow_preview.moc"

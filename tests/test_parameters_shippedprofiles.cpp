@@ -13,7 +13,7 @@
 #include <QDomDocument>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <array>
 
 namespace {
@@ -207,4 +207,4 @@ private slots:
 };
 
 QTEST_MAIN(CatalogueShippedTest)
-#include "test_catalogue_shipped.moc"
+#include "test_parameters_shippedprofiles.moc"

@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 ProbeStrings clipProbe()
@@ -166,4 +166,4 @@ private slots:
 };
 
 QTEST_MAIN(JobArgumentsTest)
-#include "test_jobs_core_argumentsbuilder.moc"
+#include "test_jobs_argumentsbuilder.moc"

@@ -9,7 +9,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -107,4 +107,4 @@ private slots:
 };
 
 QTEST_MAIN(IdlePollTest)
-#include "test_jobs_idlepoll.moc"
+#include "test_shell_mainwindow_idlepoll.moc"

@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -137,4 +137,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPeripheryLanguage)
-#include "test_widgets_language.moc"
+#include "test_shell_language.moc"

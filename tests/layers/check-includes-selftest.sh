@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs check-includes.sh over a small tree that breaks the layers in each way it
+# knows, beside includes that keep them, and fails unless exactly the breaks
+# are reported.
+set -euo pipefail
+checker="$(dirname "$0")/check-includes.sh"
+tree="$(mktemp -d)"
+trap 'rm -rf "$tree"' EXIT
+
+# FILE|LINE WRITTEN INTO IT|WHAT THE CHECKER SAYS ABOUT IT (empty: nothing)
+cases=(
+    'jobs/core/up.cpp|#include "jobs/jobrow.h"|jobs/core includes jobs/jobrow.h (upward)'
+    'jobs/side.cpp|#include "catalogue/model.h"|jobs includes catalogue/model.h (sideways)'
+    'settings/up.h|#include "platform/desktop.h"|settings includes platform/desktop.h (upward)'
+    'jobs/core/widget.cpp|#include <QtWidgets/QWidget>|jobs/core is Qt Core only but includes <QtWidgets/QWidget>'
+    'platform/gui.cpp|#include <QDesktopServices>|platform is Qt Core only but includes <QDesktopServices>'
+    'editor/form.cpp|#include "ui_MainWindowForm.h"|editor uses the form MainWindowForm.ui, which is not its own'
+    'parameters/dialog.ui|   <header>shell/mainwindow.h</header>|parameters includes shell/mainwindow.h (upward)'
+    'jobs/core/down.cpp|#include "platform/desktop.h"|'
+    'jobs/core/core.cpp|#include <QString>|'
+    'jobs/core/module.cpp|#include <QtCore/QObject>|'
+    'shell/down.cpp|#include "jobs/core/jobarguments.h"|'
+    'shell/widget.cpp|#include <QtWidgets/QWidget>|'
+    'shell/form.cpp|#include "ui_MainWindowForm.h"|'
+    'editor/own.cpp|#include "own.h"|'
+)
+
+mkdir -p "$tree/qtcore"
+touch "$tree/qtcore/QString" "$tree/qtcore/QObject"
+mkdir -p "$tree/shell"
+touch "$tree/shell/MainWindowForm.ui"
+for entry in "${cases[@]}"; do
+    IFS='|' read -r file line _ <<<"$entry"
+    mkdir -p "$tree/$(dirname "$file")"
+    printf '%s\n' "$line" >>"$tree/$file"
+done
+
+status=0
+report="$("$checker" "$tree" "$tree/qtcore")" || status=$?
+failed=0
+if ((status != 1)); then
+    echo "the checker ended with $status, expected 1"
+    failed=1
+fi
+for entry in "${cases[@]}"; do
+    IFS='|' read -r file line expected <<<"$entry"
+    if [[ -n "$expected" ]]; then
+        grep -qxF "$file:1: $expected" <<<"$report" || { echo "not reported: $file: $expected"; failed=1; }
+    elif grep -q "^$file:" <<<"$report"; then
+        echo "reported though it keeps the layers: $file: $line"
+        failed=1
+    fi
+done
+if ((failed)); then
+    echo "--- the checker said:"
+    echo "$report"
+fi
+exit "$failed"
