@@ -9,8 +9,12 @@ int main(int argc, char **argv)
 {
     SingleApplication application(argc, argv, QStringLiteral("some unique key string"));
     if (application.isRunning()) {
-        application.sendMessage(QStringLiteral("message from other instance."));
-        return 0;
+        if (application.sendMessage(QStringLiteral("message from other instance.")))
+            return 0;
+        if (!application.runAlone()) {
+            reportUnansweredInstance(application.runningInstancePid());
+            return 1;
+        }
     }
     registerFontSubstitutions();
     removeUpdateDownload();
