@@ -4,17 +4,12 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+296"/>
+        <location filename="../../catalogue/combobox.cpp" line="+302"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilename.cpp" line="+32"/>
-        <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
-        <translation>プロファイル名は空にできず、「.」で始めることも、「/」「\」や制御文字を含めることも、%1 文字を超えることもできません。</translation>
-    </message>
-    <message>
-        <location filename="../../catalogue/combobox.cpp" line="+8"/>
+        <location line="+8"/>
         <source>A profile file named %1 exists already.</source>
         <translation>%1 という名前のプロファイルファイルは既に存在します。</translation>
     </message>
@@ -29,9 +24,14 @@
         <translation>ユーザー定義プロファイルの一覧を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilelistfile.cpp" line="+69"/>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+109"/>
         <source>%1 cannot be read and cannot be set aside</source>
         <translation>%1 は読み込めず、退避することもできません</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/profilename.cpp" line="+38"/>
+        <source>A profile name cannot be empty, start or end with &quot;.&quot;, hold &quot;..&quot;, &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
+        <translation>プロファイル名は空にできず、&quot;.&quot; で始まったり終わったりできず、&quot;..&quot;、&quot;/&quot;、&quot;\&quot;、制御文字を含めることも、%1 文字を超えることもできません。</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+167"/>
+        <location filename="../../shell/mainwindow.cpp" line="+165"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL を初期化できませんでした - %1
@@ -451,8 +451,8 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+326"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+156"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+314"/>
+        <location filename="../../shell/mainwindow_player.cpp" line="+151"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
     </message>
@@ -464,7 +464,7 @@ The preview plays without sound.</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+219"/>
+        <location filename="../../shell/mainwindow_parameters.cpp" line="+207"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
@@ -512,19 +512,29 @@ The preview plays without sound.</source>
         <translation>ファイルが存在しません。</translation>
     </message>
     <message>
-        <location filename="../../catalogue/model.cpp" line="+33"/>
-        <location line="+25"/>
+        <location filename="../../catalogue/model.cpp" line="+34"/>
+        <location line="+39"/>
         <source>Recently Used</source>
         <translation>最近使用したもの</translation>
     </message>
     <message>
-        <location line="-24"/>
-        <location line="+26"/>
+        <location line="-38"/>
+        <location line="+40"/>
         <source>All Profiles</source>
         <translation>すべてのプロファイル</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-24"/>
+        <source>%1 profile files could not be read. The first of them:</source>
+        <translation>%1 個のプロファイルファイルを読み込めませんでした。最初のもの:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The error output lists them all.</source>
+        <translation>すべての一覧はエラー出力にあります。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
@@ -546,7 +556,7 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+82"/>
+        <location filename="../../player/demux.cpp" line="+84"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -560,7 +570,7 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: コーデックのパラメーターが見つかりません
@@ -592,6 +602,12 @@ The preview plays without sound.</source>
     <name>QObject</name>
     <message>
         <location filename="../../shell/startup.cpp" line="+165"/>
+        <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
+        <translation>Velt TS Converter は既に実行中ですが (プロセス %1)、応答しません。終了または強制終了してから、コンバーターを再起動してください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+5"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -609,7 +625,7 @@ The preview plays without sound.</source>
 <context>
     <name>SaveAsDialog</name>
     <message>
-        <location filename="../../parameters/saveasdialog.cpp" line="+42"/>
+        <location filename="../../parameters/saveasdialog.cpp" line="+43"/>
         <source>Please enter name:</source>
         <translation>名前を入力してください:</translation>
     </message>
@@ -827,7 +843,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
+        <location filename="../../editor/nextplayer.cpp" line="+105"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
@@ -982,12 +998,12 @@ The preview plays without sound.</source>
         <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+94"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>テキストが画像より広いため、末尾が切り取られます。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Select Picture File</source>
         <translation>画像ファイルを選択</translation>
     </message>
@@ -1255,7 +1271,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+378"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+369"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1275,7 +1291,7 @@ The preview plays without sound.</source>
         <translation>形式:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-227"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-225"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
@@ -1285,7 +1301,7 @@ The preview plays without sound.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+125"/>
         <location line="+82"/>
         <source>Save</source>
         <translation>保存</translation>
