@@ -4,6 +4,7 @@
 #include "shell/mainwindow.h"
 #include "shell/singleapplication.h"
 #include "shell/startup.h"
+#include "shell/terminationsignals.h"
 
 int main(int argc, char **argv)
 {
@@ -25,6 +26,8 @@ int main(int argc, char **argv)
 
     MainWindow window;
     QObject::connect(&application, &SingleApplication::messageAvailable, &window, &MainWindow::receiveMessage);
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window, &MainWindow::closeConfirmed);
     window.show();
     return application.exec();
 }
