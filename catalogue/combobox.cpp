@@ -17,9 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString recentFileName = QStringLiteral("recentused.xml");
-const QString definedFileName = QStringLiteral("userdefined.xml");
-
 ProfileListEntry listEntryOf(const ProfileEntry &entry)
 {
     return {entry.data(Qt::DisplayRole).toString(), entry.data(ProfileRole::IconName).toString(),
@@ -29,7 +26,9 @@ ProfileListEntry listEntryOf(const ProfileEntry &entry)
 // The recent list file, as read, keeps its first entries up to the limit.
 void cutRecentList(ProfileListFile &file, ProfileListFile::ReadResult result)
 {
-    if (result == ProfileListFile::ReadResult::Read && file.keepFirst(Model::recentLimit) > 0)
+    if (result != ProfileListFile::ReadResult::Read)
+        return;
+    if (file.keepFirst(Model::recentLimit) > 0 || file.hasEntriesLeftUnread())
         file.write();
 }
 }
@@ -242,12 +241,12 @@ bool ComboBox::isNotDefined(const QString &name) const
 
 ProfileListFile ComboBox::recentFile() const
 {
-    return ProfileListFile(profilesDir + recentFileName, QStringLiteral("recentused"), GroupKey::Recent);
+    return recentListFile(profilesDir);
 }
 
 ProfileListFile ComboBox::definedFile() const
 {
-    return ProfileListFile(profilesDir + definedFileName, QStringLiteral("userdefined"), GroupKey::UserDefined);
+    return definedListFile(profilesDir);
 }
 
 bool ComboBox::failWith(const QString &error)

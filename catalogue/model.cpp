@@ -4,6 +4,7 @@
 #include "profileroles.h"
 #include "programfolders.h"
 
+#include <QDebug>
 #include <QMessageBox>
 #include <functional>
 #include <QStandardItemModel>
@@ -38,13 +39,27 @@ Model::Model(QObject *parent)
 
 Model::~Model() = default;
 
+// One box, whatever the number: the first few problems as they are, with the
+// count when there are more; every problem goes to the error output.
+void Model::reportUnreadFiles(const QStringList &problems)
+{
+    constexpr int shownProblems = 3;
+    for (const QString &problem : problems)
+        qWarning().noquote() << problem;
+    QString text = problems.mid(0, shownProblems).join(QStringLiteral("\n\n"));
+    if (problems.size() > shownProblems)
+        text = tr("%1 profile files could not be read. The first of them:").arg(problems.size()) + QStringLiteral("\n\n")
+            + text + QStringLiteral("\n\n") + tr("The error output lists them all.");
+    QMessageBox::warning(nullptr, tr("Load"), text);
+}
+
 void Model::setLanguage(const QString &languageCode)
 {
     language = languageCode;
     bool firstRead = false;
     const std::shared_ptr<const CatalogueFiles> files = sharedCatalogueFiles(profilesFolder(), &firstRead);
     if (firstRead && !files->problems.isEmpty())
-        QMessageBox::warning(nullptr, tr("Load"), files->problems.join(QStringLiteral("\n\n")));
+        reportUnreadFiles(files->problems);
     if (files->templateRead)
         load(*files);
 }

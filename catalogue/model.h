@@ -75,6 +75,7 @@ public slots:
     void setGroup(const QModelIndex &groupIndex);
 
 private:
+    static void reportUnreadFiles(const QStringList &problems);
     void load(const CatalogueFiles &files);
     void appendGroupRow(const QString &title, const QPixmap &icon, const QString &key);
     void pruneEmptyGroups();

@@ -1,14 +1,55 @@
 #include "profilelistfile.h"
 
+#include "model.h"
+#include "profileroles.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringEncoder>
+#include <QXmlStreamReader>
 
 namespace {
 const QString entryTag = QStringLiteral("icon");
+const QString declarationTarget = QStringLiteral("xml");
+const QString utf8Declaration = QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
 constexpr int indentation = 4;
+constexpr int definedListLimit = 1000;
+
+void copyAttributes(const QXmlStreamReader &reader, QDomElement &element)
+{
+    for (const QXmlStreamAttribute &attribute : reader.attributes())
+        element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+}
+
+// Copies the element the reader stands on, with everything inside it, under 'parent'.
+void copyElement(QXmlStreamReader &reader, QDomDocument &document, QDomNode parent)
+{
+    QDomElement element = document.createElement(reader.qualifiedName().toString());
+    copyAttributes(reader, element);
+    parent.appendChild(element);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            copyElement(reader, document, element);
+            break;
+        case QXmlStreamReader::EndElement:
+            return;
+        case QXmlStreamReader::Characters:
+            element.appendChild(reader.isCDATA() ? QDomNode(document.createCDATASection(reader.text().toString()))
+                                                 : QDomNode(document.createTextNode(reader.text().toString())));
+            break;
+        case QXmlStreamReader::Comment:
+            element.appendChild(document.createComment(reader.text().toString()));
+            break;
+        default:
+            break;
+        }
+    }
+}
 
 QDomElement newEntryElement(QDomDocument &document, const ProfileListEntry &entry)
 {
@@ -31,10 +72,11 @@ QString setAsideName(const QString &path)
 }
 }
 
-ProfileListFile::ProfileListFile(const QString &path, const QString &rootName, const QString &groupKey)
+ProfileListFile::ProfileListFile(const QString &path, const QString &rootName, const QString &groupKey, int entryLimit)
     : path(path)
     , rootName(rootName)
     , freshGroupKey(groupKey)
+    , entryLimit(entryLimit)
 {
     startFresh();
 }
@@ -42,8 +84,7 @@ ProfileListFile::ProfileListFile(const QString &path, const QString &rootName, c
 void ProfileListFile::startFresh()
 {
     document = QDomDocument();
-    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
-                                                              QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    document.appendChild(document.createProcessingInstruction(declarationTarget, utf8Declaration));
     QDomElement root = document.createElement(rootName);
     root.setAttribute(QStringLiteral("unique"), freshGroupKey);
     document.appendChild(root);
@@ -59,17 +100,76 @@ ProfileListFile::ReadResult ProfileListFile::read()
         error = file.errorString();
         return ReadResult::Unreadable;
     }
-    QDomDocument parsed;
-    if (parsed.setContent(&file) && !parsed.documentElement().isNull()) {
-        document = parsed;
+    QXmlStreamReader reader(&file);
+    if (readKeptPart(reader))
         return ReadResult::Read;
-    }
+    startFresh();
     file.close();
     if (!QFile::rename(path, setAsideName(path))) {
         error = QCoreApplication::translate("ComboBox", "%1 cannot be read and cannot be set aside").arg(QDir::toNativeSeparators(path));
         return ReadResult::Unreadable;
     }
     return ReadResult::SetAside;
+}
+
+namespace {
+// Whether the root holds another entry after the reader's place; what stands
+// between is skipped unread.
+bool hasFurtherEntry(QXmlStreamReader &reader)
+{
+    while (reader.readNextStartElement()) {
+        if (reader.name() == entryTag)
+            return true;
+        reader.skipCurrentElement();
+    }
+    return false;
+}
+}
+
+// Reads the declaration, the root and its nodes up to the last kept entry into
+// the document. False when that part is not well-formed or there is no root.
+bool ProfileListFile::readKeptPart(QXmlStreamReader &reader)
+{
+    document = QDomDocument();
+    entriesLeftUnread = false;
+    QDomElement root;
+    int keptEntries = 0;
+    while (!reader.atEnd() && keptEntries < entryLimit) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            if (!reader.documentVersion().isEmpty()) {
+                QString declaration = QStringLiteral("version=\"%1\"").arg(reader.documentVersion());
+                if (!reader.documentEncoding().isEmpty())
+                    declaration += QStringLiteral(" encoding=\"%1\"").arg(reader.documentEncoding());
+                document.appendChild(document.createProcessingInstruction(declarationTarget, declaration));
+            }
+            break;
+        case QXmlStreamReader::StartElement:
+            if (root.isNull()) {
+                root = document.createElement(reader.qualifiedName().toString());
+                copyAttributes(reader, root);
+                document.appendChild(root);
+                break;
+            }
+            if (reader.name() == entryTag)
+                ++keptEntries;
+            copyElement(reader, document, root);
+            break;
+        case QXmlStreamReader::Comment:
+            (root.isNull() ? QDomNode(document) : QDomNode(root)).appendChild(document.createComment(reader.text().toString()));
+            break;
+        case QXmlStreamReader::Characters:
+            if (!root.isNull() && !reader.isWhitespace())
+                root.appendChild(document.createTextNode(reader.text().toString()));
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError() || root.isNull())
+        return false;
+    entriesLeftUnread = hasFurtherEntry(reader);
+    return true;
 }
 
 QString ProfileListFile::groupKey() const
@@ -131,10 +231,47 @@ bool ProfileListFile::write()
         error = file.errorString();
         return false;
     }
-    file.write(document.toByteArray(indentation));
+    file.write(encodedDocument());
     if (!file.commit()) {
         error = file.errorString();
         return false;
     }
     return true;
+}
+
+// The document in the encoding its declaration names, when that encoding is
+// known here and holds every text; else in UTF-8, declared so.
+QByteArray ProfileListFile::encodedDocument()
+{
+    QDomProcessingInstruction declaration = document.firstChild().toProcessingInstruction();
+    const QString text = document.toString(indentation);
+    if (!declaration.isNull() && declaration.target() == declarationTarget) {
+        static const QRegularExpression encodingPattern(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+        const QString encoding = encodingPattern.match(declaration.data()).captured(1);
+        if (!encoding.isEmpty()) {
+            QStringEncoder encoder(encoding.toLatin1().constData());
+            if (encoder.isValid()) {
+                const QByteArray encoded = encoder.encode(text);
+                if (!encoder.hasError())
+                    return encoded;
+            }
+        }
+        declaration.setData(utf8Declaration);
+    } else {
+        document.insertBefore(document.createProcessingInstruction(declarationTarget, utf8Declaration),
+                              document.firstChild());
+    }
+    return document.toString(indentation).toUtf8();
+}
+
+ProfileListFile recentListFile(const QString &profilesFolder)
+{
+    return ProfileListFile(profilesFolder + QStringLiteral("recentused.xml"), QStringLiteral("recentused"),
+                           GroupKey::Recent, Model::recentLimit);
+}
+
+ProfileListFile definedListFile(const QString &profilesFolder)
+{
+    return ProfileListFile(profilesFolder + QStringLiteral("userdefined.xml"), QStringLiteral("userdefined"),
+                           GroupKey::UserDefined, definedListLimit);
 }

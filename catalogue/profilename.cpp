@@ -20,18 +20,24 @@ QString trimmedProfileName(const QString &name)
     return name.trimmed();
 }
 
+bool isProfileFileName(const QString &fileName)
+{
+    return !fileName.isEmpty() && !fileName.startsWith('.') && !fileName.contains(QLatin1String(".."))
+        && !holdsPathOrControlCharacter(fileName);
+}
+
 bool isSafeProfileName(const QString &name)
 {
     const QString trimmed = trimmedProfileName(name);
-    return !trimmed.isEmpty() && trimmed.size() <= maxProfileNameLength && !trimmed.startsWith('.')
-        && !holdsPathOrControlCharacter(trimmed);
+    return !trimmed.isEmpty() && trimmed.size() <= maxProfileNameLength
+        && isProfileFileName(userProfileFileName(trimmed));
 }
 
 QString unsafeProfileNameText()
 {
     return QCoreApplication::translate("ComboBox",
-                                       "A profile name cannot be empty, start with \".\", hold \"/\", \"\\\" or "
-                                       "control characters, or be longer than %1 characters.")
+                                       "A profile name cannot be empty, start or end with \".\", hold \"..\", "
+                                       "\"/\", \"\\\" or control characters, or be longer than %1 characters.")
         .arg(maxProfileNameLength);
 }
 
@@ -43,5 +49,5 @@ QString userProfileFileName(const QString &name)
 bool isUserProfileFileName(const QString &fileName)
 {
     return fileName.endsWith(userProfileEnding) && fileName.size() > userProfileEnding.size()
-        && !fileName.startsWith('.') && !holdsPathOrControlCharacter(fileName);
+        && isProfileFileName(fileName);
 }

@@ -1,5 +1,7 @@
 #include "profilefile.h"
 
+#include "catalogue/profilename.h"
+
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
@@ -159,11 +161,6 @@ QString storedChannels(const QString &channelsText)
         return QStringLiteral("2");
     return channelsText == QLatin1String("5.1") ? channelsText : QString();
 }
-}
-
-bool isProfileFileName(const QString &fileName)
-{
-    return !fileName.contains('/') && !fileName.contains(QLatin1String(".."));
 }
 
 std::optional<ProfileParameters> readProfileParameters(const QString &profilesFolder, const QString &fileName)

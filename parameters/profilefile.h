@@ -42,11 +42,8 @@ struct ProfileParameters {
     QString extension;          // the output extension as written (no dot, any case); empty when the file has none
 };
 
-// A name that stays inside the profiles folder: it holds neither "/" nor "..".
-bool isProfileFileName(const QString &fileName);
-
 // Reads the file 'fileName' in 'profilesFolder'. Nothing is returned when the
-// name is refused or the file cannot be read or parsed; the reason goes to the
+// name is refused (isProfileFileName of the catalogue's name rule) or the file cannot be read or parsed; the reason goes to the
 // debug output. Parts missing from the file are no failure: their lists stay
 // empty (a codec list holds one empty item).
 std::optional<ProfileParameters> readProfileParameters(const QString &profilesFolder, const QString &fileName);

@@ -11,10 +11,47 @@ QString productFolder()
 
 constexpr int everyWeek = 1;
 
-bool isDayOfYear(int day)
+// A stored whole number within [lowest, highest]; nothing for a value of
+// another kind (text, fraction, list) or out of that range.
+std::optional<int> storedNumber(const QSettings &file, const QString &key, int lowest, int highest)
 {
-    return day >= 1 && day <= 366;
+    const QVariant value = file.value(key);
+    const QString text = value.typeId() == QMetaType::QString ? value.toString().trimmed() : value.toString();
+    bool isNumber = false;
+    const qlonglong number = text.toLongLong(&isNumber);
+    if (!isNumber || number < lowest || number > highest)
+        return std::nullopt;
+    return int(number);
 }
+
+// A stored text that is one non-empty text, else 'fallback' (a list, a byte
+// array or another type written by something else included).
+QString storedText(const QSettings &file, const QString &key, const QString &fallback)
+{
+    const QVariant value = file.value(key);
+    if (value.typeId() != QMetaType::QString || value.toString().isEmpty())
+        return fallback;
+    return value.toString();
+}
+
+// "true" or "false" (or 1 and 0) as stored, else 'fallback'.
+bool storedSwitch(const QSettings &file, const QString &key, bool fallback)
+{
+    const QVariant value = file.value(key);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    return fallback;
+}
+
+constexpr int lastLanguage = 4;
+constexpr int lastAfterBatchAction = 1;
+constexpr int lastUpdateCycle = 2;
+constexpr int lastDayOfYear = 366;
 }
 
 QString settingsFileName()
@@ -29,7 +66,7 @@ SettingsFile::SettingsFile()
 
 QString AppSettings::outputFolder() const
 {
-    return file.value(SettingsKey::Output, QDir::toNativeSeparators(defaultOutputFolder())).toString();
+    return storedText(file, SettingsKey::Output, QDir::toNativeSeparators(defaultOutputFolder()));
 }
 
 void AppSettings::setOutputFolder(const QString &folder)
@@ -39,7 +76,7 @@ void AppSettings::setOutputFolder(const QString &folder)
 
 QString AppSettings::snapshotFolder() const
 {
-    return file.value(SettingsKey::Snapshot, QDir::toNativeSeparators(defaultSnapshotFolder())).toString();
+    return storedText(file, SettingsKey::Snapshot, QDir::toNativeSeparators(defaultSnapshotFolder()));
 }
 
 void AppSettings::setSnapshotFolder(const QString &folder)
@@ -50,7 +87,7 @@ void AppSettings::setSnapshotFolder(const QString &folder)
 QString AppSettings::addFolder() const
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return file.value(SettingsKey::Folder, QDir::toNativeSeparators(desktop)).toString();
+    return storedText(file, SettingsKey::Folder, QDir::toNativeSeparators(desktop));
 }
 
 void AppSettings::setAddFolder(const QString &folder)
@@ -60,7 +97,7 @@ void AppSettings::setAddFolder(const QString &folder)
 
 int AppSettings::language() const
 {
-    return file.value(SettingsKey::Language).toInt();
+    return storedNumber(file, SettingsKey::Language, 0, lastLanguage).value_or(0);
 }
 
 void AppSettings::setLanguage(int language)
@@ -70,7 +107,7 @@ void AppSettings::setLanguage(int language)
 
 int AppSettings::afterBatch() const
 {
-    return file.value(SettingsKey::AfterBatch, 0).toInt();
+    return storedNumber(file, SettingsKey::AfterBatch, 0, lastAfterBatchAction).value_or(0);
 }
 
 void AppSettings::setAfterBatch(int action)
@@ -80,7 +117,7 @@ void AppSettings::setAfterBatch(int action)
 
 bool AppSettings::updateEnabled() const
 {
-    return file.value(SettingsKey::UpdateEnabled, true).toBool();
+    return storedSwitch(file, SettingsKey::UpdateEnabled, true);
 }
 
 void AppSettings::setUpdateEnabled(bool enabled)
@@ -90,12 +127,12 @@ void AppSettings::setUpdateEnabled(bool enabled)
 
 int AppSettings::updateCycle() const
 {
-    return file.value(SettingsKey::UpdateCycle, everyWeek).toInt();
+    return storedNumber(file, SettingsKey::UpdateCycle, 0, lastUpdateCycle).value_or(everyWeek);
 }
 
 bool AppSettings::hasUpdateCycle() const
 {
-    return file.contains(SettingsKey::UpdateCycle);
+    return storedNumber(file, SettingsKey::UpdateCycle, 0, lastUpdateCycle).has_value();
 }
 
 void AppSettings::setUpdateCycle(int cycle)
@@ -105,11 +142,7 @@ void AppSettings::setUpdateCycle(int cycle)
 
 std::optional<int> AppSettings::lastUpdateDay() const
 {
-    bool isNumber = false;
-    const int day = file.value(SettingsKey::LastUpdateDay).toInt(&isNumber);
-    if (!isNumber || !isDayOfYear(day))
-        return std::nullopt;
-    return day;
+    return storedNumber(file, SettingsKey::LastUpdateDay, 1, lastDayOfYear);
 }
 
 void AppSettings::setLastUpdateDay(int dayOfYear)
@@ -119,17 +152,18 @@ void AppSettings::setLastUpdateDay(int dayOfYear)
 
 QString AppSettings::shutdownCommand() const
 {
-    return file.value(SettingsKey::ShutdownCommand, QStringLiteral("systemctl poweroff")).toString();
+    const QVariant value = file.value(SettingsKey::ShutdownCommand);
+    return value.typeId() == QMetaType::QString ? value.toString() : QStringLiteral("systemctl poweroff");
 }
 
 QString AppSettings::updateHost() const
 {
-    return file.value(SettingsKey::UpdateHost).toString();
+    return storedText(file, SettingsKey::UpdateHost, QString());
 }
 
 QString AppSettings::homePage() const
 {
-    return file.value(SettingsKey::HomePage).toString();
+    return storedText(file, SettingsKey::HomePage, QString());
 }
 
 QString defaultOutputFolder()

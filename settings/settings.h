@@ -31,7 +31,9 @@ public:
     SettingsFile();
 };
 
-// Every setting with its type and its default.
+// Every setting with its type, its range and its default. A stored value of
+// another kind (a list where a text belongs, a text where a number belongs),
+// out of its key's range or unreadable reads as that key's default.
 class AppSettings {
 public:
     // The output folder; <Documents>/Velt TS Converter/output when unset.

@@ -4,13 +4,18 @@
 #include "shell/mainwindow.h"
 #include "shell/singleapplication.h"
 #include "shell/startup.h"
+#include "shell/terminationsignals.h"
 
 int main(int argc, char **argv)
 {
     SingleApplication application(argc, argv, QStringLiteral("some unique key string"));
     if (application.isRunning()) {
-        application.sendMessage(QStringLiteral("message from other instance."));
-        return 0;
+        if (application.sendMessage(QStringLiteral("message from other instance.")))
+            return 0;
+        if (!application.runAlone()) {
+            reportUnansweredInstance(application.runningInstancePid());
+            return 1;
+        }
     }
     registerFontSubstitutions();
     removeUpdateDownload();
@@ -21,6 +26,8 @@ int main(int argc, char **argv)
 
     MainWindow window;
     QObject::connect(&application, &SingleApplication::messageAvailable, &window, &MainWindow::receiveMessage);
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window, &MainWindow::closeConfirmed);
     window.show();
     return application.exec();
 }

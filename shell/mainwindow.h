@@ -113,6 +113,10 @@ public slots:
     void showMaximized();
     // ---- Single instance (mainwindow.cpp): a second start knocked ----
     void receiveMessage(const QString &message);
+    // A close the user confirmed, without asking (a logout or shutdown cannot
+    // answer): the encoder is ended, its partial file and tmp/ emptied, and
+    // the event loop ends with 0.
+    void closeConfirmed();
 
 protected:
     // ---- Window chrome (mainwindow_chrome.cpp) ----

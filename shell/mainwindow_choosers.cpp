@@ -101,8 +101,7 @@ void MainWindow::refreshRecentProfile()
 {
     reloadProfileLists();
     const QList<ComboBox *> choosers = profileChoosers();
-    ProfileListFile file(profilesFolder() + QStringLiteral("recentused.xml"), QStringLiteral("recentused"),
-                         GroupKey::Recent);
+    ProfileListFile file = recentListFile(profilesFolder());
     if (file.read() != ProfileListFile::ReadResult::Read)
         return;
     const QList<ProfileListEntry> newest = file.entries(1);

@@ -9,6 +9,7 @@
 #include "ui_MainWindowForm.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 // The title row's close button and File > Exit.
@@ -57,4 +58,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     mainPreview->tearDown();
     removeFolderTree(temporaryJobFolder());
     event->accept();
+}
+
+void MainWindow::closeConfirmed()
+{
+    stopConversion();
+    mainPreview->tearDown();
+    removeFolderTree(temporaryJobFolder());
+    QCoreApplication::exit(0);
 }

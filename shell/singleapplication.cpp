@@ -1,14 +1,18 @@
 #include "singleapplication.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
 
 namespace {
 constexpr int pollIntervalMs = 1000;
+constexpr int answerCheckMs = 50;
 constexpr qint64 longestMessage = 64 * 1024;
 
 // One name per key, usable as a file name, in a folder only this user can reach.
@@ -26,15 +30,12 @@ SingleApplication::SingleApplication(int &argc, char **argv, const QString &key)
 {
     const QString baseName = instanceBaseName(key);
     messageFile = baseName + ".message";
-    instanceLock = std::make_unique<QLockFile>(baseName + ".lock");
+    instanceLock = std::make_unique<QLockFile>(lockFileName(key));
     // The lock lasts as long as its owner lives, however long that is.
     instanceLock->setStaleLockTime(0);
-    if (instanceLock->tryLock(0)) {
-        QFile::remove(messageFile);  // left by an instance that was killed
-        connect(&pollTimer, &QTimer::timeout, this, &SingleApplication::checkForMessage);
-        pollTimer.start(pollIntervalMs);
+    connect(&pollTimer, &QTimer::timeout, this, &SingleApplication::checkForMessage);
+    if (takeLock())
         return;
-    }
     if (instanceLock->error() == QLockFile::LockFailedError) {
         alreadyRunning = true;
         return;
@@ -44,12 +45,52 @@ SingleApplication::SingleApplication(int &argc, char **argv, const QString &key)
 
 SingleApplication::~SingleApplication() = default;
 
+QString SingleApplication::lockFileName(const QString &key)
+{
+    return instanceBaseName(key) + ".lock";
+}
+
+// Takes the lock, also over a stale one, and starts polling for messages.
+bool SingleApplication::takeLock()
+{
+    bool locked = instanceLock->tryLock(0);
+    if (!locked && instanceLock->error() == QLockFile::LockFailedError && lockOwnerIsGone())
+        locked = instanceLock->removeStaleLockFile() && instanceLock->tryLock(0);
+    if (!locked)
+        return false;
+    alreadyRunning = false;
+    QFile::remove(messageFile); // left by an instance that was killed
+    pollTimer.start(pollIntervalMs);
+    return true;
+}
+
+// The lock file's own check ends a lock of a dead process of this machine; an
+// owner it cannot read at all (an empty or damaged file) or one of another
+// machine (the runtime folder is this machine's) holds nothing either.
+bool SingleApplication::lockOwnerIsGone() const
+{
+    qint64 pid = 0;
+    QString hostName;
+    QString application;
+    if (!instanceLock->getLockInfo(&pid, &hostName, &application) || pid <= 0)
+        return true;
+    return !hostName.isEmpty() && hostName != QSysInfo::machineHostName();
+}
+
 bool SingleApplication::isRunning() const
 {
     return alreadyRunning;
 }
 
-bool SingleApplication::sendMessage(const QString &message)
+qint64 SingleApplication::runningInstancePid() const
+{
+    qint64 pid = 0;
+    QString hostName;
+    QString application;
+    return instanceLock->getLockInfo(&pid, &hostName, &application) ? pid : 0;
+}
+
+bool SingleApplication::sendMessage(const QString &message, int answerMs)
 {
     if (!alreadyRunning)
         return false;
@@ -57,10 +98,26 @@ bool SingleApplication::sendMessage(const QString &message)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(message.toUtf8().left(longestMessage));
-    return file.commit();
+    if (!file.commit())
+        return false;
+    const QDeadlineTimer deadline(answerMs);
+    while (QFile::exists(messageFile)) {
+        if (deadline.hasExpired()) {
+            QFile::remove(messageFile);
+            return false;
+        }
+        QThread::msleep(answerCheckMs);
+    }
+    return true;
 }
 
-// Announces a message left since the last poll and clears it.
+bool SingleApplication::runAlone()
+{
+    return !alreadyRunning || takeLock();
+}
+
+// Announces a message left since the last poll and clears it, which tells its
+// sender it was taken.
 void SingleApplication::checkForMessage()
 {
     QFile file(messageFile);

@@ -160,6 +160,16 @@ void waitMs(int milliseconds)
     }
 }
 
+void reportUnansweredInstance(qint64 pid)
+{
+    const QString text = QObject::tr("Velt TS Converter is running already (process %1) but does not answer. "
+                                     "Close or end it, then start the converter again.")
+                             .arg(pid);
+    qCritical().noquote() << text;
+    if (displayAvailable())
+        QMessageBox(QMessageBox::Warning, QObject::tr("Error"), text, QMessageBox::Ok).exec();
+}
+
 void showMissingFilesError(const QString &item)
 {
     QMessageBox box(QMessageBox::Warning, QObject::tr("Error"),

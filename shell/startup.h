@@ -27,6 +27,10 @@ int checkRequiredFiles();
 // Waits 'milliseconds' while keeping the interface alive.
 void waitMs(int milliseconds);
 
+// Says, on the error output and where a display shows it in a box, that the
+// running instance 'pid' did not take a second start's message.
+void reportUnansweredInstance(qint64 pid);
+
 // The warning box of a missing installation item, naming it.
 void showMissingFilesError(const QString &item);
 

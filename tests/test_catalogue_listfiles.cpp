@@ -4,6 +4,7 @@
 // cannot be written.
 #include "catalogue/combobox.h"
 #include "catalogue/model.h"
+#include "catalogue/profilelistfile.h"
 #include "catalogue/profileroles.h"
 #include "cataloguefixture.h"
 
@@ -155,6 +156,62 @@ private slots:
         QCOMPARE(entryTexts(made->catalogueModel()->entries(GroupKey::Recent)).first(), QString("WAV Audio-WaveForm Audio"));
         QCOMPARE(made->currentText(), QString("WAV Audio-WaveForm Audio"));
         QCOMPARE(announced.size(), 2);
+    }
+
+    // A list grown huge (200,000 entries, 40 MB) is read only as far as it is
+    // kept: the chooser comes up with its eight, and the next pick writes the
+    // bounded list back; the user-defined list likewise with its own bound.
+    void hugeListsAreReadOnlyAsFarAsKept()
+    {
+        QByteArray entries;
+        entries.reserve(40 * 1024 * 1024);
+        for (int number = 1; number <= 200000; ++number)
+            entries += entryElement(QString("P%1").arg(number)).toUtf8() + "\n";
+        for (const QString &path : {recentPath(), definedPath()}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(listFile(path == recentPath() ? "UNI_REC" : "User Defined", "\n").toUtf8().replace("\n</list>", "\n" + entries + "</list>"));
+        }
+        const auto made = chooser();
+        QCOMPARE(entryTexts(made->catalogueModel()->entries(GroupKey::Recent)), numbered(8));
+        QCOMPARE(made->catalogueModel()->entries(GroupKey::UserDefined).size(), 1000);
+        QCOMPARE(fileEntries(recentPath()), numbered(8));
+
+        pick(*made, "WAV Audio-WaveForm Audio");
+        QCOMPARE(fileEntries(recentPath()), QStringList{"WAV Audio-WaveForm Audio"} + numbered(8));
+        QVERIFY(made->updatedefined("Mine"));
+        QCOMPARE(fileEntries(definedPath()).size(), 1001);
+        QCOMPARE(fileEntries(definedPath()).first(), QString("Mine"));
+    }
+
+    // A list declared ISO-8859-1 is read in it and written back in it, so a
+    // second read finds the same texts; a text it cannot hold turns the file
+    // into UTF-8, declared so.
+    void declaredEncodingIsKept()
+    {
+        const QByteArray latin1 = QString("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<list unique=\"UNI_REC\">"
+                                          + entryElement("Vidéo-Qualité") + "</list>\n").toLatin1();
+        QFile file(recentPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(latin1);
+        file.close();
+        const auto made = chooser();
+        QCOMPARE(made->currentText(), QString("Vidéo-Qualité"));
+        pick(*made, "WAV Audio-WaveForm Audio");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        file.close();
+        QVERIFY2(written.contains("encoding=\"ISO-8859-1\""), written.constData());
+        QVERIFY(written.contains(QString("Vidéo-Qualité").toLatin1()));
+        ProfileListFile reread = recentListFile(folder->path() + "/profiles/");
+        QCOMPARE(reread.read(), ProfileListFile::ReadResult::Read);
+        QCOMPARE(reread.entries().value(1).text, QString("Vidéo-Qualité"));
+
+        reread.prepend({"日本語", "", "", "x.format.xml"});
+        QVERIFY(reread.write());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QCOMPARE(fileEntries(recentPath()), QStringList({"日本語", "WAV Audio-WaveForm Audio", "Vidéo-Qualité"}));
     }
 
     // An empty file loads nothing and stays as it is; a broken one is set

@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QMessageBox>
 #include <QStandardItemModel>
+#include <QRegularExpression>
 #include <QTest>
 #include <unistd.h>
 
@@ -219,6 +220,26 @@ private slots:
         german.setLanguage("de");
         QCOMPARE(boxes.texts.size(), 1);
         QCOMPARE(german.rowCount(), model.rowCount());
+    }
+
+    // Every profile file broken: one box of a size that fits a screen, with
+    // the count and the first few names; the error output names them all.
+    void manyUnreadableFilesAreSaidOnce()
+    {
+        CatalogueFolder folder;
+        folder.writeTemplate(templateGroup("video", {"en=Video"}));
+        for (int number = 10; number < 50; ++number)
+            folder.writeProfileFile(QString("p%1.format.xml").arg(number), "<profile><name>Broken</profile>");
+        for (int number = 10; number < 50; ++number)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString("p%1\\.format\\.xml").arg(number)));
+        WarningBoxes boxes;
+        Model model;
+        model.setLanguage("en");
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString text = boxes.texts.first();
+        QVERIFY2(text.contains("40 profile files could not be read"), qPrintable(text));
+        QCOMPARE(text.count(".format.xml"), 3);
+        QVERIFY(text.contains("p10.format.xml") && !text.contains("p13.format.xml"));
     }
 
     void addingAndRemoving()

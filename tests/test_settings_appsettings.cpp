@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QFile>
+#include <QHash>
 #include <QTest>
+#include <functional>
 
 class AppSettingsTest : public QObject {
     Q_OBJECT
@@ -80,21 +83,67 @@ private slots:
         QVERIFY2(text.contains("[config]") && text.contains("down=1"), qPrintable(text));
     }
 
-    // Values edited by hand into something else.
-    void valuesOfTheWrongKind()
+    // Values edited by hand, or by another program, into something else: each
+    // key reads as its default. Written as raw lines, as a text editor leaves them.
+    void damagedValuesTakeTheDefault_data()
     {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QVariant>("expected");
+        const QString output = QDir::toNativeSeparators(defaultOutputFolder());
+        QTest::newRow("down beyond 32 bits") << QByteArray("down=4294967297") << "down" << QVariant(0);
+        QTest::newRow("down 2") << QByteArray("down=2") << "down" << QVariant(0);
+        QTest::newRow("down negative") << QByteArray("down=-1") << "down" << QVariant(0);
+        QTest::newRow("down fraction") << QByteArray("down=1.0") << "down" << QVariant(0);
+        QTest::newRow("down text") << QByteArray("down=yes") << "down" << QVariant(0);
+        QTest::newRow("down list") << QByteArray("down=1, 1") << "down" << QVariant(0);
+        QTest::newRow("down kept") << QByteArray("down= 1 ") << "down" << QVariant(1);
+        QTest::newRow("language 5") << QByteArray("Language=5") << "Language" << QVariant(0);
+        QTest::newRow("language beyond 32 bits") << QByteArray("Language=4294967298") << "Language" << QVariant(0);
+        QTest::newRow("language text") << QByteArray("Language=deutsch") << "Language" << QVariant(0);
+        QTest::newRow("language kept") << QByteArray("Language=4") << "Language" << QVariant(4);
+        QTest::newRow("update1 text") << QByteArray("update1=maybe") << "update1" << QVariant(true);
+        QTest::newRow("update1 off") << QByteArray("update1=false") << "update1" << QVariant(false);
+        QTest::newRow("update2 3") << QByteArray("update2=3") << "update2" << QVariant(1);
+        QTest::newRow("update2 text") << QByteArray("update2=daily") << "update2" << QVariant(1);
+        QTest::newRow("data 400") << QByteArray("data=400") << "data" << QVariant(-1);
+        QTest::newRow("data 0") << QByteArray("data=0") << "data" << QVariant(-1);
+        QTest::newRow("data text") << QByteArray("data=monday") << "data" << QVariant(-1);
+        QTest::newRow("Output list") << QByteArray("Output=/a, /b") << "Output" << QVariant(output);
+        QTest::newRow("Output empty") << QByteArray("Output=") << "Output" << QVariant(output);
+        QTest::newRow("Output byte array") << QByteArray("Output=@ByteArray(/x)") << "Output" << QVariant(output);
+        QTest::newRow("Output point") << QByteArray("Output=@Point(1 2)") << "Output" << QVariant(output);
+        QTest::newRow("updateHost list") << QByteArray("updateHost=a, b") << "updateHost" << QVariant(QString());
+    }
+
+    void damagedValuesTakeTheDefault()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, setting);
+        QFETCH(QVariant, expected);
+        // A folder per row: the settings cache knows a file by its path, size and time.
+        const QTemporaryDir rowFolder;
+        QDir::setCurrent(rowFolder.path());
         {
-            SettingsFile file;
-            file.setValue(SettingsKey::Language, "deutsch");
-            file.setValue(SettingsKey::AfterBatch, 2);
-            file.setValue(SettingsKey::LastUpdateDay, 400);
+            QFile file(settingsFileName());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[config]\n" + line + "\n");
         }
         const AppSettings settings;
-        QCOMPARE(settings.language(), 0);
-        QVERIFY(!settings.shutsDownAfterBatch());
-        QCOMPARE(settings.lastUpdateDay(), std::nullopt);
-        SettingsFile().setValue(SettingsKey::LastUpdateDay, "monday");
-        QCOMPARE(AppSettings().lastUpdateDay(), std::nullopt);
+        const QHash<QString, std::function<QVariant()>> readers = {
+            {"down", [&] { return QVariant(settings.afterBatch()); }},
+            {"Language", [&] { return QVariant(settings.language()); }},
+            {"update1", [&] { return QVariant(settings.updateEnabled()); }},
+            {"update2", [&] { return QVariant(settings.updateCycle()); }},
+            {"data", [&] { return QVariant(settings.lastUpdateDay().value_or(-1)); }},
+            {"Output", [&] { return QVariant(settings.outputFolder()); }},
+            {"updateHost", [&] { return QVariant(settings.updateHost()); }},
+        };
+        QCOMPARE(readers.value(setting)(), expected);
+        if (setting == "down")
+            QCOMPARE(settings.shutsDownAfterBatch(), expected.toInt() == 1);
+        if (setting == "update2")
+            QCOMPARE(settings.hasUpdateCycle(), false);
     }
 
 private:

@@ -163,15 +163,16 @@ private slots:
 
     void countdownAfterABatchRunsTheShutdownAction_data()
     {
-        QTest::addColumn<int>("afterBatch");
+        QTest::addColumn<QString>("afterBatch");
         QTest::addColumn<int>("shutdowns");
-        QTest::newRow("shut down") << 1 << 1;
-        QTest::newRow("do nothing") << 0 << 0;
+        QTest::newRow("shut down") << "1" << 1;
+        QTest::newRow("do nothing") << "0" << 0;
+        QTest::newRow("out of range, 1 in its low 32 bits") << "4294967297" << 0;
     }
 
     void countdownAfterABatchRunsTheShutdownAction()
     {
-        QFETCH(int, afterBatch);
+        QFETCH(QString, afterBatch);
         QFETCH(int, shutdowns);
         SettingsFile().setValue(SettingsKey::AfterBatch, afterBatch);
         int calls = 0;

@@ -77,8 +77,7 @@ QString catalogueName(const QString &fileName, const QString &language = "en")
 
 ProfileListFile listFile(const QString &fileName)
 {
-    const QString root = fileName.section('.', 0, 0);
-    ProfileListFile file(profilesFolder() + fileName, root, root == "recentused" ? "UNI_REC" : "User Defined");
+    ProfileListFile file = fileName == "recentused.xml" ? recentListFile(profilesFolder()) : definedListFile(profilesFolder());
     file.read();
     return file;
 }

@@ -1,18 +1,24 @@
 // One instance per user: a second start hands its message to the first and ends;
-// a first instance that was killed does not keep later starts from running.
+// a lock that a killed instance, a damaged disk or another machine left does
+// not keep later starts from running, and an instance that does not answer is said.
 // The test runs this very executable again as the instances (SINGLE_INSTANCE_ROLE).
 #include "shell/singleapplication.h"
 #include "deadline.h"
 
+#include <QFile>
 #include <QProcess>
-#include <QUuid>
+#include <QSysInfo>
 #include <QTest>
+#include <QUuid>
 #include <cstdio>
+#include <csignal>
 
 namespace {
 const char roleVariable[] = "SINGLE_INSTANCE_ROLE";
 const char keyVariable[] = "SINGLE_INSTANCE_KEY";
+const char answerVariable[] = "SINGLE_INSTANCE_ANSWER_MS";
 constexpr int exitNoInstance = 3;
+constexpr int exitNoAnswer = 4;
 
 void say(const QString &line)
 {
@@ -38,7 +44,10 @@ int runInstance(int argc, char **argv, const QByteArray &role)
     }
     if (!application.isRunning())
         return exitNoInstance;
-    return application.sendMessage(QString::fromUtf8(argv[argc - 1])) ? 0 : 1;
+    const int answerMs = qEnvironmentVariableIsSet(answerVariable) ? qEnvironmentVariableIntValue(answerVariable) : 5000;
+    if (application.sendMessage(QString::fromUtf8(argv[argc - 1]), answerMs))
+        return 0;
+    return application.runAlone() ? exitNoInstance : exitNoAnswer;
 }
 }
 
@@ -91,7 +100,70 @@ private slots:
         QCOMPARE(QString::fromUtf8(next.readAllStandardOutput()).trimmed(), QString("received:hello again"));
     }
 
+    // A lock file nobody holds any longer is taken over; only a live instance
+    // takes the message.
+    void lockFileOfEveryKind_data()
+    {
+        QTest::addColumn<QByteArray>("lock");
+        QTest::addColumn<int>("secondStart");
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("empty") << QByteArray() << exitNoInstance;
+        QTest::newRow("garbage") << QByteArray("\x01\xff not a lock\n\n") << exitNoInstance;
+        QTest::newRow("dead pid") << "DEAD\ntest_shell_singleinstance\n" + host + "\n" << exitNoInstance;
+        QTest::newRow("another machine") << QByteArray("1\ntest_shell_singleinstance\nelsewhere.invalid\n")
+                                         << exitNoInstance;
+        QTest::newRow("live instance") << QByteArray("LIVE") << 0;
+    }
+
+    void lockFileOfEveryKind()
+    {
+        QFETCH(QByteArray, lock);
+        QProcess first;
+        if (lock == "LIVE") {
+            startFirst(first);
+        } else {
+            writeLockFile(lock.replace("DEAD", QByteArray::number(deadPid())));
+        }
+        QTEST(runSecond("knock"), "secondStart");
+        if (lock == "LIVE") {
+            QVERIFY(first.waitForFinished(5000));
+            QCOMPARE(QString::fromUtf8(first.readAllStandardOutput()).trimmed(), QString("received:knock"));
+        }
+    }
+
+    // A running instance that takes no message (here: stopped) is said; the
+    // second start neither hands over nor runs beside it.
+    void unansweringInstanceIsSaid()
+    {
+        QProcess first;
+        startFirst(first);
+        ::kill(pid_t(first.processId()), SIGSTOP);
+        const int secondStart = runSecond("anyone awake?", "1500");
+        ::kill(pid_t(first.processId()), SIGCONT);
+        QCOMPARE(secondStart, exitNoAnswer);
+        first.kill();
+        QVERIFY(first.waitForFinished(5000));
+    }
+
 private:
+    void writeLockFile(const QByteArray &content)
+    {
+        QFile file(SingleApplication::lockFileName(key));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    static qint64 deadPid()
+    {
+        QProcess gone;
+        gone.start("sleep", {"60"});
+        gone.waitForStarted(5000);
+        const qint64 pid = gone.processId();
+        gone.kill();
+        gone.waitForFinished(5000);
+        return pid;
+    }
+
     QProcessEnvironment environmentFor(const QString &role) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -109,12 +181,15 @@ private:
         QCOMPARE(process.readLine().trimmed(), QByteArray("ready"));
     }
 
-    int runSecond(const QString &message)
+    int runSecond(const QString &message, const QString &answerMs = QString())
     {
         QProcess second;
-        second.setProcessEnvironment(environmentFor("second"));
+        QProcessEnvironment environment = environmentFor("second");
+        if (!answerMs.isEmpty())
+            environment.insert(answerVariable, answerMs);
+        second.setProcessEnvironment(environment);
         second.start(QCoreApplication::applicationFilePath(), {message});
-        if (!second.waitForFinished(10000))
+        if (!second.waitForFinished(30000))
             return -1;
         return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
     }

@@ -93,8 +93,8 @@ private slots:
             << on << QVariant(0) << QVariant(366) << QDate(2025, 1, 1) << true << QVariant(0) << QVariant(1);
         QTest::newRow("monthly, 35 days across the new year")
             << on << QVariant(2) << QVariant(350) << QDate(2024, 1, 20) << true << QVariant(2) << QVariant(20);
-        QTest::newRow("hand-edited cycle counts as daily")
-            << on << QVariant(9) << QVariant(100) << QDate(2023, 4, 11) << true << QVariant(9) << QVariant(101);
+        QTest::newRow("hand-edited cycle takes the check's default, daily")
+            << on << QVariant(9) << QVariant(100) << QDate(2023, 4, 11) << true << QVariant(0) << QVariant(101);
         QTest::newRow("hand-edited day beyond the year counts as absent")
             << on << QVariant(0) << QVariant(500) << QDate(2023, 4, 10) << false << QVariant(0) << QVariant(100);
         QTest::newRow("hand-edited day before the year counts as absent")

@@ -4,17 +4,12 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+303"/>
+        <location filename="../../catalogue/combobox.cpp" line="+302"/>
         <source>There is no profile to start from.</source>
         <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilename.cpp" line="+32"/>
-        <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
-        <translation>Ein Profilname darf nicht leer sein, nicht mit „.“ beginnen, weder „/“, „\“ noch Steuerzeichen enthalten und nicht länger als %1 Zeichen sein.</translation>
-    </message>
-    <message>
-        <location filename="../../catalogue/combobox.cpp" line="+8"/>
+        <location line="+8"/>
         <source>A profile file named %1 exists already.</source>
         <translation>Eine Profildatei namens %1 gibt es bereits.</translation>
     </message>
@@ -29,9 +24,14 @@
         <translation>Die Liste der benutzerdefinierten Profile kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilelistfile.cpp" line="+69"/>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+109"/>
         <source>%1 cannot be read and cannot be set aside</source>
         <translation>%1 kann weder gelesen noch beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/profilename.cpp" line="+38"/>
+        <source>A profile name cannot be empty, start or end with &quot;.&quot;, hold &quot;..&quot;, &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
+        <translation>Ein Profilname darf nicht leer sein, nicht mit &quot;.&quot; beginnen oder enden, weder &quot;..&quot;, &quot;/&quot;, &quot;\&quot; noch Steuerzeichen enthalten und nicht länger als %1 Zeichen sein.</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Ausgabedatei</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
+        <location filename="../../shell/mainwindow_close.cpp" line="+41"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Eine Konvertierung läuft. Konvertierung abbrechen und das Programm beenden?</translation>
     </message>
@@ -603,19 +603,29 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Die Datei existiert nicht!</translation>
     </message>
     <message>
-        <location filename="../../catalogue/model.cpp" line="+33"/>
-        <location line="+25"/>
+        <location filename="../../catalogue/model.cpp" line="+34"/>
+        <location line="+39"/>
         <source>Recently Used</source>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location line="-24"/>
-        <location line="+26"/>
+        <location line="-38"/>
+        <location line="+40"/>
         <source>All Profiles</source>
         <translation>Alle Profile</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-24"/>
+        <source>%1 profile files could not be read. The first of them:</source>
+        <translation>%1 Profildateien konnten nicht gelesen werden. Die ersten davon:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The error output lists them all.</source>
+        <translation>Die Fehlerausgabe listet sie alle auf.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
@@ -683,6 +693,12 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     <name>QObject</name>
     <message>
         <location filename="../../shell/startup.cpp" line="+165"/>
+        <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
+        <translation>Velt TS Converter läuft bereits (Prozess %1), antwortet aber nicht. Schließen oder beenden Sie ihn und starten Sie den Converter dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+5"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>

@@ -4,17 +4,12 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+303"/>
+        <location filename="../../catalogue/combobox.cpp" line="+302"/>
         <source>There is no profile to start from.</source>
         <translation>There is no profile to start from.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilename.cpp" line="+32"/>
-        <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
-        <translation>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</translation>
-    </message>
-    <message>
-        <location filename="../../catalogue/combobox.cpp" line="+8"/>
+        <location line="+8"/>
         <source>A profile file named %1 exists already.</source>
         <translation>A profile file named %1 exists already.</translation>
     </message>
@@ -29,9 +24,14 @@
         <translation>The list of user-defined profiles cannot be read.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilelistfile.cpp" line="+69"/>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+109"/>
         <source>%1 cannot be read and cannot be set aside</source>
         <translation>%1 cannot be read and cannot be set aside</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/profilename.cpp" line="+38"/>
+        <source>A profile name cannot be empty, start or end with &quot;.&quot;, hold &quot;..&quot;, &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
+        <translation>A profile name cannot be empty, start or end with &quot;.&quot;, hold &quot;..&quot;, &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@ The preview plays without sound.</translation>
         <translation>Output File</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
+        <location filename="../../shell/mainwindow_close.cpp" line="+41"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>A conversion is running. Stop the conversion and exit?</translation>
     </message>
@@ -603,19 +603,29 @@ The preview plays without sound.</translation>
         <translation>File does not exist!</translation>
     </message>
     <message>
-        <location filename="../../catalogue/model.cpp" line="+33"/>
-        <location line="+25"/>
+        <location filename="../../catalogue/model.cpp" line="+34"/>
+        <location line="+39"/>
         <source>Recently Used</source>
         <translation>Recently Used</translation>
     </message>
     <message>
-        <location line="-24"/>
-        <location line="+26"/>
+        <location line="-38"/>
+        <location line="+40"/>
         <source>All Profiles</source>
         <translation>All Profiles</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-24"/>
+        <source>%1 profile files could not be read. The first of them:</source>
+        <translation>%1 profile files could not be read. The first of them:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The error output lists them all.</source>
+        <translation>The error output lists them all.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
@@ -683,6 +693,12 @@ The preview plays without sound.</translation>
     <name>QObject</name>
     <message>
         <location filename="../../shell/startup.cpp" line="+165"/>
+        <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
+        <translation>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+5"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>

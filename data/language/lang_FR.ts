@@ -4,17 +4,12 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+303"/>
+        <location filename="../../catalogue/combobox.cpp" line="+302"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilename.cpp" line="+32"/>
-        <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
-        <translation>Un nom de profil ne peut pas être vide, commencer par « . », contenir « / », « \ » ou des caractères de contrôle, ni dépasser %1 caractères.</translation>
-    </message>
-    <message>
-        <location filename="../../catalogue/combobox.cpp" line="+8"/>
+        <location line="+8"/>
         <source>A profile file named %1 exists already.</source>
         <translation>Un fichier de profil nommé %1 existe déjà.</translation>
     </message>
@@ -29,9 +24,14 @@
         <translation>La liste des profils définis par l&apos;utilisateur ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilelistfile.cpp" line="+69"/>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+109"/>
         <source>%1 cannot be read and cannot be set aside</source>
         <translation>%1 ne peut être ni lu ni mis de côté</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/profilename.cpp" line="+38"/>
+        <source>A profile name cannot be empty, start or end with &quot;.&quot;, hold &quot;..&quot;, &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
+        <translation>Un nom de profil ne peut pas être vide, commencer ou finir par &quot;.&quot;, contenir &quot;..&quot;, &quot;/&quot;, &quot;\&quot; ou des caractères de contrôle, ni dépasser %1 caractères.</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Fichier de sortie</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
+        <location filename="../../shell/mainwindow_close.cpp" line="+41"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Une conversion est en cours. Arrêter la conversion et quitter ?</translation>
     </message>
@@ -603,19 +603,29 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Le fichier n&apos;existe pas !</translation>
     </message>
     <message>
-        <location filename="../../catalogue/model.cpp" line="+33"/>
-        <location line="+25"/>
+        <location filename="../../catalogue/model.cpp" line="+34"/>
+        <location line="+39"/>
         <source>Recently Used</source>
         <translation>Utilisés récemment</translation>
     </message>
     <message>
-        <location line="-24"/>
-        <location line="+26"/>
+        <location line="-38"/>
+        <location line="+40"/>
         <source>All Profiles</source>
         <translation>Tous les profils</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-24"/>
+        <source>%1 profile files could not be read. The first of them:</source>
+        <translation>%1 fichiers de profil n’ont pas pu être lus. Les premiers d’entre eux :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The error output lists them all.</source>
+        <translation>La sortie d’erreur les liste tous.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
@@ -683,6 +693,12 @@ L’aperçu sera lu sans le son.</translation>
     <name>QObject</name>
     <message>
         <location filename="../../shell/startup.cpp" line="+165"/>
+        <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
+        <translation>Velt TS Converter est déjà en cours d’exécution (processus %1) mais ne répond pas. Fermez-le ou arrêtez-le, puis relancez le convertisseur.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+5"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>

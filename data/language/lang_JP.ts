@@ -4,17 +4,12 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+303"/>
+        <location filename="../../catalogue/combobox.cpp" line="+302"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilename.cpp" line="+32"/>
-        <source>A profile name cannot be empty, start with &quot;.&quot;, hold &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
-        <translation>プロファイル名は空にできず、「.」で始めることも、「/」「\」や制御文字を含めることも、%1 文字を超えることもできません。</translation>
-    </message>
-    <message>
-        <location filename="../../catalogue/combobox.cpp" line="+8"/>
+        <location line="+8"/>
         <source>A profile file named %1 exists already.</source>
         <translation>%1 という名前のプロファイルファイルは既に存在します。</translation>
     </message>
@@ -29,9 +24,14 @@
         <translation>ユーザー定義プロファイルの一覧を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilelistfile.cpp" line="+69"/>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+109"/>
         <source>%1 cannot be read and cannot be set aside</source>
         <translation>%1 は読み込めず、退避することもできません</translation>
+    </message>
+    <message>
+        <location filename="../../catalogue/profilename.cpp" line="+38"/>
+        <source>A profile name cannot be empty, start or end with &quot;.&quot;, hold &quot;..&quot;, &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
+        <translation>プロファイル名は空にできず、&quot;.&quot; で始まったり終わったりできず、&quot;..&quot;、&quot;/&quot;、&quot;\&quot;、制御文字を含めることも、%1 文字を超えることもできません。</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@ The preview plays without sound.</source>
         <translation>出力ファイル</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+40"/>
+        <location filename="../../shell/mainwindow_close.cpp" line="+41"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>変換を実行中です。変換を中止して終了しますか？</translation>
     </message>
@@ -603,19 +603,29 @@ The preview plays without sound.</source>
         <translation>ファイルが存在しません。</translation>
     </message>
     <message>
-        <location filename="../../catalogue/model.cpp" line="+33"/>
-        <location line="+25"/>
+        <location filename="../../catalogue/model.cpp" line="+34"/>
+        <location line="+39"/>
         <source>Recently Used</source>
         <translation>最近使用したもの</translation>
     </message>
     <message>
-        <location line="-24"/>
-        <location line="+26"/>
+        <location line="-38"/>
+        <location line="+40"/>
         <source>All Profiles</source>
         <translation>すべてのプロファイル</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-24"/>
+        <source>%1 profile files could not be read. The first of them:</source>
+        <translation>%1 個のプロファイルファイルを読み込めませんでした。最初のもの:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The error output lists them all.</source>
+        <translation>すべての一覧はエラー出力にあります。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
@@ -683,6 +693,12 @@ The preview plays without sound.</source>
     <name>QObject</name>
     <message>
         <location filename="../../shell/startup.cpp" line="+165"/>
+        <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
+        <translation>Velt TS Converter は既に実行中ですが (プロセス %1)、応答しません。終了または強制終了してから、コンバーターを再起動してください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+5"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
