@@ -74,8 +74,7 @@ NewJobProfile MainWindow::newJobProfile() const
 {
     NewJobProfile found;
     const ComboBox *chooser = shownChooser();
-    ProfileListFile file(profilesFolder() + QStringLiteral("recentused.xml"), QStringLiteral("recentused"),
-                         GroupKey::Recent);
+    ProfileListFile file = recentListFile(profilesFolder());
     if (file.read() == ProfileListFile::ReadResult::Read && !file.entries(1).isEmpty()) {
         const ProfileListEntry entry = file.entries(1).first();
         for (const QString &fileName : {entry.profileFile, chooser->getxmlfile(entry.text)}) {

@@ -134,7 +134,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, fileName);
         const QString profiles = copyShippedProfiles(*programFolder);
-        ProfileListFile recent(profiles + "/recentused.xml", "recentused", GroupKey::Recent);
+        ProfileListFile recent = recentListFile(profiles + "/");
         recent.prepend({name, "mp3.png", "", fileName});
         QVERIFY(recent.write());
 
