@@ -472,7 +472,7 @@ private slots:
         QTest::newRow("x264: preset, profile, capped rates, sound within")
             << QStringList{"-b:v", "2000k", "-vcodec", "libx264", "-fpre", "x264/ipod.ffpreset", "-acodec", "aac",
                            "-ar", "96000", "-b:a", "256k", "-ac", "6"}
-            << "-b:v 1500k -vcodec libx264 -acodec aac -ar 48000 -b:a 160k -ac 2 -r 30000/1001 -preset superfast "
+            << "-b:v 1350k -vcodec libx264 -acodec aac -ar 48000 -b:a 160k -ac 2 -r 30000/1001 -preset superfast "
                "-profile:v baseline -maxrate 1500k -bufsize 1500k";
         QTest::newRow("other codecs: no x264 options; missing sound values set")
             << QStringList{"-b:v", "800k", "-vcodec", "wmv2", "-fpre", "x264/xbox360.ffpreset", "-acodec", "wmav2"}

@@ -85,7 +85,9 @@ void fitPicture(const Limits &limits, std::vector<std::string> &arguments)
             setOption(arguments, "-profile:v", limits.h264Profile);
     }
     if (limits.videoKilobits) {
-        capOption(arguments, "-b:v", *limits.videoKilobits, "k");
+        // The device's figure is a peak: the average aims a tenth below it, so
+        // that the rate control's overshoot on a short clip stays within it.
+        capOption(arguments, "-b:v", *limits.videoKilobits * 9 / 10, "k");
         const std::string largest = std::to_string(*limits.videoKilobits) + "k";
         setOption(arguments, "-maxrate", largest);
         setOption(arguments, "-bufsize", largest);
