@@ -16,10 +16,11 @@ bool PendingOutput::begin(const QString &path)
     discard();
     const QFileInfo target(path);
     const QString suffix = target.suffix().isEmpty() ? QString() : '.' + target.suffix();
-    const QString stem = target.path() + "/." + target.completeBaseName() + ".converting-";
     // A new file only, with the permissions any new file gets: it becomes the output.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        QFile file(stem + QString::number(QRandomGenerator::global()->generate(), 36) + suffix);
+        const QString tail = ".converting-" + QString::number(QRandomGenerator::global()->generate(), 36) + suffix;
+        const QString stem = stemWithinNameLimit(target.completeBaseName(), 1 + tail.toUtf8().size());
+        QFile file(target.path() + "/." + stem + tail);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             finalPath = path;
             temporary = file.fileName();

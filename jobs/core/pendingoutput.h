@@ -11,7 +11,8 @@ public:
     ~PendingOutput();
 
     // Makes an empty file of a fresh name beside 'finalPath', with its
-    // extension (the encoder picks the format by it). False when the folder
+    // extension (the encoder picks the format by it), its stem shortened so that
+    // the name fits the file system's limit. False when the folder
     // takes no new file.
     bool begin(const QString &finalPath);
     bool isActive() const { return !temporary.isEmpty(); }
