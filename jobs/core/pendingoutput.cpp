@@ -1,10 +1,13 @@
 #include "pendingoutput.h"
 
 #include "outputnames.h"
+#include "partialoutputrecord.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#include <utility>
 
 PendingOutput::~PendingOutput()
 {
@@ -24,6 +27,8 @@ bool PendingOutput::begin(const QString &path)
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             finalPath = path;
             temporary = file.fileName();
+            if (!recordFolder.isEmpty())
+                record = recordPartialOutput(recordFolder, temporary);
             return true;
         }
     }
@@ -44,7 +49,7 @@ QString PendingOutput::commit()
             break;
         }
     }
-    temporary.clear();
+    forgetTemporary();
     return written;
 }
 
@@ -53,5 +58,12 @@ void PendingOutput::discard()
     if (!isActive())
         return;
     QFile::remove(temporary);
+    forgetTemporary();
+}
+
+void PendingOutput::forgetTemporary()
+{
     temporary.clear();
+    if (!record.isEmpty())
+        QFile::remove(std::exchange(record, QString()));
 }

@@ -15,6 +15,8 @@ public:
     // the name fits the file system's limit. False when the folder
     // takes no new file.
     bool begin(const QString &finalPath);
+    // Keeps a record of each partial file in 'folder' while it exists (none when "").
+    void keepRecordsIn(const QString &folder) { recordFolder = folder; }
     bool isActive() const { return !temporary.isEmpty(); }
     QString temporaryPath() const { return temporary; }
 
@@ -26,6 +28,10 @@ public:
     void discard();
 
 private:
+    void forgetTemporary();
+
+    QString recordFolder;
+    QString record;
     QString finalPath;
     QString temporary;
 };
