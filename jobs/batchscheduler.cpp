@@ -4,6 +4,7 @@
 #include "jobitem.h"
 #include "jobrow.h"
 #include "jobs/core/commandassembly.h"
+#include "jobs/core/partialoutputrecord.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -184,6 +185,7 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
     // listed: the job then writes to a free name instead.
     keepOutputNameApart(list, item);
     QStringList command = commandFor(item);
+    output.keepRecordsIn(partialOutputRecordFolder(encoder.programFolder()));
     if (output.begin(command.last()))
         command.last() = output.temporaryPath();
     emit commandStarted(command);

@@ -1,5 +1,7 @@
 // The converter's entry point: one instance per user, the installation check
-// behind the splash, the skin, a clean working folder, then the main window.
+// behind the splash, the skin, a clean working folder (and no partial output a
+// run that is gone left behind), then the main window.
+#include "jobs/core/partialoutputrecord.h"
 #include "jobs/core/temporaryjobfiles.h"
 #include "shell/mainwindow.h"
 #include "shell/singleapplication.h"
@@ -23,6 +25,7 @@ int main(int argc, char **argv)
         return 1;
     setSkin(application, QStringLiteral("skin.qss"));
     removeFolderTree(temporaryJobFolder());
+    removeAbandonedPartialOutputs(partialOutputRecordFolder());
 
     MainWindow window;
     QObject::connect(&application, &SingleApplication::messageAvailable, &window, &MainWindow::receiveMessage);

@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 // ffmpeg lacks the colour filter of the chain; everything else it takes as it stands.
@@ -229,6 +231,47 @@ private slots:
             QVERIFY(fresh.open(QIODevice::WriteOnly));
             QCOMPARE(QFile::permissions(out.filePath("mine0.mp4")), fresh.permissions());
         }
+    }
+
+    // A source of a 250-byte name: the hidden name the encoder writes under
+    // would pass the file system's limit unless shortened. The job converts
+    // under a name within the limit; stopped or killed, it leaves nothing.
+    void longSourceNameConvertsOrLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("finished") << "finished";
+        QTest::newRow("stopped") << "stopped";
+        QTest::newRow("encoder killed") << "error";
+    }
+    void longSourceNameConvertsOrLeavesNothing()
+    {
+        QFETCH(QString, end);
+        const QString stem = QString(246, 's');
+        const QString source = outputs->filePath(stem + ".mp4");
+        const bool finishes = end == "finished";
+        QVERIFY(QFile::copy(finishes ? mediaPath("h264_aac.mp4") : longMedia.filePath("minute.mp4"), source));
+        QVERIFY(QDir(outputs->path()).mkdir("out"));
+        QTreeWidgetItem *job = addJob(finishes ? QStringList() : QStringList{"-re"}, source, "out/" + stem + ".avi");
+        QSignalSpy output(scheduler, &BatchScheduler::encoderOutput);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        if (end == "stopped") {
+            QTRY_VERIFY_WITH_TIMEOUT(output.size() > 2, deadlineMs);
+            scheduler->stop();
+        } else if (end == "error") {
+            QTRY_VERIFY_WITH_TIMEOUT(output.size() > 2, deadlineMs);
+            QVERIFY(::kill(pid_t(scheduler->encoderPid()), SIGKILL) == 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), deadlineMs);
+        QCOMPARE(stateOf(job), end);
+
+        const QStringList left = QDir(outputs->filePath("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (!finishes) {
+            QCOMPARE(left, QStringList());
+            return;
+        }
+        QCOMPARE(left, QStringList{stem + ".avi"});
+        QVERIFY(ffprobeReport(JobRow(job).outputPath()).contains("codec_name=mpeg4"));
     }
 
     // A clean exit short of the job's length is no success; the file stays for the user.

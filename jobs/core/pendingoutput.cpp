@@ -1,10 +1,13 @@
 #include "pendingoutput.h"
 
 #include "outputnames.h"
+#include "partialoutputrecord.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#include <utility>
 
 PendingOutput::~PendingOutput()
 {
@@ -16,13 +19,16 @@ bool PendingOutput::begin(const QString &path)
     discard();
     const QFileInfo target(path);
     const QString suffix = target.suffix().isEmpty() ? QString() : '.' + target.suffix();
-    const QString stem = target.path() + "/." + target.completeBaseName() + ".converting-";
     // A new file only, with the permissions any new file gets: it becomes the output.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        QFile file(stem + QString::number(QRandomGenerator::global()->generate(), 36) + suffix);
+        const QString tail = ".converting-" + QString::number(QRandomGenerator::global()->generate(), 36) + suffix;
+        const QString stem = stemWithinNameLimit(target.completeBaseName(), 1 + tail.toUtf8().size());
+        QFile file(target.path() + "/." + stem + tail);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             finalPath = path;
             temporary = file.fileName();
+            if (!recordFolder.isEmpty())
+                record = recordPartialOutput(recordFolder, temporary);
             return true;
         }
     }
@@ -43,7 +49,7 @@ QString PendingOutput::commit()
             break;
         }
     }
-    temporary.clear();
+    forgetTemporary();
     return written;
 }
 
@@ -52,5 +58,12 @@ void PendingOutput::discard()
     if (!isActive())
         return;
     QFile::remove(temporary);
+    forgetTemporary();
+}
+
+void PendingOutput::forgetTemporary()
+{
     temporary.clear();
+    if (!record.isEmpty())
+        QFile::remove(std::exchange(record, QString()));
 }

@@ -11,9 +11,12 @@ public:
     ~PendingOutput();
 
     // Makes an empty file of a fresh name beside 'finalPath', with its
-    // extension (the encoder picks the format by it). False when the folder
+    // extension (the encoder picks the format by it), its stem shortened so that
+    // the name fits the file system's limit. False when the folder
     // takes no new file.
     bool begin(const QString &finalPath);
+    // Keeps a record of each partial file in 'folder' while it exists (none when "").
+    void keepRecordsIn(const QString &folder) { recordFolder = folder; }
     bool isActive() const { return !temporary.isEmpty(); }
     QString temporaryPath() const { return temporary; }
 
@@ -25,6 +28,10 @@ public:
     void discard();
 
 private:
+    void forgetTemporary();
+
+    QString recordFolder;
+    QString record;
     QString finalPath;
     QString temporary;
 };

@@ -17,7 +17,7 @@ ScratchProgramFolder::ScratchProgramFolder()
     : previousDirectory(QDir::currentPath())
 {
     const QDir built(builtProgramFolder());
-    const QStringList keepPrivate = {"zozidezor.ini", "tmp", "profiles"};
+    const QStringList keepPrivate = {"zozidezor.ini", "tmp", "profiles", "partial"};
     for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         if (!keepPrivate.contains(entry))
             QFile::link(built.filePath(entry), folder.filePath(entry));

@@ -1,0 +1,80 @@
+// Output names beside long source names: the hidden name the encoder writes
+// under and the final name it takes both stay within the file system's limit of
+// 255 bytes of UTF-8, whole characters only, and never replace one another.
+#include "jobs/core/outputnames.h"
+#include "jobs/core/pendingoutput.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A name the file system takes: within the limit, and every character whole
+// (a cut surrogate pair or sequence does not survive the round trip).
+bool isWholeNameWithinLimit(const QString &name)
+{
+    const QByteArray bytes = name.toUtf8();
+    return bytes.size() <= 255 && QString::fromUtf8(bytes) == name && !name.contains(QChar::ReplacementCharacter);
+}
+
+} // namespace
+
+class OutputNamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesStayWithinTheLimit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << "clip.mp4";
+        QTest::newRow("250 bytes") << QString(246, 'a') + ".mp4";
+        QTest::newRow("255 bytes") << QString(251, 'a') + ".mp4";
+        QTest::newRow("two-byte letters") << QString(130, QChar(0xe9)) + ".mkv";
+        QTest::newRow("three-byte letters") << QString(85, QChar(0x65e5)) + ".mp4";
+        QTest::newRow("four-byte letters after one byte") << "a" + QString::fromUtf8("\xf0\x9f\x98\x80").repeated(63) + ".mp4";
+        QTest::newRow("no extension") << QString(260, 'b');
+    }
+    void namesStayWithinTheLimit()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const QString extension = name.contains('.') ? name.mid(name.lastIndexOf('.')) : QString();
+        const QString stem = name.left(name.size() - extension.size());
+
+        // Three jobs of the same output name, one after another: each writes
+        // under a hidden name and ends under a name of its own.
+        QStringList finalNames;
+        for (int job = 0; job < 3; ++job) {
+            PendingOutput output;
+            QVERIFY(output.begin(path));
+            const QString hidden = QFileInfo(output.temporaryPath()).fileName();
+            QVERIFY2(isWholeNameWithinLimit(hidden), qPrintable(hidden));
+            QVERIFY(hidden.startsWith('.') && hidden.contains(".converting-") && hidden.endsWith(extension));
+            QVERIFY(stem.startsWith(hidden.mid(1, hidden.indexOf(".converting-") - 1)));
+
+            const QString finalName = QFileInfo(output.commit()).fileName();
+            QVERIFY2(isWholeNameWithinLimit(finalName), qPrintable(finalName));
+            QVERIFY(finalName.endsWith(extension));
+            finalNames << finalName;
+        }
+        if (name.toUtf8().size() <= 255)
+            QCOMPARE(finalNames.first(), name);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        QVERIFY(finalNames.at(0) != finalNames.at(1) && finalNames.at(1) != finalNames.at(2)
+                && finalNames.at(0) != finalNames.at(2));
+    }
+
+    // A number past nine keeps its digits whole: the stem gives way instead.
+    void numberedNamesKeepTheirNumber()
+    {
+        const QString name = QString(251, 'a') + ".mp4";
+        QCOMPARE(fileNameWithNumber(name, 12), QString(249, 'a') + "12.mp4");
+        QCOMPARE(fileNameWithNumber("clip.mp4", 3), QString("clip3.mp4"));
+    }
+};
+
+QTEST_GUILESS_MAIN(OutputNamesTest)
+#include "test_jobs_core_outputnames.moc"

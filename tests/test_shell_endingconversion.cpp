@@ -1,0 +1,189 @@
+// However the program ends during a conversion, the output folder keeps only
+// what the user had there: a confirmed close, SIGTERM and SIGHUP end the
+// encoder, remove its partial file, empty tmp/ and exit 0; after a kill the
+// next start removes the partial file the killed run recorded. The test runs
+// this very executable again as the program (ENDING_ROLE).
+#include "jobs/batchscheduler.h"
+#include "jobs/core/argumentsbuilder.h"
+#include "jobs/core/fileprober.h"
+#include "jobs/core/partialoutputrecord.h"
+#include "jobs/jobitem.h"
+#include "modaldialogs.h"
+#include "shell/mainwindow.h"
+#include "shell/terminationsignals.h"
+#include "testmedia.h"
+#include "deadline.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTest>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+const char roleVariable[] = "ENDING_ROLE";
+const char clipVariable[] = "ENDING_CLIP";
+const char outputVariable[] = "ENDING_OUTPUT";
+
+// Running, sleeping or stopped; a process that is gone or a zombie does not count.
+bool isAlive(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const char state = text.at(text.lastIndexOf(')') + 2);
+    return state != 'Z' && state != 'X';
+}
+
+// Slow to convert: a tiny picture made big, with H.264 pictures.
+ParameterChoice slowChoice()
+{
+    ParameterChoice choice;
+    choice.ProfileDevice = {"General Video", 0};
+    choice.ProfileDetails = {"MP4", 0};
+    choice.Vcodec = {"H.264/MPEG-4 AVC", 0};
+    choice.VSize = {"1920x1080", 0};
+    choice.VBitrate = {"8000K", 0};
+    choice.VframeRate = {"25fps", 0};
+    choice.Vaspect = {"default", 0};
+    choice.Acodec = {"MPEG-4 AAC", 0};
+    choice.ASamplerate = {"44100", 0};
+    choice.ABitrate = {"128K", 0};
+    choice.AChannels = {"Stereo", 0};
+    return choice;
+}
+
+QStringList partialFilesIn(const QString &folder)
+{
+    return QDir(folder).entryList({".*.converting-*"}, QDir::Files | QDir::Hidden);
+}
+
+// The program as main() sets it up, converting the clip into the output folder.
+// Says "running <encoder id>" once the encoder writes its partial file; the
+// "close" role then closes the window and says yes to stopping the conversion.
+int runProgram(int argc, char **argv, const QByteArray &role)
+{
+    QApplication application(argc, argv);
+    const QString outputFolder = qEnvironmentVariable(outputVariable);
+    MainWindow window;
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window, &MainWindow::closeConfirmed);
+    window.show();
+
+    ProbeStrings info;
+    info.outputFormat = "MP4";
+    FileProber().probeFile(qEnvironmentVariable(clipVariable), outputFolder, info);
+    QTreeWidgetItem *job = appendJobItem(window.findChild<QTreeWidget *>("treeWidget"), info, slowChoice());
+    storeJobArguments(job, info, slowChoice());
+    auto *scheduler = window.findChild<BatchScheduler *>();
+    if (!scheduler->start())
+        return 2;
+
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (partialFilesIn(outputFolder).isEmpty() || !isAlive(scheduler->encoderPid()))
+            return;
+        poll.stop();
+        std::printf("running %lld\n", scheduler->encoderPid());
+        std::fflush(stdout);
+        if (role != "close")
+            return;
+        answerNextModal<QMessageBox>([](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
+        window.findChild<QToolButton *>("closeAll")->click();
+    });
+    poll.start(20);
+    return application.exec();
+}
+} // namespace
+
+class EndingConversionTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir media;
+    QString longClip;
+
+private slots:
+    void initTestCase()
+    {
+        longClip = media.filePath("long.avi");
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                "testsrc=size=64x48:rate=25:duration=120", "-f", "lavfi", "-i", "sine=duration=120",
+                                "-c:v", "mpeg4", "-c:a", "libmp3lame", "-shortest", longClip});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+    }
+
+    void nothingLeftHoweverTheProgramEnds_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("confirmed close") << "close" << 0;
+        QTest::newRow("SIGTERM") << "signal" << SIGTERM;
+        QTest::newRow("SIGHUP") << "signal" << SIGHUP;
+        QTest::newRow("SIGKILL, then the next start") << "signal" << SIGKILL;
+    }
+    void nothingLeftHoweverTheProgramEnds()
+    {
+        QFETCH(QString, role);
+        QFETCH(int, signalNumber);
+        ScratchProgramFolder programFolder;
+        QTemporaryDir outputs;
+        // The job's own output name is taken: it writes beside this file.
+        QFile earlier(outputs.filePath("long.mp4"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier bytes") == 13);
+        earlier.close();
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(roleVariable, role);
+        environment.insert(clipVariable, longClip);
+        environment.insert(outputVariable, outputs.path());
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(program.waitForStarted(deadlineMs));
+        QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine() || program.state() == QProcess::NotRunning, deadlineMs);
+        const QList<QByteArray> said = program.readLine().trimmed().split(' ');
+        QCOMPARE(said.first(), QByteArray("running"));
+        const qint64 encoder = said.last().toLongLong();
+
+        if (signalNumber != 0)
+            QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
+        QVERIFY(program.waitForFinished(deadlineMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!isAlive(encoder), deadlineMs);
+        if (signalNumber == SIGKILL) {
+            QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(partialFilesIn(outputs.path()).size(), 1);
+            removeAbandonedPartialOutputs(partialOutputRecordFolder());
+        } else {
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.exitCode(), 0);
+            QVERIFY(QDir(programFolder.filePath("tmp")).isEmpty());
+        }
+
+        QCOMPARE(QDir(outputs.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"long.mp4"});
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier bytes"));
+        QCOMPARE(QDir(partialOutputRecordFolder()).entryList(QDir::Files), QStringList());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    const QByteArray role = qgetenv(roleVariable);
+    if (!role.isEmpty())
+        return runProgram(argc, argv, role);
+    QCoreApplication application(argc, argv);
+    EndingConversionTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_shell_endingconversion.moc"
