@@ -9,6 +9,8 @@
 #include "jobs/core/partialoutputrecord.h"
 #include "jobs/jobitem.h"
 #include "modaldialogs.h"
+#include "processstate.h"
+#include "slowconversion.h"
 #include "shell/mainwindow.h"
 #include "shell/terminationsignals.h"
 #include "testmedia.h"
@@ -31,35 +33,6 @@ namespace {
 const char roleVariable[] = "ENDING_ROLE";
 const char clipVariable[] = "ENDING_CLIP";
 const char outputVariable[] = "ENDING_OUTPUT";
-
-// Running, sleeping or stopped; a process that is gone or a zombie does not count.
-bool isAlive(qint64 pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = stat.readAll();
-    const char state = text.at(text.lastIndexOf(')') + 2);
-    return state != 'Z' && state != 'X';
-}
-
-// Slow to convert: a tiny picture made big, with H.264 pictures.
-ParameterChoice slowChoice()
-{
-    ParameterChoice choice;
-    choice.ProfileDevice = {"General Video", 0};
-    choice.ProfileDetails = {"MP4", 0};
-    choice.Vcodec = {"H.264/MPEG-4 AVC", 0};
-    choice.VSize = {"1920x1080", 0};
-    choice.VBitrate = {"8000K", 0};
-    choice.VframeRate = {"25fps", 0};
-    choice.Vaspect = {"default", 0};
-    choice.Acodec = {"MPEG-4 AAC", 0};
-    choice.ASamplerate = {"44100", 0};
-    choice.ABitrate = {"128K", 0};
-    choice.AChannels = {"Stereo", 0};
-    return choice;
-}
 
 QStringList partialFilesIn(const QString &folder)
 {
@@ -89,7 +62,7 @@ int runProgram(int argc, char **argv, const QByteArray &role)
 
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (partialFilesIn(outputFolder).isEmpty() || !isAlive(scheduler->encoderPid()))
+        if (partialFilesIn(outputFolder).isEmpty() || !isProcessAlive(scheduler->encoderPid()))
             return;
         poll.stop();
         std::printf("running %lld\n", scheduler->encoderPid());
@@ -113,12 +86,8 @@ class EndingConversionTest : public QObject {
 private slots:
     void initTestCase()
     {
-        longClip = media.filePath("long.avi");
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                                "testsrc=size=64x48:rate=25:duration=120", "-f", "lavfi", "-i", "sine=duration=120",
-                                "-c:v", "mpeg4", "-c:a", "libmp3lame", "-shortest", longClip});
-        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+        longClip = makeLongClip(media.path());
+        QVERIFY(!longClip.isEmpty());
     }
 
     void nothingLeftHoweverTheProgramEnds_data()
@@ -157,7 +126,7 @@ private slots:
         if (signalNumber != 0)
             QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
         QVERIFY(program.waitForFinished(deadlineMs));
-        QTRY_VERIFY_WITH_TIMEOUT(!isAlive(encoder), deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!isProcessAlive(encoder), deadlineMs);
         if (signalNumber == SIGKILL) {
             QCOMPARE(program.exitStatus(), QProcess::CrashExit);
             QCOMPARE(partialFilesIn(outputs.path()).size(), 1);

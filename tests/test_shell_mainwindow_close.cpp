@@ -8,6 +8,8 @@
 #include "jobs/jobrow.h"
 #include "listfixture.h"
 #include "modaldialogs.h"
+#include "processstate.h"
+#include "slowconversion.h"
 #include "shell/exitdialog.h"
 #include "shell/mainwindow.h"
 #include "testmedia.h"
@@ -22,48 +24,6 @@
 #include <QToolButton>
 #include <QTest>
 #include <memory>
-
-namespace {
-// Running, sleeping or stopped; a process that is gone or a zombie does not count.
-bool isAlive(qint64 pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = stat.readAll();
-    const char state = text.at(text.lastIndexOf(')') + 2);
-    return state != 'Z' && state != 'X';
-}
-
-// Small to make, slow to convert: two minutes of a tiny picture, made big by the job.
-QString makeLongClip(const QString &folder)
-{
-    const QString path = folder + "/long.avi";
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                            "testsrc=size=64x48:rate=25:duration=120", "-f", "lavfi", "-i",
-                            "sine=duration=120", "-c:v", "mpeg4", "-c:a", "libmp3lame", "-shortest", path});
-    ffmpeg.waitForFinished(60000);
-    return path;
-}
-
-ParameterChoice slowChoice()
-{
-    ParameterChoice choice;
-    choice.ProfileDevice = {"General Video", 0};
-    choice.ProfileDetails = {"MP4", 0};
-    choice.Vcodec = {"H.264/MPEG-4 AVC", 0};
-    choice.VSize = {"1920x1080", 0};
-    choice.VBitrate = {"8000K", 0};
-    choice.VframeRate = {"25fps", 0};
-    choice.Vaspect = {"default", 0};
-    choice.Acodec = {"MPEG-4 AAC", 0};
-    choice.ASamplerate = {"44100", 0};
-    choice.ABitrate = {"128K", 0};
-    choice.AChannels = {"Stereo", 0};
-    return choice;
-}
-}
 
 class LanguageCloseTest : public QObject {
     Q_OBJECT
@@ -166,7 +126,7 @@ private slots:
         storeJobArguments(job, info, slowChoice());
         auto *scheduler = window->findChild<BatchScheduler *>();
         QVERIFY(scheduler->start());
-        QTRY_VERIFY_WITH_TIMEOUT(isAlive(scheduler->encoderPid()), deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(isProcessAlive(scheduler->encoderPid()), deadlineMs);
         const qint64 encoder = scheduler->encoderPid();
 
         // "No" keeps the program and the conversion running.
@@ -176,7 +136,7 @@ private slots:
         QVERIFY(!question.isEmpty());
         QVERIFY(window->isVisible());
         QVERIFY(scheduler->isConverting());
-        QVERIFY(isAlive(encoder));
+        QVERIFY(isProcessAlive(encoder));
 
         // "Yes" from the close button: no exit dialog besides, the encoder is
         // gone, then the working folder is emptied.
@@ -187,7 +147,7 @@ private slots:
         QVERIFY(!question.isEmpty());
         QVERIFY(!*askedToExit);
         QVERIFY(!scheduler->isConverting());
-        QVERIFY(!isAlive(encoder));
+        QVERIFY(!isProcessAlive(encoder));
         QVERIFY(!window->isVisible());
         QVERIFY(!QFile::exists(leftOver()));
         QVERIFY(QDir(programFolder->filePath("tmp")).isEmpty());

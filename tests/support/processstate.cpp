@@ -14,6 +14,12 @@ char processState(qint64 pid)
     return close > 0 && close + 2 < text.size() ? text.at(close + 2) : '?';
 }
 
+bool isProcessAlive(qint64 pid)
+{
+    const char state = pid > 0 ? processState(pid) : '?';
+    return state != '?' && state != 'Z' && state != 'X';
+}
+
 namespace {
 // The name QThreadPool gives its workers, as the kernel keeps it (at most 15 characters).
 const QByteArray poolWorkerName = "Thread (pooled)";

@@ -1,0 +1,36 @@
+#pragma once
+// The clip and the job of the tests that end a conversion half way: two
+// minutes of a tiny picture, made big with H.264 pictures, convert slowly
+// enough to be caught running.
+#include "jobs/core/parameterchoice.h"
+
+#include <QProcess>
+#include <QString>
+
+// Small to make, slow to convert; empty when ffmpeg failed.
+inline QString makeLongClip(const QString &folder)
+{
+    const QString path = folder + "/long.avi";
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                            "testsrc=size=64x48:rate=25:duration=120", "-f", "lavfi", "-i", "sine=duration=120",
+                            "-c:v", "mpeg4", "-c:a", "libmp3lame", "-shortest", path});
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0 ? path : QString();
+}
+
+inline ParameterChoice slowChoice()
+{
+    ParameterChoice choice;
+    choice.ProfileDevice = {"General Video", 0};
+    choice.ProfileDetails = {"MP4", 0};
+    choice.Vcodec = {"H.264/MPEG-4 AVC", 0};
+    choice.VSize = {"1920x1080", 0};
+    choice.VBitrate = {"8000K", 0};
+    choice.VframeRate = {"25fps", 0};
+    choice.Vaspect = {"default", 0};
+    choice.Acodec = {"MPEG-4 AAC", 0};
+    choice.ASamplerate = {"44100", 0};
+    choice.ABitrate = {"128K", 0};
+    choice.AChannels = {"Stereo", 0};
+    return choice;
+}
