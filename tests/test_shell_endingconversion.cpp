@@ -125,7 +125,8 @@ private slots:
 
         if (signalNumber != 0)
             QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
-        QVERIFY(program.waitForFinished(deadlineMs));
+        // The closing program may be gone already: wait on its state, not for a finish still to come.
+        QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, deadlineMs);
         QTRY_VERIFY_WITH_TIMEOUT(!isProcessAlive(encoder), deadlineMs);
         if (signalNumber == SIGKILL) {
             QCOMPARE(program.exitStatus(), QProcess::CrashExit);

@@ -126,7 +126,7 @@ private slots:
         }
         QTEST(runSecond("knock"), "secondStart");
         if (lock == "LIVE") {
-            QVERIFY(first.waitForFinished(5000));
+            QVERIFY(first.waitForFinished(deadlineMs));
             QCOMPARE(QString::fromUtf8(first.readAllStandardOutput()).trimmed(), QString("received:knock"));
         }
     }
@@ -142,7 +142,7 @@ private slots:
         ::kill(pid_t(first.processId()), SIGCONT);
         QCOMPARE(secondStart, exitNoAnswer);
         first.kill();
-        QVERIFY(first.waitForFinished(5000));
+        QVERIFY(first.waitForFinished(deadlineMs));
     }
 
 private:
@@ -157,10 +157,10 @@ private:
     {
         QProcess gone;
         gone.start("sleep", {"60"});
-        gone.waitForStarted(5000);
+        gone.waitForStarted(deadlineMs);
         const qint64 pid = gone.processId();
         gone.kill();
-        gone.waitForFinished(5000);
+        gone.waitForFinished(deadlineMs);
         return pid;
     }
 

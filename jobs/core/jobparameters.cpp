@@ -2,13 +2,6 @@
 
 namespace {
 const QString automatic = QStringLiteral("Auto");
-
-// The text before the first `marker`; the whole text without one.
-QString upTo(const QString &text, const QString &marker)
-{
-    const qsizetype at = text.indexOf(marker);
-    return at < 0 ? text : text.left(at);
-}
 }
 
 namespace JobParameters {
@@ -20,17 +13,17 @@ QString outputFrameSize(const QString &sizeText, const QString &sourceFrameSize)
 
 QString outputVideoBitrate(const QString &bitrateText, const QString &sourceBitrate)
 {
-    return bitrateText == automatic ? sourceBitrate : upTo(bitrateText, QStringLiteral("K"));
+    return bitrateText == automatic ? sourceBitrate : bitrateText.section(QStringLiteral("K"), 0, 0);
 }
 
 QString outputFrameRate(const QString &frameRateText, const QString &sourceFrameRate)
 {
-    return frameRateText == automatic ? sourceFrameRate : upTo(frameRateText, QStringLiteral("fps"));
+    return frameRateText == automatic ? sourceFrameRate : frameRateText.section(QStringLiteral("fps"), 0, 0);
 }
 
 QString outputAudioBitrate(const QString &bitrateText)
 {
-    return bitrateText == automatic ? QStringLiteral("64") : upTo(bitrateText, QStringLiteral("K"));
+    return bitrateText == automatic ? QStringLiteral("64") : bitrateText.section(QStringLiteral("K"), 0, 0);
 }
 
 QString channelCount(const QString &channelsText)
