@@ -7,20 +7,14 @@
 
 #include <QTreeWidgetItem>
 
-namespace {
-QString number(int value)
-{
-    return QString::number(value);
-}
-}
-
 JobArguments argumentsWithEdit(JobArguments arguments, const EditResult &edit)
 {
     if (edit.cropWidth > 0 && edit.cropHeight > 0)
-        arguments.setCrop({number(edit.cropLeft), number(edit.cropTop), number(edit.cropRight), number(edit.cropBottom),
-                           number(edit.cropWidth), number(edit.cropHeight)});
+        arguments.setCrop({QString::number(edit.cropLeft), QString::number(edit.cropTop),
+                           QString::number(edit.cropRight), QString::number(edit.cropBottom),
+                           QString::number(edit.cropWidth), QString::number(edit.cropHeight)});
     if (edit.duration > 0)
-        arguments.setTrim({number(edit.start), number(edit.duration)});
+        arguments.setTrim({QString::number(edit.start), QString::number(edit.duration)});
     return arguments;
 }
 
@@ -32,9 +26,9 @@ void applyEditResult(QTreeWidgetItem *job, const EditResult &edit)
     QStringList filters = row.filterValues();
     while (filters.size() < FilterValue::Count)
         filters << QString();
-    filters[FilterValue::Saturation] = sliderToFactor(number(edit.saturation));
-    filters[FilterValue::Brightness] = sliderToOffset(number(edit.brightness));
-    filters[FilterValue::Contrast] = sliderToFactor(number(edit.contrast));
+    filters[FilterValue::Saturation] = sliderToFactor(QString::number(edit.saturation));
+    filters[FilterValue::Brightness] = sliderToOffset(QString::number(edit.brightness));
+    filters[FilterValue::Contrast] = sliderToFactor(QString::number(edit.contrast));
     row.setFilterValues(filters);
 
     if (edit.duration > 0)

@@ -18,10 +18,6 @@ QString decoded(const QString &text)
     return QUrl::fromPercentEncoding(text.toUtf8());
 }
 
-QString number(int value)
-{
-    return QString::number(value);
-}
 
 // Keys and values alternate; a value is the element after the first occurrence of its key.
 class Pieces {
@@ -41,14 +37,16 @@ private:
 
 QString WatermarkSettings::toString() const
 {
-    QStringList fields = {"-watermark", number(static_cast<int>(kind)), "-Horizontal", number(x),
-                          "-Vertical", number(y), "-Transparent", number(transparency)};
+    QStringList fields = {"-watermark", QString::number(static_cast<int>(kind)), "-Horizontal", QString::number(x),
+                          "-Vertical", QString::number(y), "-Transparent", QString::number(transparency)};
     if (kind == Kind::Text) {
-        fields << "-family" << encoded(family) << "-size" << number(pointSize) << "-bold" << number(bold)
-               << "-italic" << number(italic) << "-red" << number(colour.red()) << "-green" << number(colour.green())
-               << "-blue" << number(colour.blue()) << "-text" << encoded(text) << QString();
+        fields << "-family" << encoded(family) << "-size" << QString::number(pointSize)
+               << "-bold" << QString::number(bold) << "-italic" << QString::number(italic)
+               << "-red" << QString::number(colour.red()) << "-green" << QString::number(colour.green())
+               << "-blue" << QString::number(colour.blue()) << "-text" << encoded(text) << QString();
     } else {
-        fields << "-imagePath" << encoded(picturePath) << "-waterWid" << number(width) << "-waterHei" << number(height);
+        fields << "-imagePath" << encoded(picturePath) << "-waterWid" << QString::number(width)
+               << "-waterHei" << QString::number(height);
     }
     return fields.join(',');
 }
@@ -85,12 +83,13 @@ std::optional<WatermarkSettings> WatermarkSettings::fromString(const QString &se
 
 QString EditResult::toString() const
 {
-    QStringList fields = {"-ss", number(start), "-t", number(duration),
-                          "-cropleft", number(cropLeft), "-croptop", number(cropTop),
-                          "-cropright", number(cropRight), "-cropbottom", number(cropBottom),
-                          "-cropWidth", number(cropWidth), "-cropHeight", number(cropHeight),
-                          "-saturation", number(saturation), "-brightness", number(brightness),
-                          "-contrast", number(contrast), "-drop", number(startMarkerX), number(endMarkerX)};
+    QStringList fields = {"-ss", QString::number(start), "-t", QString::number(duration),
+                          "-cropleft", QString::number(cropLeft), "-croptop", QString::number(cropTop),
+                          "-cropright", QString::number(cropRight), "-cropbottom", QString::number(cropBottom),
+                          "-cropWidth", QString::number(cropWidth), "-cropHeight", QString::number(cropHeight),
+                          "-saturation", QString::number(saturation), "-brightness", QString::number(brightness),
+                          "-contrast", QString::number(contrast),
+                          "-drop", QString::number(startMarkerX), QString::number(endMarkerX)};
     QString result = fields.join(',');
     if (watermark)
         result += ',' + watermark->toString();
