@@ -154,7 +154,7 @@ private slots:
         QFETCH(QString, profileFile);
         QFETCH(QStringList, arguments);
         QVERIFY(QDir().mkpath(programFolder + "/x264"));
-        for (const QString &device : {"ipod", "xbox360"})
+        for (const char *device : {"ipod", "xbox360"})
             writeFile(programFolder + "/x264/" + device + ".ffpreset", "max_frame_rate=30\n");
         const QStringList command = buildJobCommand({arguments, unedited, profileFile}, programFolder);
         QTEST(command.mid(command.indexOf("-y")), "output");
