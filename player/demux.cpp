@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <string_view>
+
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libswresample/swresample.h>
@@ -198,6 +200,20 @@ int firstStream(AVFormatContext *context, AVMediaType type)
     return -1;
 }
 
+// MP4, MOV and Matroska state their length from time zero, not from their first
+// timestamp: a file whose timestamps begin later (kept from a recording) plays
+// that much shorter than stated.
+int64_t playedDuration(const AVFormatContext *context, int64_t startTime)
+{
+    if (context->duration <= 0)
+        return 0;
+    const std::string_view demuxer = context->iformat->name;
+    const bool statedFromZero = demuxer.rfind("mov,", 0) == 0 || demuxer.rfind("matroska,", 0) == 0;
+    if (statedFromZero && startTime > 0 && startTime < context->duration)
+        return context->duration - startTime;
+    return context->duration;
+}
+
 // Opens the file and its streams; false (with the user told where it helps)
 // when the playback cannot go on.
 bool openInput(PlayerState &state)
@@ -220,7 +236,7 @@ bool openInput(PlayerState &state)
     if (context->pb)
         context->pb->eof_reached = 0;
     state.startTime = context->start_time != AV_NOPTS_VALUE ? context->start_time : 0;
-    state.duration = context->duration > 0 ? context->duration : 0;
+    state.duration = playedDuration(context, state.startTime);
 
     for (unsigned i = 0; i < context->nb_streams; ++i)
         context->streams[i]->discard = AVDISCARD_ALL;

@@ -41,6 +41,15 @@ void makeWithFfmpeg(const QStringList &arguments)
     QCOMPARE(ffmpeg.exitCode(), 0);
 }
 
+// The length the probe states, in seconds; -1 when it states none.
+double probedSeconds(const QString &text)
+{
+    const QRegularExpressionMatch duration = QRegularExpression("Duration: (\\d+):(\\d+):(\\d+\\.\\d+)").match(text);
+    if (!duration.hasMatch())
+        return -1;
+    return duration.captured(1).toInt() * 3600 + duration.captured(2).toInt() * 60 + duration.captured(3).toDouble();
+}
+
 struct ReadProbe {
     bool hasVideo = false;
     bool audioOnly = false;
@@ -237,12 +246,38 @@ private slots:
         if (name.startsWith("large"))
             QVERIFY2(joined.size() > 32 << 20, "too small to be sampled");
         const QString text = probeText(path);
-        const QRegularExpressionMatch duration =
-            QRegularExpression("Duration: (\\d+):(\\d+):(\\d+\\.\\d+)").match(text);
-        QVERIFY2(duration.hasMatch(), qPrintable(text));
-        const double probed = duration.captured(1).toInt() * 3600 + duration.captured(2).toInt() * 60
-            + duration.captured(3).toDouble();
-        QVERIFY2(qAbs(probed - seconds) <= seconds / 100, qPrintable(text));
+        QVERIFY2(qAbs(probedSeconds(text) - seconds) <= seconds / 100, qPrintable(text));
+    }
+
+    // Four seconds of pictures and sound whose timestamps begin at 10 s, as kept
+    // from a recording: a conversion writes 4 s, so the length is 4 s however
+    // the container states it (MP4 and Matroska from zero, MPEG-TS as a span),
+    // and a finished job is not taken for an incomplete one.
+    void lengthCountsFromTheFirstTimestamp_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("codecs");
+        const QStringList h264 = {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"};
+        QTest::newRow("mp4") << "late.mp4" << h264;
+        QTest::newRow("matroska") << "late.mkv" << h264;
+        QTest::newRow("m4a, sound only") << "late.m4a" << QStringList{"-vn", "-c:a", "aac"};
+        QTest::newRow("mpeg-ts") << "late.ts" << h264;
+        QTest::newRow("avi, which starts at zero") << "late.avi" << QStringList{"-c:v", "mpeg4", "-c:a", "libmp3lame"};
+    }
+    void lengthCountsFromTheFirstTimestamp()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, codecs);
+        const QString path = scratch.filePath(name);
+        makeWithFfmpeg(QStringList{"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=4", "-f", "lavfi",
+                                   "-i", "sine=duration=4"}
+                       + codecs + QStringList{"-output_ts_offset", "10", path});
+        const QString converted = scratch.filePath("converted-" + name + ".mkv");
+        makeWithFfmpeg({"-i", path, "-c:v", "mpeg4", "-c:a", "mp2", converted});
+        const double convertedSeconds = probedSeconds(probeText(converted));
+        const QString text = probeText(path);
+        QVERIFY2(qAbs(probedSeconds(text) - convertedSeconds) < 0.1,
+                 qPrintable(QString::number(convertedSeconds) + "\n" + text));
     }
 
     void colonInTheNameIsNotReadAsBitrate()

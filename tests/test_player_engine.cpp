@@ -223,12 +223,15 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::newRow("starts at 0") << "frame_numbers.mkv";
         QTest::newRow("MPEG-TS, starts above 0") << "frame_numbers.ts";
+        QTest::newRow("Matroska, timestamps from 10 s, its length stated from 0") << "frame_numbers_from_10s.mkv";
     }
     void seekLandsOnTheTarget()
     {
         QFETCH(QString, file);
         startMain(mediaPath(file));
         QVERIFY(waitForPictureFrom(1));
+        QVERIFY2(qAbs(engine->durationMicroseconds() - 4000000) < 100000,
+                 qPrintable(QString::number(engine->durationMicroseconds())));
         engine->requestSeek(500000);    // replaced by the next request
         engine->requestSeek(2400000);   // picture 60
         QVERIFY(waitForPictureFrom(55));

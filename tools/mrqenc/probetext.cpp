@@ -102,6 +102,49 @@ std::string completedDurationLine(std::string line, const MeasuredFacts &facts)
     return line;
 }
 
+// "hh:mm:ss.cc" as seconds.
+std::optional<double> clockSeconds(const std::string &clock)
+{
+    const std::vector<std::string> parts = text::split(clock, ':');
+    if (parts.size() != 3)
+        return std::nullopt;
+    const auto hours = text::toNumber(parts[0]);
+    const auto minutes = text::toNumber(parts[1]);
+    const auto seconds = text::toNumber(parts[2]);
+    if (!hours || !minutes || !seconds)
+        return std::nullopt;
+    return *hours * 3600 + *minutes * 60 + *seconds;
+}
+
+// The value after "name: " in a "Duration: ..., start: ..., bitrate: ..." line.
+std::string durationLineField(const std::string &line, const std::string &name)
+{
+    const size_t at = line.find(name + ": ");
+    if (at == std::string::npos)
+        return {};
+    const size_t from = at + name.size() + 2;
+    return line.substr(from, line.find(',', from) - from);
+}
+
+// MP4, MOV and Matroska state their length from time zero, not from their first
+// picture or sound, while a conversion starts at the first one. A file whose
+// timestamps begin later (kept from a recording or a cut) is that much shorter
+// than stated; other containers state the span itself.
+bool statesLengthFromZero(const std::string &inputLine)
+{
+    return text::contains(inputLine, "Input #0, mov,") || text::contains(inputLine, "Input #0, matroska,");
+}
+
+std::string lengthFromFirstTimestamp(std::string line)
+{
+    const std::string clock = durationLineField(line, "Duration");
+    const auto stated = clockSeconds(clock);
+    const auto start = text::toNumber(durationLineField(line, "start"));
+    if (stated && start && *start > 0 && *start < *stated)
+        line = text::replaceAll(line, "Duration: " + clock, "Duration: " + text::clockText(*stated - *start));
+    return line;
+}
+
 } // namespace
 
 bool durationIsMissing(const std::string &ffmpegText)
@@ -213,16 +256,18 @@ std::string normalise(const std::string &ffmpegText, const std::string &shownPat
             line.pop_back();
     }
     std::string result;
-    bool inputSeen = false;
+    std::string inputLine;
     for (size_t index = 0; index < lines.size(); ++index) {
         const std::string &line = lines[index];
         const std::string content = text::trimmed(line);
         std::string kept;
-        if (text::startsWith(content, "Input #") && !inputSeen) {
+        if (text::startsWith(content, "Input #") && inputLine.empty()) {
             kept = line;
-            inputSeen = true;
+            inputLine = line;
         } else if (text::startsWith(content, "Duration:")) {
             kept = completedDurationLine(line, facts);
+            if (statesLengthFromZero(inputLine))
+                kept = lengthFromFirstTimestamp(kept);
         } else if (isKeptStream(line)) {
             const std::vector<std::string> following(lines.begin() + static_cast<long>(index) + 1, lines.end());
             kept = wordNoneAsUnknown(text::contains(line, videoMarker) ? normaliseVideoLine(line, shownRotation(following))
