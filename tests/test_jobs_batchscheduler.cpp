@@ -282,6 +282,7 @@ private slots:
         QTest::newRow("input truncated while converting") << "truncated" << "error";
         QTest::newRow("input shorter than its header says") << "cut" << "error";
         QTest::newRow("trimmed job ending at its trim") << "trimmed" << "finished";
+        QTest::newRow("sound only, of a clip whose sound ends half a second early") << "sound" << "finished";
     }
     void jobEndingShortIsIncomplete()
     {
@@ -304,6 +305,13 @@ private slots:
             QVERIFY(QFile::copy(longMedia.filePath("six.wav"), input));
             QVERIFY(QFile::resize(input, 44 + (QFileInfo(input).size() - 44) * 4 / 10));
             job = addJob({}, input, "cut.mp4", true, 6);
+            QVERIFY(scheduler->start());
+        } else if (how == "sound") {
+            // Four seconds of pictures, three and a half of sound: the output holds all of it.
+            const QString input = mediaPath("sound_ends_early.mkv");
+            job = addJob({}, input, "sound.mp3", true, 4);
+            JobRow(job).setArguments(JobArguments(
+                {"-i", input, "-y", "-vn", "-acodec", "libmp3lame", "-ab", "128k", outputs->filePath("sound.mp3")}));
             QVERIFY(scheduler->start());
         } else {
             job = addJob({"-t", "2"}, mediaPath("h264_aac.mp4"), "trimmed.mp4", true, 4);

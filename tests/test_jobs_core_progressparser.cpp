@@ -164,6 +164,10 @@ private slots:
                                           << JobOutcome::Incomplete;
         QTest::newRow("just inside the tolerance") << EncoderEnd::Exited << 0 << false << 57.0 << 60.0
                                                    << JobOutcome::Finished;
+        QTest::newRow("short clip, sound half a second shorter") << EncoderEnd::Exited << 0 << false << 3.5 << 4.0
+                                                            << JobOutcome::Finished;
+        QTest::newRow("short clip cut in half") << EncoderEnd::Exited << 0 << false << 2.0 << 4.0
+                                                << JobOutcome::Incomplete;
         QTest::newRow("unknown length") << EncoderEnd::Exited << 0 << false << 2.0 << 0.0 << JobOutcome::Finished;
     }
     void outcome()

@@ -12,7 +12,9 @@ JobOutcome decideJobOutcome(EncoderEnd end, int exitCode, bool stoppedByUser, do
         return JobOutcome::Stopped;
     if (end != EncoderEnd::Exited || exitCode != 0)
         return JobOutcome::Error;
-    if (jobSeconds > 0 && reachedSeconds < jobSeconds * completeShare)
+    const bool shortOfShare = reachedSeconds < jobSeconds * completeShare;
+    const bool shortOfEnd = reachedSeconds < jobSeconds - completeWithinSeconds;
+    if (jobSeconds > 0 && shortOfShare && shortOfEnd)
         return JobOutcome::Incomplete;
     return JobOutcome::Finished;
 }

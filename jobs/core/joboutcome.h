@@ -10,14 +10,18 @@ enum class EncoderEnd { Exited, Crashed, FailedToStart };
 // keeps what it wrote.
 enum class JobOutcome { Finished, Error, Stopped, Incomplete };
 
-// The part of the job's length the encoder must have reached for a clean exit to count as finished.
+// The part of the job's length the encoder must have reached for a clean exit to count as finished,
+// or how close to its end: a sound that ends a little before the pictures is whole in a sound-only
+// output, however short the clip.
 constexpr double completeShare = 0.95;
+constexpr double completeWithinSeconds = 1.0;
 
 // A job stopped by the user is "stopped"; one whose encoder could not start,
 // crashed or exited with a non-zero code is "error". A clean exit whose last
 // reported position ('reachedSeconds') falls short of the job's own length
-// ('jobSeconds', after any trim) is "incomplete": its input was cut or changed
-// under it. An unknown length (0) is not judged.
+// ('jobSeconds', after any trim) by more than both allowances above is
+// "incomplete": its input was cut or changed under it. An unknown length (0)
+// is not judged.
 JobOutcome decideJobOutcome(EncoderEnd end, int exitCode, bool stoppedByUser, double reachedSeconds,
                             double jobSeconds);
 

@@ -50,6 +50,7 @@ ff -f lavfi -i "color=c=black:size=720x480:rate=25:duration=1,$mark,setsar=32/27
 # What a device profile must bring within its limits: 1080p at 59.94 frames
 # per second, 10-bit, 5.1 sound.
 ff -f lavfi -i "testsrc2=size=1920x1080:rate=60000/1001:duration=1" -f lavfi -i "sine=frequency=440:duration=1" -af "pan=5.1|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0" -c:v libx264 -preset ultrafast -pix_fmt yuv420p10le -c:a aac -shortest device_source.mp4
+ff -f lavfi -i "$video" -f lavfi -i "sine=duration=3.5" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac sound_ends_early.mkv
 printf '1\n00:00:00,000 --> 00:00:01,000\nNo pictures, no sound.\n' > subtitles_only.srt
 ff -i subtitles_only.srt subtitles_only.mkv
 head -c 3000 h264_aac.mp4 > truncated.mp4
