@@ -34,25 +34,30 @@ void cutRecentList(ProfileListFile &file, ProfileListFile::ReadResult result)
 }
 
 ComboBox::ComboBox(QWidget *parent)
+    : ComboBox(new Model, parent)
+{
+    // The user-defined list waits for the catalogue, which brings its group;
+    // the recent list is read once, cut to its limit and loaded.
+    profileModel->setParent(this);
+    ProfileListFile recentList = recentFile();
+    const ProfileListFile::ReadResult recentRead = recentList.read();
+    cutRecentList(recentList, recentRead);
+    loadListIntoModel(recentList, recentRead, Model::recentLimit);
+    shownProfile = firstRecentEntry();
+    showEntry(shownProfile.text, shownProfile.iconName);
+}
+
+ComboBox::ComboBox(Model *catalogue, QWidget *parent)
     : QComboBox(parent)
     , groupView(new ListView(this))
     , itemView(new ListView(this))
     , searchEdit(new QLineEdit(this))
     , clearLabel(new ClearLabel(this))
-    , profileModel(new Model(this))
+    , profileModel(catalogue)
+    , shownProfile(firstRecentEntry())
     , imagesDir(imagesFolder())
     , profilesDir(profilesFolder())
 {
-    // The user-defined list waits for the catalogue, which brings its group;
-    // the recent list is read once, cut to its limit and loaded.
-    ProfileListFile recentList = recentFile();
-    const ProfileListFile::ReadResult recentRead = recentList.read();
-    cutRecentList(recentList, recentRead);
-    loadListIntoModel(recentList, recentRead, Model::recentLimit);
-    const ProfileList recent = profileModel->entries(GroupKey::Recent);
-    if (!recent.isEmpty())
-        shownProfile = listEntryOf(*recent.first());
-
     buildPopupPanel();
     insertItem(count(), QIcon(QPixmap(imagesDir + shownProfile.iconName)), shownProfile.text);
     groupView->setModel(profileModel->groupModel());
@@ -61,6 +66,7 @@ ComboBox::ComboBox(QWidget *parent)
     itemView->setMinimumWidth(190);
     setStyleSheet(QStringLiteral("QListView {margin:0px;border:1px solid ;padding:0px;}"));
     connectPanel();
+    showDefaultWhenEmpty();
 }
 
 ComboBox::~ComboBox() = default;
@@ -107,6 +113,18 @@ void ComboBox::loadCatalogue(const QString &language)
 {
     profileModel->setLanguage(language);
     loaddefined();
+    showDefaultWhenEmpty();
+}
+
+ProfileListEntry ComboBox::firstRecentEntry() const
+{
+    const ProfileList recent = profileModel->entries(GroupKey::Recent);
+    return recent.isEmpty() ? ProfileListEntry() : listEntryOf(*recent.first());
+}
+
+// Shows the first general video profile when nothing is shown yet.
+void ComboBox::showDefaultWhenEmpty()
+{
     if (!itemText(0).isEmpty())
         return;
     const ProfileList fallback = profileModel->entries(GroupKey::Fallback);
