@@ -7,6 +7,7 @@
 #include "profileroles.h"
 #include "programfolders.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -49,22 +50,20 @@ ComboBox::ComboBox(QWidget *parent)
 
 ComboBox::ComboBox(Model *catalogue, QWidget *parent)
     : QComboBox(parent)
-    , groupView(new ListView(this))
-    , itemView(new ListView(this))
-    , searchEdit(new QLineEdit(this))
-    , clearLabel(new ClearLabel(this))
     , profileModel(catalogue)
     , shownProfile(firstRecentEntry())
     , imagesDir(imagesFolder())
     , profilesDir(profilesFolder())
 {
+    // Set before the panel is built, the sheet reaches its parts as they are
+    // made instead of styling them all again.
+    setStyleSheet(QStringLiteral("QListView {margin:0px;border:1px solid ;padding:0px;}"));
     buildPopupPanel();
     insertItem(count(), QIcon(QPixmap(imagesDir + shownProfile.iconName)), shownProfile.text);
     groupView->setModel(profileModel->groupModel());
     itemView->setModel(profileModel);
     groupView->setMinimumWidth(110);
     itemView->setMinimumWidth(190);
-    setStyleSheet(QStringLiteral("QListView {margin:0px;border:1px solid ;padding:0px;}"));
     connectPanel();
     showDefaultWhenEmpty();
 }
@@ -72,31 +71,38 @@ ComboBox::ComboBox(Model *catalogue, QWidget *parent)
 ComboBox::~ComboBox() = default;
 
 // The popup keeps the combo box's own list view and covers it with the panel.
+// Each part is made in the widget it stays in: moving a widget to another
+// parent styles it again.
 void ComboBox::buildPopupPanel()
 {
+    QAbstractItemView *popupView = view();
+    auto *leftColumn = new QWidget(popupView);
+    groupView = new ListView(leftColumn);
+    searchEdit = new QLineEdit(leftColumn);
+    clearLabel = new ClearLabel(leftColumn);
+    itemView = new ListView(popupView);
     groupView->setType(false);
     itemView->setType(true);
     searchEdit->setFixedHeight(30);
     clearLabel->setPixmap(QPixmap(imagesDir + QStringLiteral("searchprofile.png")));
 
-    auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchEdit);
-    searchRow->addWidget(clearLabel);
-    auto *leftColumn = new QWidget;
     auto *leftLayout = new QVBoxLayout(leftColumn);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(0);
     leftLayout->addWidget(groupView);
+    auto *searchRow = new QHBoxLayout;
     leftLayout->addLayout(searchRow);
+    searchRow->addWidget(searchEdit);
+    searchRow->addWidget(clearLabel);
     leftColumn->setMaximumWidth(250);
 
-    auto *panel = new QHBoxLayout(view());
+    auto *panel = new QHBoxLayout(popupView);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(0);
     panel->addWidget(leftColumn);
     panel->addWidget(itemView);
     // Wide enough for a profile's name and the start of its description.
-    view()->setMinimumSize(560, 350);
+    popupView->setMinimumSize(560, 350);
 }
 
 void ComboBox::connectPanel()

@@ -89,10 +89,10 @@ private:
     ProfileListFile recentFile() const;
     ProfileListFile definedFile() const;
 
-    ListView *groupView;
-    ListView *itemView;
-    QLineEdit *searchEdit;
-    ClearLabel *clearLabel;
+    ListView *groupView = nullptr;
+    ListView *itemView = nullptr;
+    QLineEdit *searchEdit = nullptr;
+    ClearLabel *clearLabel = nullptr;
     Model *profileModel;
     QModelIndex hoveredGroup;
     ProfileListEntry shownProfile;
