@@ -16,6 +16,7 @@
 #include "testmedia.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -27,6 +28,7 @@
 
 namespace {
 constexpr int profileColumn = 5;
+constexpr int paintDeadlineMs = 20000;
 
 // Notes a paint of the watched widget.
 class PaintWatch : public QObject {
@@ -52,8 +54,13 @@ double timeToPaint(const std::function<void()> &change, const std::function<QWid
     change();
     QWidget *widget = painted();
     widget->installEventFilter(&watch);
-    while (!watch.painted)
+    QDeadlineTimer deadline(paintDeadlineMs);
+    QTimer wakeAtDeadline;
+    wakeAtDeadline.start(paintDeadlineMs);
+    while (!watch.painted && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (!watch.painted)
+        qFatal("no paint within %d ms", paintDeadlineMs);
     const double elapsed = clock.nsecsElapsed() / 1e6;
     widget->removeEventFilter(&watch);
     return elapsed;
