@@ -31,8 +31,12 @@ for ((run = 0; run < runs; run++)); do
         display=()
         [[ $platform == xcb ]] && display=(xvfb-run -a -s "-screen 0 1366x768x24")
         report=$(APP_DIR="$app" HOME="$work/home" QT_QPA_PLATFORM="$platform" SDL_AUDIODRIVER=dummy \
-            "${display[@]}" "$driver" "$work/clip.mp4" "$jobs" "$language" "$rounds" 2>/dev/null)
-        [[ $report == *popup_ms* ]] || { echo "the driver failed: $platform, $jobs jobs, language $language" >&2; exit 1; }
+            "${display[@]}" "$driver" "$work/clip.mp4" "$jobs" "$language" "$rounds" 2>"$work/errors") || true
+        [[ $report == *popup_ms* ]] || {
+            echo "the driver failed: $platform, $jobs jobs, language $language" >&2
+            grep -v "This plugin does not support" "$work/errors" | tail -5 >&2
+            exit 1
+        }
         selection[$case]+="$(awk '/^selection_ms/ {print $2}' <<<"$report") "
         popup[$case]+="$(awk '/^popup_ms/ {print $2}' <<<"$report") "
     done

@@ -24,11 +24,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
 constexpr int profileColumn = 5;
 constexpr int paintDeadlineMs = 20000;
+constexpr int popupAttempts = 3;
 
 // Notes a paint of the watched widget.
 class PaintWatch : public QObject {
@@ -45,25 +47,28 @@ protected:
 };
 
 // Milliseconds from 'change' to the end of the event loop pass in which
-// 'painted' (looked up after the change) received a paint event.
-double timeToPaint(const std::function<void()> &change, const std::function<QWidget *()> &painted)
+// 'painted' received a paint event (which may come within the change itself);
+// none when its window closed unpainted, as a popup the X server did not let
+// stay open.
+std::optional<double> timeToPaint(const char *what, QWidget *painted, const std::function<void()> &change)
 {
     PaintWatch watch;
+    painted->installEventFilter(&watch);
     QElapsedTimer clock;
     clock.start();
     change();
-    QWidget *widget = painted();
-    widget->installEventFilter(&watch);
     QDeadlineTimer deadline(paintDeadlineMs);
     QTimer wakeAtDeadline;
     wakeAtDeadline.start(paintDeadlineMs);
-    while (!watch.painted && !deadline.hasExpired())
+    while (!watch.painted && painted->window()->isVisible() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    if (!watch.painted)
-        qFatal("no paint within %d ms", paintDeadlineMs);
     const double elapsed = clock.nsecsElapsed() / 1e6;
-    widget->removeEventFilter(&watch);
-    return elapsed;
+    painted->removeEventFilter(&watch);
+    if (watch.painted)
+        return elapsed;
+    if (painted->window()->isVisible())
+        qFatal("no paint of the %s within %d ms", what, paintDeadlineMs);
+    return std::nullopt;
 }
 
 void settle(int ms)
@@ -126,10 +131,19 @@ int main(int argc, char **argv)
     std::vector<double> popups;
     for (int round = 0; round < rounds; ++round) {
         QTreeWidgetItem *next = list->topLevelItem((round + 1) % 2);
-        selections.push_back(timeToPaint([&] { list->setCurrentItem(next); }, [&] { return list->viewport(); }));
+        const std::optional<double> selection =
+            timeToPaint("selection change", list->viewport(), [&] { list->setCurrentItem(next); });
+        if (!selection)
+            qFatal("the window closed");
+        selections.push_back(*selection);
         settle(50);
         ComboBox *chooser = jobChooser(list);
-        popups.push_back(timeToPaint([&] { chooser->showPopup(); }, [&] { return chooser->profileList()->viewport(); }));
+        std::optional<double> popup;
+        for (int attempt = 0; !popup && attempt < popupAttempts; ++attempt)
+            popup = timeToPaint("popup", chooser->profileList()->viewport(), [&] { chooser->showPopup(); });
+        if (!popup)
+            qFatal("the popup closed unpainted %d times", popupAttempts);
+        popups.push_back(*popup);
         chooser->hidePopup();
         settle(50);
     }
