@@ -1,16 +1,18 @@
 // Shows the main window with a number of listed jobs, leaves it idle, and
 // reports the CPU time the process used while idle, scaled to one minute:
-//   idlebench MEDIAFILE JOBS SECONDS    prints "idle_cpu_ms_per_minute MS jobs N"
+//   idlebench MEDIAFILE JOBS SECONDS
+// prints "idle_cpu_ms_per_minute MS jobs N wakeups_per_second W".
 // One job is added by dropping MEDIAFILE on the window; the others are copies
 // of its row. Runs inside a scratch copy of the program folder (APP_DIR names
-// the built one), with the skin loaded as at start.
+// the built one), with the skin loaded and the single-instance poll running
+// as at start.
 #include "addfixture.h"
 #include "processcpu.h"
 #include "shell/mainwindow.h"
+#include "shell/singleapplication.h"
 #include "shell/startup.h"
 #include "testmedia.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
@@ -34,7 +36,7 @@ void listJobs(MainWindow &window, const QString &mediaFile, int count)
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    SingleApplication application(argc, argv, QStringLiteral("idlebench-%1").arg(QCoreApplication::applicationPid()));
     const QStringList arguments = application.arguments();
     if (arguments.size() != 4) {
         std::fprintf(stderr, "usage: idlebench MEDIAFILE JOBS SECONDS\n");
@@ -51,11 +53,16 @@ int main(int argc, char **argv)
     listJobs(window, arguments.at(1), jobs);
 
     long long startMs = 0;
-    QTimer::singleShot(settleMs, [&] { startMs = cpuMilliseconds(); });
+    long long startWaits = 0;
+    QTimer::singleShot(settleMs, [&] {
+        startMs = cpuMilliseconds();
+        startWaits = mainThreadWaits();
+    });
     QTimer::singleShot(settleMs + seconds * 1000, [&] {
         const double perMinute = double(cpuMilliseconds() - startMs) * 60.0 / seconds;
-        std::printf("idle_cpu_ms_per_minute %.1f jobs %d\n", perMinute,
-                    window.findChild<QTreeWidget *>("treeWidget")->topLevelItemCount());
+        std::printf("idle_cpu_ms_per_minute %.1f jobs %d wakeups_per_second %.1f\n", perMinute,
+                    window.findChild<QTreeWidget *>("treeWidget")->topLevelItemCount(),
+                    double(mainThreadWaits() - startWaits) / seconds);
         application.quit();
     });
     return application.exec();

@@ -1,5 +1,8 @@
 #pragma once
-// The CPU time (user and system) this process has used so far.
+// The CPU time (user and system) this process has used so far, and how often
+// its main thread has gone to sleep waiting (each such wait ends in a wake-up).
+#include <fstream>
+#include <string>
 #include <sys/resource.h>
 
 inline long long cpuMilliseconds()
@@ -8,4 +11,18 @@ inline long long cpuMilliseconds()
     getrusage(RUSAGE_SELF, &usage);
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+inline long long mainThreadWaits()
+{
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    long long waits = 0;
+    while (status >> field) {
+        if (field == "voluntary_ctxt_switches:") {
+            status >> waits;
+            break;
+        }
+    }
+    return waits;
 }

@@ -7,6 +7,7 @@
 #include "profileroles.h"
 #include "programfolders.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -34,63 +35,74 @@ void cutRecentList(ProfileListFile &file, ProfileListFile::ReadResult result)
 }
 
 ComboBox::ComboBox(QWidget *parent)
-    : QComboBox(parent)
-    , groupView(new ListView(this))
-    , itemView(new ListView(this))
-    , searchEdit(new QLineEdit(this))
-    , clearLabel(new ClearLabel(this))
-    , profileModel(new Model(this))
-    , imagesDir(imagesFolder())
-    , profilesDir(profilesFolder())
+    : ComboBox(new Model, parent)
 {
     // The user-defined list waits for the catalogue, which brings its group;
     // the recent list is read once, cut to its limit and loaded.
+    profileModel->setParent(this);
     ProfileListFile recentList = recentFile();
     const ProfileListFile::ReadResult recentRead = recentList.read();
     cutRecentList(recentList, recentRead);
     loadListIntoModel(recentList, recentRead, Model::recentLimit);
-    const ProfileList recent = profileModel->entries(GroupKey::Recent);
-    if (!recent.isEmpty())
-        shownProfile = listEntryOf(*recent.first());
+    shownProfile = firstRecentEntry();
+    showEntry(shownProfile.text, shownProfile.iconName);
+}
 
+ComboBox::ComboBox(Model *catalogue, QWidget *parent)
+    : QComboBox(parent)
+    , profileModel(catalogue)
+    , shownProfile(firstRecentEntry())
+    , imagesDir(imagesFolder())
+    , profilesDir(profilesFolder())
+{
+    // Set before the panel is built, the sheet reaches its parts as they are
+    // made instead of styling them all again.
+    setStyleSheet(QStringLiteral("QListView {margin:0px;border:1px solid ;padding:0px;}"));
     buildPopupPanel();
     insertItem(count(), QIcon(QPixmap(imagesDir + shownProfile.iconName)), shownProfile.text);
     groupView->setModel(profileModel->groupModel());
     itemView->setModel(profileModel);
     groupView->setMinimumWidth(110);
     itemView->setMinimumWidth(190);
-    setStyleSheet(QStringLiteral("QListView {margin:0px;border:1px solid ;padding:0px;}"));
     connectPanel();
+    showDefaultWhenEmpty();
 }
 
 ComboBox::~ComboBox() = default;
 
 // The popup keeps the combo box's own list view and covers it with the panel.
+// Each part is made in the widget it stays in: moving a widget to another
+// parent styles it again.
 void ComboBox::buildPopupPanel()
 {
+    QAbstractItemView *popupView = view();
+    auto *leftColumn = new QWidget(popupView);
+    groupView = new ListView(leftColumn);
+    searchEdit = new QLineEdit(leftColumn);
+    clearLabel = new ClearLabel(leftColumn);
+    itemView = new ListView(popupView);
     groupView->setType(false);
     itemView->setType(true);
     searchEdit->setFixedHeight(30);
     clearLabel->setPixmap(QPixmap(imagesDir + QStringLiteral("searchprofile.png")));
 
-    auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchEdit);
-    searchRow->addWidget(clearLabel);
-    auto *leftColumn = new QWidget;
     auto *leftLayout = new QVBoxLayout(leftColumn);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(0);
     leftLayout->addWidget(groupView);
+    auto *searchRow = new QHBoxLayout;
     leftLayout->addLayout(searchRow);
+    searchRow->addWidget(searchEdit);
+    searchRow->addWidget(clearLabel);
     leftColumn->setMaximumWidth(250);
 
-    auto *panel = new QHBoxLayout(view());
+    auto *panel = new QHBoxLayout(popupView);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(0);
     panel->addWidget(leftColumn);
     panel->addWidget(itemView);
     // Wide enough for a profile's name and the start of its description.
-    view()->setMinimumSize(560, 350);
+    popupView->setMinimumSize(560, 350);
 }
 
 void ComboBox::connectPanel()
@@ -107,6 +119,18 @@ void ComboBox::loadCatalogue(const QString &language)
 {
     profileModel->setLanguage(language);
     loaddefined();
+    showDefaultWhenEmpty();
+}
+
+ProfileListEntry ComboBox::firstRecentEntry() const
+{
+    const ProfileList recent = profileModel->entries(GroupKey::Recent);
+    return recent.isEmpty() ? ProfileListEntry() : listEntryOf(*recent.first());
+}
+
+// Shows the first general video profile when nothing is shown yet.
+void ComboBox::showDefaultWhenEmpty()
+{
     if (!itemText(0).isEmpty())
         return;
     const ProfileList fallback = profileModel->entries(GroupKey::Fallback);

@@ -20,7 +20,13 @@ class ComboBox : public QComboBox {
     Q_OBJECT
 
 public:
+    // Builds its own catalogue model holding the recent list, cut to its
+    // limit; loadCatalogue then brings the catalogue.
     explicit ComboBox(QWidget *parent = nullptr);
+    // Shows 'catalogue', loaded already and shared with other choosers; it
+    // must outlive this chooser. Reads no file and builds no model; shows the
+    // catalogue's first recent profile, else its default one.
+    ComboBox(Model *catalogue, QWidget *parent);
     ~ComboBox() override;
 
     // Loads the catalogue in 'language' ("en", "de", "fr", "ja") and the
@@ -72,6 +78,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    ProfileListEntry firstRecentEntry() const;
+    void showDefaultWhenEmpty();
     void buildPopupPanel();
     void connectPanel();
     void showEntry(const QString &text, const QString &iconName);
@@ -81,10 +89,10 @@ private:
     ProfileListFile recentFile() const;
     ProfileListFile definedFile() const;
 
-    ListView *groupView;
-    ListView *itemView;
-    QLineEdit *searchEdit;
-    ClearLabel *clearLabel;
+    ListView *groupView = nullptr;
+    ListView *itemView = nullptr;
+    QLineEdit *searchEdit = nullptr;
+    ClearLabel *clearLabel = nullptr;
     Model *profileModel;
     QModelIndex hoveredGroup;
     ProfileListEntry shownProfile;

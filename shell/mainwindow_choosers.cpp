@@ -82,25 +82,25 @@ void MainWindow::showProfileOnChoosers(const PickedProfile &profile, bool withJo
         showOnChooser(jobProfileComboBox, profile.name, icon);
 }
 
-// Every chooser reloads its user-defined and recently-used groups from their
-// list files, as the settings dialog may have changed them.
+// Every catalogue reloads its user-defined and recently-used groups from their
+// list files, as the settings dialog may have changed them. The job's chooser
+// shares the catalogue of a language chooser.
 void MainWindow::reloadProfileLists()
 {
-    for (ComboBox *chooser : profileChoosers()) {
+    for (ComboBox *chooser : languageChoosers()) {
         chooser->loaddefined();
         chooser->loadrecent();
     }
 }
 
-// Every chooser reloads its lists; the newest recently-used
-// profile is then shown on every chooser and heads each chooser's
+// Every catalogue reloads its lists; the newest recently-used
+// profile is then shown on every chooser and heads each catalogue's
 // recently-used list. A missing, broken or empty list file changes no display.
 // The jobs keep their profiles: the callers set them from what was picked,
 // which the list file lacks when recording the pick failed.
 void MainWindow::refreshRecentProfile()
 {
     reloadProfileLists();
-    const QList<ComboBox *> choosers = profileChoosers();
     ProfileListFile file = recentListFile(profilesFolder());
     if (file.read() != ProfileListFile::ReadResult::Read)
         return;
@@ -110,8 +110,9 @@ void MainWindow::refreshRecentProfile()
     const ProfileListEntry &entry = newest.first();
     const PickedProfile profile{entry.text, entry.description, QPixmap(imagesFolder() + entry.iconName),
                                 entry.iconName, entry.profileFile};
-    for (ComboBox *chooser : choosers) {
+    for (ComboBox *chooser : profileChoosers())
         showOnChooser(chooser, profile.name, QIcon(profile.picture));
+    for (ComboBox *chooser : languageChoosers()) {
         chooser->catalogueModel()->addRecentItem(file.groupKey(), profile.name, profile.description,
                                                  profile.picture, profile.iconName, profile.fileName);
         chooser->catalogueModel()->switchGroup(GroupKey::Recent);

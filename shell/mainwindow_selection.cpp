@@ -50,15 +50,16 @@ void MainWindow::removeJobProfileChooser()
 }
 
 // A job or merge group gets a chooser of the catalogue in the interface
-// language, showing its profile, in its Profile cell; the row owns it. A
-// merge member gets none.
+// language, showing its profile, in its Profile cell; the row owns it. The
+// chooser shares the catalogue of the language's own chooser, loaded and kept
+// up to date there, and is made in the list's viewport, where the cell keeps
+// it (a move would style it again). A merge member gets none.
 void MainWindow::placeJobProfileChooser(QTreeWidgetItem *job)
 {
     if (job->parent())
         return;
-    auto *chooser = new ComboBox(ui->treeWidget);
+    auto *chooser = new ComboBox(shownChooser()->catalogueModel(), ui->treeWidget->viewport());
     chooser->hideWidget();
-    chooser->loadCatalogue(catalogueLanguage(savedLanguage()));
     if (!job->text(JobColumn::Profile).isEmpty())
         showOnChooser(chooser, job->text(JobColumn::Profile), job->icon(JobColumn::Profile));
     connect(chooser, &ComboBox::activatedCom, this, &MainWindow::combox_activated);

@@ -134,6 +134,25 @@ private slots:
         QCOMPARE(chooser->catalogueModel()->entries(GroupKey::Recent).first()->text(), clickedText);
     }
 
+    // A chooser made on a catalogue loaded already shows the catalogue's
+    // default profile while nothing was used, then the profile picked last in
+    // any chooser on that catalogue.
+    void chooserOnALoadedCatalogueShowsItsNewestProfile()
+    {
+        Model *catalogue = chooser->catalogueModel();
+        const ComboBox unused(catalogue, nullptr);
+        QCOMPARE(unused.currentText(), catalogue->entries(GroupKey::Fallback).first()->text());
+        QCOMPARE(unused.catalogueModel(), catalogue);
+
+        hoverGroup("audio");
+        const QModelIndex picked = chooser->profileList()->model()->index(1, 0);
+        const QString pickedText = picked.data().toString();
+        chooser->itemViewClicked(picked);
+        const ComboBox afterPick(catalogue, nullptr);
+        QCOMPARE(afterPick.currentText(), pickedText);
+        QCOMPARE(afterPick.initialProfile().text, pickedText);
+    }
+
     void otherButtonsDoNotPick()
     {
         QSignalSpy announced(chooser.get(), &ComboBox::activatedCom);

@@ -9,6 +9,7 @@
 #include "catalogue/profileroles.h"
 #include "mediareport.h"
 #include "parametersfixture.h"
+#include "settings/settings.h"
 #include "testmedia.h"
 #include "windowfixture.h"
 #include "deadline.h"
@@ -61,6 +62,17 @@ class ProfileApplyTest : public QObject, WindowFixture {
         jobList()->clearSelection();
         for (int row : rows)
             jobList()->topLevelItem(row)->setSelected(true);
+    }
+    ComboBox *rowChooser(int row) const
+    {
+        return qobject_cast<ComboBox *>(jobList()->itemWidget(jobList()->topLevelItem(row), JobColumn::Profile));
+    }
+    static QStringList texts(const ProfileList &entries)
+    {
+        QStringList shown;
+        for (const std::shared_ptr<ProfileEntry> &entry : entries)
+            shown << entry->text();
+        return shown;
     }
     void convertAll()
     {
@@ -279,6 +291,46 @@ private slots:
         QVERIFY(oldRowChooser);
         jobList()->setCurrentItem(jobList()->topLevelItem(1));
         QTRY_VERIFY_WITH_TIMEOUT(oldRowChooser.isNull(), deadlineMs);
+    }
+
+    // The row's chooser lists the catalogue in the saved language (English
+    // when none is saved); a profile picked in it heads the recent list of
+    // the next row's chooser.
+    void rowChooserFollowsTheSavedLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("none saved") << 0 << "en";
+        QTest::newRow("German") << 2 << "de";
+        QTest::newRow("Japanese") << 4 << "ja";
+    }
+    void rowChooserFollowsTheSavedLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, code);
+        window.reset();
+        if (language != 0)
+            SettingsFile().setValue(SettingsKey::Language, language);
+        window = std::make_unique<MainWindow>();
+        addFiles({"h264_aac.mp4", "mpeg4_mp3.avi"});
+        jobList()->setCurrentItem(jobList()->topLevelItem(0));
+        ComboBox *first = rowChooser(0);
+        QVERIFY(first);
+        Model inLanguage;
+        inLanguage.setLanguage(code);
+        QCOMPARE(texts(first->catalogueModel()->entries(GroupKey::All)), texts(inLanguage.entries(GroupKey::All)));
+
+        Model *model = first->catalogueModel();
+        model->setGroup(GroupKey::All);
+        const QModelIndexList sound =
+            model->match(model->index(0), ProfileRole::ProfileFile, "mp3_audio.format.xml", 1, Qt::MatchExactly);
+        QCOMPARE(sound.size(), 1);
+        const QString soundName = sound.first().data().toString();
+        first->itemViewClicked(sound.first());
+        jobList()->setCurrentItem(jobList()->topLevelItem(1));
+        QVERIFY(rowChooser(1));
+        QCOMPARE(texts(rowChooser(1)->catalogueModel()->entries(GroupKey::Recent)).value(0), soundName);
+        QCOMPARE(rowChooser(1)->itemText(0), jobList()->topLevelItem(1)->text(JobColumn::Profile));
     }
 
     // One parameter slot changes its option and nothing else.
