@@ -153,9 +153,8 @@ private slots:
         QFETCH(QRect, expected);
         const MarkedFrame source(stored, AVPixelFormat(format), block);
         QImage image;
-        SwsContext *scaler = nullptr;
-        QVERIFY(renderShownImage(source.frame, PictureShape{rotation, sampleAspect}, area, image, scaler));
-        sws_freeContext(scaler);
+        PictureConverter converter;
+        QVERIFY(renderShownImage(source.frame, PictureShape{rotation, sampleAspect}, area, image, converter));
         QCOMPARE(image.size(), area.isEmpty() ? expected.size() : area);
         QCOMPARE(letterboxInArea(image.size(), shownPictureSize(stored, PictureShape{rotation, sampleAspect})), expected);
         const auto grey = [&](int x, int y) { return qGray(image.pixel(x, y)); };
