@@ -138,7 +138,9 @@ struct PlayerState {
     int audioOutIndex = 0;
     double audioEndPts = 0;
     uint8_t silence[1024] = {};
-    std::atomic<double> audioClockValue{0};
+    // The device's last call, which the sound clock runs on from.
+    std::mutex handoverMutex;
+    SoundHandover handover;
     std::atomic<int> visualisationMode{NoVisualisation};
     std::mutex tapMutex;
     SoundTap tap;
