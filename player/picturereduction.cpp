@@ -18,32 +18,31 @@ namespace {
 // Which source samples make each target sample and how much each counts: a
 // target sample is the mean of the stretch of 'ratio' source samples it
 // covers, the samples at either end counted by the part of them inside it.
+// Every target sample reads the same number of samples (those outside its
+// stretch count nothing), which keeps the loops over them regular.
 struct AreaTaps {
-    int stride = 0;          // weights kept for each target sample
-    std::vector<int> first;  // its first source sample
-    std::vector<int> count;  // how many it reads
-    std::vector<float> weights;
+    int count = 0;          // source samples read for each target sample
+    std::vector<int> first; // the first of them
+    std::vector<float> weights; // 'count' a target sample
 };
 
 AreaTaps areaTaps(int sourceLength, int targetLength, double ratio)
 {
     AreaTaps taps;
-    taps.stride = int(std::ceil(ratio)) + 1;
+    taps.count = std::min(sourceLength, int(std::ceil(ratio)) + 1);
     taps.first.resize(size_t(targetLength));
-    taps.count.resize(size_t(targetLength));
-    taps.weights.assign(size_t(targetLength) * size_t(taps.stride), 0.0f);
+    taps.weights.assign(size_t(targetLength) * size_t(taps.count), 0.0f);
     for (int index = 0; index < targetLength; ++index) {
         // The last chroma sample of an odd length may reach past the source: it
         // keeps a stretch of at least one sample at the source's end.
         const double end = std::min((index + 1) * ratio, double(sourceLength));
         const double start = std::min(index * ratio, end - 1);
-        const int first = int(start);
+        const int first = std::min(int(start), sourceLength - taps.count);
         const int last = std::min(sourceLength, int(std::ceil(end)));
         taps.first[size_t(index)] = first;
-        taps.count[size_t(index)] = last - first;
-        for (int sample = first; sample < last; ++sample) {
+        for (int sample = int(start); sample < last; ++sample) {
             const double inside = std::min(end, sample + 1.0) - std::max(start, double(sample));
-            taps.weights[size_t(index * taps.stride + sample - first)] = float(inside / (end - start));
+            taps.weights[size_t(index * taps.count + sample - first)] = float(inside / (end - start));
         }
     }
     return taps;
@@ -73,20 +72,28 @@ void reducePlane(const SourcePlane &source, const TargetPlane &target, double ra
     const AreaTaps down = areaTaps(source.height, target.height, ratioDown);
     std::vector<float> sums(size_t(source.width));
     for (int y = 0; y < target.height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0.0f);
-        for (int tap = 0; tap < down.count[size_t(y)]; ++tap) {
+        const float *downWeights = &down.weights[size_t(y * down.count)];
+        bool started = false;
+        for (int tap = 0; tap < down.count; ++tap) {
+            if (downWeights[tap] == 0)
+                continue;
             const auto *line = reinterpret_cast<const Sample *>(
                 source.data + ptrdiff_t(down.first[size_t(y)] + tap) * source.stride);
-            const float weight = down.weights[size_t(y * down.stride + tap)] * scale;
-            for (int x = 0; x < source.width; ++x)
-                sums[size_t(x)] += weight * float(line[x]);
+            const float weight = downWeights[tap] * scale;
+            if (started)
+                for (int x = 0; x < source.width; ++x)
+                    sums[size_t(x)] += weight * float(line[x]);
+            else
+                for (int x = 0; x < source.width; ++x)
+                    sums[size_t(x)] = weight * float(line[x]);
+            started = true;
         }
         uint8_t *out = target.data + ptrdiff_t(y) * target.stride;
         for (int x = 0; x < target.width; ++x) {
-            const float *weights = &across.weights[size_t(x * across.stride)];
+            const float *weights = &across.weights[size_t(x * across.count)];
             const float *in = &sums[size_t(across.first[size_t(x)])];
             float sum = 0.5f;
-            for (int tap = 0; tap < across.count[size_t(x)]; ++tap)
+            for (int tap = 0; tap < across.count; ++tap)
                 sum += weights[tap] * in[tap];
             out[x] = uint8_t(std::min(sum, 255.0f));
         }
