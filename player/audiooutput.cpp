@@ -182,6 +182,7 @@ void audioFeedCallback(void *opaque, Uint8 *stream, int length)
     PlayerState &state = *static_cast<PlayerState *>(opaque);
     const int64_t callbackTime = wallMicroseconds();
     SDL_memset(stream, 0, size_t(length));
+    int streamBytes = 0; // of the file's sound, not silence
     while (length > 0) {
         if (state.audioOutIndex >= state.audioOutSize) {
             const int size = state.audioFrame ? nextAudioBlock(state) : -1;
@@ -200,12 +201,18 @@ void audioFeedCallback(void *opaque, Uint8 *stream, int length)
         const int n = std::min(state.audioOutSize - state.audioOutIndex, length);
         SDL_MixAudioFormat(stream, state.audioOut + state.audioOutIndex, AUDIO_S16SYS, Uint32(n),
                            std::clamp(int(state.host.playerVolume), 0, SDL_MIX_MAXVOLUME));
+        if (state.audioOut != state.silence)
+            streamBytes += n;
         stream += n;
         length -= n;
         state.audioOutIndex += n;
     }
     const int buffered = state.audioOutSize - state.audioOutIndex;
-    state.audioClockValue = state.audioEndPts - double(buffered) / bytesPerSecond(state);
+    const double handedEnd = state.audioEndPts - double(buffered) / bytesPerSecond(state);
+    {
+        const std::lock_guard<std::mutex> locker(state.handoverMutex);
+        state.handover = SoundHandover{handedEnd - double(streamBytes) / bytesPerSecond(state), handedEnd, callbackTime};
+    }
     const std::lock_guard<std::mutex> locker(state.tapMutex);
     state.tap.bufferedBytes = buffered;
     state.tap.callbackTime = callbackTime;

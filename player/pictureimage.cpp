@@ -51,6 +51,11 @@ void applyColourAdjust(SwsContext *scaler, const ColourAdjust &adjust)
 
 } // namespace
 
+PictureConverter::~PictureConverter()
+{
+    sws_freeContext(scaler);
+}
+
 int streamRotation(const int32_t *displayMatrix, const char *rotateTag)
 {
     double clockwise = 0;
@@ -91,24 +96,6 @@ QRect letterboxInArea(const QSize &area, const QSize &shown)
 
 namespace {
 
-// Converts and scales 'frame' into the RGB24 pixels at 'pixels' ('stride'
-// bytes a row) of 'size'; false when no converter exists.
-bool scaleInto(const AVFrame *frame, SwsContext *&scaler, uint8_t *pixels, int stride, const QSize &size,
-               const ColourAdjust *adjust)
-{
-    scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
-                                  size.width(), size.height(), AV_PIX_FMT_RGB24, SWS_BICUBIC,
-                                  nullptr, nullptr, nullptr);
-    if (!scaler)
-        return false;
-    if (adjust)
-        applyColourAdjust(scaler, *adjust);
-    uint8_t *planes[4] = {pixels, nullptr, nullptr, nullptr};
-    int strides[4] = {stride, 0, 0, 0};
-    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-    return true;
-}
-
 // Makes 'image' an RGB888 image of 'size' that it alone holds.
 bool prepareImage(QImage &image, const QSize &size)
 {
@@ -119,33 +106,76 @@ bool prepareImage(QImage &image, const QSize &size)
     return !image.isNull();
 }
 
+// Converts 'source' at its own size into the RGB24 pixels at 'pixels'
+// ('stride' bytes a row); false when no converter exists.
+bool convertInto(const AVFrame *source, PictureConverter &converter, uint8_t *pixels, int stride, const QSize &size,
+                 const ColourAdjust *adjust)
+{
+    SwsContext *&scaler = converter.scaler;
+    scaler = sws_getCachedContext(scaler, source->width, source->height, AVPixelFormat(source->format),
+                                  size.width(), size.height(), AV_PIX_FMT_RGB24, SWS_BICUBIC,
+                                  nullptr, nullptr, nullptr);
+    if (!scaler)
+        return false;
+    if (adjust)
+        applyColourAdjust(scaler, *adjust);
+    uint8_t *planes[4] = {pixels, nullptr, nullptr, nullptr};
+    int strides[4] = {stride, 0, 0, 0};
+    sws_scale(scaler, source->data, source->linesize, 0, source->height, planes, strides);
+    return true;
+}
+
+// Pixels the scaler's fast path may write past the end of a row.
+constexpr int rowOverrun = 16;
+
+// Converts and scales 'frame' into the RGB24 pixels at 'pixels' ('stride'
+// bytes a row) of 'size'; false when no converter exists. A reduced picture
+// is converted on the scaler's fast path, which writes past the ends of its
+// rows (and may take one row more than shown): into roomy rows of its own,
+// copied out after.
+bool scaleInto(const AVFrame *frame, PictureConverter &converter, uint8_t *pixels, int stride, const QSize &size,
+               const ColourAdjust *adjust)
+{
+    const AVFrame *source = converter.reduction.reduced(frame, size);
+    if (source == frame)
+        return convertInto(source, converter, pixels, stride, size, adjust);
+    QImage &rows = converter.roomyRows;
+    if (!prepareImage(rows, QSize(size.width() + rowOverrun, source->height))
+        || !convertInto(source, converter, rows.bits(), int(rows.bytesPerLine()), QSize(size.width(), source->height),
+                        adjust))
+        return false;
+    for (int row = 0; row < size.height(); ++row)
+        std::memcpy(pixels + ptrdiff_t(row) * stride, rows.constScanLine(row), size_t(size.width()) * 3);
+    return true;
+}
+
 // Converts 'frame' at 'size' (before the turn), turned clockwise by 'rotation'.
-QImage turnedImage(const AVFrame *frame, SwsContext *&scaler, const QSize &size, int rotation,
+QImage turnedImage(const AVFrame *frame, PictureConverter &converter, const QSize &size, int rotation,
                    const ColourAdjust *adjust)
 {
     QImage picture(size, QImage::Format_RGB888);
-    if (picture.isNull() || !scaleInto(frame, scaler, picture.bits(), int(picture.bytesPerLine()), size, adjust))
+    if (picture.isNull() || !scaleInto(frame, converter, picture.bits(), int(picture.bytesPerLine()), size, adjust))
         return QImage();
     return picture.transformed(QTransform().rotate(rotation));
 }
 
 } // namespace
 
-bool renderFrameImage(const AVFrame *frame, QImage &image, SwsContext *&scaler, const ColourAdjust *adjust,
+bool renderFrameImage(const AVFrame *frame, QImage &image, PictureConverter &converter, const ColourAdjust *adjust,
                       int rotation)
 {
     const QSize stored(frame->width, frame->height);
     if (rotation) {
-        image = turnedImage(frame, scaler, stored, rotation, adjust);
+        image = turnedImage(frame, converter, stored, rotation, adjust);
         return !image.isNull();
     }
     if (!prepareImage(image, stored))
         return false;
-    return scaleInto(frame, scaler, image.bits(), int(image.bytesPerLine()), stored, adjust);
+    return scaleInto(frame, converter, image.bits(), int(image.bytesPerLine()), stored, adjust);
 }
 
 bool renderShownImage(const AVFrame *frame, const PictureShape &shape, const QSize &area, QImage &image,
-                      SwsContext *&scaler)
+                      PictureConverter &converter)
 {
     const QSize shown = shownPictureSize(QSize(frame->width, frame->height), shape);
     const QSize canvas = area.isEmpty() ? shown : area;
@@ -156,9 +186,9 @@ bool renderShownImage(const AVFrame *frame, const PictureShape &shape, const QSi
         image.fill(Qt::black);
     if (!shape.rotation) {
         uint8_t *corner = image.scanLine(place.y()) + place.x() * 3;
-        return scaleInto(frame, scaler, corner, int(image.bytesPerLine()), place.size(), nullptr);
+        return scaleInto(frame, converter, corner, int(image.bytesPerLine()), place.size(), nullptr);
     }
-    const QImage turned = turnedImage(frame, scaler, turnedSize(place.size(), shape.rotation), shape.rotation, nullptr);
+    const QImage turned = turnedImage(frame, converter, turnedSize(place.size(), shape.rotation), shape.rotation, nullptr);
     if (turned.size() != place.size())
         return false;
     for (int row = 0; row < place.height(); ++row)

@@ -1,6 +1,8 @@
 #pragma once
 // Decoded pictures as Qt images: the conversion, the edit dialog's colour
 // adjustment and the letterbox rectangle.
+#include "player/picturereduction.h"
+
 #include <QImage>
 #include <QRect>
 #include <QRectF>
@@ -50,11 +52,24 @@ QSize shownPictureSize(const QSize &stored, const PictureShape &shape);
 // size: as large as fits in its proportions, centred, the rest left black.
 QRect letterboxInArea(const QSize &area, const QSize &shown);
 
+// What converts pictures of one playback, kept from one picture to the next:
+// the scaler, the reduction in front of it, and the image a reduced picture
+// is converted into before its rows are copied out.
+struct PictureConverter {
+    SwsContext *scaler = nullptr;
+    PictureReduction reduction;
+    QImage roomyRows;
+    PictureConverter() = default;
+    PictureConverter(const PictureConverter &) = delete;
+    PictureConverter &operator=(const PictureConverter &) = delete;
+    ~PictureConverter();
+};
+
 // Converts 'frame' into 'image' (RGB888 of the frame's size turned by
 // 'rotation', re-allocated only when its size differs or it is shared),
-// re-using 'scaler' while it fits. With 'adjust', the colour details are
+// re-using the converter while it fits. With 'adjust', the colour details are
 // applied. False when no converter exists.
-bool renderFrameImage(const AVFrame *frame, QImage &image, SwsContext *&scaler,
+bool renderFrameImage(const AVFrame *frame, QImage &image, PictureConverter &converter,
                       const ColourAdjust *adjust = nullptr, int rotation = 0);
 
 // Converts and scales 'frame' in one step into 'image' as the main preview
@@ -62,7 +77,7 @@ bool renderFrameImage(const AVFrame *frame, QImage &image, SwsContext *&scaler,
 // proportions (letterboxInArea) on black; with an empty 'area', the whole
 // picture at its shown size. False when no converter exists.
 bool renderShownImage(const AVFrame *frame, const PictureShape &shape, const QSize &area, QImage &image,
-                      SwsContext *&scaler);
+                      PictureConverter &converter);
 
 // Where a picture of 'picture' size lands when letterboxed into 'area': full
 // width for a wider picture, full height for a narrower one, centred; a picture

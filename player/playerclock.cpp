@@ -50,3 +50,11 @@ PauseClocks resumedClocks(PauseClocks clocks, double now, bool demuxerCannotPaus
     clocks.displayedPtsDrift = clocks.displayedPts - now;
     return clocks;
 }
+
+double soundHeardAt(const SoundHandover &handover, int64_t now, bool paused)
+{
+    if (paused)
+        return handover.end;
+    const double played = std::max<int64_t>(0, now - handover.time) / 1000000.0;
+    return std::min(handover.start + played, handover.end);
+}

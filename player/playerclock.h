@@ -1,6 +1,9 @@
 #pragma once
 // The timing rules of a playback as pure functions: when a picture is due,
-// when a late one is dropped, and how resuming shifts the clocks.
+// when a late one is dropped, how resuming shifts the clocks, and which sound
+// is heard between two calls of the sound device.
+
+#include <cstdint>
 
 // Distances between pictures outside (0, this) seconds are not believed.
 constexpr double plausibleFrameDelay = 10.0;
@@ -56,3 +59,15 @@ struct PauseClocks {
 // The clocks after resuming at 'now': the schedule moves by the time spent
 // paused. A demuxer that cannot pause keeps its stamp and only re-bases the drift.
 PauseClocks resumedClocks(PauseClocks clocks, double now, bool demuxerCannotPause);
+
+// What the sound device's last call left: the stamps of the first sample it
+// took and of the end of what it took (seconds), and when it called (µs).
+struct SoundHandover {
+    double start = 0;
+    double end = 0;
+    int64_t time = 0;
+};
+// The stamp heard at 'now' (µs): the samples taken play from the call on at
+// their own pace, never beyond the end of what was taken; a paused device
+// stands at that end.
+double soundHeardAt(const SoundHandover &handover, int64_t now, bool paused);

@@ -138,7 +138,9 @@ struct PlayerState {
     int audioOutIndex = 0;
     double audioEndPts = 0;
     uint8_t silence[1024] = {};
-    std::atomic<double> audioClockValue{0};
+    // The device's last call, which the sound clock runs on from.
+    std::mutex handoverMutex;
+    SoundHandover handover;
     std::atomic<int> visualisationMode{NoVisualisation};
     std::mutex tapMutex;
     SoundTap tap;
@@ -178,8 +180,8 @@ struct PlayerState {
     std::condition_variable pictureCond;
     std::atomic<double> frameSkipFactor{1};
     double frameSkipCounter = 0;
-    SwsContext *scaler = nullptr;
-    SwsContext *adjustScaler = nullptr;
+    PictureConverter converter;
+    PictureConverter adjustConverter;
     SwsContext *subtitleScaler = nullptr;
     AVFrame *subtitledFrame = nullptr;
     bool conversionFailureReported = false;
@@ -188,9 +190,9 @@ struct PlayerState {
     // playback pauses once the picture of its last requested seek is out.
     int shownPictureSerial = -1;
     bool pauseAtSeekPicture = false;
-    // GUI thread, main: the decoded picture shown now, and the converter of its snapshots.
+    // GUI thread, main: the decoded picture shown now, and what converts its snapshots.
     AVFrame *shownFrame = av_frame_alloc();
-    SwsContext *snapshotScaler = nullptr;
+    PictureConverter snapshotConverter;
 
     std::mutex clockMutex;
     VideoClock clock;

@@ -122,10 +122,7 @@ PlayerState::~PlayerState()
     av_freep(&audioConvertBuffer);
     av_channel_layout_uninit(&audioSourceLayout);
     swr_free(&audioConverter);
-    sws_freeContext(scaler);
-    sws_freeContext(adjustScaler);
     sws_freeContext(subtitleScaler);
-    sws_freeContext(snapshotScaler);
 }
 
 PreviewEngine::PreviewEngine(PreviewRole role, QObject *parent)
@@ -305,7 +302,7 @@ QImage PreviewEngine::fullSizePicture() const
         return QImage();
     AVFrame *frame = activePlayer->shownFrame;
     QImage picture;
-    if (!renderShownImage(frame, pictureShape(*activePlayer, frame), QSize(), picture, activePlayer->snapshotScaler))
+    if (!renderShownImage(frame, pictureShape(*activePlayer, frame), QSize(), picture, activePlayer->snapshotConverter))
         return QImage();
     return picture;
 }

@@ -64,6 +64,37 @@ void releaseShownSlot(PlayerState &state)
     state.pictureCond.notify_all();
 }
 
+// The playback's first picture waits for the sound to reach it (the sound
+// starts a little after the pictures), at most this long past its time, so
+// that a stalled sound cannot hold the pictures up. After a seek the picture
+// is shown at once: the user waits for it.
+constexpr double soundLeadLimit = 0.01;
+constexpr double longestWaitForSound = 0.25;
+
+bool firstPicture(const PlayerState &state)
+{
+    return state.shownPictureSerial < 0;
+}
+
+bool waitsForSound(PlayerState &state, double pts, double target, double now)
+{
+    if (!firstPicture(state) || !state.hasAudio || now - target > longestWaitForSound)
+        return false;
+    return pts - audioClock(state) > soundLeadLimit;
+}
+
+// The pictures after a first one that waited for the sound move on by its wait.
+void moveScheduleOn(PlayerState &state, double wait)
+{
+    {
+        const std::lock_guard<std::mutex> locker(state.pictureMutex);
+        for (PictureSlot &slot : state.pictureSlots)
+            slot.targetClock += wait;
+    }
+    const std::lock_guard<std::mutex> locker(state.clockMutex);
+    state.clock.schedule.frameTimer += wait;
+}
+
 PictureSuccessor successorOf(PlayerState &state, int serial)
 {
     if (serial != state.seekSerial)
@@ -89,9 +120,16 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             nextTarget = count > 1 ? state.pictureSlots[size_t((state.pictureReadIndex + 1) % pictureSlotCount)].targetClock : 0;
         }
         const double now = wallSeconds();
-        if (now < target) {
+        if (now < target || waitsForSound(state, slot->pts, target, now)) {
             waiting = true;
             return false;
+        }
+        if (firstPicture(state) && state.hasAudio && now > target) {
+            const double wait = now - target;
+            moveScheduleOn(state, wait);
+            target += wait;
+            if (count > 1)
+                nextTarget += wait;
         }
         {
             const std::lock_guard<std::mutex> locker(state.clockMutex);
@@ -144,7 +182,8 @@ int64_t wallMicroseconds()
 
 double audioClock(PlayerState &state)
 {
-    return state.audioClockValue;
+    const std::lock_guard<std::mutex> locker(state.handoverMutex);
+    return soundHeardAt(state.handover, wallMicroseconds(), state.paused);
 }
 
 double videoClock(PlayerState &state)

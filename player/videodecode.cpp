@@ -123,18 +123,18 @@ bool renderSlotImages(PlayerState &state, PictureSlot &slot, AVFrame *frame, dou
         return true;
     AVFrame *picture = pictureWithSubtitle(state, frame, pts);
     if (state.role == PreviewRole::Main) {
-        if (!renderShownImage(picture, pictureShape(state, frame), state.pictureArea, slot.image, state.scaler))
+        if (!renderShownImage(picture, pictureShape(state, frame), state.pictureArea, slot.image, state.converter))
             return false;
         av_frame_unref(slot.frame);
         av_frame_ref(slot.frame, picture);
     } else {
-        if (!renderFrameImage(picture, slot.image, state.scaler, nullptr, state.pictureRotation))
+        if (!renderFrameImage(picture, slot.image, state.converter, nullptr, state.pictureRotation))
             return false;
         ColourAdjust adjust;
         adjust.saturation = state.host.previewSaturation;
         adjust.contrast = state.host.previewContrast;
         adjust.brightness = state.host.previewBrightness;
-        if (!renderFrameImage(picture, slot.adjusted, state.adjustScaler, &adjust, state.pictureRotation))
+        if (!renderFrameImage(picture, slot.adjusted, state.adjustConverter, &adjust, state.pictureRotation))
             return false;
     }
     slot.rendered = true;

@@ -105,6 +105,26 @@ private slots:
         QCOMPARE(resumed.displayedPts, displayedPts);
         QCOMPARE(resumed.displayedPtsDrift, displayedPts - 102.0);
     }
+
+    // The device took the sound from 4.00 s to 4.02 s at 1 s (in µs) of wall time.
+    void soundHeardRunsOnFromTheHandover_data()
+    {
+        QTest::addColumn<int64_t>("now");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<double>("heard");
+        QTest::newRow("at the call: its first sample") << int64_t(1000000) << false << 4.0;
+        QTest::newRow("15 ms later") << int64_t(1015000) << false << 4.015;
+        QTest::newRow("no further than what was taken") << int64_t(1100000) << false << 4.02;
+        QTest::newRow("a clock read before the call's time") << int64_t(999000) << false << 4.0;
+        QTest::newRow("paused: the end of what was taken") << int64_t(1005000) << true << 4.02;
+    }
+    void soundHeardRunsOnFromTheHandover()
+    {
+        QFETCH(int64_t, now);
+        QFETCH(bool, paused);
+        QFETCH(double, heard);
+        QCOMPARE(soundHeardAt(SoundHandover{4.0, 4.02, 1000000}, now, paused), heard);
+    }
 };
 
 QTEST_APPLESS_MAIN(PlayerClockTest)

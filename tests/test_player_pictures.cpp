@@ -1,6 +1,7 @@
 // Pictures for the host: the letterbox rectangle, the colour adjustment, and
 // bitmap subtitles blended into 4:2:0 pictures.
 #include "player/pictureimage.h"
+#include "player/picturereduction.h"
 #include "player/subtitleblend.h"
 
 #include <QTest>
@@ -10,6 +11,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/display.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -84,6 +86,38 @@ struct MarkedFrame {
     AVFrame *frame = av_frame_alloc();
 };
 
+// A picture whose luma is a checker of single pixels, dark and light, and
+// whose chroma is one value: averaged down, every luma sample lies half way.
+struct CheckerFrame {
+    CheckerFrame(const QSize &size, AVPixelFormat format)
+    {
+        frame->format = format;
+        frame->width = size.width();
+        frame->height = size.height();
+        av_frame_get_buffer(frame, 0);
+        const AVPixFmtDescriptor *layout = av_pix_fmt_desc_get(format);
+        const int scale = 1 << (layout->comp[0].depth - 8);
+        for (int plane = 0; plane < 3; ++plane) {
+            const int width = plane ? AV_CEIL_RSHIFT(size.width(), layout->log2_chroma_w) : size.width();
+            const int height = plane ? AV_CEIL_RSHIFT(size.height(), layout->log2_chroma_h) : size.height();
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    setSample(plane, x, y, (plane ? chroma : (x + y) % 2 ? 235 : 16) * scale, scale > 1);
+        }
+    }
+    ~CheckerFrame() { av_frame_free(&frame); }
+    void setSample(int plane, int x, int y, int value, bool wide)
+    {
+        uint8_t *row = frame->data[plane] + y * frame->linesize[plane];
+        if (wide)
+            reinterpret_cast<uint16_t *>(row)[x] = uint16_t(value);
+        else
+            row[x] = uint8_t(value);
+    }
+    static constexpr int chroma = 100;
+    AVFrame *frame = av_frame_alloc();
+};
+
 } // namespace
 
 class PlayerPicturesTest : public QObject {
@@ -153,9 +187,8 @@ private slots:
         QFETCH(QRect, expected);
         const MarkedFrame source(stored, AVPixelFormat(format), block);
         QImage image;
-        SwsContext *scaler = nullptr;
-        QVERIFY(renderShownImage(source.frame, PictureShape{rotation, sampleAspect}, area, image, scaler));
-        sws_freeContext(scaler);
+        PictureConverter converter;
+        QVERIFY(renderShownImage(source.frame, PictureShape{rotation, sampleAspect}, area, image, converter));
         QCOMPARE(image.size(), area.isEmpty() ? expected.size() : area);
         QCOMPARE(letterboxInArea(image.size(), shownPictureSize(stored, PictureShape{rotation, sampleAspect})), expected);
         const auto grey = [&](int x, int y) { return qGray(image.pixel(x, y)); };
@@ -168,6 +201,77 @@ private slots:
             QCOMPARE(image.pixel(expected.center().x(), expected.bottom() + 1), qRgb(0, 0, 0));
         if (expected.left() > 0)
             QCOMPARE(image.pixel(expected.left() - 1, expected.center().y()), qRgb(0, 0, 0));
+    }
+
+    // Pictures much larger than shown are averaged down to the shown size as
+    // 8-bit planes of their chroma layout; anything else is left to the scaler.
+    void reductionAveragesDownToTheShownSize_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<int>("reducedFormat"); // none: the picture is left as it is
+        QTest::addColumn<int>("reducedHeight");
+        const QSize area16x9(395, 222);
+        QTest::newRow("1080p") << int(AV_PIX_FMT_YUV420P) << QSize(1920, 1080) << area16x9
+                               << int(AV_PIX_FMT_YUV420P) << 222;
+        QTest::newRow("10-bit becomes 8-bit") << int(AV_PIX_FMT_YUV420P10LE) << QSize(3840, 2160) << area16x9
+                                              << int(AV_PIX_FMT_YUV420P) << 222;
+        QTest::newRow("odd height: the last row repeated") << int(AV_PIX_FMT_YUV420P) << QSize(1920, 1080)
+                                                           << QSize(351, 197) << int(AV_PIX_FMT_YUV420P) << 198;
+        QTest::newRow("full range stays full range") << int(AV_PIX_FMT_YUVJ420P) << QSize(1280, 720)
+                                                     << QSize(320, 180) << int(AV_PIX_FMT_YUVJ420P) << 180;
+        QTest::newRow("4:2:2, 10-bit") << int(AV_PIX_FMT_YUV422P10LE) << QSize(1920, 1080) << area16x9
+                                       << int(AV_PIX_FMT_YUV422P) << 222;
+        QTest::newRow("4:4:4, odd sizes") << int(AV_PIX_FMT_YUV444P) << QSize(333, 177) << QSize(101, 53)
+                                          << int(AV_PIX_FMT_YUV444P) << 53;
+        QTest::newRow("less than half as large: left") << int(AV_PIX_FMT_YUV420P) << QSize(720, 576)
+                                                       << QSize(395, 296) << int(AV_PIX_FMT_NONE) << 0;
+        QTest::newRow("shown taller than stored: left") << int(AV_PIX_FMT_YUV420P) << QSize(1920, 1080)
+                                                        << QSize(395, 1200) << int(AV_PIX_FMT_NONE) << 0;
+        QTest::newRow("semi-planar: left") << int(AV_PIX_FMT_NV12) << QSize(1920, 1080) << area16x9
+                                           << int(AV_PIX_FMT_NONE) << 0;
+        QTest::newRow("big-endian: left") << int(AV_PIX_FMT_YUV420P10BE) << QSize(1920, 1080) << area16x9
+                                          << int(AV_PIX_FMT_NONE) << 0;
+        QTest::newRow("RGB planes: left") << int(AV_PIX_FMT_GBRP) << QSize(1920, 1080) << area16x9
+                                          << int(AV_PIX_FMT_NONE) << 0;
+    }
+    void reductionAveragesDownToTheShownSize()
+    {
+        QFETCH(int, format);
+        QFETCH(QSize, stored);
+        QFETCH(QSize, shown);
+        QFETCH(int, reducedFormat);
+        QFETCH(int, reducedHeight);
+        PictureReduction reduction;
+        if (reducedFormat == AV_PIX_FMT_NONE) {
+            AVFrame *frame = av_frame_alloc();
+            frame->format = format;
+            frame->width = stored.width();
+            frame->height = stored.height();
+            QCOMPARE(av_frame_get_buffer(frame, 0), 0);
+            QCOMPARE(reduction.reduced(frame, shown), frame);
+            av_frame_free(&frame);
+            return;
+        }
+        const CheckerFrame source(stored, AVPixelFormat(format));
+        const AVFrame *reduced = reduction.reduced(source.frame, shown);
+        QCOMPARE(reduced->format, reducedFormat);
+        QCOMPARE(QSize(reduced->width, reduced->height), QSize(shown.width(), reducedHeight));
+        const AVPixFmtDescriptor *layout = av_pix_fmt_desc_get(AVPixelFormat(reducedFormat));
+        for (int plane = 0; plane < 3; ++plane) {
+            const int width = plane ? AV_CEIL_RSHIFT(shown.width(), layout->log2_chroma_w) : shown.width();
+            const int height = plane ? AV_CEIL_RSHIFT(shown.height(), layout->log2_chroma_h) : reducedHeight;
+            for (int y = 0; y < height; ++y) {
+                const uint8_t *row = reduced->data[plane] + y * reduced->linesize[plane];
+                for (int x = 0; x < width; ++x) {
+                    if (plane)
+                        QCOMPARE(int(row[x]), CheckerFrame::chroma);
+                    else
+                        QVERIFY2(std::abs(row[x] - 126) <= 12, qPrintable(QString("luma %1 at %2, %3").arg(row[x]).arg(x).arg(y)));
+                }
+            }
+        }
     }
 
     // The turn that shows a stream upright, clockwise: its display matrix
