@@ -7,18 +7,16 @@
 // the built one), with the skin loaded and the single-instance poll running
 // as at start.
 #include "addfixture.h"
-#include "processcpu.h"
+#include "idlewindow.h"
 #include "shell/mainwindow.h"
 #include "shell/singleapplication.h"
 #include "shell/startup.h"
 #include "testmedia.h"
 
-#include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 
 namespace {
-constexpr int settleMs = 3000;
 
 void listJobs(MainWindow &window, const QString &mediaFile, int count)
 {
@@ -52,18 +50,9 @@ int main(int argc, char **argv)
     window.show();
     listJobs(window, arguments.at(1), jobs);
 
-    long long startMs = 0;
-    long long startWaits = 0;
-    QTimer::singleShot(settleMs, [&] {
-        startMs = cpuMilliseconds();
-        startWaits = mainThreadWaits();
-    });
-    QTimer::singleShot(settleMs + seconds * 1000, [&] {
-        const double perMinute = double(cpuMilliseconds() - startMs) * 60.0 / seconds;
-        std::printf("idle_cpu_ms_per_minute %.1f jobs %d wakeups_per_second %.1f\n", perMinute,
-                    window.findChild<QTreeWidget *>("treeWidget")->topLevelItemCount(),
-                    double(mainThreadWaits() - startWaits) / seconds);
-        application.quit();
+    reportIdleCost(seconds, [&window](double cpuMsPerMinute, double wakeupsPerSecond) {
+        std::printf("idle_cpu_ms_per_minute %.1f jobs %d wakeups_per_second %.1f\n", cpuMsPerMinute,
+                    window.findChild<QTreeWidget *>("treeWidget")->topLevelItemCount(), wakeupsPerSecond);
     });
     return application.exec();
 }

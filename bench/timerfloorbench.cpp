@@ -1,14 +1,13 @@
 // The floor of an idle poll: a process that only wakes every 100 ms on a Qt
 // timer, as the main window's idle poll does, and does nothing else:
 //   timerfloorbench SECONDS    prints "idle_cpu_ms_per_minute MS wakeups_per_second W"
-#include "processcpu.h"
+#include "idlewindow.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
-constexpr int settleMs = 3000;
 constexpr int pollMs = 100;
 }
 
@@ -24,17 +23,8 @@ int main(int argc, char **argv)
     QObject::connect(&poll, &QTimer::timeout, [] {});
     poll.start(pollMs);
 
-    long long startMs = 0;
-    long long startWaits = 0;
-    QTimer::singleShot(settleMs, [&] {
-        startMs = cpuMilliseconds();
-        startWaits = mainThreadWaits();
-    });
-    QTimer::singleShot(settleMs + seconds * 1000, [&] {
-        std::printf("idle_cpu_ms_per_minute %.1f wakeups_per_second %.1f\n",
-                    double(cpuMilliseconds() - startMs) * 60.0 / seconds,
-                    double(mainThreadWaits() - startWaits) / seconds);
-        application.quit();
+    reportIdleCost(seconds, [](double cpuMsPerMinute, double wakeupsPerSecond) {
+        std::printf("idle_cpu_ms_per_minute %.1f wakeups_per_second %.1f\n", cpuMsPerMinute, wakeupsPerSecond);
     });
     return application.exec();
 }
