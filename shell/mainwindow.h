@@ -106,6 +106,8 @@ public:
     // step (one second unless set).
     void setShutdownAction(std::function<void()> action);
     void setShutdownCountdownStep(int milliseconds);
+    // True from the end of a batch that shuts down afterwards until its countdown opens.
+    bool isShutdownArmed() const;
 
 public slots:
     // ---- Window chrome (mainwindow_chrome.cpp) ----

@@ -20,6 +20,11 @@ void MainWindow::setShutdownCountdownStep(int milliseconds)
     shutdownCountdownStepMs = milliseconds;
 }
 
+bool MainWindow::isShutdownArmed() const
+{
+    return shutdownTimer.isActive();
+}
+
 // When the preference asks for it, the countdown opens shortly after the batch ended.
 void MainWindow::armShutdownAfterBatch()
 {

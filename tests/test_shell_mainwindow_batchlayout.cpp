@@ -183,8 +183,8 @@ private slots:
         qobject_cast<QPushButton *>(widget("ConvertePushButton"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(calls, shutdowns, deadlineMs);
-        // Nothing more comes in the time the whole countdown takes many times over.
-        QTest::qWait(500);
+        // Nothing is left to come: no countdown is armed for later.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isShutdownArmed(), deadlineMs);
         QCOMPARE(calls, shutdowns);
     }
 };
