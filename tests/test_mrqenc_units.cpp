@@ -1,6 +1,6 @@
 // The encoder's translation rules, checked on their own without running ffmpeg.
 #include "commandline.h"
-#include "devicepreset.h"
+#include "devices/devicepreset.h"
 #include "filterchain.h"
 #include "jobarguments.h"
 #include "mediafacts.h"
@@ -460,7 +460,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         device::Limits limits;
-        limits.largestFrame = filters::FrameSize{640, 480};
+        limits.largestFrame = device::FrameSize{640, 480};
         const auto fitted = device::fittedFrameSize(limits, {width, height});
         QTEST(fitted ? QString("%1x%2").arg(fitted->width).arg(fitted->height) : QString("(none)"), "expected");
     }
@@ -554,7 +554,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QString, rate);
-        const preflight::Picture picture{filters::FrameSize{width, height}, rate.toStdString()};
+        const preflight::Picture picture{device::FrameSize{width, height}, rate.toStdString()};
         QTEST(preflight::pictureLimit(codec.toStdString(), picture).has_value(), "refused");
     }
 };

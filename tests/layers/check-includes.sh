@@ -5,6 +5,7 @@
 #   - a header of a library on the same layer or above (sideways or upward);
 #   - in the Qt Core libraries (settings, platform, jobs/core), a Qt header
 #     that is not Qt Core's;
+#   - in the plain C++ library (devices), any Qt header;
 #   - a generated form (ui_NAME.h) whose NAME.ui is not in the including folder.
 # Usage: check-includes.sh SOURCE-ROOT QTCORE-HEADER-FOLDER
 # Prints one line per fault and exits 1 when there is any; needs no build.
@@ -15,11 +16,12 @@ qtcore="$2"
 # Each library's folder and its layer, bottom first. A folder may include its
 # own headers and those of the folders on lower layers.
 declare -A layer=(
-    [settings]=0 [platform]=1 [jobs/core]=2 [widgets]=3
+    [devices]=0 [settings]=0 [platform]=1 [jobs/core]=2 [widgets]=3
     [jobs]=4 [catalogue]=4 [player]=4
     [parameters]=5 [editor]=5
     [shell]=6)
 qt_core_only=(settings platform jobs/core)
+qt_free=(devices)
 
 faults=0
 fault() { # FILE:LINE MESSAGE
@@ -37,9 +39,10 @@ owner_of() {
     esac
 }
 
-is_qt_core_only() {
-    local folder
-    for folder in "${qt_core_only[@]}"; do [[ "$1" == "$folder" ]] && return 0; done
+is_among() { # FOLDER LIST...
+    local folder="$1" listed
+    shift
+    for listed in "$@"; do [[ "$folder" == "$listed" ]] && return 0; done
     return 1
 }
 
@@ -55,7 +58,11 @@ check_library_include() { # WHERE FROM-FOLDER HEADER
 }
 
 check_qt_include() { # WHERE FROM-FOLDER HEADER
-    is_qt_core_only "$2" || return
+    if is_among "$2" "${qt_free[@]}"; then
+        [[ "$3" == Q* ]] && fault "$1" "$2 is plain C++ but includes <$3>"
+        return
+    fi
+    is_among "$2" "${qt_core_only[@]}" || return
     case "$3" in
         QtCore/*) return ;;
         Qt*/*) fault "$1" "$2 is Qt Core only but includes <$3>" ;;

@@ -2,14 +2,14 @@
 
 #include "childprocess.h"
 #include "commandline.h"
-#include "devicepreset.h"
+#include "devices/devicepreset.h"
 #include "mediafacts.h"
 #include "mergegraph.h"
 #include "messages.h"
 #include "preflight.h"
 #include "probetext.h"
 #include "rawstream.h"
-#include "textutil.h"
+#include "devices/textutil.h"
 
 #include <sys/stat.h>
 
@@ -47,29 +47,29 @@ long long fileBytes(const std::string &path)
     return stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : 0;
 }
 
-std::optional<filters::FrameSize> sizeOption(const job::Job &job)
+std::optional<device::FrameSize> sizeOption(const job::Job &job)
 {
     const std::vector<std::string> parts = text::split(job::outputValue(job, "-s").value_or(""), 'x');
     if (parts.size() != 2 || !text::toCount(parts[0]) || !text::toCount(parts[1]))
         return std::nullopt;
-    return filters::FrameSize{static_cast<int>(*text::toCount(parts[0])), static_cast<int>(*text::toCount(parts[1]))};
+    return device::FrameSize{static_cast<int>(*text::toCount(parts[0])), static_cast<int>(*text::toCount(parts[1]))};
 }
 
 // The picture the encoder gets; the source is asked only for what the job leaves open.
-preflight::Picture pictureOf(const job::Job &job, std::optional<filters::FrameSize> size)
+preflight::Picture pictureOf(const job::Job &job, std::optional<device::FrameSize> size)
 {
     preflight::Picture picture{size ? size : sizeOption(job), job::outputValue(job, "-r").value_or("")};
     if ((!picture.size || picture.frameRate.empty()) && !job.inputs.empty()) {
         const media::Facts facts = media::factsOf(job.inputs.front().path, child::Clock::now() + factsBudget);
         if (!picture.size && facts.width > 0)
-            picture.size = filters::FrameSize{facts.width, facts.height};
+            picture.size = device::FrameSize{facts.width, facts.height};
         if (picture.frameRate.empty())
             picture.frameRate = facts.frameRate;
     }
     return picture;
 }
 
-std::optional<std::string> pictureProblem(const job::Job &job, std::optional<filters::FrameSize> size)
+std::optional<std::string> pictureProblem(const job::Job &job, std::optional<device::FrameSize> size)
 {
     const std::string codec = job::outputValue(job, "-vcodec").value_or("");
     if (job::hasOutputOption(job, "-vn") || !preflight::hasPictureLimits(codec))
@@ -114,7 +114,7 @@ void fitPlainJob(const device::Limits &limits, const job::Job &job, filters::Cha
                  job::OutputTranslation &output)
 {
     const media::Facts facts = media::factsOf(job.inputs.front().path, child::Clock::now() + factsBudget);
-    const filters::FrameSize size = chain.outputSize.value_or(filters::FrameSize{facts.width, facts.height});
+    const device::FrameSize size = chain.outputSize.value_or(device::FrameSize{facts.width, facts.height});
     if (const auto fitted = device::fittedFrameSize(limits, size))
         chain.scaleTo(*fitted);
     device::fitOutputOptions(limits, device::fittedFrameRate(limits, job::outputValue(job, "-r"), facts.frameRate),

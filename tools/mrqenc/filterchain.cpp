@@ -1,6 +1,6 @@
 #include "filterchain.h"
 
-#include "textutil.h"
+#include "devices/textutil.h"
 
 #include <regex>
 #include <sys/stat.h>
@@ -16,14 +16,14 @@ bool isRegularFile(const std::string &path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<FrameSize> cropFilterSize(const std::string &filter)
+std::optional<device::FrameSize> cropFilterSize(const std::string &filter)
 {
     const std::vector<std::string> values = text::split(filter.substr(5), ':');
     const auto width = text::toCount(values[0]);
     const auto height = values.size() > 1 ? text::toCount(values[1]) : std::nullopt;
     if (!width || !height)
         return std::nullopt;
-    return FrameSize{static_cast<int>(*width), static_cast<int>(*height)};
+    return device::FrameSize{static_cast<int>(*width), static_cast<int>(*height)};
 }
 
 // Splits "movie=P[logo];[in][logo]overlay=X:Y,rest" into the watermark and the rest.
@@ -79,7 +79,7 @@ std::string Chain::watermarkOver(const std::string &picture, const std::string &
     return picture + text::join(colour, ",") + coloured + ";" + overlayPart(*watermark, "[logo" + number + "]", coloured);
 }
 
-void Chain::scaleTo(FrameSize size)
+void Chain::scaleTo(device::FrameSize size)
 {
     const std::string scale = "scale=" + std::to_string(size.width) + ":" + std::to_string(size.height);
     if (scaleIndex) {
@@ -98,7 +98,7 @@ std::string Chain::simpleGraph() const
     return text::join(parts, ",");
 }
 
-std::string Chain::mergeInputGraph(int index, FrameSize size, const std::string &tail) const
+std::string Chain::mergeInputGraph(int index, device::FrameSize size, const std::string &tail) const
 {
     const std::string number = std::to_string(index);
     const std::string commonScale = "scale=" + std::to_string(size.width) + ":" + std::to_string(size.height);
@@ -153,7 +153,7 @@ std::optional<std::vector<std::string>> colourFilters(const std::string &eq2Filt
     return std::vector<std::string>{eq, "hue=s=" + text::number(saturation)};
 }
 
-std::optional<std::string> evenScale(const std::string &scaleFilter, std::optional<FrameSize> *size)
+std::optional<std::string> evenScale(const std::string &scaleFilter, std::optional<device::FrameSize> *size)
 {
     const std::vector<std::string> values = text::split(scaleFilter.substr(6), ':');
     if (values.size() != 2)
@@ -167,7 +167,7 @@ std::optional<std::string> evenScale(const std::string &scaleFilter, std::option
     const long evenWidth = *width - *width % 2;
     const long evenHeight = *height - *height % 2;
     if (evenWidth > 0 && evenHeight > 0)
-        *size = FrameSize{static_cast<int>(evenWidth), static_cast<int>(evenHeight)};
+        *size = device::FrameSize{static_cast<int>(evenWidth), static_cast<int>(evenHeight)};
     return "scale=" + std::to_string(evenWidth) + ":" + std::to_string(evenHeight);
 }
 

@@ -3,16 +3,13 @@
 // the form ffmpeg 5.1 accepts. The colour values act on the picture before
 // the watermark is laid over it, as the edit dialog previews them: the
 // watermark keeps its own colours.
+#include "devices/framesize.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace filters {
-
-struct FrameSize {
-    int width = 0;
-    int height = 0;
-};
 
 struct Watermark {
     std::string imagePath;
@@ -25,17 +22,17 @@ struct Chain {
     std::vector<std::string> colour;      // acts on the picture first, before the overlay
     std::vector<std::string> filters;     // what follows the overlay, in order
     std::optional<size_t> scaleIndex;     // where in filters the scale stands
-    std::optional<FrameSize> outputSize;  // of the last crop or scale
-    std::optional<FrameSize> cropSize;    // of the last crop
+    std::optional<device::FrameSize> outputSize;  // of the last crop or scale
+    std::optional<device::FrameSize> cropSize;    // of the last crop
 
     bool empty() const { return !watermark && colour.empty() && filters.empty(); }
     // The picture leaves the chain at 'size': its scale becomes one to it, or one is added.
-    void scaleTo(FrameSize size);
+    void scaleTo(device::FrameSize size);
     // One filter graph for -vf, the picture arriving as [in].
     std::string simpleGraph() const;
     // The same filters for input number index of a merge, scaled to size,
     // followed by 'tail' and labelled [v<index>]; the picture comes from [<index>:V:0].
-    std::string mergeInputGraph(int index, FrameSize size, const std::string &tail) const;
+    std::string mergeInputGraph(int index, device::FrameSize size, const std::string &tail) const;
 
 private:
     // The watermark over the picture labelled 'picture', coloured first; what
@@ -57,7 +54,7 @@ Translation translate(const std::string &chain);
 std::optional<std::vector<std::string>> colourFilters(const std::string &eq2Filter);
 
 // "scale=W:H" with odd sizes rounded down to even; nothing for "scale=0:0".
-std::optional<std::string> evenScale(const std::string &scaleFilter, std::optional<FrameSize> *size);
+std::optional<std::string> evenScale(const std::string &scaleFilter, std::optional<device::FrameSize> *size);
 
 // A path is written into a graph only when it holds none of the graph's special characters.
 bool isGraphSafePath(const std::string &path);

@@ -1,7 +1,7 @@
 #include "jobarguments.h"
 
 #include "messages.h"
-#include "textutil.h"
+#include "devices/textutil.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "mediafacts.h"
 
 #include "probetext.h"
-#include "textutil.h"
+#include "devices/textutil.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "mergegraph.h"
 
 #include "jobarguments.h"
-#include "textutil.h"
+#include "devices/textutil.h"
 
 #include <numeric>
 
@@ -15,11 +15,11 @@ int evenDown(long value)
     return static_cast<int>(value - value % 2);
 }
 
-std::optional<filters::FrameSize> evenSize(long width, long height)
+std::optional<device::FrameSize> evenSize(long width, long height)
 {
     if (evenDown(width) <= 0 || evenDown(height) <= 0)
         return std::nullopt;
-    return filters::FrameSize{evenDown(width), evenDown(height)};
+    return device::FrameSize{evenDown(width), evenDown(height)};
 }
 
 const Part *firstPicture(const std::vector<Part> &parts)
@@ -31,7 +31,7 @@ const Part *firstPicture(const std::vector<Part> &parts)
     return nullptr;
 }
 
-filters::FrameSize commonSize(const std::vector<Part> &parts, const Part *first)
+device::FrameSize commonSize(const std::vector<Part> &parts, const Part *first)
 {
     for (const Part &part : parts) {
         if (part.chain.scaleIndex && part.chain.outputSize) {
@@ -68,11 +68,11 @@ std::pair<long long, long long> pixelShape(const std::string &sampleAspect)
 
 // The pixel shape that shows the first picture, after its crop, at its own
 // display aspect once it is scaled to 'size'.
-std::string commonSampleAspect(const Part *first, filters::FrameSize size)
+std::string commonSampleAspect(const Part *first, device::FrameSize size)
 {
     if (!first)
         return "1/1";
-    const filters::FrameSize shown = first->chain.cropSize.value_or(filters::FrameSize{first->facts.width, first->facts.height});
+    const device::FrameSize shown = first->chain.cropSize.value_or(device::FrameSize{first->facts.width, first->facts.height});
     if (shown.width <= 0 || shown.height <= 0)
         return "1/1";
     const auto [pixelWidth, pixelHeight] = pixelShape(first->facts.sampleAspect);

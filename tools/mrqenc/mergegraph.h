@@ -18,7 +18,7 @@ struct Part {
 
 // The picture every part is brought to before the join.
 struct Picture {
-    filters::FrameSize size;
+    device::FrameSize size;
     std::string sampleAspect; // "N/D": the pixel shape that keeps the first picture's display aspect
     std::string frameRate;    // "N/D" or a number
 };

@@ -1,6 +1,6 @@
 #include "messages.h"
 
-#include "textutil.h"
+#include "devices/textutil.h"
 
 namespace messages {
 

@@ -1,7 +1,7 @@
 #include "preflight.h"
 
 #include "messages.h"
-#include "textutil.h"
+#include "devices/textutil.h"
 
 #include <cmath>
 #include <sys/stat.h>
@@ -16,10 +16,10 @@ bool isReadableFile(const std::string &path)
     return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && access(path.c_str(), R_OK) == 0;
 }
 
-bool isH263Size(const filters::FrameSize &size)
+bool isH263Size(const device::FrameSize &size)
 {
-    const filters::FrameSize allowed[] = {{128, 96}, {176, 144}, {352, 288}, {704, 576}, {1408, 1152}};
-    for (const filters::FrameSize &one : allowed) {
+    const device::FrameSize allowed[] = {{128, 96}, {176, 144}, {352, 288}, {704, 576}, {1408, 1152}};
+    for (const device::FrameSize &one : allowed) {
         if (one.width == size.width && one.height == size.height)
             return true;
     }

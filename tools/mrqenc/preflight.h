@@ -20,7 +20,7 @@ std::optional<std::string> watermarkProblem(filters::Chain &chain);
 
 // The picture the encoder will be given.
 struct Picture {
-    std::optional<filters::FrameSize> size;
+    std::optional<device::FrameSize> size;
     std::string frameRate; // a number or N/D; empty when unknown
 };
 

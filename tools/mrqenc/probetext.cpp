@@ -1,6 +1,6 @@
 #include "probetext.h"
 
-#include "textutil.h"
+#include "devices/textutil.h"
 
 #include <cmath>
 #include <regex>

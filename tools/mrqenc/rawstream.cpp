@@ -1,6 +1,6 @@
 #include "rawstream.h"
 
-#include "textutil.h"
+#include "devices/textutil.h"
 
 #include <fstream>
 #include <vector>

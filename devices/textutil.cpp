@@ -1,4 +1,4 @@
-#include "textutil.h"
+#include "devices/textutil.h"
 
 #include <algorithm>
 #include <cctype>

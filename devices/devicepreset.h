@@ -14,7 +14,7 @@
 //   max_audio_bitrate=160     kbit/s
 //   max_sample_rate=48000     Hz
 //   max_channels=2
-#include "filterchain.h"
+#include "devices/framesize.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +25,7 @@ namespace device {
 struct Limits {
     std::string x264Preset;
     std::string h264Profile;
-    std::optional<filters::FrameSize> largestFrame;
+    std::optional<FrameSize> largestFrame;
     std::optional<double> frameRate;
     std::optional<long> videoKilobits;
     std::optional<long> audioKilobits;
@@ -49,12 +49,23 @@ std::optional<std::string> fittedFrameRate(const Limits &limits, const std::opti
 
 // The largest even size inside the device's largest frame with the
 // proportions of 'size'; nothing when 'size' fits already.
-std::optional<filters::FrameSize> fittedFrameSize(const Limits &limits, filters::FrameSize size);
+std::optional<FrameSize> fittedFrameSize(const Limits &limits, FrameSize size);
+
+// The video bitrate in kbit/s the output gets for the chosen one (nothing
+// when the job sets none): the device's average, a tenth below its peak, when
+// none is chosen or the chosen one is above it. Nothing when the chosen one
+// stays or the device names no video bitrate.
+std::optional<long> fittedVideoKilobits(const Limits &limits, std::optional<double> chosen);
+
+// The audio bitrate in kbit/s the output gets: the device's largest when the
+// chosen one is above it. Nothing when it stays; with none chosen the
+// encoder's own stays.
+std::optional<long> fittedAudioKilobits(const Limits &limits, std::optional<double> chosen);
 
 // The translated output options brought within the limits: the device preset
 // ("-fpre") taken out, the x264 preset and profile set (for libx264), the
-// frame rate set when 'frameRate' names one, the video bitrate capped and
-// held by a rate buffer of one second, the sound's bitrate, sample rate and
+// frame rate set when 'frameRate' names one, the video bitrate fitted as
+// above and held by a rate buffer of one second, the sound's bitrate, sample rate and
 // channels capped.
 void fitOutputOptions(const Limits &limits, const std::optional<std::string> &frameRate,
                       std::vector<std::string> &arguments);

@@ -1,6 +1,6 @@
-#include "devicepreset.h"
+#include "devices/devicepreset.h"
 
-#include "textutil.h"
+#include "devices/textutil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +16,12 @@ std::optional<long> wholeNumber(const std::string &value)
     return text::toCount(value);
 }
 
-std::optional<filters::FrameSize> frameSize(const std::string &value)
+std::optional<FrameSize> frameSize(const std::string &value)
 {
     const std::vector<std::string> sides = text::split(value, 'x');
     if (sides.size() != 2 || !text::toCount(sides[0]) || !text::toCount(sides[1]))
         return std::nullopt;
-    return filters::FrameSize{static_cast<int>(*text::toCount(sides[0])), static_cast<int>(*text::toCount(sides[1]))};
+    return FrameSize{static_cast<int>(*text::toCount(sides[0])), static_cast<int>(*text::toCount(sides[1]))};
 }
 
 // "N/D" or a number as frames per second.
@@ -65,15 +65,28 @@ void setOption(std::vector<std::string> &arguments, const std::string &key, cons
     arguments.push_back(value);
 }
 
-// The option's number ("512k" reads 512) held at most at 'largest'; a missing
-// or unreadable value becomes the largest.
-void capOption(std::vector<std::string> &arguments, const std::string &key, long largest, const std::string &unit)
+// The largest when 'current' is missing or above it; nothing when it stays.
+std::optional<long> capped(std::optional<double> current, long largest)
+{
+    if (current && *current <= largest)
+        return std::nullopt;
+    return largest;
+}
+
+// The option's number ("512k" reads 512); nothing when it is missing or unreadable.
+std::optional<double> optionNumber(const std::vector<std::string> &arguments, const std::string &key,
+                                   const std::string &unit)
 {
     const std::string value = valueOf(arguments, key).value_or("");
-    const std::string number = unit.empty() || !text::endsWith(value, unit) ? value : value.substr(0, value.size() - unit.size());
-    const auto current = text::toNumber(number);
-    if (!current || *current > largest)
-        setOption(arguments, key, std::to_string(largest) + unit);
+    const bool hasUnit = !unit.empty() && text::endsWith(value, unit);
+    return text::toNumber(hasUnit ? value.substr(0, value.size() - unit.size()) : value);
+}
+
+void setFitted(std::vector<std::string> &arguments, const std::string &key, std::optional<long> fitted,
+               const std::string &unit)
+{
+    if (fitted)
+        setOption(arguments, key, std::to_string(*fitted) + unit);
 }
 
 void fitPicture(const Limits &limits, std::vector<std::string> &arguments)
@@ -85,9 +98,7 @@ void fitPicture(const Limits &limits, std::vector<std::string> &arguments)
             setOption(arguments, "-profile:v", limits.h264Profile);
     }
     if (limits.videoKilobits) {
-        // The device's figure is a peak: the average aims a tenth below it, so
-        // that the rate control's overshoot on a short clip stays within it.
-        capOption(arguments, "-b:v", *limits.videoKilobits * 9 / 10, "k");
+        setFitted(arguments, "-b:v", fittedVideoKilobits(limits, optionNumber(arguments, "-b:v", "k")), "k");
         const std::string largest = std::to_string(*limits.videoKilobits) + "k";
         setOption(arguments, "-maxrate", largest);
         setOption(arguments, "-bufsize", largest);
@@ -96,12 +107,12 @@ void fitPicture(const Limits &limits, std::vector<std::string> &arguments)
 
 void fitSound(const Limits &limits, std::vector<std::string> &arguments)
 {
-    if (limits.audioKilobits && hasOption(arguments, "-b:a"))
-        capOption(arguments, "-b:a", *limits.audioKilobits, "k");
+    if (hasOption(arguments, "-b:a"))
+        setFitted(arguments, "-b:a", fittedAudioKilobits(limits, optionNumber(arguments, "-b:a", "k")), "k");
     if (limits.sampleRate)
-        capOption(arguments, "-ar", *limits.sampleRate, "");
+        setFitted(arguments, "-ar", capped(optionNumber(arguments, "-ar", ""), *limits.sampleRate), "");
     if (limits.channels)
-        capOption(arguments, "-ac", *limits.channels, "");
+        setFitted(arguments, "-ac", capped(optionNumber(arguments, "-ac", ""), *limits.channels), "");
 }
 
 } // namespace
@@ -170,16 +181,28 @@ std::optional<std::string> fittedFrameRate(const Limits &limits, const std::opti
     return text::number(*value / static_cast<double>(divisor));
 }
 
-std::optional<filters::FrameSize> fittedFrameSize(const Limits &limits, filters::FrameSize size)
+std::optional<FrameSize> fittedFrameSize(const Limits &limits, FrameSize size)
 {
     if (!limits.largestFrame || size.width <= 0 || size.height <= 0)
         return std::nullopt;
-    const filters::FrameSize largest = *limits.largestFrame;
+    const FrameSize largest = *limits.largestFrame;
     if (size.width <= largest.width && size.height <= largest.height)
         return std::nullopt;
     const double scale = std::min(double(largest.width) / size.width, double(largest.height) / size.height);
     const auto even = [](double side) { return std::max(2, static_cast<int>(side) / 2 * 2); };
-    return filters::FrameSize{even(size.width * scale), even(size.height * scale)};
+    return FrameSize{even(size.width * scale), even(size.height * scale)};
+}
+
+std::optional<long> fittedVideoKilobits(const Limits &limits, std::optional<double> chosen)
+{
+    // The device's figure is a peak: the average aims a tenth below it, so
+    // that the rate control's overshoot on a short clip stays within it.
+    return limits.videoKilobits ? capped(chosen, *limits.videoKilobits * 9 / 10) : std::nullopt;
+}
+
+std::optional<long> fittedAudioKilobits(const Limits &limits, std::optional<double> chosen)
+{
+    return limits.audioKilobits && chosen ? capped(chosen, *limits.audioKilobits) : std::nullopt;
 }
 
 void fitOutputOptions(const Limits &limits, const std::optional<std::string> &frameRate,
