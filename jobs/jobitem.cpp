@@ -1,6 +1,7 @@
 #include "jobitem.h"
 
 #include "jobrow.h"
+#include "jobs/core/deviceoutput.h"
 #include "jobs/core/jobparameters.h"
 #include "jobs/core/outputnames.h"
 #include "jobs/core/sizeestimate.h"
@@ -16,7 +17,19 @@ constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment leftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::ItemFlags jobFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
 
-void completeOutputFields(ProbeStrings &info, const ParameterChoice &choice)
+// A device profile's output values as the encoder writes them (see withinDeviceLimits).
+void fitToDevice(ProbeStrings &info, const ParameterChoice &choice, const QString &programFolder)
+{
+    const QStringList arguments = composeJobArguments(info, info.sourceFrameSize, choice).jobArguments.toStringList();
+    const JobProperties fitted =
+        withinDeviceLimits(JobProperties::fromProbe(info), arguments, choice.profileFile, programFolder);
+    info.outputFrameSize = fitted.outputFrameSize;
+    info.outputFrameRate = fitted.outputFrameRate;
+    info.outputVideoBitrate = fitted.outputVideoBitrate;
+    info.outputAudioBitrate = fitted.outputAudioBitrate;
+}
+
+void completeOutputFields(ProbeStrings &info, const ParameterChoice &choice, const QString &programFolder)
 {
     const qint64 inputBytes = QFileInfo(info.inputFolder + info.inputFileName).size();
     if (inputBytes != 0)
@@ -27,6 +40,7 @@ void completeOutputFields(ProbeStrings &info, const ParameterChoice &choice)
     info.outputFrameRate = JobParameters::outputFrameRate(choice.VframeRate.text, info.sourceFrameRate);
     info.outputVideoBitrate = bitrateNumber(choice.VBitrate.text);
     info.outputAudioBitrate = bitrateNumber(choice.ABitrate.text);
+    fitToDevice(info, choice, programFolder);
     // A file without a picture (an audio-only source, or no video codec chosen) has no video bitrate.
     const bool hasPicture = !info.sourceVideoCodec.isEmpty() && !choice.Vcodec.text.isEmpty();
     info.estimatedSizeMB = estimatedSizeMB(hasPicture ? info.outputVideoBitrate : QString(), info.outputAudioBitrate,
@@ -40,9 +54,9 @@ QString comparablePath(const QString &path)
 }
 
 QTreeWidgetItem *appendJobItem(QTreeWidget *list, ProbeStrings &info, const ParameterChoice &choice,
-                               const JobProfile &profile)
+                               const JobProfile &profile, const QString &programFolder)
 {
-    completeOutputFields(info, choice);
+    completeOutputFields(info, choice, programFolder);
 
     auto *job = new QTreeWidgetItem(list, {QString(), info.inputFileName,
                                            QCoreApplication::translate("MainWindow", "Ready"), info.durationText,

@@ -20,12 +20,13 @@ struct JobProfile {
 
 // Appends a checked "Ready" job row at the end of the list. Completes the
 // output fields of `info` first (input size, output frame size, codecs, frame
-// rate, bitrates, estimated size) and writes the row's texts, alignments,
+// rate, bitrates, estimated size; for a device profile, whose preset is looked
+// for in `programFolder`, as the encoder writes them) and writes the row's texts, alignments,
 // flags, size hint and the nineteen job properties. The argument list, saved
 // indexes and filter values are left to storeJobArguments().
 // The output duration starts as the source duration.
 QTreeWidgetItem *appendJobItem(QTreeWidget *list, ProbeStrings &info, const ParameterChoice &choice,
-                               const JobProfile &profile = {});
+                               const JobProfile &profile = {}, const QString &programFolder = QDir::currentPath());
 
 // The output path (last argument) of every top-level job of the list.
 QStringList listedOutputPaths(const QTreeWidget *list);

@@ -1,6 +1,7 @@
 #include "profilechoice.h"
 
 #include "jobs/core/codectables.h"
+#include "jobs/core/deviceoutput.h"
 #include "jobs/core/jobarguments.h"
 #include "jobs/core/sizeestimate.h"
 #include "parameters/outputname.h"
@@ -61,8 +62,11 @@ void writeOutputProperty(JobProperties &properties, Parameter parameter, const Q
         properties.*field = outputPropertyValue(parameter, text, sourceOf(properties));
 }
 
-void estimateSize(JobProperties &properties)
+// The output properties as the encoder writes them, and the size they make.
+void fitAndEstimate(JobParameterValues &job, const QString &workingFolder)
 {
+    JobProperties &properties = job.properties;
+    properties = withinDeviceLimits(properties, job.arguments, job.choice.profileFile, workingFolder);
     properties.estimatedSizeMB = estimatedSizeMB(properties.outputVideoBitrate, properties.outputAudioBitrate,
                                                  QString::number(properties.durationSeconds));
 }
@@ -160,7 +164,8 @@ ParameterChoice withSavedIndexes(const ProfileParameters &profile, const QString
     return choice;
 }
 
-JobParameterValues withChoice(const JobParameterValues &job, const ParameterChoice &choice, const QString &extension)
+JobParameterValues withChoice(const JobParameterValues &job, const ParameterChoice &choice, const QString &extension,
+                              const QString &workingFolder)
 {
     JobParameterValues changed = job;
     changed.choice = choice;
@@ -172,11 +177,12 @@ JobParameterValues withChoice(const JobParameterValues &job, const ParameterChoi
     changed.arguments = arguments.toStringList();
     for (const Parameter parameter : allParameters)
         writeOutputProperty(changed.properties, parameter, choiceOf(choice, parameter).text);
-    estimateSize(changed.properties);
+    fitAndEstimate(changed, workingFolder);
     return changed;
 }
 
-JobParameterValues withParameter(const JobParameterValues &job, const ParameterChoice &choice, Parameter parameter)
+JobParameterValues withParameter(const JobParameterValues &job, const ParameterChoice &choice, Parameter parameter,
+                                 const QString &workingFolder)
 {
     JobParameterValues changed = job;
     changed.choice = choice;
@@ -189,14 +195,14 @@ JobParameterValues withParameter(const JobParameterValues &job, const ParameterC
                                                  parameterOptions(each, text, sourceOf(job.properties)));
         writeOutputProperty(changed.properties, each, text);
     }
-    estimateSize(changed.properties);
+    fitAndEstimate(changed, workingFolder);
     return changed;
 }
 
 JobParameterValues withProfile(const JobParameterValues &job, const ProfileParameters &profile,
-                               const QString &profileFile)
+                               const QString &profileFile, const QString &workingFolder)
 {
-    return withChoice(job, profileChoice(profile, profileFile, job.choice), profile.extension);
+    return withChoice(job, profileChoice(profile, profileFile, job.choice), profile.extension, workingFolder);
 }
 
 std::optional<QString> typedFrameSize(const QString &text)

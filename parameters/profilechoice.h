@@ -7,6 +7,7 @@
 #include "jobs/core/parameteroptions.h"
 #include "parameters/profilefile.h"
 
+#include <QDir>
 #include <QStringList>
 #include <optional>
 
@@ -53,21 +54,26 @@ struct JobParameterValues {
     JobProperties properties;
 };
 
+// The output properties follow the choice as the encoder writes them: for a
+// device profile, whose preset is looked for in 'workingFolder', brought within
+// the device's limits (see withinDeviceLimits), the choice itself kept as made.
+
 // The whole choice becomes the job's: the list's parameter section is rebuilt
 // (trim, input, crop pairs and output stay), every output property and the
 // size estimate follow. A non-empty extension goes to the output path and the
 // output format.
-JobParameterValues withChoice(const JobParameterValues &job, const ParameterChoice &choice,
-                              const QString &extension);
+JobParameterValues withChoice(const JobParameterValues &job, const ParameterChoice &choice, const QString &extension,
+                              const QString &workingFolder = QDir::currentPath());
 
 // One parameter of the choice changed: its options are replaced in place,
 // its output property and the size estimate follow; a forced aspect follows
 // the video codec. Nothing else of the list changes.
-JobParameterValues withParameter(const JobParameterValues &job, const ParameterChoice &choice, Parameter parameter);
+JobParameterValues withParameter(const JobParameterValues &job, const ParameterChoice &choice, Parameter parameter,
+                                 const QString &workingFolder = QDir::currentPath());
 
 // A profile becomes the job's choice, with its output extension.
 JobParameterValues withProfile(const JobParameterValues &job, const ProfileParameters &profile,
-                               const QString &profileFile);
+                               const QString &profileFile, const QString &workingFolder = QDir::currentPath());
 
 // The sides a typed frame size may have, in pixels.
 constexpr int smallestFrameSide = 16;

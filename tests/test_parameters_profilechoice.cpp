@@ -2,7 +2,10 @@
 // profiles x kinds of job, the saved indexes put back with the video codec
 // before the aspect, and the values a user may type for the size and bitrate.
 #include "parameters/profilechoice.h"
+#include "jobs/core/jobarguments.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -270,6 +273,41 @@ private slots:
         QFETCH(QString, taken);
         const std::optional<QString> value = isSize ? typedFrameSize(typed) : typedVideoBitrate(typed);
         QCOMPARE(value.value_or(QString()), taken);
+    }
+
+    // A device profile's job shows the values the encoder writes within the
+    // device's limits, and estimates its size from them; its choice and list
+    // keep what was chosen and typed.
+    void deviceProfileShowsWhatIsWritten()
+    {
+        QTemporaryDir programFolder;
+        QVERIFY(QDir(programFolder.path()).mkpath("x264"));
+        QFile preset(programFolder.filePath("x264/ipod.ffpreset"));
+        QVERIFY(preset.open(QIODevice::WriteOnly));
+        preset.write("max_size=640x480\nmax_frame_rate=30\nmax_video_bitrate=1500\nmax_audio_bitrate=160\n");
+        preset.close();
+        ProfileParameters profile = h264Profile();
+        profile.VSize = choices({"Auto"}, 0);
+        profile.ABitrate = choices({"256K"}, 0);
+        JobParameterValues job = jobOf(jobKindNamed("video"), videoSection, "mkv");
+        job.properties.sourceFrameSize = "1920x1080";
+        job.properties.sourceFrameRate = "59.94";
+
+        const JobParameterValues applied = withProfile(job, profile, "ipod_h264.xml", programFolder.path());
+        const ParameterChoice typed =
+            withParameterValue(applied.choice, Parameter::VBitrate, {"3000K", int(profile.VBitrate.items.size())});
+        const JobParameterValues retyped = withParameter(applied, typed, Parameter::VBitrate, programFolder.path());
+
+        for (const JobParameterValues &result : {applied, retyped}) {
+            const JobProperties &shown = result.properties;
+            QCOMPARE(QStringList({shown.outputFrameSize, shown.outputFrameRate, shown.outputVideoBitrate,
+                                  shown.outputAudioBitrate, shown.estimatedSizeMB}),
+                     QStringList({"640x360", "29.97", "1350", "160", "14.746"}));
+            QCOMPARE(JobArguments(result.arguments).value("-ab"), "256K");
+        }
+        QCOMPARE(JobArguments(applied.arguments).value("-b:v"), "2000K");
+        QCOMPARE(JobArguments(retyped.arguments).value("-b:v"), "3000K");
+        QCOMPARE(retyped.choice.VBitrate.text, "3000K");
     }
 };
 
