@@ -6,6 +6,8 @@
 #include "jobs/core/probeparser.h"
 #include "testmedia.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -125,6 +127,33 @@ private slots:
         choice.Vcodec.text = videoCodecChoice;
         QTreeWidgetItem *job = appendJobItem(&list, info, choice);
         QTEST(JobRow(job).properties().estimatedSizeMB, "estimate");
+    }
+
+    // A device profile's job shows what the encoder writes within the device's
+    // limits and estimates its size from that: 4 s at 1350 + 160 kb/s.
+    void deviceProfileJobShowsWhatIsWritten()
+    {
+        QTemporaryDir programFolder;
+        QVERIFY(QDir(programFolder.path()).mkpath("x264"));
+        QFile preset(programFolder.filePath("x264/ipod.ffpreset"));
+        QVERIFY(preset.open(QIODevice::WriteOnly));
+        preset.write("max_size=640x480\nmax_frame_rate=30\nmax_video_bitrate=1500\nmax_audio_bitrate=160\n");
+        preset.close();
+        QTreeWidget list;
+        list.setColumnCount(JobColumn::Count);
+        ProbeStrings info = probedFixture();
+        ParameterChoice choice = automaticChoice();
+        choice.profileFile = "ipod_h264.format.xml";
+        choice.VSize = {"1280x720", 3};
+        choice.VBitrate = {"2000K", 3};
+        choice.ABitrate = {"256K", 5};
+        QTreeWidgetItem *job = appendJobItem(&list, info, choice, {}, programFolder.path());
+
+        const JobProperties shown = JobRow::of(job).properties();
+        QCOMPARE(QStringList({shown.outputFrameSize, shown.outputFrameRate, shown.outputVideoBitrate,
+                              shown.outputAudioBitrate, shown.estimatedSizeMB}),
+                 QStringList({"640x360", "25", "1350", "160", "0.737"}));
+        QCOMPARE(job->text(JobColumn::Size), "0.7MB");
     }
 
     void uniqueOutputNames_data()

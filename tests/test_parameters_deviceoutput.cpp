@@ -1,0 +1,99 @@
+// A job of the shipped iPod profile shows what the encoder writes: the frame
+// rate, the frame size and the video bitrate of the converted file are the
+// ones its properties show, also where the device's limits change the choice.
+#include "jobs/core/argumentsbuilder.h"
+#include "jobs/core/commandassembly.h"
+#include "jobs/core/fileprober.h"
+#include "parameters/profilechoice.h"
+#include "testmedia.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QString ipodProfile = QStringLiteral("ipod_h264.format.xml");
+
+// "WxH rate" of the file's picture, the rate as a decimal.
+QString probedPicture(const QString &file)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                              "stream=width,height,r_frame_rate", "-of", "csv=p=0", file});
+    ffprobe.waitForFinished(30000);
+    const QStringList fields = QString::fromLatin1(ffprobe.readAllStandardOutput()).trimmed().split(',');
+    const QStringList rate = fields.value(2).split('/');
+    const double perSecond = rate.value(0).toDouble() / rate.value(1, "1").toDouble();
+    return QStringLiteral("%1x%2 %3").arg(fields.value(0), fields.value(1)).arg(perSecond, 0, 'f', 2);
+}
+
+// The average bitrate x264 was given, as it records its settings in the stream.
+QString recordedVideoKilobits(const QString &file)
+{
+    QFile output(file);
+    if (!output.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression setting(QStringLiteral(" bitrate=(\\d+) "));
+    return setting.match(QString::fromLatin1(output.readAll())).captured(1);
+}
+
+} // namespace
+
+class DeviceOutputTest : public QObject {
+    Q_OBJECT
+    ScratchProgramFolder *folder = nullptr;
+
+private slots:
+    void initTestCase() { folder = new ScratchProgramFolder; }
+    void cleanupTestCase() { delete folder; }
+
+    void convertedAsShown_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("typedSize");    // empty: the profile's
+        QTest::addColumn<QString>("typedBitrate"); // empty: the profile's
+        QTest::addColumn<QString>("shown");        // size, frame rate, video kbit/s
+        QTest::newRow("59.94 fps: every second picture") << "device_source.mp4" << "" << "" << "320x240 29.97 512";
+        QTest::newRow("a size over the device's frame") << "rate_25.mp4" << "1280x720" << "" << "640x360 25 512";
+        QTest::newRow("a bitrate over the device's peak") << "rate_25.mp4" << "" << "3000K" << "320x240 25 1350";
+    }
+    void convertedAsShown()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, typedSize);
+        QFETCH(QString, typedBitrate);
+        const std::optional<ProfileParameters> profile = readProfileParameters(folder->filePath("profiles"), ipodProfile);
+        QVERIFY(profile);
+        ProbeStrings info;
+        info.outputFormat = profile->extension;
+        QVERIFY(FileProber(folder->path()).probeFile(mediaPath(source), folder->path(), info).verdict.isMedia());
+
+        JobParameterValues job{{}, {}, JobProperties::fromProbe(info)};
+        job.arguments = composeJobArguments(info, info.sourceFrameSize, job.choice).jobArguments.toStringList();
+        job.choice.Vaspect = {"default", 0};
+        job = withProfile(job, *profile, ipodProfile, folder->path());
+        for (const auto &[parameter, typed] : {std::pair(Parameter::VSize, typedSize), {Parameter::VBitrate, typedBitrate}}) {
+            if (!typed.isEmpty())
+                job = withParameter(job, withParameterValue(job.choice, parameter, {typed, 99}), parameter, folder->path());
+        }
+        const JobProperties &shown = job.properties;
+        QTEST(QStringList({shown.outputFrameSize, shown.outputFrameRate, shown.outputVideoBitrate}).join(' '), "shown");
+
+        const QStringList command = buildJobCommand(
+            {job.arguments, {"1", "0", "1", "", "", ""}, ipodProfile, info.sourceFrameSize, info.sourceAspect},
+            folder->path());
+        QProcess encoder;
+        encoder.start(folder->filePath("mrqenc"), command);
+        QVERIFY(encoder.waitForFinished(120000));
+        QVERIFY2(encoder.exitCode() == 0, encoder.readAllStandardError().right(600).constData());
+
+        const QString output = command.last();
+        QCOMPARE(probedPicture(output), shown.outputFrameSize + ' ' + QString::number(shown.outputFrameRate.toDouble(), 'f', 2));
+        QCOMPARE(recordedVideoKilobits(output), shown.outputVideoBitrate);
+    }
+};
+
+QTEST_GUILESS_MAIN(DeviceOutputTest)
+#include "test_parameters_deviceoutput.moc"
