@@ -45,6 +45,18 @@ class DeviceOutputTest : public QObject {
     Q_OBJECT
     ScratchProgramFolder *folder = nullptr;
 
+    // The job with 'text' typed for the parameter, as the settings dialog takes
+    // a value that is not among the profile's (after its items); unchanged for
+    // an empty text.
+    JobParameterValues typedIn(const JobParameterValues &job, const ProfileParameters &profile, Parameter parameter,
+                               const QString &text) const
+    {
+        if (text.isEmpty())
+            return job;
+        const ComboChoice typed{text, int(parameterItems(profile, parameter).size())};
+        return withParameter(job, withParameterValue(job.choice, parameter, typed), parameter, folder->path());
+    }
+
 private slots:
     void initTestCase() { folder = new ScratchProgramFolder; }
     void cleanupTestCase() { delete folder; }
@@ -64,7 +76,8 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, typedSize);
         QFETCH(QString, typedBitrate);
-        const std::optional<ProfileParameters> profile = readProfileParameters(folder->filePath("profiles"), ipodProfile);
+        const std::optional<ProfileParameters> profile =
+            readProfileParameters(folder->filePath("profiles"), ipodProfile);
         QVERIFY(profile);
         ProbeStrings info;
         info.outputFormat = profile->extension;
@@ -74,10 +87,8 @@ private slots:
         job.arguments = composeJobArguments(info, info.sourceFrameSize, job.choice).jobArguments.toStringList();
         job.choice.Vaspect = {"default", 0};
         job = withProfile(job, *profile, ipodProfile, folder->path());
-        for (const auto &[parameter, typed] : {std::pair(Parameter::VSize, typedSize), {Parameter::VBitrate, typedBitrate}}) {
-            if (!typed.isEmpty())
-                job = withParameter(job, withParameterValue(job.choice, parameter, {typed, 99}), parameter, folder->path());
-        }
+        job = typedIn(job, *profile, Parameter::VSize, typedSize);
+        job = typedIn(job, *profile, Parameter::VBitrate, typedBitrate);
         const JobProperties &shown = job.properties;
         QTEST(QStringList({shown.outputFrameSize, shown.outputFrameRate, shown.outputVideoBitrate}).join(' '), "shown");
 
@@ -90,7 +101,8 @@ private slots:
         QVERIFY2(encoder.exitCode() == 0, encoder.readAllStandardError().right(600).constData());
 
         const QString output = command.last();
-        QCOMPARE(probedPicture(output), shown.outputFrameSize + ' ' + QString::number(shown.outputFrameRate.toDouble(), 'f', 2));
+        const QString shownRate = QString::number(shown.outputFrameRate.toDouble(), 'f', 2);
+        QCOMPARE(probedPicture(output), shown.outputFrameSize + ' ' + shownRate);
         QCOMPARE(recordedVideoKilobits(output), shown.outputVideoBitrate);
     }
 };

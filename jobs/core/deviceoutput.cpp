@@ -60,7 +60,7 @@ JobProperties withinDeviceLimits(JobProperties properties, const QStringList &ar
     if (!limits)
         return properties;
     const JobArguments list(arguments);
-    if (!list.contains(QStringLiteral("-vn"))) {
+    if (properties.hasVideo() && !list.contains(QStringLiteral("-vn"))) {
         const auto videoKilobits = device::fittedVideoKilobits(*limits, chosenKilobits(list, QStringLiteral("-b:v")));
         properties.outputFrameSize = fittedFrameSize(*limits, properties.outputFrameSize);
         properties.outputFrameRate = fittedFrameRate(*limits, properties.outputFrameRate);
