@@ -115,19 +115,22 @@ QString squarePixelFilters(double pixelShape, PictureSize region, PictureSize ta
         .arg((target.height - inside.height) / 2);
 }
 
-// The scale to the job's frame size 'size' ("W:H"); in square pixels when its
-// codec drops the pixel shape of a source whose pixels are not square.
+// The scale to the job's frame size 'size' ("W:H"); in square pixels, in the
+// shown proportions of what is scaled, when its codec drops the pixel shape
+// and the pixels are not square or a crop changes the proportions. (A codec
+// that keeps the shape shows a crop in its own proportions by the pixel shape
+// the scale gives it.)
 QString scaleFilter(const JobCommandSource &job, const std::optional<CropBox> &crop, const QString &size)
 {
     const QString plain = "scale=" + size;
     const std::optional<double> shape = pixelShapeOf(job);
     const std::optional<PictureSize> target = pictureSizeOf(QString(size).replace(':', 'x'));
-    if (!shape || !target || !dropsPixelShape(valueAfter(job.arguments, "-vcodec")))
+    const bool cropped = crop && crop->width > 0 && crop->height > 0;
+    if ((!shape && !cropped) || !target || !dropsPixelShape(valueAfter(job.arguments, "-vcodec")))
         return plain;
-    const PictureSize region = crop && crop->width > 0 && crop->height > 0 ? PictureSize{crop->width, crop->height}
-                                                                          : *pictureSizeOf(job.sourceFrameSize);
+    const PictureSize region = cropped ? PictureSize{crop->width, crop->height} : *pictureSizeOf(job.sourceFrameSize);
     const bool automatic = valueAfter(job.arguments, "-s") == job.sourceFrameSize;
-    return squarePixelFilters(*shape, region, *target, automatic);
+    return squarePixelFilters(shape.value_or(1), region, *target, automatic);
 }
 
 // The device preset replaces the codec's "-fpre" value, or joins the output

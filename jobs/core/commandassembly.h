@@ -30,8 +30,9 @@ QString devicePresetOf(const QString &profileFile, const QString &workingFolder)
 // device profile's preset takes the place of the codec's "-fpre" (or is
 // added), so that the encoder keeps the output within the device's limits.
 // When the video codec drops the pixel shape (see dropsPixelShape) and the
-// source's pixels are not square, the picture is scaled to square pixels in
-// its shown proportions: for the frame size "Auto" (the source's size) the
+// source's pixels are not square or the job is cropped, the picture (the
+// crop) is scaled to square pixels in its shown proportions, as a codec that
+// keeps the shape shows it: for the frame size "Auto" (the source's size) the
 // height stays and the width follows; a chosen size holds the picture inside
 // it, centred on black.
 QStringList buildJobCommand(const JobCommandSource &job, const QString &workingFolder);
