@@ -52,14 +52,6 @@ double jobSeconds(const QTreeWidgetItem *item)
     return double(trimmed > 0 ? trimmed : row.durationSeconds());
 }
 
-JobCommandSource commandSourceOf(const QTreeWidgetItem *item)
-{
-    const JobRow row = JobRow::of(item);
-    const JobProperties properties = row.properties();
-    return {row.arguments().toStringList(), row.filterValues(), row.profileFile(), properties.sourceFrameSize,
-            properties.sourceAspect};
-}
-
 } // namespace
 
 BatchScheduler::BatchScheduler(QTreeWidget *jobList, QObject *parent)
@@ -195,11 +187,11 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
 QStringList BatchScheduler::commandFor(const QTreeWidgetItem *item) const
 {
     if (item->childCount() == 0)
-        return buildJobCommand(commandSourceOf(item), encoder.programFolder());
+        return buildJobCommand(JobRow::of(item).commandSource(), encoder.programFolder());
     QList<JobCommandSource> children;
     for (int index = 0; index < item->childCount(); ++index)
-        children << commandSourceOf(item->child(index));
-    return buildMergeCommand(commandSourceOf(item), children, encoder.programFolder());
+        children << JobRow::of(item->child(index)).commandSource();
+    return buildMergeCommand(JobRow::of(item).commandSource(), children, encoder.programFolder());
 }
 
 void BatchScheduler::onEncoderOutput(const QByteArray &chunk)

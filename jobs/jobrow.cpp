@@ -208,6 +208,13 @@ void JobRow::setProperties(const JobProperties &properties)
     row->setData(JobColumn::Original, Role::DurationSeconds, properties.durationSeconds);
 }
 
+JobCommandSource JobRow::commandSource() const
+{
+    const JobProperties source = properties();
+    return {arguments().toStringList(), filterValues(), profileFile(), source.sourceFrameSize, source.sourceAspect,
+            source.durationSeconds};
+}
+
 qint64 JobRow::durationSeconds() const
 {
     return row->data(JobColumn::Original, Role::DurationSeconds).toLongLong();

@@ -151,6 +151,32 @@ private slots:
         QVERIFY(corner.red() - corner.green() < 20);
     }
 
+    // The dialog counts whole seconds: an edit that leaves the trim at the end
+    // of the file keeps the file's last fraction of a second.
+    void trimToTheEndKeepsTheWholeFile()
+    {
+        const ScratchProgramFolder program;
+        QTemporaryDir media;
+        const QString clip = media.filePath("clip.mp4");
+        QVERIFY(run("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=4.8", "-c:v",
+                               "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}));
+        QTreeWidget list;
+        QTreeWidgetItem *job = appendProbedJob(&list, clip, media.path());
+        QCOMPARE(JobRow::of(job).durationSeconds(), 4);
+
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(320, 240), int(JobRow::of(job).durationSeconds()));
+        dialog.applyLaunch(EditLaunch::fromList(buildLaunchList(
+            {JobRow::of(job).arguments(), JobRow::of(job).filterValues(), QString()}, EditTab::Trim)));
+        applyEditResult(job, dialog.buildEditResult());
+        QCOMPARE(JobRow::of(job).arguments().trim()->duration, QString("4"));
+
+        const QStringList command = buildJobCommand(JobRow::of(job).commandSource(), QDir::currentPath());
+        QVERIFY(run(QDir::current().filePath("mrqenc"), command));
+        const QString report = ffprobeReport(command.last());
+        QVERIFY2(reportedDuration(report) > 4.6, qPrintable(report));
+    }
+
     // The colour sliders: the output shows the colours the result preview showed.
     void outputHasThePreviewsColours_data()
     {

@@ -133,6 +133,18 @@ QString scaleFilter(const JobCommandSource &job, const std::optional<CropBox> &c
     return squarePixelFilters(shape.value_or(1), region, *target, automatic);
 }
 
+// The trim's "-t" of a list whose trim ends at or after 'sourceSeconds'
+// (above 0) is left out: the trim runs to the source's end.
+void trimOnToTheEnd(QStringList &list, qint64 sourceSeconds)
+{
+    JobArguments arguments(list);
+    const std::optional<TrimRange> trim = arguments.trim();
+    if (!trim || sourceSeconds <= 0 || trim->start.toDouble() + trim->duration.toDouble() < sourceSeconds)
+        return;
+    arguments.removeOption("-t");
+    list = arguments.toStringList();
+}
+
 // The device preset replaces the codec's "-fpre" value, or joins the output
 // options when the codec has none.
 void useDevicePreset(QStringList &command, const QString &preset)
@@ -237,7 +249,8 @@ std::optional<QString> mergeCommonSize(const QStringList &groupArguments, const 
 QStringList mergeChildPart(const JobCommandSource &child, const std::optional<QString> &commonSize,
                            const QString &workingFolder)
 {
-    const QStringList &list = child.arguments;
+    QStringList list = child.arguments;
+    trimOnToTheEnd(list, child.sourceSeconds);
     const int inputIndex = list.indexOf("-i");
     if (inputIndex < 0)
         return {};
@@ -276,6 +289,7 @@ QString devicePresetOf(const QString &profileFile, const QString &workingFolder)
 QStringList buildJobCommand(const JobCommandSource &job, const QString &workingFolder)
 {
     QStringList command = job.arguments;
+    trimOnToTheEnd(command, job.sourceSeconds);
     forceXvidAspect(command);
     const std::optional<CropBox> crop = cropOf(command);
     const std::optional<QString> size = frameSizeOf(command);
