@@ -226,6 +226,12 @@ void JobRow::setDuration(qint64 seconds)
     row->setText(JobColumn::Original, secondsToTimeText(seconds));
 }
 
+qint64 JobRow::convertedSeconds() const
+{
+    const qint64 trimmed = outputDurationSeconds();
+    return trimmed > 0 ? trimmed : durationSeconds();
+}
+
 qint64 JobRow::outputDurationSeconds() const
 {
     return row->data(JobColumn::Output, Role::OutputDurationSeconds).toLongLong();

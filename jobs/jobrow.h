@@ -78,6 +78,8 @@ public:
     // The output duration (a trim changes it): the number and the "Output" text.
     qint64 outputDurationSeconds() const;
     void setOutputDuration(qint64 seconds);
+    // The length the job converts: its output duration, else the source duration.
+    qint64 convertedSeconds() const;
 
     // What the job's encoder command is built from.
     JobCommandSource commandSource() const;
