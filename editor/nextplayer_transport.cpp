@@ -19,7 +19,19 @@ const QRect previewRegion(QPoint(9, 28), QPoint(809, 489));
 const QRect sourceArea(16, 65, 344, 258);
 const QRect resultArea(375, 65, 344, 258);
 const QColor previewBackground(40, 40, 40);
-constexpr int resultOffset = 359;   // the result preview lies this far right of the source
+
+// Where the crop of a 'source' picture shown at 'imageRect' lands in the
+// result area: in the proportions its frame has on the source preview, as
+// large as fits, centred. The output shows the crop in these proportions.
+QRectF croppedResultRect(const QRectF &imageRect, const QSize &source, const QRect &crop)
+{
+    const QSizeF shown(crop.width() * imageRect.width() / source.width(),
+                       crop.height() * imageRect.height() / source.height());
+    const QSizeF fitted = shown.scaled(resultArea.size(), Qt::KeepAspectRatio);
+    return QRectF(QPointF(resultArea.x() + (resultArea.width() - fitted.width()) / 2,
+                          resultArea.y() + (resultArea.height() - fitted.height()) / 2),
+                  fitted);
+}
 }
 
 QString nextPlayer::secondsToTimeText(double seconds)
@@ -241,7 +253,7 @@ void nextPlayer::paintEvent(QPaintEvent *)
     paintPreviews(painter);
 }
 
-// The source picture letterboxed on the left; the result on the right.
+// The source picture letterboxed on the left; the crop of the adjusted picture on the right.
 void nextPlayer::paintPreviews(QPainter &painter)
 {
     const PlayerHostState &host = engine.host();
@@ -256,7 +268,7 @@ void nextPlayer::paintPreviews(QPainter &painter)
     painter.setPen(QPen(Qt::red, 2, Qt::DashDotLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawRect(cropFrameInPreview());
     painter.fillRect(resultArea, previewBackground);
-    const QRectF result = host.imageRect.translated(resultOffset, 0);
+    const QRectF result = croppedResultRect(host.imageRect, host.sourceImage.size(), crop);
     painter.drawImage(result, host.adjustedImage, crop);
     paintWatermark(painter, result, crop);
 }

@@ -35,7 +35,7 @@ int checkedDurationSeconds(const QTreeWidget *list)
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         const QTreeWidgetItem *item = list->topLevelItem(row);
         if (isCheckedJob(item))
-            total += int(JobRow::of(item).durationSeconds());
+            total += int(JobRow::of(item).convertedSeconds());
     }
     return total;
 }

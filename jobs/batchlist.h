@@ -12,7 +12,7 @@ bool isCheckedJob(const QTreeWidgetItem *item);
 int checkedJobCount(const QTreeWidget *list);
 // The index of the last checked row; 0 when none is checked.
 int lastCheckedIndex(const QTreeWidget *list);
-// The sum of the checked rows' source durations.
+// The sum of the lengths the checked rows convert (after their trims).
 int checkedDurationSeconds(const QTreeWidget *list);
 // Readies the output folders of the checked rows: a missing one is made.
 // Returns the first that cannot be made or written into; empty when all can.

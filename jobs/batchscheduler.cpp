@@ -44,22 +44,6 @@ QString stateText(JobOutcome outcome)
     return QCoreApplication::translate("MainWindow", "stopped");
 }
 
-// The job's own length: after a trim when it has one.
-double jobSeconds(const QTreeWidgetItem *item)
-{
-    const JobRow row = JobRow::of(item);
-    const qint64 trimmed = row.outputDurationSeconds();
-    return double(trimmed > 0 ? trimmed : row.durationSeconds());
-}
-
-JobCommandSource commandSourceOf(const QTreeWidgetItem *item)
-{
-    const JobRow row = JobRow::of(item);
-    const JobProperties properties = row.properties();
-    return {row.arguments().toStringList(), row.filterValues(), row.profileFile(), properties.sourceFrameSize,
-            properties.sourceAspect};
-}
-
 } // namespace
 
 BatchScheduler::BatchScheduler(QTreeWidget *jobList, QObject *parent)
@@ -178,7 +162,7 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
     list->setItemWidget(item, JobColumn::Status, bar);
 
     parser.setCheckedTotal(checkedDurationSeconds(list));
-    parser.startJob(int(JobRow(item).durationSeconds()), row >= lastCheckedIndex(list));
+    parser.startJob(int(JobRow(item).convertedSeconds()), row >= lastCheckedIndex(list));
     reasonReader.startJob();
     silenceClock.start();
     // A file may have appeared under the job's output name since the job was
@@ -195,11 +179,11 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
 QStringList BatchScheduler::commandFor(const QTreeWidgetItem *item) const
 {
     if (item->childCount() == 0)
-        return buildJobCommand(commandSourceOf(item), encoder.programFolder());
+        return buildJobCommand(JobRow::of(item).commandSource(), encoder.programFolder());
     QList<JobCommandSource> children;
     for (int index = 0; index < item->childCount(); ++index)
-        children << commandSourceOf(item->child(index));
-    return buildMergeCommand(commandSourceOf(item), children, encoder.programFolder());
+        children << JobRow::of(item->child(index)).commandSource();
+    return buildMergeCommand(JobRow::of(item).commandSource(), children, encoder.programFolder());
 }
 
 void BatchScheduler::onEncoderOutput(const QByteArray &chunk)
@@ -221,7 +205,7 @@ void BatchScheduler::onEncoderFinished(EncoderEnd end, int exitCode)
     if (!item)
         return;
     parser.endJob(batchClock.elapsed());
-    const double expectedSeconds = isListed(item) ? jobSeconds(item) : 0;
+    const double expectedSeconds = isListed(item) ? double(JobRow::of(item).convertedSeconds()) : 0;
     const JobOutcome outcome =
         decideJobOutcome(end, exitCode, stopRequested, parser.reachedSeconds(), expectedSeconds);
     settleOutput(item, outcome);

@@ -208,6 +208,13 @@ void JobRow::setProperties(const JobProperties &properties)
     row->setData(JobColumn::Original, Role::DurationSeconds, properties.durationSeconds);
 }
 
+JobCommandSource JobRow::commandSource() const
+{
+    const JobProperties source = properties();
+    return {arguments().toStringList(), filterValues(), profileFile(), source.sourceFrameSize, source.sourceAspect,
+            source.durationSeconds};
+}
+
 qint64 JobRow::durationSeconds() const
 {
     return row->data(JobColumn::Original, Role::DurationSeconds).toLongLong();
@@ -217,6 +224,12 @@ void JobRow::setDuration(qint64 seconds)
 {
     row->setData(JobColumn::Original, Role::DurationSeconds, seconds);
     row->setText(JobColumn::Original, secondsToTimeText(seconds));
+}
+
+qint64 JobRow::convertedSeconds() const
+{
+    const qint64 trimmed = outputDurationSeconds();
+    return trimmed > 0 ? trimmed : durationSeconds();
 }
 
 qint64 JobRow::outputDurationSeconds() const

@@ -3,6 +3,7 @@
 // top-level row (a merge group is one too, with its members as children); its
 // texts sit in the columns below and its values in data roles that only this
 // class knows. Every other part of the program asks a JobRow.
+#include "jobs/core/commandassembly.h"
 #include "jobs/core/jobarguments.h"
 #include "jobs/core/jobproperties.h"
 #include "jobs/core/parameterchoice.h"
@@ -77,6 +78,11 @@ public:
     // The output duration (a trim changes it): the number and the "Output" text.
     qint64 outputDurationSeconds() const;
     void setOutputDuration(qint64 seconds);
+    // The length the job converts: its output duration, else the source duration.
+    qint64 convertedSeconds() const;
+
+    // What the job's encoder command is built from.
+    JobCommandSource commandSource() const;
 
     bool isChecked() const;
     void setChecked(bool checked);

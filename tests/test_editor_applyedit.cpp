@@ -10,6 +10,7 @@
 #include "mediareport.h"
 #include "testmedia.h"
 #include "widgetlookup.h"
+#include "deadline.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -148,6 +149,91 @@ private slots:
         QVERIFY2(red > 100, qPrintable(QString::number(red)));
         const QColor corner = picture.pixelColor(10, 10);
         QVERIFY(corner.red() - corner.green() < 20);
+    }
+
+    // The dialog counts whole seconds: an edit that leaves the trim at the end
+    // of the file keeps the file's last fraction of a second.
+    void trimToTheEndKeepsTheWholeFile()
+    {
+        const ScratchProgramFolder program;
+        QTemporaryDir media;
+        const QString clip = media.filePath("clip.mp4");
+        QVERIFY(run("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=4.8", "-c:v",
+                               "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}));
+        QTreeWidget list;
+        QTreeWidgetItem *job = appendProbedJob(&list, clip, media.path());
+        QCOMPARE(JobRow::of(job).durationSeconds(), 4);
+
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(320, 240), int(JobRow::of(job).durationSeconds()));
+        dialog.applyLaunch(EditLaunch::fromList(buildLaunchList(
+            {JobRow::of(job).arguments(), JobRow::of(job).filterValues(), QString()}, EditTab::Trim)));
+        applyEditResult(job, dialog.buildEditResult());
+        QCOMPARE(JobRow::of(job).arguments().trim()->duration, QString("4"));
+
+        const QStringList command = buildJobCommand(JobRow::of(job).commandSource(), QDir::currentPath());
+        QVERIFY(run(QDir::current().filePath("mrqenc"), command));
+        const QString report = ffprobeReport(command.last());
+        QVERIFY2(reportedDuration(report) > 4.6, qPrintable(report));
+    }
+
+    // The colour sliders: the output shows the colours the result preview showed.
+    void outputHasThePreviewsColours_data()
+    {
+        QTest::addColumn<int>("saturation");
+        QTest::addColumn<int>("brightness");
+        QTest::addColumn<int>("contrast");
+        QTest::newRow("less contrast") << 0 << 0 << -40;
+        QTest::newRow("more contrast") << 0 << 0 << 30;
+        QTest::newRow("darker") << 0 << -20 << 0;
+        QTest::newRow("brighter and paler") << -50 << 30 << 0;
+        QTest::newRow("all three") << 40 << -10 << -30;
+    }
+    void outputHasThePreviewsColours()
+    {
+        QFETCH(int, saturation);
+        QFETCH(int, brightness);
+        QFETCH(int, contrast);
+        const ScratchProgramFolder program;
+        QTemporaryDir media;
+        const QString clip = media.filePath("colours.mp4");
+        const QString quadrant = "size=160x120:rate=25:duration=2";
+        QVERIFY(run("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
+                               QString("color=c=0x808080:%1[a];color=c=0xb04848:%1[b];color=c=0x4848b0:%1[c];"
+                                       "color=c=0x3c6c3c:%1[d];[a][b]hstack[top];[c][d]hstack[bottom];[top][bottom]vstack")
+                                   .arg(quadrant),
+                               "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p", clip}));
+        QTreeWidget list;
+        ParameterChoice sameSize = smallMpeg4Choice();
+        sameSize.VSize = {"Auto", 0};
+        sameSize.VBitrate = {"2000K", 1};
+        QTreeWidgetItem *job = appendProbedJob(&list, clip, media.path(), true, sameSize);
+
+        nextPlayer dialog;
+        EditLaunch launch = EditLaunch::fromList(buildLaunchList(
+            {JobRow::of(job).arguments(), JobRow::of(job).filterValues(), QString()}, EditTab::Effect));
+        launch.launchSettings = QStringList{"0", "0", "0", "0", QString::number(saturation), QString::number(brightness),
+                                            QString::number(contrast), "0", "-1", "20"};
+        dialog.applyLaunch(launch);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, deadlineMs);
+        const QImage preview = dialog.previewEngine().host().adjustedImage.copy();
+        applyEditResult(job, dialog.buildEditResult());
+        dialog.reject();
+
+        const QStringList command = buildJobCommand(
+            {JobRow::of(job).arguments().toStringList(), JobRow::of(job).filterValues()}, QDir::currentPath());
+        QVERIFY(run(QDir::current().filePath("mrqenc"), command));
+        const QImage output = firstPicture(command.last(), QSize(320, 240));
+        QVERIFY(!output.isNull());
+        for (const QPoint &centre : {QPoint(80, 60), QPoint(240, 60), QPoint(80, 180), QPoint(240, 180)}) {
+            const QColor shown = preview.pixelColor(centre);
+            const QColor written = output.pixelColor(centre);
+            const int apart = qMax(qMax(qAbs(shown.red() - written.red()), qAbs(shown.green() - written.green())),
+                                   qAbs(shown.blue() - written.blue()));
+            QVERIFY2(apart <= 8, qPrintable(QString("at (%1, %2): shown %3, written %4")
+                                                .arg(centre.x()).arg(centre.y()).arg(shown.name(), written.name())));
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -361,6 +362,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(colourfulness() > 60, deadlineMs);
         child<QSlider>(dialog, "hSliderSaturation")->setValue(-100);
         QTRY_VERIFY_WITH_TIMEOUT(colourfulness() < 10, deadlineMs);
+    }
+
+    // Cropped to a wide strip, the result preview shows the strip in its own
+    // proportions, as the conversion writes it, not stretched over the frame.
+    void resultPreviewShowsTheCropsProportions()
+    {
+        QTemporaryDir media;
+        const QString clip = media.filePath("white.mkv");
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=c=white:size=320x240:rate=25:duration=4",
+                                "-c:v", "ffv1", clip});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+        nextPlayer dialog;
+        EditLaunch launch = launchWith({"0", "60", "0", "60", "0", "0", "0", "0", "-1", "20"});
+        launch.inputFile = clip;
+        dialog.applyLaunch(launch);
+        dialog.show();
+        // The result area is 344 x 258 from (375, 65): the 320 x 120 strip fills its width and 129 of its rows.
+        const auto rowsShown = [&dialog] {
+            const QImage shot = dialog.grab().toImage();
+            int rows = 0;
+            for (int y = 65; y < 65 + 258; ++y)
+                rows += qGray(shot.pixel(547, y)) > 200;
+            return rows;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(rowsShown() - 129) <= 2, deadlineMs);
     }
 
     void watermarkSettingsComeBackAsStored()

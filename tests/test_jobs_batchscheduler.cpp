@@ -331,6 +331,23 @@ private slots:
         }
     }
 
+    // A trimmed job's progress counts its trimmed length: four seconds of a
+    // minute, read in real time, pass half way before they end.
+    void trimmedJobProgressesOverItsTrim()
+    {
+        QTreeWidgetItem *job =
+            addJob({"-re", "-ss", "0", "-t", "4"}, longMedia.filePath("minute.mp4"), "trimmed.mp4", true, 60);
+        JobRow(job).setOutputDuration(4);
+        QSignalSpy progress(scheduler, &BatchScheduler::progressChanged);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(60000));
+        bool sawHalfwayBeforeTheEnd = false;
+        for (const QList<QVariant> &step : progress)
+            sawHalfwayBeforeTheEnd = sawHalfwayBeforeTheEnd || (step.at(0).toInt() >= 50 && step.at(0).toInt() < 100);
+        QVERIFY(sawHalfwayBeforeTheEnd);
+    }
+
     // A failed job says why, in the encoder's words.
     void failedJobShowsTheEncodersReason_data()
     {

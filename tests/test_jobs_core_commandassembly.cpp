@@ -203,6 +203,32 @@ private slots:
         QTEST(command.value(command.indexOf("-vf") + 1).remove(",mp=eq2=1.0:1:0:1"), "chain");
     }
 
+    // The trim of a source of 20 whole seconds: one that ends at its last
+    // whole second runs on to its real end, in a plain job and in a merge.
+    void trimToTheSourcesEnd_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<qint64>("sourceSeconds");
+        QTest::addColumn<QStringList>("trimOptions");
+        QTest::newRow("ends before the end") << "5" << "14" << qint64(20) << QStringList{"-ss", "5", "-t", "14"};
+        QTest::newRow("ends at the end") << "5" << "15" << qint64(20) << QStringList{"-ss", "5"};
+        QTest::newRow("unknown source length") << "5" << "15" << qint64(0) << QStringList{"-ss", "5", "-t", "15"};
+    }
+    void trimToTheSourcesEnd()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, duration);
+        QFETCH(qint64, sourceSeconds);
+        QFETCH(QStringList, trimOptions);
+        const QStringList arguments = {"-ss", start, "-t", duration, "-i", "in.avi", "-y", "out.mp4"};
+        const JobCommandSource job{arguments, unedited, QString(), QString(), QString(), sourceSeconds};
+        const QStringList plain = buildJobCommand(job, programFolder);
+        QCOMPARE(plain.mid(0, plain.indexOf("-i")), trimOptions);
+        const QStringList merged = buildMergeCommand({{"-si", "-y", "out.mp4"}, {}}, {job}, programFolder);
+        QCOMPARE(merged.mid(2, merged.indexOf("-vf") - 2), trimOptions);
+    }
+
     void watermarkPathIsRelativeToTheWorkingFolder()
     {
         // The image lies in another folder than the working folder's tmp.

@@ -124,6 +124,38 @@ private slots:
         QVERIFY2(topLeft > 160 && bottomRight < 80, qPrintable(QString("corners %1, %2").arg(topLeft).arg(bottomRight)));
     }
 
+    // A crop of the letterbox bars at the frame size "Auto": every output
+    // shows the wide picture that is left, whether or not its codec keeps the
+    // pixel shape.
+    void cropShowsInItsOwnProportions_data()
+    {
+        QTest::addColumn<QString>("videoCodec");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("H.264") << "libx264" << "mp4";
+        QTest::newRow("FLV") << "flv" << "flv";
+    }
+    void cropShowsInItsOwnProportions()
+    {
+        QFETCH(QString, videoCodec);
+        QFETCH(QString, extension);
+        const QString output = folder->filePath("letterbox." + extension);
+        const QStringList command = buildJobCommand(
+            {{"-i", mediaPath("h264_aac.mp4"), "-cropleft", "0", "-croptop", "30", "-cropright", "0", "-cropbottom",
+              "30", "-cropWidth", "320", "-cropHeight", "180", "-y", "-s", "320x240", "-vcodec", videoCodec, output},
+             {"1", "0", "1", "", "", ""},
+             QString(),
+             "320x240",
+             "1.333"},
+            folder->path());
+        QProcess encoder;
+        encoder.start(folder->filePath("mrqenc"), command);
+        QVERIFY(encoder.waitForFinished(60000));
+        QVERIFY2(encoder.exitCode() == 0, encoder.readAllStandardError().right(600).constData());
+        const ShownPicture shown = shownPicture(output);
+        QVERIFY2(qAbs(shown.aspect / (320.0 / 180) - 1) < 0.01,
+                 qPrintable(QString("%1x%2 shown at %3").arg(shown.width).arg(shown.height).arg(shown.aspect)));
+    }
+
     // The edit dialog gives the crop in the upright picture's pixels: a crop
     // of the top-left corner holds the mark, whichever way the file is turned.
     void cropIsInTheUprightPicturesPixels_data()

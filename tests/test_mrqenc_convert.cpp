@@ -119,6 +119,18 @@ private slots:
         QVERIFY(qAbs(durationOf(out) - 4.0) < 0.2);
     }
 
+    // An edited job trims from 0 s: a recording cut short, whose index is
+    // missing, still converts as far as it goes instead of into nothing.
+    void trimFromTheStartOfACutRecording()
+    {
+        const QString out = output("cut.mp4");
+        const Run run = runEncoder(QStringList{"-ss", "0", "-t", "4", "-i", mediaPath("cut_short.mkv"), "-vf",
+                                               "scale=320:240", "-y"} +
+                                   x264Output + QStringList{out});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(durationOf(out) > 1.5, qPrintable(run.errorText.right(400)));
+    }
+
     void mergeOfDifferentSizesLastsTheSum()
     {
         const QString small = output("small.mp4");

@@ -195,16 +195,17 @@ private slots:
         // The colours act before the overlay: the watermark keeps its own.
         QTest::newRow("watermark, crop, scale, colour")
             << "movie=tmp/a.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,scale=640:480,mp=eq2=1.0:0.8:0.1:1.2"
-            << "[in]eq=gamma=1:contrast=0.8:brightness=0.1:saturation=1.2[pic];"
+            << "[in]lutyuv=y=val*(0.8)+maxval*(0.100766)+0.5:u=val*(0.96)+maxval*(0.0213333)+0.5:v=val*(0.96)+maxval*(0.0213333)+0.5[pic];"
                "movie=tmp/a.png[logo];[pic][logo]overlay=8:4,crop=624:472:8:4,scale=640:480";
         QTest::newRow("crop, scale, colour")
             << "crop=624:472:8:4,scale=640:480,mp=eq2=1.0:0.8:0.1:1.2"
-            << "eq=gamma=1:contrast=0.8:brightness=0.1:saturation=1.2,crop=624:472:8:4,scale=640:480";
+            << "lutyuv=y=val*(0.8)+maxval*(0.100766)+0.5:u=val*(0.96)+maxval*(0.0213333)+0.5:v=val*(0.96)+maxval*(0.0213333)+0.5,crop=624:472:8:4,scale=640:480";
         QTest::newRow("audio-only auto size and neutral colour") << "scale=0:0,mp=eq2=1.0:1:0:1" << "";
         QTest::newRow("odd size rounded down") << "scale=321:241" << "scale=320:240";
-        QTest::newRow("saturation beyond eq") << "mp=eq2=1.0:1:0:4.5" << "eq=gamma=1:contrast=1:brightness=0,hue=s=4.5";
+        QTest::newRow("gamma other than 1") << "mp=eq2=1.5:1:0:1" << "eq=gamma=1.5";
         QTest::newRow("negative brightness")
-            << "mp=eq2=1.0:1.25:-0.5:0" << "eq=gamma=1:contrast=1.25:brightness=-0.5:saturation=0";
+            << "mp=eq2=1.0:1.25:-0.5:0"
+            << "lutyuv=y=val*(1.25)+maxval*(-0.697872)+0.5:u=val*(0)+maxval*(0.533333)+0.5:v=val*(0)+maxval*(0.533333)+0.5";
         QTest::newRow("watermark alone") << "movie=tmp/a.png[logo];[in][logo]overlay=0:0"
                                          << "movie=tmp/a.png[logo];[in][logo]overlay=0:0";
     }
@@ -275,7 +276,7 @@ private slots:
         QCOMPARE(picture.size.height, 480);
         QCOMPARE(QString::fromStdString(merge::graph(parts, picture, false)),
                  QString("[0:V:0]scale=640:480,setsar=sar=1/1:max=1000[v0];"
-                         "[1:V:0]eq=gamma=1:contrast=1:brightness=0.1:saturation=1[pic1];"
+                         "[1:V:0]lutyuv=y=val*(1)+maxval*(0.108936)+0.5:u=val*(1)+maxval*(0)+0.5:v=val*(1)+maxval*(0)+0.5[pic1];"
                          "movie=tmp/a.png[logo1];[pic1][logo1]overlay=8:4,scale=640:480,setsar=sar=1/1:max=1000[v1];"
                          "anullsrc=r=44100:cl=stereo:d=2[a1];"
                          "color=c=black:s=640x480:r=30/1:d=3,setsar=sar=1/1:max=1000[v2];"

@@ -115,19 +115,34 @@ QString squarePixelFilters(double pixelShape, PictureSize region, PictureSize ta
         .arg((target.height - inside.height) / 2);
 }
 
-// The scale to the job's frame size 'size' ("W:H"); in square pixels when its
-// codec drops the pixel shape of a source whose pixels are not square.
+// The scale to the job's frame size 'size' ("W:H"); in square pixels, in the
+// shown proportions of what is scaled, when its codec drops the pixel shape
+// and the pixels are not square or a crop changes the proportions. (A codec
+// that keeps the shape shows a crop in its own proportions by the pixel shape
+// the scale gives it.)
 QString scaleFilter(const JobCommandSource &job, const std::optional<CropBox> &crop, const QString &size)
 {
     const QString plain = "scale=" + size;
     const std::optional<double> shape = pixelShapeOf(job);
     const std::optional<PictureSize> target = pictureSizeOf(QString(size).replace(':', 'x'));
-    if (!shape || !target || !dropsPixelShape(valueAfter(job.arguments, "-vcodec")))
+    const bool cropped = crop && crop->width > 0 && crop->height > 0;
+    if ((!shape && !cropped) || !target || !dropsPixelShape(valueAfter(job.arguments, "-vcodec")))
         return plain;
-    const PictureSize region = crop && crop->width > 0 && crop->height > 0 ? PictureSize{crop->width, crop->height}
-                                                                          : *pictureSizeOf(job.sourceFrameSize);
+    const PictureSize region = cropped ? PictureSize{crop->width, crop->height} : *pictureSizeOf(job.sourceFrameSize);
     const bool automatic = valueAfter(job.arguments, "-s") == job.sourceFrameSize;
-    return squarePixelFilters(*shape, region, *target, automatic);
+    return squarePixelFilters(shape.value_or(1), region, *target, automatic);
+}
+
+// The trim's "-t" of a list whose trim ends at or after 'sourceSeconds'
+// (above 0) is left out: the trim runs to the source's end.
+void trimOnToTheEnd(QStringList &list, qint64 sourceSeconds)
+{
+    JobArguments arguments(list);
+    const std::optional<TrimRange> trim = arguments.trim();
+    if (!trim || sourceSeconds <= 0 || trim->start.toDouble() + trim->duration.toDouble() < sourceSeconds)
+        return;
+    arguments.removeOption("-t");
+    list = arguments.toStringList();
 }
 
 // The device preset replaces the codec's "-fpre" value, or joins the output
@@ -234,7 +249,8 @@ std::optional<QString> mergeCommonSize(const QStringList &groupArguments, const 
 QStringList mergeChildPart(const JobCommandSource &child, const std::optional<QString> &commonSize,
                            const QString &workingFolder)
 {
-    const QStringList &list = child.arguments;
+    QStringList list = child.arguments;
+    trimOnToTheEnd(list, child.sourceSeconds);
     const int inputIndex = list.indexOf("-i");
     if (inputIndex < 0)
         return {};
@@ -273,6 +289,7 @@ QString devicePresetOf(const QString &profileFile, const QString &workingFolder)
 QStringList buildJobCommand(const JobCommandSource &job, const QString &workingFolder)
 {
     QStringList command = job.arguments;
+    trimOnToTheEnd(command, job.sourceSeconds);
     forceXvidAspect(command);
     const std::optional<CropBox> crop = cropOf(command);
     const std::optional<QString> size = frameSizeOf(command);

@@ -18,6 +18,7 @@ struct JobCommandSource {
     QString profileFile {};      // the job's profile file in "profiles/"; empty when none was applied
     QString sourceFrameSize {};  // "WxH" as the picture is shown; empty for sound alone
     QString sourceAspect {};     // the source's display aspect as a decimal ("1.778")
+    qint64 sourceSeconds = 0;    // the source's whole seconds; 0 when unknown
 };
 
 // The preset of a device profile: "x264/<device>.ffpreset" in the working
@@ -26,12 +27,16 @@ struct JobCommandSource {
 QString devicePresetOf(const QString &profileFile, const QString &workingFolder);
 
 // The command of a plain job. 'workingFolder' is the folder the encoder runs
-// in (the program folder); the watermark image is named relative to it. A
+// in (the program folder); the watermark image is named relative to it. The
+// edit dialog counts whole seconds, its end of the file being the source's
+// last whole second: a trim that ends there runs on to the source's real end
+// (its "-t" is left out) instead of cutting off the last fraction of a second. A
 // device profile's preset takes the place of the codec's "-fpre" (or is
 // added), so that the encoder keeps the output within the device's limits.
 // When the video codec drops the pixel shape (see dropsPixelShape) and the
-// source's pixels are not square, the picture is scaled to square pixels in
-// its shown proportions: for the frame size "Auto" (the source's size) the
+// source's pixels are not square or the job is cropped, the picture (the
+// crop) is scaled to square pixels in its shown proportions, as a codec that
+// keeps the shape shows it: for the frame size "Auto" (the source's size) the
 // height stays and the width follows; a chosen size holds the picture inside
 // it, centred on black.
 QStringList buildJobCommand(const JobCommandSource &job, const QString &workingFolder);

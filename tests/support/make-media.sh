@@ -54,6 +54,11 @@ ff -f lavfi -i "$video" -f lavfi -i "sine=duration=3.5" -c:v libx264 -preset ult
 printf '1\n00:00:00,000 --> 00:00:01,000\nNo pictures, no sound.\n' > subtitles_only.srt
 ff -i subtitles_only.srt subtitles_only.mkv
 head -c 3000 h264_aac.mp4 > truncated.mp4
+# A Matroska recording cut short: the first half of the file, without the index
+# that Matroska writes at its end.
+ff -i h264_aac.mp4 -c copy whole.mkv
+head -c "$(( $(stat -c %s whole.mkv) / 2 ))" whole.mkv > cut_short.mkv
+rm whole.mkv
 printf 'This is not a media file.\n' > notes.txt
 head -c 4096 /dev/urandom > not_media.mp4
 echo "$stamp" > .complete

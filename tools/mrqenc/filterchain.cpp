@@ -69,6 +69,35 @@ std::string overlayPart(const Watermark &watermark, const std::string &logoLabel
            watermark.y;
 }
 
+struct ColourAdjustment {
+    double contrast = 1;
+    double brightness = 0;
+    double saturation = 1;
+};
+
+// The term "+maxval*(k)": a level of the picture's own bit depth, 'k' being
+// its share of the largest legal level.
+std::string levelTerm(double share)
+{
+    return "+maxval*(" + text::number(share) + ")";
+}
+
+// The colour adjustment as the edit dialog's preview makes it with the
+// scaler's colour details: the luma scaled by the contrast from black, the
+// brightness an offset of the luma before that scaling, the chroma scaled by
+// contrast times saturation. A lookup table per plane in the picture's own bit
+// depth; ffmpeg clips each level to the plane's range.
+std::string colourTable(const ColourAdjustment &adjustment)
+{
+    const double contrast = adjustment.contrast;
+    const double chroma = contrast * adjustment.saturation;
+    // Legal luma runs 16..235, chroma 16..240 around 128, in 8-bit levels; maxval is 235 or 240 scaled to the depth.
+    const std::string luma = "val*(" + text::number(contrast) + ")" +
+                             levelTerm((16 * (1 - contrast) + 256 * adjustment.brightness * contrast) / 235) + "+0.5";
+    const std::string colour = "val*(" + text::number(chroma) + ")" + levelTerm(128 * (1 - chroma) / 240) + "+0.5";
+    return "lutyuv=y=" + luma + ":u=" + colour + ":v=" + colour;
+}
+
 } // namespace
 
 std::string Chain::watermarkOver(const std::string &picture, const std::string &number) const
@@ -136,21 +165,21 @@ std::optional<std::vector<std::string>> colourFilters(const std::string &eq2Filt
     const std::vector<std::string> values = text::split(eq2Filter.substr(prefix.size()), ':');
     if (values.size() != 4)
         return std::nullopt;
-    double gamma = 0, contrast = 0, brightness = 0, saturation = 0;
-    for (auto [value, target] : {std::pair{0, &gamma}, {1, &contrast}, {2, &brightness}, {3, &saturation}}) {
+    double gamma = 0;
+    ColourAdjustment adjustment;
+    for (auto [value, target] : {std::pair{0, &gamma}, {1, &adjustment.contrast}, {2, &adjustment.brightness},
+                                 {3, &adjustment.saturation}}) {
         const auto read = text::toNumber(values[static_cast<size_t>(value)]);
         if (!read)
             return std::nullopt;
         *target = *read;
     }
-    if (gamma == 1 && contrast == 1 && brightness == 0 && saturation == 1)
-        return std::vector<std::string>{};
-    const double eqSaturationLimit = 3;
-    std::string eq = "eq=gamma=" + text::number(gamma) + ":contrast=" + text::number(contrast) +
-                     ":brightness=" + text::number(brightness);
-    if (saturation <= eqSaturationLimit)
-        return std::vector<std::string>{eq + ":saturation=" + text::number(saturation)};
-    return std::vector<std::string>{eq, "hue=s=" + text::number(saturation)};
+    std::vector<std::string> result;
+    if (gamma != 1)
+        result.push_back("eq=gamma=" + text::number(gamma));
+    if (adjustment.contrast != 1 || adjustment.brightness != 0 || adjustment.saturation != 1)
+        result.push_back(colourTable(adjustment));
+    return result;
 }
 
 std::optional<std::string> evenScale(const std::string &scaleFilter, std::optional<device::FrameSize> *size)

@@ -49,8 +49,9 @@ struct Translation {
 // Reads the chain the converter wrote; nothing here looks at the disk.
 Translation translate(const std::string &chain);
 
-// "mp=eq2=G:C:B:S" as named eq options (and hue above eq's saturation range);
-// nothing for the neutral values. Empty optional when the text is not eq2.
+// "mp=eq2=G:C:B:S" as the edit dialog's preview shows it: a lookup table of
+// contrast, brightness and saturation (after an eq filter for a gamma other
+// than 1); nothing for the neutral values. Empty optional when the text is not eq2.
 std::optional<std::vector<std::string>> colourFilters(const std::string &eq2Filter);
 
 // "scale=W:H" with odd sizes rounded down to even; nothing for "scale=0:0".

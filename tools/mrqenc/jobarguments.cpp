@@ -37,6 +37,14 @@ std::vector<Option> options(const std::vector<std::string> &tokens)
     return result;
 }
 
+// A start at the file's beginning needs no seek. ffmpeg reads nothing at all
+// after a seek that fails, and a seek fails in a file whose index is missing,
+// such as a recording cut short: such a start is left out.
+bool seeksToTheStart(const Option &option)
+{
+    return option.key == "-ss" && text::toSeconds(option.value.value_or("")) == 0.0;
+}
+
 class OutputTranslator {
 public:
     explicit OutputTranslator(const Job &job)
@@ -203,7 +211,7 @@ Job parse(const std::vector<std::string> &arguments)
                 job.inputs.back().chain = option.value;
             else
                 pendingChain = option.value;
-        } else if (option.key != "-y" && option.key != "-si") {
+        } else if (option.key != "-y" && option.key != "-si" && !seeksToTheStart(option)) {
             pending.push_back(option);
         }
     }

@@ -26,7 +26,8 @@ struct Job {
 };
 
 // Reads the list (without the program name). Unknown options and their
-// values are kept as they stand, each as an option without value.
+// values are kept as they stand, each as an option without value. A "-ss" of
+// 0 seconds is left out: it asks for no seek.
 Job parse(const std::vector<std::string> &arguments);
 
 // The value of the first output option with this key, if it has one.
