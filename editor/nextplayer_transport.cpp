@@ -20,6 +20,15 @@ const QRect sourceArea(16, 65, 344, 258);
 const QRect resultArea(375, 65, 344, 258);
 const QColor previewBackground(40, 40, 40);
 constexpr int resultOffset = 359;   // the result preview lies this far right of the source
+
+// The part of a picture rendered at 'rendered' size that shows 'crop' of its
+// source of 'source' size.
+QRectF renderedPart(const QRect &crop, const QSize &source, const QSize &rendered)
+{
+    const double perColumn = double(rendered.width()) / source.width();
+    const double perRow = double(rendered.height()) / source.height();
+    return QRectF(crop.x() * perColumn, crop.y() * perRow, crop.width() * perColumn, crop.height() * perRow);
+}
 }
 
 QString nextPlayer::secondsToTimeText(double seconds)
@@ -241,22 +250,24 @@ void nextPlayer::paintEvent(QPaintEvent *)
     paintPreviews(painter);
 }
 
-// The source picture letterboxed on the left; the result on the right.
+// The source picture letterboxed on the left; the result on the right. The
+// crop is in source pixels; the pictures are rendered at the size they are
+// drawn at.
 void nextPlayer::paintPreviews(QPainter &painter)
 {
     const PlayerHostState &host = engine.host();
     // The last picture stays on show once the media has ended.
-    if (host.adjustedImage.isNull() || host.adjustedImage.width() <= 2)
+    if (host.adjustedImage.isNull() || host.adjustedImage.width() <= 2 || host.sourceSize.isEmpty())
         return;
     painter.fillRect(sourceArea, previewBackground);
     painter.drawImage(host.imageRect, host.sourceImage);
-    const QRect crop = cropInSource().intersected(host.sourceImage.rect());
+    const QRect crop = cropInSource().intersected(QRect(QPoint(0, 0), host.sourceSize));
     if (crop.isEmpty())
         return;
     painter.setPen(QPen(Qt::red, 2, Qt::DashDotLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawRect(cropFrameInPreview());
     painter.fillRect(resultArea, previewBackground);
     const QRectF result = host.imageRect.translated(resultOffset, 0);
-    painter.drawImage(result, host.adjustedImage, crop);
+    painter.drawImage(result, host.adjustedImage, renderedPart(crop, host.sourceSize, host.adjustedImage.size()));
     paintWatermark(painter, result, crop);
 }

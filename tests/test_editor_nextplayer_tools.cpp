@@ -274,6 +274,24 @@ private slots:
         QTEST(found, "edges");
     }
 
+    // The result preview shows the crop's part of a picture rendered smaller
+    // than its source: of the turned phone video's 72 x 72 white mark in its
+    // top-left corner, a left crop of 36 source pixels leaves half.
+    void theResultPreviewShowsTheCropOfASmallerPicture()
+    {
+        nextPlayer dialog;
+        EditLaunch launch = launchWith({"36", "0", "0", "0", "0", "0", "0", "0", "-1", "20"});
+        launch.inputFile = mediaPath("rotated_270.mov");
+        dialog.applyLaunch(launch);
+        dialog.show();
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(dialog, "labelOriginal")->text(), QString("360 x 640"), deadlineMs);
+        // 324 source columns over the 145 dialog pixels of the result: the mark's half is 16 wide.
+        const QPointF corner = CropFrame(QSize(360, 640)).picture().topLeft() + QPointF(359, 0);
+        auto grey = [&](int x) { return qGray(dialog.grab().toImage().pixel((corner + QPointF(x, 8)).toPoint())); };
+        QTRY_VERIFY_WITH_TIMEOUT(grey(6) > 200, deadlineMs);
+        QVERIFY(grey(24) < 50);
+    }
+
     // A 120 s file: the track is 665 pixels long.
     void trimFieldsAndMarkers()
     {
