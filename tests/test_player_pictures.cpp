@@ -221,6 +221,8 @@ private slots:
                                                            << QSize(351, 197) << int(AV_PIX_FMT_YUV420P) << 198;
         QTest::newRow("full range stays full range") << int(AV_PIX_FMT_YUVJ420P) << QSize(1280, 720)
                                                      << QSize(320, 180) << int(AV_PIX_FMT_YUVJ420P) << 180;
+        QTest::newRow("16-bit") << int(AV_PIX_FMT_YUV420P16LE) << QSize(1920, 1080) << area16x9
+                                << int(AV_PIX_FMT_YUV420P) << 222;
         QTest::newRow("4:2:2, 10-bit") << int(AV_PIX_FMT_YUV422P10LE) << QSize(1920, 1080) << area16x9
                                        << int(AV_PIX_FMT_YUV422P) << 222;
         QTest::newRow("4:4:4, odd sizes") << int(AV_PIX_FMT_YUV444P) << QSize(333, 177) << QSize(101, 53)
@@ -255,6 +257,8 @@ private slots:
             return;
         }
         const CheckerFrame source(stored, AVPixelFormat(format));
+        // A picture reduced to another size before must not change what comes out.
+        reduction.reduced(source.frame, shown / 2);
         const AVFrame *reduced = reduction.reduced(source.frame, shown);
         QCOMPARE(reduced->format, reducedFormat);
         QCOMPARE(QSize(reduced->width, reduced->height), QSize(shown.width(), reducedHeight));
