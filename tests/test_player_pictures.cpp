@@ -140,6 +140,25 @@ private slots:
         QCOMPARE(letterboxRect(QRectF(16, 65, 344, 258), picture, QRectF(1, 2, 3, 4)), expected);
     }
 
+    // The edit dialog renders its pictures at the size they are drawn at in
+    // its 344 x 258 areas, never larger than the picture, never empty.
+    void dialogPictureSize_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("rendered");
+        QTest::newRow("1080p") << QSize(1920, 1080) << QSize(344, 193);
+        QTest::newRow("720 x 576") << QSize(720, 576) << QSize(322, 258);
+        QTest::newRow("upright phone picture") << QSize(360, 640) << QSize(145, 258);
+        QTest::newRow("smaller than the area: its own size") << QSize(320, 240) << QSize(320, 240);
+        QTest::newRow("a little larger: the size drawn") << QSize(400, 200) << QSize(344, 172);
+        QTest::newRow("taller than the area, narrower than a pixel there") << QSize(2, 4000) << QSize(1, 258);
+    }
+    void dialogPictureSize()
+    {
+        QFETCH(QSize, source);
+        QTEST(::dialogPictureSize(source, QSize(344, 258)), "rendered");
+    }
+
     // Pictures converted in one step to the main preview's area of 395 x 351:
     // the image is the area, the picture letterboxed in it upright and in its
     // proportions, its top left corner (the white block) where it belongs.
