@@ -52,8 +52,8 @@ void nextPlayer::showSourceSize()
 
 QSize nextPlayer::sourceSize() const
 {
-    const QImage &source = engine.host().sourceImage;
-    return source.width() > 2 ? source.size() : jobFrameSize;
+    const QSize &decoded = engine.host().sourceSize;
+    return decoded.isEmpty() ? jobFrameSize : decoded;
 }
 
 double nextPlayer::fileDuration() const

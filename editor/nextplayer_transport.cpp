@@ -32,6 +32,15 @@ QRectF croppedResultRect(const QRectF &imageRect, const QSize &source, const QRe
                           resultArea.y() + (resultArea.height() - fitted.height()) / 2),
                   fitted);
 }
+
+// The part of a picture rendered at 'rendered' size that shows 'crop' of its
+// source of 'source' size.
+QRectF renderedPart(const QRect &crop, const QSize &source, const QSize &rendered)
+{
+    const double perColumn = double(rendered.width()) / source.width();
+    const double perRow = double(rendered.height()) / source.height();
+    return QRectF(crop.x() * perColumn, crop.y() * perRow, crop.width() * perColumn, crop.height() * perRow);
+}
 }
 
 QString nextPlayer::secondsToTimeText(double seconds)
@@ -253,22 +262,24 @@ void nextPlayer::paintEvent(QPaintEvent *)
     paintPreviews(painter);
 }
 
-// The source picture letterboxed on the left; the crop of the adjusted picture on the right.
+// The source picture letterboxed on the left; the crop of the adjusted picture
+// on the right. The crop is in source pixels; the pictures are rendered at the
+// size they are drawn at.
 void nextPlayer::paintPreviews(QPainter &painter)
 {
     const PlayerHostState &host = engine.host();
     // The last picture stays on show once the media has ended.
-    if (host.adjustedImage.isNull() || host.adjustedImage.width() <= 2)
+    if (host.adjustedImage.isNull() || host.adjustedImage.width() <= 2 || host.sourceSize.isEmpty())
         return;
     painter.fillRect(sourceArea, previewBackground);
     painter.drawImage(host.imageRect, host.sourceImage);
-    const QRect crop = cropInSource().intersected(host.sourceImage.rect());
+    const QRect crop = cropInSource().intersected(QRect(QPoint(0, 0), host.sourceSize));
     if (crop.isEmpty())
         return;
     painter.setPen(QPen(Qt::red, 2, Qt::DashDotLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawRect(cropFrameInPreview());
     painter.fillRect(resultArea, previewBackground);
-    const QRectF result = croppedResultRect(host.imageRect, host.sourceImage.size(), crop);
-    painter.drawImage(result, host.adjustedImage, crop);
+    const QRectF result = croppedResultRect(host.imageRect, host.sourceSize, crop);
+    painter.drawImage(result, host.adjustedImage, renderedPart(crop, host.sourceSize, host.adjustedImage.size()));
     paintWatermark(painter, result, crop);
 }

@@ -128,15 +128,14 @@ bool convertInto(const AVFrame *source, PictureConverter &converter, uint8_t *pi
 // Pixels the scaler's fast path may write past the end of a row.
 constexpr int rowOverrun = 16;
 
-// Converts and scales 'frame' into the RGB24 pixels at 'pixels' ('stride'
-// bytes a row) of 'size'; false when no converter exists. A reduced picture
-// is converted on the scaler's fast path, which writes past the ends of its
-// rows (and may take one row more than shown): into roomy rows of its own,
-// copied out after.
-bool scaleInto(const AVFrame *frame, PictureConverter &converter, uint8_t *pixels, int stride, const QSize &size,
-               const ColourAdjust *adjust)
+// Converts 'source' ('frame' itself, or its reduction to 'size') into the
+// RGB24 pixels at 'pixels' ('stride' bytes a row) of 'size'; false when no
+// converter exists. A reduced picture is converted on the scaler's fast path,
+// which writes past the ends of its rows (and may take one row more than
+// shown): into roomy rows of its own, copied out after.
+bool scaleInto(const AVFrame *frame, const AVFrame *source, PictureConverter &converter, uint8_t *pixels, int stride,
+               const QSize &size, const ColourAdjust *adjust)
 {
-    const AVFrame *source = converter.reduction.reduced(frame, size);
     if (source == frame)
         return convertInto(source, converter, pixels, stride, size, adjust);
     QImage &rows = converter.roomyRows;
@@ -149,29 +148,48 @@ bool scaleInto(const AVFrame *frame, PictureConverter &converter, uint8_t *pixel
     return true;
 }
 
-// Converts 'frame' at 'size' (before the turn), turned clockwise by 'rotation'.
-QImage turnedImage(const AVFrame *frame, PictureConverter &converter, const QSize &size, int rotation,
-                   const ColourAdjust *adjust)
+// Converts 'source' ('frame' or its reduction) at 'size' (before the turn), turned clockwise by 'rotation'.
+QImage turnedImage(const AVFrame *frame, const AVFrame *source, PictureConverter &converter, const QSize &size,
+                   int rotation, const ColourAdjust *adjust)
 {
     QImage picture(size, QImage::Format_RGB888);
-    if (picture.isNull() || !scaleInto(frame, converter, picture.bits(), int(picture.bytesPerLine()), size, adjust))
+    if (picture.isNull()
+        || !scaleInto(frame, source, converter, picture.bits(), int(picture.bytesPerLine()), size, adjust))
         return QImage();
     return picture.transformed(QTransform().rotate(rotation));
 }
 
-} // namespace
-
-bool renderFrameImage(const AVFrame *frame, QImage &image, PictureConverter &converter, const ColourAdjust *adjust,
-                      int rotation)
+// Converts 'source' ('frame' or its reduction to 'stored') into 'image',
+// turned clockwise by 'rotation'.
+bool renderTurnedImage(const AVFrame *frame, const AVFrame *source, PictureConverter &converter, const QSize &stored,
+                       int rotation, const ColourAdjust *adjust, QImage &image)
 {
-    const QSize stored(frame->width, frame->height);
     if (rotation) {
-        image = turnedImage(frame, converter, stored, rotation, adjust);
+        image = turnedImage(frame, source, converter, stored, rotation, adjust);
         return !image.isNull();
     }
     if (!prepareImage(image, stored))
         return false;
-    return scaleInto(frame, converter, image.bits(), int(image.bytesPerLine()), stored, adjust);
+    return scaleInto(frame, source, converter, image.bits(), int(image.bytesPerLine()), stored, adjust);
+}
+
+} // namespace
+
+QSize dialogPictureSize(const QSize &source, const QSize &area)
+{
+    const QRectF whole(QPointF(0, 0), QSizeF(area));
+    const QSize drawn = letterboxRect(whole, source, whole).size().toSize().expandedTo(QSize(1, 1));
+    return drawn.width() < source.width() && drawn.height() < source.height() ? drawn : source;
+}
+
+bool renderDialogImages(const AVFrame *frame, const QSize &size, int rotation, const ColourAdjust &adjust,
+                        QImage &image, QImage &adjusted, PictureConverter &converter,
+                        PictureConverter &adjustConverter)
+{
+    const QSize stored = turnedSize(size, rotation);
+    const AVFrame *source = converter.reduction.reduced(frame, stored);
+    return renderTurnedImage(frame, source, converter, stored, rotation, nullptr, image)
+        && renderTurnedImage(frame, source, adjustConverter, stored, rotation, &adjust, adjusted);
 }
 
 bool renderShownImage(const AVFrame *frame, const PictureShape &shape, const QSize &area, QImage &image,
@@ -184,11 +202,13 @@ bool renderShownImage(const AVFrame *frame, const PictureShape &shape, const QSi
         return false;
     if (place != image.rect())
         image.fill(Qt::black);
+    const QSize stored = turnedSize(place.size(), shape.rotation);
+    const AVFrame *source = converter.reduction.reduced(frame, stored);
     if (!shape.rotation) {
         uint8_t *corner = image.scanLine(place.y()) + place.x() * 3;
-        return scaleInto(frame, converter, corner, int(image.bytesPerLine()), place.size(), nullptr);
+        return scaleInto(frame, source, converter, corner, int(image.bytesPerLine()), place.size(), nullptr);
     }
-    const QImage turned = turnedImage(frame, converter, turnedSize(place.size(), shape.rotation), shape.rotation, nullptr);
+    const QImage turned = turnedImage(frame, source, converter, stored, shape.rotation, nullptr);
     if (turned.size() != place.size())
         return false;
     for (int row = 0; row < place.height(); ++row)

@@ -65,12 +65,19 @@ struct PictureConverter {
     ~PictureConverter();
 };
 
-// Converts 'frame' into 'image' (RGB888 of the frame's size turned by
-// 'rotation', re-allocated only when its size differs or it is shared),
-// re-using the converter while it fits. With 'adjust', the colour details are
-// applied. False when no converter exists.
-bool renderFrameImage(const AVFrame *frame, QImage &image, PictureConverter &converter,
-                      const ColourAdjust *adjust = nullptr, int rotation = 0);
+// The size the edit dialog renders an upright picture of 'source' size at for
+// a preview area of 'area' size: the size it is drawn at there, or its own
+// size when that is no larger (a small picture is enlarged when drawn).
+QSize dialogPictureSize(const QSize &source, const QSize &area);
+
+// The edit dialog's two pictures of 'frame', upright (turned clockwise by
+// 'rotation') at 'size': 'image' as decoded and 'adjusted' with the colour
+// details of 'adjust' applied (RGB888 each, re-allocated only when their size
+// differs or they are shared). The frame is reduced once for both; each has a
+// converter of its own, kept while it fits. False when no converter exists.
+bool renderDialogImages(const AVFrame *frame, const QSize &size, int rotation, const ColourAdjust &adjust,
+                        QImage &image, QImage &adjusted, PictureConverter &converter,
+                        PictureConverter &adjustConverter);
 
 // Converts and scales 'frame' in one step into 'image' as the main preview
 // shows it: an image of 'area' size with the picture upright and in its

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 extern "C" {
@@ -15,23 +16,20 @@ extern "C" {
 
 namespace {
 
-// Which source samples make each target sample and how much each counts: a
-// target sample is the mean of the stretch of 'ratio' source samples it
-// covers, the samples at either end counted by the part of them inside it.
-// Every target sample reads the same number of samples (those outside its
-// stretch count nothing), which keeps the loops over them regular.
-struct AreaTaps {
-    int count = 0;          // source samples read for each target sample
-    std::vector<int> first; // the first of them
-    std::vector<float> weights; // 'count' a target sample
-};
+constexpr int weightBits = 8;
 
+// The taps for reducing 'sourceLength' samples to 'targetLength', each target
+// sample covering 'ratio' source samples.
 AreaTaps areaTaps(int sourceLength, int targetLength, double ratio)
 {
     AreaTaps taps;
+    taps.sourceLength = sourceLength;
+    taps.targetLength = targetLength;
+    taps.ratio = ratio;
     taps.count = std::min(sourceLength, int(std::ceil(ratio)) + 1);
     taps.first.resize(size_t(targetLength));
-    taps.weights.assign(size_t(targetLength) * size_t(taps.count), 0.0f);
+    taps.weights.assign(size_t(targetLength) * size_t(taps.count), 0);
+    constexpr int whole = 1 << weightBits;
     for (int index = 0; index < targetLength; ++index) {
         // The last chroma sample of an odd length may reach past the source: it
         // keeps a stretch of at least one sample at the source's end.
@@ -40,13 +38,32 @@ AreaTaps areaTaps(int sourceLength, int targetLength, double ratio)
         const int first = std::min(int(start), sourceLength - taps.count);
         const int last = std::min(sourceLength, int(std::ceil(end)));
         taps.first[size_t(index)] = first;
+        // Rounded as running totals, so that the weights add up to the whole exactly.
+        double covered = 0;
+        int given = 0;
         for (int sample = int(start); sample < last; ++sample) {
-            const double inside = std::min(end, sample + 1.0) - std::max(start, double(sample));
-            taps.weights[size_t(index * taps.count + sample - first)] = float(inside / (end - start));
+            covered += (std::min(end, sample + 1.0) - std::max(start, double(sample))) / (end - start);
+            const int upTo = std::min(int(std::lround(covered * whole)), whole);
+            taps.weights[size_t(sample - first) * size_t(targetLength) + size_t(index)] = uint16_t(upTo - given);
+            given = upTo;
         }
     }
     return taps;
 }
+
+// 'kept' when it was made for these lengths, else made again for them.
+const AreaTaps &keptTaps(AreaTaps &kept, int sourceLength, int targetLength, double ratio)
+{
+    if (kept.sourceLength != sourceLength || kept.targetLength != targetLength || kept.ratio != ratio)
+        kept = areaTaps(sourceLength, targetLength, ratio);
+    return kept;
+}
+
+// The type of the sums down a column: weights adding up to 1 << weightBits
+// keep the sums of 8-bit samples within 16 bits and those of wider ones within
+// 24; the sums across a row of them, within 32.
+template <typename Sample>
+using ColumnSum = std::conditional_t<sizeof(Sample) == 1, uint16_t, uint32_t>;
 
 struct SourcePlane {
     const uint8_t *data;
@@ -62,41 +79,46 @@ struct TargetPlane {
     int height;
 };
 
-// Averages 'source' down into 'target', first down each column into one row
-// of sums, then across it; 'scale' brings the samples to 8 bits.
+// Averages 'source' of 'depth' bits down into 'target', first down each column
+// into one row of sums, then across it, in integers the compiler can run
+// several samples at a time through.
 template <typename Sample>
-void reducePlane(const SourcePlane &source, const TargetPlane &target, double ratioAcross, double ratioDown,
-                 float scale)
+void reducePlane(const SourcePlane &source, const TargetPlane &target, const AreaTaps &across, const AreaTaps &down,
+                 int depth)
 {
-    const AreaTaps across = areaTaps(source.width, target.width, ratioAcross);
-    const AreaTaps down = areaTaps(source.height, target.height, ratioDown);
-    std::vector<float> sums(size_t(source.width));
+    using Sum = ColumnSum<Sample>;
+    std::vector<Sum> sums(size_t(source.width));
+    std::vector<uint32_t> rowSums(size_t(target.width));
+    Sum *column = sums.data();
+    uint32_t *row = rowSums.data();
+    const int shift = 2 * weightBits + depth - 8;
     for (int y = 0; y < target.height; ++y) {
-        const float *downWeights = &down.weights[size_t(y * down.count)];
         bool started = false;
         for (int tap = 0; tap < down.count; ++tap) {
-            if (downWeights[tap] == 0)
+            const Sum weight = down.weights[size_t(tap) * size_t(target.height) + size_t(y)];
+            if (weight == 0)
                 continue;
             const auto *line = reinterpret_cast<const Sample *>(
                 source.data + ptrdiff_t(down.first[size_t(y)] + tap) * source.stride);
-            const float weight = downWeights[tap] * scale;
             if (started)
                 for (int x = 0; x < source.width; ++x)
-                    sums[size_t(x)] += weight * float(line[x]);
+                    column[x] = Sum(column[x] + weight * Sum(line[x]));
             else
                 for (int x = 0; x < source.width; ++x)
-                    sums[size_t(x)] = weight * float(line[x]);
+                    column[x] = Sum(weight * Sum(line[x]));
             started = true;
         }
-        uint8_t *out = target.data + ptrdiff_t(y) * target.stride;
-        for (int x = 0; x < target.width; ++x) {
-            const float *weights = &across.weights[size_t(x * across.count)];
-            const float *in = &sums[size_t(across.first[size_t(x)])];
-            float sum = 0.5f;
-            for (int tap = 0; tap < across.count; ++tap)
-                sum += weights[tap] * in[tap];
-            out[x] = uint8_t(std::min(sum, 255.0f));
+        // Tap by tap along the whole row: long loops of independent sums.
+        std::fill(rowSums.begin(), rowSums.end(), 0);
+        for (int tap = 0; tap < across.count; ++tap) {
+            const uint16_t *weights = &across.weights[size_t(tap) * size_t(target.width)];
+            const Sum *in = column + tap;
+            for (int x = 0; x < target.width; ++x)
+                row[x] += weights[x] * uint32_t(in[across.first[size_t(x)]]);
         }
+        uint8_t *out = target.data + ptrdiff_t(y) * target.stride;
+        for (int x = 0; x < target.width; ++x)
+            out[x] = uint8_t(std::min((row[x] >> shift) + ((row[x] >> (shift - 1)) & 1), 255u));
     }
 }
 
@@ -180,7 +202,6 @@ const AVFrame *PictureReduction::reduced(const AVFrame *frame, const QSize &size
     if (!prepareFrame(result, format, size.width(), size.height() + (repeatLastRow ? 1 : 0)))
         return frame;
     const int depth = layout->comp[0].depth;
-    const float scale = std::ldexp(1.0f, 8 - depth);
     for (int plane = 0; plane < 3; ++plane) {
         const int shiftAcross = plane ? layout->log2_chroma_w : 0;
         const int shiftDown = plane ? layout->log2_chroma_h : 0;
@@ -188,10 +209,13 @@ const AVFrame *PictureReduction::reduced(const AVFrame *frame, const QSize &size
                                  shiftedUp(frame->height, shiftDown)};
         const TargetPlane target{result->data[plane], result->linesize[plane], shiftedUp(size.width(), shiftAcross),
                                  shiftedUp(size.height(), shiftDown)};
+        PlaneTaps &taps = planeTaps[size_t(plane)];
+        const AreaTaps &across = keptTaps(taps.across, source.width, target.width, ratioAcross);
+        const AreaTaps &down = keptTaps(taps.down, source.height, target.height, ratioDown);
         if (depth > 8)
-            reducePlane<uint16_t>(source, target, ratioAcross, ratioDown, scale);
+            reducePlane<uint16_t>(source, target, across, down, depth);
         else
-            reducePlane<uint8_t>(source, target, ratioAcross, ratioDown, scale);
+            reducePlane<uint8_t>(source, target, across, down, depth);
     }
     if (repeatLastRow)
         std::memcpy(result->data[0] + ptrdiff_t(size.height()) * result->linesize[0],

@@ -6,7 +6,27 @@
 // layout, instead of running a long filter over every source line.
 #include <QSize>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 struct AVFrame;
+
+// Which source samples make each target sample along one direction and how
+// much each counts: a target sample is the mean of the stretch of source
+// samples it covers, the samples at either end counted by the part of them
+// inside it. Every target sample reads the same number of samples (those
+// outside its stretch count nothing), which keeps the loops over them regular.
+// The weights of one target sample add up to exactly 256.
+struct AreaTaps {
+    int sourceLength = 0;
+    int targetLength = 0;
+    double ratio = 0;              // source samples a target sample covers
+    int count = 0;                 // source samples read for each target sample
+    std::vector<int> first;        // the first of them
+    // A row of 'targetLength' weights for each of the 'count' taps in turn.
+    std::vector<uint16_t> weights;
+};
 
 class PictureReduction {
 public:
@@ -24,5 +44,12 @@ public:
     const AVFrame *reduced(const AVFrame *frame, const QSize &size);
 
 private:
+    // The taps of one plane, made again only when its sizes change.
+    struct PlaneTaps {
+        AreaTaps across;
+        AreaTaps down;
+    };
+
     AVFrame *result;
+    std::array<PlaneTaps, 3> planeTaps;
 };

@@ -38,6 +38,7 @@ struct PictureSlot {
     int serial = -1; // the seek serial it was decoded after
     QImage image;    // main: the preview picture; dialog: the source picture
     QImage adjusted; // dialog: the colour-adjusted picture
+    QSize sourceSize; // dialog: the size of the picture as decoded, upright
     bool rendered = false; // the images belong to this picture
     AVFrame *frame = av_frame_alloc(); // main: the decoded picture, for a full-size snapshot
     PictureSlot() = default;
@@ -162,7 +163,9 @@ struct PlayerState {
 
     // ---- Pictures
     std::atomic<bool> hasVideo{false};
-    QSize pictureArea; // main: the size of the host's preview area (empty: the picture's own)
+    // The size of the host's preview area: main, the canvas (empty: the
+    // picture's own size); dialog, the area each of its two previews fills.
+    QSize pictureArea;
     int pictureRotation = 0; // the clockwise turn that shows the pictures upright
     int videoStreamIndex = -1;
     AVStream *videoStream = nullptr;

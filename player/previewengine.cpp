@@ -162,7 +162,7 @@ int PreviewEngine::start(const QString &fileName, bool seekToStart)
     teardown();
     auto state = std::make_unique<PlayerState>(*this, engineRole, ++playbackSerial,
                                                QFile::encodeName(fileName).toStdString());
-    state->pictureArea = hostState.canvas.size;
+    state->pictureArea = engineRole == PreviewRole::Main ? hostState.canvas.size : hostState.previewArea.size().toSize();
     // Live from now on, so that the host's controls act on it at once.
     state->readThreadLive = true;
     try {
@@ -213,6 +213,7 @@ void PreviewEngine::stopDialogPlayer()
     hostState.stopLoop = -1;
     hostState.sourceImage = stoppedDialogPicture();
     hostState.adjustedImage = stoppedDialogPicture();
+    hostState.sourceSize = QSize();
 }
 
 void PreviewEngine::shutdownPlayer()

@@ -62,10 +62,14 @@ struct PlayerHostState {
 
     // Main window: the picture shown now (RGB888), null before the first one.
     QImage previewImage;
-    // Edit dialog: the picture as decoded and its colour-adjusted copy (RGB888);
-    // 2 x 1 pixels after stopDialogPlayer().
+    // Edit dialog: the picture as decoded and its colour-adjusted copy (RGB888),
+    // rendered at the size they are drawn at in the preview area (never larger
+    // than the picture); 2 x 1 pixels after stopDialogPlayer(). The size of the
+    // picture as decoded, upright, which the crop and the watermark are
+    // measured in; empty after stopDialogPlayer().
     QImage sourceImage;
     QImage adjustedImage;
+    QSize sourceSize;
     // Edit dialog: the area the pictures are letterboxed into, and where the
     // current picture lands in it (in the dialog's coordinates).
     QRectF previewArea{16, 65, 344, 258};

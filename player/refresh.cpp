@@ -308,7 +308,8 @@ bool presentPicture(PlayerState &state, PictureSlot *slot)
     } else {
         std::swap(host.sourceImage, slot->image);
         std::swap(host.adjustedImage, slot->adjusted);
-        host.imageRect = letterboxRect(host.previewArea, host.adjustedImage.size(), host.imageRect);
+        host.sourceSize = slot->sourceSize;
+        host.imageRect = letterboxRect(host.previewArea, host.sourceSize, host.imageRect);
     }
     slot->rendered = false;
     return true;

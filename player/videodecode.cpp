@@ -128,13 +128,13 @@ bool renderSlotImages(PlayerState &state, PictureSlot &slot, AVFrame *frame, dou
         av_frame_unref(slot.frame);
         av_frame_ref(slot.frame, picture);
     } else {
-        if (!renderFrameImage(picture, slot.image, state.converter, nullptr, state.pictureRotation))
-            return false;
         ColourAdjust adjust;
         adjust.saturation = state.host.previewSaturation;
         adjust.contrast = state.host.previewContrast;
         adjust.brightness = state.host.previewBrightness;
-        if (!renderFrameImage(picture, slot.adjusted, state.adjustConverter, &adjust, state.pictureRotation))
+        slot.sourceSize = turnedSize(QSize(picture->width, picture->height), state.pictureRotation);
+        if (!renderDialogImages(picture, dialogPictureSize(slot.sourceSize, state.pictureArea), state.pictureRotation,
+                                adjust, slot.image, slot.adjusted, state.converter, state.adjustConverter))
             return false;
     }
     slot.rendered = true;

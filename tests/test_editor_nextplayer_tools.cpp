@@ -228,6 +228,72 @@ private slots:
         QCOMPARE(left->value(), 688 - 20 * 2);
     }
 
+    // The crop frame dragged over the playing picture, whatever size the
+    // picture is rendered at: each edge in turn 40 dialog pixels inward, then
+    // the whole frame; the edges come out in source pixels of the upright picture.
+    void draggedCropIsInSourcePixels_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QList<int>>("edges");
+        QTest::newRow("1080p") << "device_source.mp4" << QSize(1920, 1080) << QList<int>{234, 232, 235, 233, 144, 286, 324, 178};
+        QTest::newRow("anamorphic 720x576 16:9") << "pal_64x45.mp4" << QSize(720, 576) << QList<int>{93, 93, 94, 94, 56, 112, 130, 74};
+        QTest::newRow("turned phone video") << "rotated_270.mov" << QSize(360, 640) << QList<int>{103, 104, 106, 105, 64, 126, 144, 82};
+        QTest::newRow("smaller than the area") << "h264_aac.mp4" << QSize(320, 240) << QList<int>{39, 39, 40, 40, 22, 46, 56, 32};
+    }
+    void draggedCropIsInSourcePixels()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, source);
+        nextPlayer dialog;
+        EditLaunch launch = launchWith(untouched);
+        launch.inputFile = mediaPath(file);
+        dialog.applyLaunch(launch);
+        dialog.show();
+        const QString sourceText = QStringLiteral("%1 x %2").arg(source.width()).arg(source.height());
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(dialog, "labelOriginal")->text(), sourceText, deadlineMs);
+        const QList<QSpinBox *> boxes = {child<QSpinBox>(dialog, "spinBoxRight_X"), child<QSpinBox>(dialog, "spinBoxTop_Y"),
+                                         child<QSpinBox>(dialog, "spinBoxRight"), child<QSpinBox>(dialog, "spinBoxBottom")};
+        auto edges = [&] { return QList<int>{boxes[0]->value(), boxes[1]->value(), boxes[2]->value(), boxes[3]->value()}; };
+        auto frame = [&] {
+            const QList<int> cut = edges();
+            return CropFrame(source).frameOf(QMargins(cut[0], cut[1], cut[2], cut[3]));
+        };
+        auto drag = [&dialog](QPoint from, QPoint by) {
+            QTest::mouseMove(&dialog, from);
+            QTest::mousePress(&dialog, Qt::LeftButton, {}, from);
+            QTest::mouseMove(&dialog, from + by);
+            QTest::mouseRelease(&dialog, Qt::LeftButton, {}, from + by);
+        };
+        drag(QPoint(frame().left() + 2, frame().center().y()), QPoint(40, 0));
+        drag(QPoint(frame().center().x(), frame().top() + 2), QPoint(0, 40));
+        drag(QPoint(frame().x() + frame().width() - 2, frame().center().y()), QPoint(-40, 0));
+        drag(QPoint(frame().center().x(), frame().y() + frame().height() - 2), QPoint(0, -40));
+        QList<int> found = edges();
+        drag(frame().center(), QPoint(-15, 10));
+        found += edges();
+        QTEST(found, "edges");
+    }
+
+    // The result preview shows the crop's part of a picture rendered smaller
+    // than its source: of the turned phone video's 72 x 72 white mark in its
+    // top-left corner, a left crop of 36 source pixels leaves half.
+    void theResultPreviewShowsTheCropOfASmallerPicture()
+    {
+        nextPlayer dialog;
+        EditLaunch launch = launchWith({"36", "0", "0", "0", "0", "0", "0", "0", "-1", "20"});
+        launch.inputFile = mediaPath("rotated_270.mov");
+        dialog.applyLaunch(launch);
+        dialog.show();
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(dialog, "labelOriginal")->text(), QString("360 x 640"), deadlineMs);
+        // The 324 x 640 crop is shown at 130.6 x 258, centred in the result area
+        // from (375, 65): the mark's half is 14 wide.
+        const QPointF corner(375 + (344 - 130.6) / 2, 65);
+        auto grey = [&](int x) { return qGray(dialog.grab().toImage().pixel((corner + QPointF(x, 8)).toPoint())); };
+        QTRY_VERIFY_WITH_TIMEOUT(grey(6) > 200, deadlineMs);
+        QVERIFY(grey(24) < 50);
+    }
+
     // A 120 s file: the track is 665 pixels long.
     void trimFieldsAndMarkers()
     {

@@ -456,14 +456,18 @@ private slots:
         dialog.startDialogPreview(mediaPath("pal_16x15.mp4"));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.host().adjustedImage.isNull(), deadlineMs);
         QVERIFY(waitForPictureFrom(10));
-        QCOMPARE(dialog.host().sourceImage.size(), QSize(720, 576));
+        // Rendered at the size they are drawn at; the source's own size is told beside.
+        QCOMPARE(dialog.host().sourceSize, QSize(720, 576));
+        QCOMPARE(dialog.host().sourceImage.size(), QSize(322, 258));
+        QCOMPARE(dialog.host().adjustedImage.size(), QSize(322, 258));
         QCOMPARE(dialog.host().imageRect, QRectF(27, 65, 322, 258));
-        const QPoint probe(360, 500);
+        const QPoint probe(161, 224);
         QVERIFY(qGray(dialog.host().adjustedImage.pixel(probe)) > qGray(dialog.host().sourceImage.pixel(probe)));
         QVERIFY(engine->host().sourceImage.isNull());
 
         dialog.stopDialogPlayer();
         QCOMPARE(dialog.host().adjustedImage.size(), QSize(2, 1));
+        QVERIFY(dialog.host().sourceSize.isEmpty());
         QCOMPARE(int(dialog.host().stopLoop), -1);
         QVERIFY(engine->isRunning());
     }

@@ -140,6 +140,25 @@ private slots:
         QCOMPARE(letterboxRect(QRectF(16, 65, 344, 258), picture, QRectF(1, 2, 3, 4)), expected);
     }
 
+    // The edit dialog renders its pictures at the size they are drawn at in
+    // its 344 x 258 areas, never larger than the picture, never empty.
+    void dialogPictureSize_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("rendered");
+        QTest::newRow("1080p") << QSize(1920, 1080) << QSize(344, 193);
+        QTest::newRow("720 x 576") << QSize(720, 576) << QSize(322, 258);
+        QTest::newRow("upright phone picture") << QSize(360, 640) << QSize(145, 258);
+        QTest::newRow("smaller than the area: its own size") << QSize(320, 240) << QSize(320, 240);
+        QTest::newRow("a little larger: the size drawn") << QSize(400, 200) << QSize(344, 172);
+        QTest::newRow("taller than the area, narrower than a pixel there") << QSize(2, 4000) << QSize(1, 258);
+    }
+    void dialogPictureSize()
+    {
+        QFETCH(QSize, source);
+        QTEST(::dialogPictureSize(source, QSize(344, 258)), "rendered");
+    }
+
     // Pictures converted in one step to the main preview's area of 395 x 351:
     // the image is the area, the picture letterboxed in it upright and in its
     // proportions, its top left corner (the white block) where it belongs.
@@ -221,6 +240,8 @@ private slots:
                                                            << QSize(351, 197) << int(AV_PIX_FMT_YUV420P) << 198;
         QTest::newRow("full range stays full range") << int(AV_PIX_FMT_YUVJ420P) << QSize(1280, 720)
                                                      << QSize(320, 180) << int(AV_PIX_FMT_YUVJ420P) << 180;
+        QTest::newRow("16-bit") << int(AV_PIX_FMT_YUV420P16LE) << QSize(1920, 1080) << area16x9
+                                << int(AV_PIX_FMT_YUV420P) << 222;
         QTest::newRow("4:2:2, 10-bit") << int(AV_PIX_FMT_YUV422P10LE) << QSize(1920, 1080) << area16x9
                                        << int(AV_PIX_FMT_YUV422P) << 222;
         QTest::newRow("4:4:4, odd sizes") << int(AV_PIX_FMT_YUV444P) << QSize(333, 177) << QSize(101, 53)
@@ -255,6 +276,8 @@ private slots:
             return;
         }
         const CheckerFrame source(stored, AVPixelFormat(format));
+        // A picture reduced to another size before must not change what comes out.
+        reduction.reduced(source.frame, shown / 2);
         const AVFrame *reduced = reduction.reduced(source.frame, shown);
         QCOMPARE(reduced->format, reducedFormat);
         QCOMPARE(QSize(reduced->width, reduced->height), QSize(shown.width(), reducedHeight));

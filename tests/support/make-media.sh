@@ -17,6 +17,7 @@ ff -f lavfi -i "$video" -f lavfi -i "$tone" -c:v mpeg4 -q:v 5 -c:a libmp3lame -b
 ff -f lavfi -i "$tone" -c:a libmp3lame -b:a 128k audio.mp3
 ff -f lavfi -i "$tone" -c:a pcm_s16le audio.wav
 ff -f lavfi -i "testsrc=size=720x576:rate=25:duration=2" -f lavfi -i "sine=duration=2" -vf setsar=16/15 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -shortest pal_16x15.mp4
+ff -f lavfi -i "testsrc=size=720x576:rate=25:duration=1" -vf setsar=64/45 -c:v libx264 -preset ultrafast -pix_fmt yuv420p pal_64x45.mp4
 ff -f lavfi -i "$video" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -color_primaries bt709 -color_trc bt709 -colorspace bt709 bt709.mp4
 ff -f lavfi -i "$video" -c:v libx264 -preset ultrafast -pix_fmt yuv420p video_only.mp4
 ff -f lavfi -i "color=c=red:size=64x64:duration=1" -frames:v 1 cover.png
