@@ -66,7 +66,9 @@ JobProperties withinDeviceLimits(JobProperties properties, const QStringList &ar
         properties.outputFrameRate = fittedFrameRate(*limits, properties.outputFrameRate);
         properties.outputVideoBitrate = kilobitsText(videoKilobits, properties.outputVideoBitrate);
     }
-    const auto audioKilobits = device::fittedAudioKilobits(*limits, chosenKilobits(list, QStringLiteral("-ab")));
-    properties.outputAudioBitrate = kilobitsText(audioKilobits, properties.outputAudioBitrate);
+    if (!properties.outputAudioBitrate.isEmpty()) {
+        const auto audioKilobits = device::fittedAudioKilobits(*limits, chosenKilobits(list, QStringLiteral("-ab")));
+        properties.outputAudioBitrate = kilobitsText(audioKilobits, properties.outputAudioBitrate);
+    }
     return properties;
 }

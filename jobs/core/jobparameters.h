@@ -18,9 +18,6 @@ QString outputVideoBitrate(const QString &bitrateText, const QString &sourceBitr
 // Up to the first "fps"; "Auto" gives the source frame rate.
 QString outputFrameRate(const QString &frameRateText, const QString &sourceFrameRate);
 
-// The audio bitrate in kb/s: up to the first "K"; "Auto" counts as "64".
-QString outputAudioBitrate(const QString &bitrateText);
-
 // "Mono" 1, "Stereo" 2, "5.1" 6, any other text an empty value.
 QString channelCount(const QString &channelsText);
 
