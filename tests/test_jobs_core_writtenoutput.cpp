@@ -85,8 +85,6 @@ private slots:
         QTest::newRow("a device fits the crop's picture")
             << "ipod_h264.format.xml" << "720x576 1.333"
             << cropTo160x200 + QStringList{"-y", "-s", "1280x720"} + h264 << "640x360";
-        QTest::newRow("no picture written: no picture values")
-            << "" << "320x240 1.333" << QStringList{"-y", "-s", "320x240", "-vn"} << "";
     }
     void frameSize()
     {
@@ -95,6 +93,26 @@ private slots:
         QFETCH(QStringList, middle);
         const Job job = jobOf(source, middle);
         QTEST(asWritten(job.properties, job.arguments, profileFile, programFolder.path()).outputFrameSize, "size");
+    }
+
+    // Nothing of a picture is shown where none is written.
+    void withoutPictureNoPictureValues_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("middle");
+        QTest::newRow("no video codec") << "320x240 1.333 aac 4" << QStringList{"-y", "-s", "320x240", "-vn"};
+        QTest::newRow("sound alone") << "- - aac 4" << QStringList{"-y", "-vcodec", "libx264"};
+    }
+    void withoutPictureNoPictureValues()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, middle);
+        Job job = jobOf(source, middle);
+        job.properties.outputVideoCodec = "H.264/MPEG-4 AVC";
+        const JobProperties shown = asWritten(job.properties, job.arguments, "", programFolder.path());
+        QCOMPARE(QStringList({shown.outputFrameSize, shown.outputVideoCodec, shown.outputFrameRate,
+                              shown.outputVideoBitrate}),
+                 QStringList({"", "", "", ""}));
     }
 
     // 'shown' is "size video-kbit/s audio-kbit/s estimate-MB".

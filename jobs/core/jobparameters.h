@@ -1,6 +1,6 @@
 #pragma once
-// The output properties a job shows for its parameter choices: frame size,
-// bitrates, frame rate and channel count, with "Auto" standing for the
+// The output values of a job's parameter choices: frame size, video
+// bitrate, frame rate and channel count, with "Auto" standing for the
 // source's value.
 //
 // A text taken "up to X" is the text before the first X (the whole text

@@ -44,6 +44,7 @@ QString writtenSeconds(const JobArguments &list, qint64 sourceSeconds)
 void withoutPicture(JobProperties &properties)
 {
     properties.outputFrameSize.clear();
+    properties.outputVideoCodec.clear();
     properties.outputFrameRate.clear();
     properties.outputVideoBitrate.clear();
 }

@@ -14,6 +14,6 @@
 // 'properties' with their output values as the job's argument list
 // 'arguments' writes them under the profile 'profileFile', whose device
 // preset is looked for in 'workingFolder'. The frame rate, the video bitrate
-// and the codec names are taken as shown.
+// and the codec names are taken as shown (the picture's cleared without one).
 JobProperties asWritten(JobProperties properties, const QStringList &arguments, const QString &profileFile,
                         const QString &workingFolder);
