@@ -1,7 +1,7 @@
 #include "jobitem.h"
 
 #include "jobrow.h"
-#include "jobs/core/jobparameters.h"
+#include "jobs/core/parameteroptions.h"
 #include "jobs/core/outputnames.h"
 #include "jobs/core/sizeestimate.h"
 #include "jobs/core/writtenoutput.h"
@@ -23,10 +23,12 @@ void completeOutputFields(ProbeStrings &info, const ParameterChoice &choice, con
     const qint64 inputBytes = QFileInfo(info.inputFolder + info.inputFileName).size();
     if (inputBytes != 0)
         info.sourceSizeMB = QString::number(inputBytes / 1048576.0, 'f', 3);
-    info.outputVideoCodec = choice.Vcodec.text;
-    info.outputAudioCodec = choice.Acodec.text;
-    info.outputFrameRate = JobParameters::outputFrameRate(choice.VframeRate.text, info.sourceFrameRate);
-    info.outputVideoBitrate = bitrateNumber(choice.VBitrate.text);
+    // As a parameter choice shows them later (see outputPropertyValue).
+    const JobSource source{info.sourceFrameSize, info.sourceFrameRate, info.sourceBitrate};
+    info.outputVideoCodec = outputPropertyValue(Parameter::Vcodec, choice.Vcodec.text, source);
+    info.outputAudioCodec = outputPropertyValue(Parameter::Acodec, choice.Acodec.text, source);
+    info.outputFrameRate = outputPropertyValue(Parameter::VframeRate, choice.VframeRate.text, source);
+    info.outputVideoBitrate = outputPropertyValue(Parameter::VBitrate, choice.VBitrate.text, source);
     const QStringList arguments = composeJobArguments(info, info.sourceFrameSize, choice).jobArguments.toStringList();
     const JobProperties written =
         asWritten(JobProperties::fromProbe(info), arguments, choice.profileFile, programFolder);

@@ -72,7 +72,7 @@ private slots:
 
         const QString sizeMB = QString::number(QFileInfo(mediaPath("h264_aac.mp4")).size() / 1048576.0, 'f', 3);
         const QStringList properties = {"mp4", "320x240", "h264", "aac", "25", "234", sizeMB, "AVI", "320x240",
-                                        "MPEG-4", "mp3", "25", "800", "0.453", "4", "96", "128", "1.333", "4"};
+                                        "MPEG-4", "libmp3lame", "25", "800", "0.453", "4", "96", "128", "1.333", "4"};
         const JobProperties stored = JobRow::of(job).properties();
         QCOMPARE((stored.dialogTexts() + QStringList{stored.sourceAspect, stored.durationExact}), properties);
         QCOMPARE(JobRow::of(job).outputDurationSeconds(), 4);

@@ -7,12 +7,16 @@
 #include "jobs/core/fileprober.h"
 #include "jobs/core/jobarguments.h"
 #include "jobs/core/writtenoutput.h"
+#include "jobs/jobitem.h"
+#include "jobs/jobrow.h"
+#include "parameters/jobchoices.h"
 #include "parameters/profilechoice.h"
 #include "testmedia.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -56,6 +60,44 @@ class WrittenOutputTest : public QObject {
 private slots:
     void initTestCase() { folder = new ScratchProgramFolder; }
     void cleanupTestCase() { delete folder; }
+
+    // A new job shows the values its choice shows once applied: the same
+    // rules, whatever the choice holds ("Auto" bitrates, a codec name that
+    // differs from its encoder's).
+    void aNewJobShowsWhatItsChoiceShows_data()
+    {
+        QTest::addColumn<QStringList>("choice"); // video codec, video bitrate, audio codec, audio bitrate
+        QTest::newRow("Auto bitrates") << QStringList{"H.264/MPEG-4 AVC", "Auto", "AAC", "Auto"};
+        QTest::newRow("Windows Media") << QStringList{"wmv2", "1000K", "Windows Media Audio V8", "128K"};
+        QTest::newRow("sound alone") << QStringList{"", "800K", "mp3", "192K"};
+    }
+    void aNewJobShowsWhatItsChoiceShows()
+    {
+        QFETCH(QStringList, choice);
+        ProbeStrings info;
+        info.outputFormat = "MP4";
+        QVERIFY(FileProber(folder->path()).probeFile(mediaPath("h264_aac.mp4"), folder->path(), info).verdict.isMedia());
+        ParameterChoice chosen;
+        chosen.Vcodec = {choice[0], 0};
+        chosen.VSize = {"Auto", 0};
+        chosen.VBitrate = {choice[1], 0};
+        chosen.VframeRate = {"Auto", 0};
+        chosen.Vaspect = {"default", 0};
+        chosen.Acodec = {choice[2], 0};
+        chosen.ABitrate = {choice[3], 0};
+        QTreeWidget list;
+        QTreeWidgetItem *job = appendJobItem(&list, info, chosen, {}, folder->path());
+        storeJobArguments(job, info, chosen, folder->path());
+
+        const JobProperties added = JobRow::of(job).properties();
+        const JobProperties applied = withChoice(jobParameterValues(job), chosen, QString(), folder->path()).properties;
+        const auto outputValues = [](const JobProperties &shown) {
+            return QStringList{shown.outputFrameSize,    shown.outputVideoCodec,   shown.outputAudioCodec,
+                               shown.outputFrameRate,    shown.outputVideoBitrate, shown.outputAudioBitrate,
+                               shown.estimatedSizeMB};
+        };
+        QCOMPARE(outputValues(added), outputValues(applied));
+    }
 
     void convertedAsShown_data()
     {
@@ -121,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(WrittenOutputTest)
+QTEST_MAIN(WrittenOutputTest)
 #include "test_parameters_writtenoutput.moc"
