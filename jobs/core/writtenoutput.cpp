@@ -8,13 +8,6 @@
 
 namespace {
 
-std::optional<double> numberOf(const QString &text)
-{
-    bool isNumber = false;
-    const double value = text.toDouble(&isNumber);
-    return isNumber ? std::optional<double>(value) : std::nullopt;
-}
-
 int countAfter(const JobArguments &list, const QString &option, int otherwise)
 {
     const int count = list.value(option).toInt(); // not a number: 0
@@ -23,10 +16,7 @@ int countAfter(const JobArguments &list, const QString &option, int otherwise)
 
 QString audioKilobitsText(const JobArguments &list)
 {
-    const SoundOutput sound{list.value(QStringLiteral("-acodec")),
-                            list.contains(QStringLiteral("-ab"))
-                                ? numberOf(bitrateNumber(list.value(QStringLiteral("-ab"))))
-                                : std::nullopt,
+    const SoundOutput sound{list.value(QStringLiteral("-acodec")), chosenKilobits(list, QStringLiteral("-ab")),
                             countAfter(list, QStringLiteral("-ar"), SoundOutput().sampleRate),
                             countAfter(list, QStringLiteral("-ac"), SoundOutput().channels)};
     const std::optional<double> kilobits = writtenAudioKilobits(sound);
