@@ -2,6 +2,7 @@
 
 #include "editor/effectvalues.h"
 #include "jobs/core/argumentsbuilder.h"
+#include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
 #include "jobs/mergegroups.h"
 
@@ -31,6 +32,7 @@ void applyEditResult(QTreeWidgetItem *job, const EditResult &edit)
     filters[FilterValue::Contrast] = sliderToFactor(QString::number(edit.contrast));
     row.setFilterValues(filters);
 
+    showWrittenValues(job);
     if (edit.duration > 0)
         row.setOutputDuration(edit.duration);
     row.setWatermarkSettings(edit.watermark ? edit.watermark->toString() : QString());

@@ -3,7 +3,8 @@
 // it was when the edit has no duration: the file's length was never known),
 // the crop pairs before "-y" (not for a job without pictures, whose crop size
 // is 0), the colour values, the trimmed duration in the Output column and the
-// watermark settings. A member of a merge group brings the group's totals up to date.
+// watermark settings; the output values shown and the size estimate follow the
+// crop and the trim (see showWrittenValues). A member of a merge group brings the group's totals up to date.
 #include "editor/editresult.h"
 #include "jobs/core/jobarguments.h"
 

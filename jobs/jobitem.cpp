@@ -1,10 +1,10 @@
 #include "jobitem.h"
 
 #include "jobrow.h"
-#include "jobs/core/deviceoutput.h"
-#include "jobs/core/jobparameters.h"
+#include "jobs/core/parameteroptions.h"
 #include "jobs/core/outputnames.h"
 #include "jobs/core/sizeestimate.h"
+#include "jobs/core/writtenoutput.h"
 #include "jobs/core/argumentsbuilder.h"
 
 #include <QCoreApplication>
@@ -17,34 +17,26 @@ constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment leftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::ItemFlags jobFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
 
-// A device profile's output values as the encoder writes them (see withinDeviceLimits).
-void fitToDevice(ProbeStrings &info, const ParameterChoice &choice, const QString &programFolder)
-{
-    const QStringList arguments = composeJobArguments(info, info.sourceFrameSize, choice).jobArguments.toStringList();
-    const JobProperties fitted =
-        withinDeviceLimits(JobProperties::fromProbe(info), arguments, choice.profileFile, programFolder);
-    info.outputFrameSize = fitted.outputFrameSize;
-    info.outputFrameRate = fitted.outputFrameRate;
-    info.outputVideoBitrate = fitted.outputVideoBitrate;
-    info.outputAudioBitrate = fitted.outputAudioBitrate;
-}
-
+// The output values the job shows, as its conversion writes them (see asWritten).
 void completeOutputFields(ProbeStrings &info, const ParameterChoice &choice, const QString &programFolder)
 {
     const qint64 inputBytes = QFileInfo(info.inputFolder + info.inputFileName).size();
     if (inputBytes != 0)
         info.sourceSizeMB = QString::number(inputBytes / 1048576.0, 'f', 3);
-    info.outputFrameSize = JobParameters::outputFrameSize(choice.VSize.text, info.sourceFrameSize);
-    info.outputVideoCodec = choice.Vcodec.text;
-    info.outputAudioCodec = choice.Acodec.text;
-    info.outputFrameRate = JobParameters::outputFrameRate(choice.VframeRate.text, info.sourceFrameRate);
-    info.outputVideoBitrate = bitrateNumber(choice.VBitrate.text);
-    info.outputAudioBitrate = bitrateNumber(choice.ABitrate.text);
-    fitToDevice(info, choice, programFolder);
-    // A file without a picture (an audio-only source, or no video codec chosen) has no video bitrate.
-    const bool hasPicture = !info.sourceVideoCodec.isEmpty() && !choice.Vcodec.text.isEmpty();
-    info.estimatedSizeMB = estimatedSizeMB(hasPicture ? info.outputVideoBitrate : QString(), info.outputAudioBitrate,
-                                           info.durationSeconds);
+    // As a parameter choice shows them later (see outputPropertyValue).
+    const JobSource source{info.sourceFrameSize, info.sourceFrameRate, info.sourceBitrate};
+    info.outputVideoCodec = outputPropertyValue(Parameter::Vcodec, choice.Vcodec.text, source);
+    info.outputAudioCodec = outputPropertyValue(Parameter::Acodec, choice.Acodec.text, source);
+    info.outputFrameRate = outputPropertyValue(Parameter::VframeRate, choice.VframeRate.text, source);
+    info.outputVideoBitrate = outputPropertyValue(Parameter::VBitrate, choice.VBitrate.text, source);
+    const QStringList arguments = composeJobArguments(info, info.sourceFrameSize, choice).jobArguments.toStringList();
+    const JobProperties written =
+        asWritten(JobProperties::fromProbe(info), arguments, choice.profileFile, programFolder);
+    info.outputFrameSize = written.outputFrameSize;
+    info.outputFrameRate = written.outputFrameRate;
+    info.outputVideoBitrate = written.outputVideoBitrate;
+    info.outputAudioBitrate = written.outputAudioBitrate;
+    info.estimatedSizeMB = written.estimatedSizeMB;
 }
 
 QString comparablePath(const QString &path)
@@ -73,6 +65,15 @@ QTreeWidgetItem *appendJobItem(QTreeWidget *list, ProbeStrings &info, const Para
     row.setProperties(JobProperties::fromProbe(info));
     row.setOutputDuration(row.durationSeconds());
     return job;
+}
+
+void showWrittenValues(QTreeWidgetItem *job, const QString &programFolder)
+{
+    JobRow row(job);
+    const JobProperties written =
+        asWritten(row.properties(), row.arguments().toStringList(), row.profileFile(), programFolder);
+    row.setProperties(written);
+    job->setText(JobColumn::Size, estimatedSizeText(written.estimatedSizeMB));
 }
 
 QStringList listedOutputPaths(const QTreeWidget *list)

@@ -28,6 +28,11 @@ struct JobProfile {
 QTreeWidgetItem *appendJobItem(QTreeWidget *list, ProbeStrings &info, const ParameterChoice &choice,
                                const JobProfile &profile = {}, const QString &programFolder = QDir::currentPath());
 
+// The job's output values and its "Size" text made again from its stored
+// argument list and profile, as its conversion writes them (see asWritten);
+// a device profile's preset is looked for in `programFolder`.
+void showWrittenValues(QTreeWidgetItem *job, const QString &programFolder = QDir::currentPath());
+
 // The output path (last argument) of every top-level job of the list.
 QStringList listedOutputPaths(const QTreeWidget *list);
 

@@ -1,9 +1,8 @@
 #include "profilechoice.h"
 
 #include "jobs/core/codectables.h"
-#include "jobs/core/deviceoutput.h"
 #include "jobs/core/jobarguments.h"
-#include "jobs/core/sizeestimate.h"
+#include "jobs/core/writtenoutput.h"
 #include "parameters/outputname.h"
 
 #include <QRegularExpression>
@@ -33,16 +32,17 @@ const ProfileChoices *listOf(const ProfileParameters &profile, Parameter paramet
     return nullptr;
 }
 
-// The output property a parameter writes; none for those that write none.
+// The output property a parameter writes; none for those that write none and
+// for those the whole list gives (see asWritten).
 QString JobProperties::*outputProperty(Parameter parameter)
 {
     switch (parameter) {
-    case Parameter::VSize: return &JobProperties::outputFrameSize;
     case Parameter::VBitrate: return &JobProperties::outputVideoBitrate;
     case Parameter::VframeRate: return &JobProperties::outputFrameRate;
     case Parameter::Vcodec: return &JobProperties::outputVideoCodec;
     case Parameter::Acodec: return &JobProperties::outputAudioCodec;
-    case Parameter::ABitrate: return &JobProperties::outputAudioBitrate;
+    case Parameter::VSize:
+    case Parameter::ABitrate:
     case Parameter::Vaspect:
     case Parameter::ASamplerate:
     case Parameter::AChannels:
@@ -65,10 +65,7 @@ void writeOutputProperty(JobProperties &properties, Parameter parameter, const Q
 // The output properties as the encoder writes them, and the size they make.
 void fitAndEstimate(JobParameterValues &job, const QString &workingFolder)
 {
-    JobProperties &properties = job.properties;
-    properties = withinDeviceLimits(properties, job.arguments, job.choice.profileFile, workingFolder);
-    properties.estimatedSizeMB = estimatedSizeMB(properties.outputVideoBitrate, properties.outputAudioBitrate,
-                                                 QString::number(properties.durationSeconds));
+    job.properties = asWritten(job.properties, job.arguments, job.choice.profileFile, workingFolder);
 }
 
 ParameterChoice withForcedAspect(ParameterChoice choice)

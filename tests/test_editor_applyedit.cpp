@@ -76,6 +76,45 @@ private slots:
         QCOMPARE(child<QLineEdit>(next, "lineEditText")->text(), text);
     }
 
+    // What the job shows follows its crop and trim: an FLV job of an anamorphic
+    // PAL source is written in square pixels in the crop's shape, at the
+    // source's height; a crop cleared to the whole frame gives the whole
+    // picture's shape back; the estimate covers the trimmed length.
+    void shownValuesFollowTheEdit()
+    {
+        QTreeWidgetItem job;
+        JobRow row(&job);
+        row.setArguments(JobArguments({"-i", "pal.mp4", "-y", "-s", "720x576", "-b:v", "768K", "-vcodec", "flv",
+                                       "-acodec", "libmp3lame", "-ab", "96K", "out.flv"}));
+        JobProperties properties;
+        properties.sourceFrameSize = "720x576";
+        properties.sourceAspect = "1.333";
+        properties.sourceAudioCodec = "aac";
+        properties.durationSeconds = 64;
+        properties.outputFrameSize = "720x576";
+        properties.outputVideoBitrate = "768";
+        row.setProperties(properties);
+
+        EditResult edit;
+        edit.duration = 32;
+        edit.cropLeft = 40;
+        edit.cropTop = 20;
+        edit.cropRight = 520;
+        edit.cropBottom = 356;
+        edit.cropWidth = 160;
+        edit.cropHeight = 200;
+        applyEditResult(&job, edit);
+        QCOMPARE(JobRow::of(&job).properties().outputFrameSize, "492x576");
+        QCOMPARE(JobRow::of(&job).properties().estimatedSizeMB, "3.375");
+        QCOMPARE(job.text(JobColumn::Size), "3.3MB");
+
+        edit.cropLeft = edit.cropTop = edit.cropRight = edit.cropBottom = 0;
+        edit.cropWidth = 720;
+        edit.cropHeight = 576;
+        applyEditResult(&job, edit);
+        QCOMPARE(JobRow::of(&job).properties().outputFrameSize, "768x576");
+    }
+
     // A trimmed member of a merge group: the group's output is as long as its members' together.
     void groupTotalsFollowAMembersEdit()
     {

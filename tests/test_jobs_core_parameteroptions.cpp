@@ -145,15 +145,11 @@ private slots:
         QTest::addColumn<Parameter>("parameter");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("size Auto") << Parameter::VSize << "Auto" << "640x480";
-        QTest::newRow("size chosen") << Parameter::VSize << "320x240" << "320x240";
         QTest::newRow("video bitrate in kbit/s") << Parameter::VBitrate << "800K" << "800";
         QTest::newRow("video bitrate Auto") << Parameter::VBitrate << "Auto" << "1200";
         QTest::newRow("frame rate without unit") << Parameter::VframeRate << "29.97fps" << "29.97";
         QTest::newRow("frame rate Auto") << Parameter::VframeRate << "Auto" << "25";
         QTest::newRow("audio codec name") << Parameter::Acodec << "MP3" << "libmp3lame";
-        QTest::newRow("audio bitrate Auto") << Parameter::ABitrate << "Auto" << "64";
-        QTest::newRow("audio bitrate in kbit/s") << Parameter::ABitrate << "192K" << "192";
     }
     void outputProperties()
     {

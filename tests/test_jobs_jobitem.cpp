@@ -72,7 +72,7 @@ private slots:
 
         const QString sizeMB = QString::number(QFileInfo(mediaPath("h264_aac.mp4")).size() / 1048576.0, 'f', 3);
         const QStringList properties = {"mp4", "320x240", "h264", "aac", "25", "234", sizeMB, "AVI", "320x240",
-                                        "MPEG-4", "mp3", "25", "800", "0.453", "4", "96", "128", "1.333", "4"};
+                                        "MPEG-4", "libmp3lame", "25", "800", "0.453", "4", "96", "128", "1.333", "4"};
         const JobProperties stored = JobRow::of(job).properties();
         QCOMPARE((stored.dialogTexts() + QStringList{stored.sourceAspect, stored.durationExact}), properties);
         QCOMPARE(JobRow::of(job).outputDurationSeconds(), 4);
@@ -108,21 +108,22 @@ private slots:
     // Only a file with a picture counts the video bitrate: 60 s at 800 + 128 kb/s or at 128 kb/s.
     void estimateCountsTheVideoBitrateOnlyWithAPicture_data()
     {
-        QTest::addColumn<QString>("sourceVideoCodec");
+        QTest::addColumn<QString>("sourceFrameSize");
         QTest::addColumn<QString>("videoCodecChoice");
         QTest::addColumn<QString>("estimate");
-        QTest::newRow("video source") << "h264" << "MPEG-4" << "6.797";
+        QTest::newRow("video source") << "320x240" << "MPEG-4" << "6.797";
         QTest::newRow("audio-only source") << "" << "MPEG-4" << "0.938";
-        QTest::newRow("no video codec chosen") << "h264" << "" << "0.938";
+        QTest::newRow("no video codec chosen") << "320x240" << "" << "0.938";
     }
     void estimateCountsTheVideoBitrateOnlyWithAPicture()
     {
-        QFETCH(QString, sourceVideoCodec);
+        QFETCH(QString, sourceFrameSize);
         QFETCH(QString, videoCodecChoice);
         QTreeWidget list;
         ProbeStrings info;
         info.durationSeconds = "60";
-        info.sourceVideoCodec = sourceVideoCodec;
+        info.sourceFrameSize = sourceFrameSize;
+        info.sourceAudioCodec = "aac";
         ParameterChoice choice = automaticChoice();
         choice.Vcodec.text = videoCodecChoice;
         QTreeWidgetItem *job = appendJobItem(&list, info, choice);

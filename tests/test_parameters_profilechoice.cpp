@@ -90,6 +90,7 @@ JobParameterValues jobOf(const JobKind &kind, const QStringList &section, const 
     job.arguments = kind.head + section + QStringList{kind.outputBase + extension};
     job.properties.sourceFrameSize = kind.sourceFrameSize;
     job.properties.sourceFrameRate = "25";
+    job.properties.sourceAudioCodec = "aac";
     job.properties.durationSeconds = 80;
     job.choice.Vaspect = {"default", 0};
     return job;

@@ -274,6 +274,16 @@ QStringList mergeOutputOptions(const QStringList &groupArguments)
     return options;
 }
 
+// The size the last sized filter ("scale=W:H", "pad=W:H:...") of 'chain' gives.
+QString lastSizeOf(const QString &chain)
+{
+    static const QRegularExpression sized(QStringLiteral("(?:scale|pad)=(\\d+):(\\d+)"));
+    QString size;
+    for (const QRegularExpressionMatch &filter : sized.globalMatch(chain))
+        size = filter.captured(1) + 'x' + filter.captured(2);
+    return size;
+}
+
 } // namespace
 
 QString devicePresetOf(const QString &profileFile, const QString &workingFolder)
@@ -319,4 +329,15 @@ QStringList buildMergeCommand(const JobCommandSource &group, const QList<JobComm
     command += mergeOutputOptions(groupArguments);
     useDevicePreset(command, devicePresetOf(group.profileFile, workingFolder));
     return command;
+}
+
+QString writtenFrameSize(const JobCommandSource &job)
+{
+    const std::optional<CropBox> crop = cropOf(job.arguments);
+    const std::optional<QString> size = frameSizeOf(job.arguments);
+    if (const auto scaled = size ? pictureSizeOf(lastSizeOf(scaleFilter(job, crop, *size))) : std::nullopt)
+        return QString("%1x%2").arg(scaled->width - scaled->width % 2).arg(scaled->height - scaled->height % 2);
+    if (crop && crop->width > 0 && crop->height > 0)
+        return QString("%1x%2").arg(crop->width).arg(crop->height);
+    return job.sourceFrameSize;
 }

@@ -41,6 +41,12 @@ QString devicePresetOf(const QString &profileFile, const QString &workingFolder)
 // it, centred on black.
 QStringList buildJobCommand(const JobCommandSource &job, const QString &workingFolder);
 
+// The frame size ("WxH") the picture of a plain job's command leaves its
+// chain at, before a device's limits: that of the scale to "-s" (padded,
+// or in square pixels as above) with odd sides rounded down as the encoder
+// adapter scales, else the crop's, else the source's.
+QString writtenFrameSize(const JobCommandSource &job);
+
 // The command of a merge group: "-si", "-y", then each child's trim options,
 // "-vf" with its chain (scaled to the group's common size), "-i" and its input,
 // then the group's output options and output path; the group's device

@@ -18,19 +18,6 @@ std::optional<device::Limits> limitsOf(const QString &profileFile, const QString
     return device::read(QDir(workingFolder).filePath(preset).toStdString());
 }
 
-std::optional<double> numberOf(const QString &text)
-{
-    bool isNumber = false;
-    const double value = text.toDouble(&isNumber);
-    return isNumber ? std::optional<double>(value) : std::nullopt;
-}
-
-// The kilobits of a bitrate option ("800K"); nothing when the job sets none.
-std::optional<double> chosenKilobits(const JobArguments &arguments, const QString &option)
-{
-    return arguments.contains(option) ? numberOf(bitrateNumber(arguments.value(option))) : std::nullopt;
-}
-
 QString kilobitsText(const std::optional<long> &fitted, const QString &shown)
 {
     return fitted ? QString::number(*fitted) : shown;
@@ -66,7 +53,9 @@ JobProperties withinDeviceLimits(JobProperties properties, const QStringList &ar
         properties.outputFrameRate = fittedFrameRate(*limits, properties.outputFrameRate);
         properties.outputVideoBitrate = kilobitsText(videoKilobits, properties.outputVideoBitrate);
     }
-    const auto audioKilobits = device::fittedAudioKilobits(*limits, chosenKilobits(list, QStringLiteral("-ab")));
-    properties.outputAudioBitrate = kilobitsText(audioKilobits, properties.outputAudioBitrate);
+    if (!properties.outputAudioBitrate.isEmpty()) {
+        const auto audioKilobits = device::fittedAudioKilobits(*limits, chosenKilobits(list, QStringLiteral("-ab")));
+        properties.outputAudioBitrate = kilobitsText(audioKilobits, properties.outputAudioBitrate);
+    }
     return properties;
 }

@@ -13,7 +13,7 @@
 // 'workingFolder' (see devicePresetOf). The shown values stand for what the
 // job chose and the source has; 'arguments', the job's list, tells which
 // bitrates the job sets. The picture's values are fitted only where the
-// output has a picture. Unchanged for a profile without a device preset.
+// output has a picture, the audio bitrate only where it shows one. Unchanged for a profile without a device preset.
 // The size estimate is left to the caller.
 JobProperties withinDeviceLimits(JobProperties properties, const QStringList &arguments, const QString &profileFile,
                                  const QString &workingFolder);

@@ -21,11 +21,6 @@ QString outputFrameRate(const QString &frameRateText, const QString &sourceFrame
     return frameRateText == automatic ? sourceFrameRate : frameRateText.section(QStringLiteral("fps"), 0, 0);
 }
 
-QString outputAudioBitrate(const QString &bitrateText)
-{
-    return bitrateText == automatic ? QStringLiteral("64") : bitrateText.section(QStringLiteral("K"), 0, 0);
-}
-
 QString channelCount(const QString &channelsText)
 {
     if (channelsText == QLatin1String("Mono"))

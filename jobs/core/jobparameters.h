@@ -1,6 +1,6 @@
 #pragma once
-// The output properties a job shows for its parameter choices: frame size,
-// bitrates, frame rate and channel count, with "Auto" standing for the
+// The output values of a job's parameter choices: frame size, video
+// bitrate, frame rate and channel count, with "Auto" standing for the
 // source's value.
 //
 // A text taken "up to X" is the text before the first X (the whole text
@@ -17,9 +17,6 @@ QString outputVideoBitrate(const QString &bitrateText, const QString &sourceBitr
 
 // Up to the first "fps"; "Auto" gives the source frame rate.
 QString outputFrameRate(const QString &frameRateText, const QString &sourceFrameRate);
-
-// The audio bitrate in kb/s: up to the first "K"; "Auto" counts as "64".
-QString outputAudioBitrate(const QString &bitrateText);
 
 // "Mono" 1, "Stereo" 2, "5.1" 6, any other text an empty value.
 QString channelCount(const QString &channelsText);

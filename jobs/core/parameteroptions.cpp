@@ -162,8 +162,6 @@ QStringList withParameterOptions(const QStringList &arguments, Parameter paramet
 QString outputPropertyValue(Parameter parameter, const QString &text, const JobSource &source)
 {
     switch (parameter) {
-    case Parameter::VSize:
-        return JobParameters::outputFrameSize(text, source.frameSize);
     case Parameter::VBitrate:
         return JobParameters::outputVideoBitrate(text, source.bitrate);
     case Parameter::VframeRate:
@@ -172,8 +170,8 @@ QString outputPropertyValue(Parameter parameter, const QString &text, const JobS
         return text;
     case Parameter::Acodec:
         return audioCodecName(text);
+    case Parameter::VSize:
     case Parameter::ABitrate:
-        return JobParameters::outputAudioBitrate(text);
     case Parameter::Vaspect:
     case Parameter::ASamplerate:
     case Parameter::AChannels:

@@ -42,8 +42,9 @@ QStringList withParameterSection(const QStringList &arguments, const QStringList
 // the old ones.
 QStringList withParameterOptions(const QStringList &arguments, Parameter parameter, const QStringList &options);
 
-// The output property a parameter's combo text gives the job: frame size,
-// video bitrate, frame rate (kbit/s and frames per second as bare numbers,
-// "Auto" as the source's), video codec, audio codec name, audio bitrate ("Auto"
-// counts 64). Empty for the parameters that have none.
+// The output property a parameter's combo text gives the job: video bitrate,
+// frame rate (kbit/s and frames per second as bare numbers, "Auto" as the
+// source's), video codec, audio codec name. Empty for the parameters that have
+// none, and for the frame size and the audio bitrate, which follow the whole
+// argument list (see writtenoutput.h).
 QString outputPropertyValue(Parameter parameter, const QString &text, const JobSource &source);

@@ -8,6 +8,15 @@ QString bitrateNumber(const QString &bitrateText)
     return unit < 0 ? bitrateText : bitrateText.left(unit);
 }
 
+std::optional<double> chosenKilobits(const JobArguments &arguments, const QString &option)
+{
+    if (!arguments.contains(option))
+        return std::nullopt;
+    bool isNumber = false;
+    const double kilobits = bitrateNumber(arguments.value(option)).toDouble(&isNumber);
+    return isNumber ? std::optional<double>(kilobits) : std::nullopt;
+}
+
 QString estimatedSizeMB(const QString &videoBitrate, const QString &audioBitrate, const QString &durationSeconds)
 {
     const double kilobits = (videoBitrate.toDouble() + audioBitrate.toDouble()) * durationSeconds.toDouble();
