@@ -1,11 +1,11 @@
 #include "mergegroups.h"
 
 #include "jobs/core/temporaryjobfiles.h"
-#include "jobs/core/timetext.h"
 
 #include "jobrow.h"
 #include "jobs/core/argumentsbuilder.h"
 #include "jobs/core/outputnames.h"
+#include "jobs/core/sizeestimate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -150,17 +150,20 @@ void prepareMergeChild(QTreeWidgetItem *child)
 void updateMergeGroupTotals(QTreeWidgetItem *group)
 {
     qint64 originalSeconds = 0, outputSeconds = 0;
-    double sizeMB = 0;
     for (int index = 0; index < group->childCount(); ++index) {
         const JobRow member = JobRow::of(group->child(index));
         originalSeconds += member.durationSeconds();
         outputSeconds += member.outputDurationSeconds();
-        sizeMB += member.properties().estimatedSizeMB.toDouble();
     }
     JobRow row(group);
     row.setDuration(originalSeconds);
     row.setOutputDuration(outputSeconds);
-    group->setText(JobColumn::Size, formatSizeText(sizeMB));
+    // The merge writes the group's bitrates over its members' trimmed lengths together.
+    JobProperties properties = row.properties();
+    properties.estimatedSizeMB = estimatedSizeMB(properties.outputVideoBitrate, properties.outputAudioBitrate,
+                                                 QString::number(outputSeconds));
+    row.setProperties(properties);
+    group->setText(JobColumn::Size, estimatedSizeText(properties.estimatedSizeMB));
 }
 
 QTreeWidgetItem *createMergeGroup(QTreeWidget *list, const QList<QTreeWidgetItem *> &selection,

@@ -19,8 +19,9 @@ inline const QString mergeGroupMarker = QStringLiteral("xinjian");
 // picture to the new ".png" name when there is one.
 void prepareMergeChild(QTreeWidgetItem *child);
 
-// Sets the group's "Original", "Output" and "Size" columns to the sums over
-// its members (durations of any length; estimated sizes in megabytes).
+// Sets the group's "Original" and "Output" columns to the sums over its
+// members (durations of any length), and its estimate and "Size" column to
+// what the merge writes: the group's bitrates over the "Output" duration.
 void updateMergeGroupTotals(QTreeWidgetItem *group);
 
 // What the caller supplies for a new group besides the list and the selection.

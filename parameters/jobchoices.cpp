@@ -2,6 +2,7 @@
 
 #include "jobs/core/sizeestimate.h"
 #include "jobs/jobrow.h"
+#include "jobs/mergegroups.h"
 #include "parameters/outputname.h"
 
 #include <QTreeWidgetItem>
@@ -28,4 +29,6 @@ void storeJobParameterValues(QTreeWidgetItem *job, const JobParameterValues &val
     job->setText(JobColumn::Size, estimatedSizeText(values.properties.estimatedSizeMB));
     job->setText(JobColumn::OutputFile,
                  withOutputExtension(job->text(JobColumn::OutputFile), values.properties.outputFormat));
+    if (job->childCount() > 0) // a merge group: written over its members' lengths
+        updateMergeGroupTotals(job);
 }

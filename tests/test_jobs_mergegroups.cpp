@@ -67,6 +67,7 @@ private slots:
         // The group converts with the last job's choices, over the length of all its members.
         JobProperties expected = JobRow::of(jobs[2]).properties();
         expected.durationSeconds = 120;
+        expected.estimatedSizeMB = "13.594"; // 928 kb/s over 120 s
         QCOMPARE(jobPropertyList(group), expected.dialogTexts());
         QCOMPARE(group->text(JobColumn::Original), QString("00:02:00"));
         QVERIFY(list.selectedItems().isEmpty());
@@ -206,21 +207,28 @@ private slots:
         QCOMPARE(JobRow::of(mergeRows(&list, jobs)).outputPath(), QString("/fallback/newmerge1.mp4"));
     }
 
+    // The group is written with the last selected job's bitrates over its
+    // members' lengths together, whatever the members' own estimates (10 MB each).
     void durationsAndSizesAreSummed_data()
     {
         QTest::addColumn<QList<qint64>>("durations");
-        QTest::addColumn<QStringList>("sizes");
+        QTest::addColumn<QStringList>("lastBitrates");
         QTest::addColumn<QString>("totalDuration");
         QTest::addColumn<QString>("totalSize");
-        QTest::newRow("short") << QList<qint64>{90, 45} << QStringList{"10.25", "5.5"} << "00:02:15" << "15.7MB";
-        QTest::newRow("past a day") << QList<qint64>{23 * 3600, 2 * 3600} << QStringList{"1", "2"} << "25:00:00" << "3MB";
-        QTest::newRow("long source") << QList<qint64>{100 * 3600, 1} << QStringList{"600", "500"} << "100:00:01" << "1GB";
-        QTest::newRow("unknown duration, unreadable sizes") << QList<qint64>{0, 6} << QStringList{"", "x"} << "00:00:06" << "0MB";
+        QTest::newRow("short") << QList<qint64>{90, 45} << QStringList{"800", "128"} << "00:02:15" << "15.2MB";
+        QTest::newRow("the last job's bitrates") << QList<qint64>{60, 60} << QStringList{"1920", "128"} << "00:02:00"
+                                                 << "30MB";
+        QTest::newRow("past a day") << QList<qint64>{23 * 3600, 2 * 3600} << QStringList{"800", "128"} << "25:00:00"
+                                    << "9.9GB";
+        QTest::newRow("long source") << QList<qint64>{100 * 3600, 1} << QStringList{"800", "128"} << "100:00:01"
+                                     << "39.8GB";
+        QTest::newRow("unknown duration, no bitrates") << QList<qint64>{0, 6} << QStringList{"", ""} << "00:00:06"
+                                                       << "0MB";
     }
     void durationsAndSizesAreSummed()
     {
         QFETCH(QList<qint64>, durations);
-        QFETCH(QStringList, sizes);
+        QFETCH(QStringList, lastBitrates);
         QFETCH(QString, totalDuration);
         QFETCH(QString, totalSize);
         myTreeWidget list;
@@ -229,24 +237,25 @@ private slots:
             JobFixture fixture;
             fixture.name = QString("part%1.mp4").arg(index);
             fixture.durationSeconds = durations[index];
-            fixture.estimatedSizeMB = sizes[index];
             jobs.append(addJob(&list, fixture));
         }
+        setJobProperty(jobs.last(), &JobProperties::outputVideoBitrate, lastBitrates[0]);
+        setJobProperty(jobs.last(), &JobProperties::outputAudioBitrate, lastBitrates[1]);
         QTreeWidgetItem *group = mergeRows(&list, jobs);
         QCOMPARE(group->text(JobColumn::Original), totalDuration);
         QCOMPARE(group->text(JobColumn::Output), totalDuration);
         QCOMPARE(group->text(JobColumn::Size), totalSize);
     }
 
-    // The totals follow the members as they come and go (each job: one minute, 10 MB).
+    // The totals follow the members as they come and go (each job: one minute at 928 kb/s).
     void groupTotalsFollowItsMembers_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("duration");
         QTest::addColumn<QString>("size");
-        QTest::newRow("as built") << "none" << "00:03:00" << "30MB";
-        QTest::newRow("a job dropped onto it") << "drop" << "00:04:00" << "40MB";
-        QTest::newRow("a member removed") << "remove" << "00:02:00" << "20MB";
+        QTest::newRow("as built") << "none" << "00:03:00" << "20.3MB";
+        QTest::newRow("a job dropped onto it") << "drop" << "00:04:00" << "27.1MB";
+        QTest::newRow("a member removed") << "remove" << "00:02:00" << "13.5MB";
     }
     void groupTotalsFollowItsMembers()
     {

@@ -64,6 +64,27 @@ private slots:
     // A new job shows the values its choice shows once applied: the same
     // rules, whatever the choice holds ("Auto" bitrates, a codec name that
     // differs from its encoder's).
+    // A merge writes the group's bitrates over its members' trimmed lengths together
+    // (14 s at 928 kb/s), not over the trim the group copied from its last member.
+    void mergeGroupEstimatesItsMembersLengths()
+    {
+        QTreeWidgetItem group;
+        for (qint64 trimmed : {10, 4}) {
+            JobRow member(new QTreeWidgetItem(&group));
+            member.setDuration(10);
+            member.setOutputDuration(trimmed);
+        }
+        JobProperties properties;
+        properties.outputVideoBitrate = "800";
+        properties.outputAudioBitrate = "128";
+        properties.estimatedSizeMB = "0.453";
+        storeJobParameterValues(&group, {{}, {"-ss", "2", "-t", "4", "-i", "/in/b.mp4", "-y", "/out/merge1.mp4"},
+                                         properties});
+        QCOMPARE(JobRow::of(&group).properties().estimatedSizeMB, QString("1.586"));
+        QCOMPARE(group.text(JobColumn::Size), QString("1.5MB"));
+        QCOMPARE(JobRow::of(&group).durationSeconds(), 20);
+    }
+
     void aNewJobShowsWhatItsChoiceShows_data()
     {
         QTest::addColumn<QStringList>("choice"); // video codec, video bitrate, audio codec, audio bitrate
