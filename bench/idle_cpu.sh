@@ -5,7 +5,8 @@
 # time per wake-up. The reference of the same invocation is a bare process
 # that only wakes every 100 ms on a Qt timer, as the idle poll does: the
 # floor of any window that keeps that poll. Each figure is printed with its
-# ratio to that floor.
+# ratio to that floor. The window is measured once its start-up work is over,
+# including the update check it runs once some seconds after the start.
 #   bench/idle_cpu.sh [seconds]    (time measured per case, default 30; build first with ./test or cmake)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"

@@ -5,12 +5,14 @@
 // One job is added by dropping MEDIAFILE on the window; the others are copies
 // of its row. Runs inside a scratch copy of the program folder (APP_DIR names
 // the built one), with the skin loaded and the single-instance poll running
-// as at start.
+// as at start; the idle time is measured once the update check, run once
+// some seconds after the start, is over.
 #include "addfixture.h"
 #include "idlewindow.h"
 #include "shell/mainwindow.h"
 #include "shell/singleapplication.h"
 #include "shell/startup.h"
+#include "shell/updatecheck.h"
 #include "testmedia.h"
 
 #include <QTreeWidget>
@@ -50,9 +52,13 @@ int main(int argc, char **argv)
     window.show();
     listJobs(window, arguments.at(1), jobs);
 
-    reportIdleCost(seconds, [&window](double cpuMsPerMinute, double wakeupsPerSecond) {
-        std::printf("idle_cpu_ms_per_minute %.1f jobs %d wakeups_per_second %.1f\n", cpuMsPerMinute,
-                    window.findChild<QTreeWidget *>("treeWidget")->topLevelItemCount(), wakeupsPerSecond);
-    });
+    // The window is left alone from after the update check it runs once, some seconds after its start.
+    reportIdleCost(
+        seconds,
+        [&window](double cpuMsPerMinute, double wakeupsPerSecond) {
+            std::printf("idle_cpu_ms_per_minute %.1f jobs %d wakeups_per_second %.1f\n", cpuMsPerMinute,
+                        window.findChild<QTreeWidget *>("treeWidget")->topLevelItemCount(), wakeupsPerSecond);
+        },
+        UpdateCheck::delayAfterStartMs + idleSettleMs);
     return application.exec();
 }

@@ -12,11 +12,12 @@ constexpr int idleSettleMs = 3000;
 
 // Once 'seconds' have passed after the settling time, calls 'report' with the
 // CPU milliseconds per minute and the wake-ups per second, then quits.
-inline void reportIdleCost(int seconds, std::function<void(double cpuMsPerMinute, double wakeupsPerSecond)> report)
+inline void reportIdleCost(int seconds, std::function<void(double cpuMsPerMinute, double wakeupsPerSecond)> report,
+                           int settleMs = idleSettleMs)
 {
     auto start = std::make_shared<std::pair<long long, long long>>();
-    QTimer::singleShot(idleSettleMs, [start] { *start = {cpuMilliseconds(), mainThreadWaits()}; });
-    QTimer::singleShot(idleSettleMs + seconds * 1000, [start, seconds, report] {
+    QTimer::singleShot(settleMs, [start] { *start = {cpuMilliseconds(), mainThreadWaits()}; });
+    QTimer::singleShot(settleMs + seconds * 1000, [start, seconds, report] {
         report(double(cpuMilliseconds() - start->first) * 60.0 / seconds,
                double(mainThreadWaits() - start->second) / seconds);
         QCoreApplication::quit();

@@ -1,6 +1,7 @@
 #include "checkedjobtally.h"
 
 #include "batchlist.h"
+#include "listchanges.h"
 
 #include <QAbstractItemModel>
 #include <QTreeWidget>
@@ -15,11 +16,7 @@ CheckedJobTally::CheckedJobTally(QTreeWidget *list, QObject *parent)
                 if (roles.isEmpty() || roles.contains(Qt::CheckStateRole))
                     forget();
             });
-    connect(model, &QAbstractItemModel::rowsInserted, this, &CheckedJobTally::forget);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &CheckedJobTally::forget);
-    connect(model, &QAbstractItemModel::rowsMoved, this, &CheckedJobTally::forget);
-    connect(model, &QAbstractItemModel::modelReset, this, &CheckedJobTally::forget);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &CheckedJobTally::forget);
+    forgetOnRowChanges(model, this, [this] { forget(); });
 }
 
 int CheckedJobTally::checkedJobs() const

@@ -104,9 +104,10 @@ void MainPreview::finishStop()
         previewEngine.togglePause();
 }
 
+// Armed sooner after a selection or a drag, the poll then repeats at its own
+// pace on the same timer.
 void MainPreview::pollPosition()
 {
-    ui.positionTimer->stop();
     PlayerHostState &host = previewEngine.host();
     if (previewEngine.isRunning() && previewEngine.hasOpenInput() && !host.endOfMedia) {
         const double seconds = host.playbackTime;
@@ -124,7 +125,8 @@ void MainPreview::pollPosition()
         ui.position->setValue(0);
         stop();
     }
-    ui.positionTimer->start(positionPollMs);
+    if (ui.positionTimer->interval() != positionPollMs)
+        ui.positionTimer->start(positionPollMs);
 }
 
 void MainPreview::updateTimeLabel(double seconds)

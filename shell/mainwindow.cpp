@@ -2,6 +2,7 @@
 
 #include "jobs/batchscheduler.h"
 #include "jobs/checkedjobtally.h"
+#include "jobs/selectedjobcontrols.h"
 #include "platform/outputfolder.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
@@ -213,6 +214,7 @@ void MainWindow::createCheckAllBox()
     checkAllBox->show();
     connect(checkAllBox, &QCheckBox::clicked, this, &MainWindow::changeTreeChecked);
     checkedJobs = new CheckedJobTally(ui->treeWidget, this);
+    selectedJobControls = new SelectedJobControls(ui->treeWidget, this);
     connect(&checkAllTimer, &QTimer::timeout, this, &MainWindow::checkBoxAll_timer);
     checkAllTimer.start(checkAllIntervalMs);
 }

@@ -53,6 +53,7 @@
 class BatchScheduler;
 class MainPreview;
 class CheckedJobTally;
+class SelectedJobControls;
 class ComboBox;
 class QAction;
 class QCheckBox;
@@ -413,6 +414,7 @@ private:
     int snapshotQuality = -1;            // of JPEG snapshots; -1 the writer's own
     QCheckBox *checkAllBox = nullptr;
     CheckedJobTally *checkedJobs = nullptr;  // what the idle polls count, kept between changes of the list
+    SelectedJobControls *selectedJobControls = nullptr; // what the idle polls enable, kept between changes of the list
     QTimer checkAllTimer;
     QTimer shutdownTimer;
     std::function<void()> shutdownAction;    // the platform's shutdown unless a caller set another

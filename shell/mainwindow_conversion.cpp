@@ -144,17 +144,20 @@ void MainWindow::appendToLog(const QString &text)
 }
 
 // The idle poll keeps the check-all box, the conversion controls and the
-// welcome picture in step with the list.
+// welcome picture in step with the list. Armed sooner after a change, it then
+// repeats at its own pace on the same timer.
 void MainWindow::checkTimer()
 {
-    idleCheckTimer.stop();
-    if (isConverting())
+    if (isConverting()) {
+        idleCheckTimer.stop();
         return;
+    }
     const int listed = ui->treeWidget->topLevelItemCount();
     const int checked = checkedJobs->checkedJobs();
     setCheckStateWhenDifferent(checkAllBox, checkAllState(listed, checked));
     showListFace(listed, checked);
-    idleCheckTimer.start(idlePollIntervalMs);
+    if (idleCheckTimer.interval() != idlePollIntervalMs)
+        idleCheckTimer.start(idlePollIntervalMs);
 }
 
 void MainWindow::showListFace(int listed, int checked)

@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 
 #include "jobs/checkedjobtally.h"
+#include "jobs/selectedjobcontrols.h"
 #include "jobs/joblistediting.h"
 #include "jobs/jobrow.h"
 #include "player/mainpreview.h"
@@ -250,7 +251,7 @@ void MainWindow::checkBoxAll_timer()
     const CheckAllUpdate update = checkAllUpdate(ui->treeWidget, checkedJobs->checkedJobs());
     if (update.boxState)
         setCheckStateWhenDifferent(checkAllBox, *update.boxState);
-    if (update.enableEditButtons && !isConverting() && jobControlStates(ui->treeWidget).edit)
+    if (update.enableEditButtons && !isConverting() && selectedJobControls->states().edit)
         setAllEnabled(true, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect});
 }
 

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -120,6 +121,9 @@ bool SingleApplication::runAlone()
 // sender it was taken.
 void SingleApplication::checkForMessage()
 {
+    // Most polls find nothing: a look at the folder costs less than a failed open.
+    if (!QFileInfo::exists(messageFile))
+        return;
     QFile file(messageFile);
     if (!file.open(QIODevice::ReadOnly))
         return;

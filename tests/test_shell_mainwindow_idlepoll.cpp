@@ -1,8 +1,10 @@
-// The idle polls of the main window: the count of checked jobs they read is
-// never stale, and a poll that finds nothing changed repaints nothing.
+// The idle polls of the main window: the count of checked jobs and the job
+// controls' states they read are never stale, and a poll that finds nothing
+// changed repaints nothing.
 #include "jobs/batchlist.h"
 #include "jobs/checkedjobtally.h"
 #include "jobs/joblistediting.h"
+#include "jobs/selectedjobcontrols.h"
 #include "listfixture.h"
 #include "shell/mainwindow.h"
 #include "testmedia.h"
@@ -31,6 +33,16 @@ protected:
         return false;
     }
 };
+
+// The states as one text, "1" for each control enabled, in the struct's order.
+QString statesText(const JobControlStates &states)
+{
+    QString text;
+    for (const bool on : {states.properties, states.edit, states.rename, states.remove, states.clear, states.play,
+                          states.merge, states.settings})
+        text += on ? '1' : '0';
+    return text;
+}
 }
 
 class IdlePollTest : public QObject {
@@ -65,6 +77,30 @@ private slots:
         for (const auto &[name, step] : steps) {
             step();
             QVERIFY2(tally.checkedJobs() == checkedJobCount(&list), name);
+        }
+    }
+
+    void selectedControlsFollowEveryChangeOfTheList()
+    {
+        myTreeWidget list;
+        const SelectedJobControls controls(&list);
+        QList<QTreeWidgetItem *> jobs;
+        const QList<QPair<const char *, std::function<void()>>> steps = {
+            {"empty list", [] {}},
+            {"three jobs added", [&] { jobs = addJobs(&list, 3); }},
+            {"one made current", [&] { list.setCurrentItem(jobs.at(1), 0, QItemSelectionModel::NoUpdate); }},
+            {"it selected", [&] { jobs.at(1)->setSelected(true); }},
+            {"its video gone", [&] { setJobProperty(jobs.at(1), &JobProperties::sourceFrameSize, QString()); }},
+            {"another made current", [&] { list.setCurrentItem(jobs.at(0), 0, QItemSelectionModel::NoUpdate); }},
+            {"a second selected", [&] { jobs.at(2)->setSelected(true); }},
+            {"the selection cleared", [&] { list.clearSelection(); }},
+            {"a member added to the current row", [&] { jobs.at(1)->addChild(new QTreeWidgetItem); }},
+            {"the current row removed", [&] { delete list.takeTopLevelItem(1); }},
+            {"list cleared", [&] { list.clear(); }},
+        };
+        for (const auto &[name, step] : steps) {
+            step();
+            QVERIFY2(statesText(controls.states()) == statesText(jobControlStates(&list)), name);
         }
     }
 
