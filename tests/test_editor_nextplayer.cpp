@@ -119,6 +119,36 @@ private slots:
         QVERIFY(waited.elapsed() >= 700);  // it played about one second, from 1 s on
     }
 
+    // While paused, the Trim tab's OK buttons show the picture at the time
+    // they set, and the position display with it; the preview stays paused.
+    void trimOkWhilePausedShowsThePictureAtItsTime()
+    {
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(64, 48), 4);
+        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame), "1"));
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
+        child<QPushButton>(dialog, "pushButtonPause")->click();
+        QVERIFY(dialog.previewEngine().isPaused());
+        const auto shown = [&dialog] {
+            const QImage &picture = dialog.previewEngine().host().sourceImage;
+            return picture.width() > 2 ? frameNumber(picture) : -1;
+        };
+        auto *timeLabel = child<QLabel>(dialog, "labelTime");
+
+        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 1));
+        child<QPushButton>(dialog, "pushButtonStart")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), 25, deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(timeLabel->text(), QString("00:00:01 / 00:00:04"), deadlineMs);
+
+        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 3));
+        child<QPushButton>(dialog, "pushButtonEnd")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), 75, deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(timeLabel->text(), QString("00:00:03 / 00:00:04"), deadlineMs);
+        QVERIFY(dialog.previewEngine().isPaused());
+        QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
+    }
+
     void muteSilencesAndUnmuteRestoresTheSlider()
     {
         nextPlayer dialog;
