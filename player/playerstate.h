@@ -187,11 +187,8 @@ struct PlayerState {
     AVFrame *subtitledFrame = nullptr;
     bool conversionFailureReported = false;
 
-    // The seek serial of the last picture shown (written by the GUI thread),
-    // and whether the playback pauses once the picture of its last requested
-    // seek is out (GUI thread).
+    // The seek serial of the last picture shown (written by the GUI thread).
     std::atomic<int> shownPictureSerial{-1};
-    bool pauseAtSeekPicture = false;
     // GUI thread, main: the decoded picture shown now, and what converts its snapshots.
     AVFrame *shownFrame = av_frame_alloc();
     PictureConverter snapshotConverter;

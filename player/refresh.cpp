@@ -209,15 +209,6 @@ bool soughtPictureOwed(PlayerState &state)
     return !state.hasVideo || state.videoDrainedSerial != state.seekSerial || queuedPictures(state) > 0;
 }
 
-void pauseOnSeekPicture(PlayerState &state)
-{
-    if (!state.pauseAtSeekPicture || !seekPictureShown(state))
-        return;
-    state.pauseAtSeekPicture = false;
-    if (!state.paused)
-        togglePause(state);
-}
-
 } // namespace
 
 double wallSeconds()
@@ -339,7 +330,6 @@ bool refreshVideo(PlayerState &state)
         published = showSoughtPicture(state);
     else if (state.hasAudio)
         published = presentPicture(state, nullptr);
-    pauseOnSeekPicture(state);
     if (waiting)
         return published;
 

@@ -119,9 +119,10 @@ private slots:
         QVERIFY(waited.elapsed() >= 700);  // it played about one second, from 1 s on
     }
 
-    // While paused, the Trim tab's OK buttons show the picture at the time
-    // they set, and the position display with it; the preview stays paused.
-    void trimOkWhilePausedShowsThePictureAtItsTime()
+    // While paused, the Trim tab's OK buttons and the time slider show the
+    // picture at the time they set, and the position display with it; the
+    // preview stays paused.
+    void seeksWhilePausedShowThePictureAtTheirTime()
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(64, 48), 4);
@@ -147,6 +148,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(timeLabel->text(), QString("00:00:03 / 00:00:04"), deadlineMs);
         QVERIFY(dialog.previewEngine().isPaused());
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
+
+        // The time slider dragged to 50 % and let go: picture 50, paused again.
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderPressed"));
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderMoved", Q_ARG(int, 5000)));
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderReleased"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), 50, deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(timeLabel->text(), QString("00:00:02 / 00:00:04"), deadlineMs);
+        QTest::qWait(300);
+        QVERIFY(dialog.previewEngine().isPaused());
+        QCOMPARE(shown(), 50);
     }
 
     void muteSilencesAndUnmuteRestoresTheSlider()
