@@ -172,9 +172,10 @@ bool showDuePicture(PlayerState &state, bool &waiting)
     }
 }
 
-// A paused playback shows the first picture of a seek as soon as it is
-// decoded, dropping the pictures the seek left behind; its other pictures
-// wait for the resume. False when no picture was shown.
+// A paused playback shows the picture a seek asked for as soon as it is
+// decoded (the decoding leaves out the ones before it), dropping the pictures
+// the seek left behind; its other pictures wait for the resume. False when no
+// picture was shown.
 bool showSoughtPicture(PlayerState &state)
 {
     // Until the seek is performed, the queued pictures are of the position it leaves.
