@@ -195,7 +195,11 @@ void nextPlayer::on_horizontalSliderTime_sliderReleased()
     if (!engine.isRunning())
         return;
     positionTimer.start(positionPollMs);
-    engine.togglePause();
+    // A preview paused before the drag pauses again on the picture it asked for.
+    if (dragResumed)
+        engine.pauseAtSeekPicture();
+    else
+        engine.togglePause();
     dragResumed = false;
     pausedBeforeDrag = -1;
 }

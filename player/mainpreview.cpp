@@ -77,9 +77,6 @@ void MainPreview::stop()
     if (!previewEngine.isRunning())
         return;
     const bool wasPaused = previewEngine.isPaused();
-    // A paused playback plays until the seek has brought its first picture.
-    if (wasPaused)
-        previewEngine.togglePause();
     previewEngine.requestSeek(0);
     previewEngine.pauseAtSeekPicture();
     ui.stopDelayTimer->start(wasPaused ? stopDelayWhenPausedMs : stopDelayMs);

@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -189,10 +190,8 @@ struct PlayerState {
     AVFrame *subtitledFrame = nullptr;
     bool conversionFailureReported = false;
 
-    // GUI thread: the seek serial of the last picture shown, and whether the
-    // playback pauses once the picture of its last requested seek is out.
-    int shownPictureSerial = -1;
-    bool pauseAtSeekPicture = false;
+    // The seek serial of the last picture shown (written by the GUI thread).
+    std::atomic<int> shownPictureSerial{-1};
     // GUI thread, main: the decoded picture shown now, and what converts its snapshots.
     AVFrame *shownFrame = av_frame_alloc();
     PictureConverter snapshotConverter;
@@ -236,7 +235,11 @@ double audioClock(PlayerState &state);
 double videoClock(PlayerState &state);
 double masterClock(PlayerState &state);
 int togglePause(PlayerState &state);
-// The picture of the last requested seek has been shown (GUI thread).
+// The last requested seek has been performed.
+bool seekServed(PlayerState &state);
+// Its target in the file's stamps (seconds) once it has been performed.
+std::optional<double> servedSeekStamp(PlayerState &state);
+// The picture of the last requested seek has been shown.
 bool seekPictureShown(PlayerState &state);
 // The playback time to publish, from the start of the file.
 double publishedPlaybackTime(PlayerState &state);

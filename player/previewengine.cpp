@@ -243,15 +243,12 @@ bool PreviewEngine::hasVideo() const
 
 bool PreviewEngine::isPaused() const
 {
-    return activePlayer && (activePlayer->paused || activePlayer->pauseAtSeekPicture);
+    return activePlayer && activePlayer->paused;
 }
 
 int PreviewEngine::togglePause()
 {
     if (!activePlayer)
-        return 0;
-    // A playback on its way to a pause resumes by giving up that pause.
-    if (std::exchange(activePlayer->pauseAtSeekPicture, false) && !activePlayer->paused)
         return 0;
     return ::togglePause(*activePlayer);
 }
@@ -278,8 +275,17 @@ void PreviewEngine::requestSeek(int64_t targetMicroseconds)
 
 void PreviewEngine::pauseAtSeekPicture()
 {
-    if (activePlayer && !activePlayer->paused)
-        activePlayer->pauseAtSeekPicture = true;
+    if (!activePlayer || activePlayer->paused)
+        return;
+    ::togglePause(*activePlayer);
+    // Asked again while paused, the seek shows the very picture it asks for,
+    // whatever the playback showed of it meanwhile.
+    int64_t target;
+    {
+        const std::lock_guard<std::mutex> locker(activePlayer->seekMutex);
+        target = activePlayer->seekTarget;
+    }
+    requestSeek(target);
 }
 
 bool PreviewEngine::seekPictureShown() const

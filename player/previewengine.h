@@ -124,22 +124,19 @@ public:
     // The file is open and its duration and start time are known.
     bool hasOpenInput() const;
     bool hasVideo() const;
-    // Paused, or on its way to a pause (pauseAtSeekPicture()).
     bool isPaused() const;
 
     // Pause toggle of the active playback: returns the new paused value, 0
-    // without a playback. The dialog's toggle is the same operation. A
-    // playback on its way to a pause resumes: it plays on without pausing.
+    // without a playback. The dialog's toggle is the same operation.
     int togglePause();
     int toggleDialogPause();
 
     // Asks the playback to seek to 'target' microseconds from the start of
-    // the file. A request made while one is pending replaces it.
+    // the file. A request made while one is pending replaces it. A paused
+    // playback shows the picture at the target and stays paused there.
     void requestSeek(int64_t targetMicroseconds);
-    // A playing playback pauses as soon as it shows the picture of the last
-    // requested seek, however long that picture takes to decode (a file
-    // without pictures pauses once the seek is done); it counts as paused
-    // from now on.
+    // A playing playback pauses now and shows the picture of the last
+    // requested seek, as a seek while paused does.
     void pauseAtSeekPicture();
     // The picture of the last requested seek has been shown (the seek is done,
     // for a file without pictures).

@@ -102,6 +102,26 @@ PictureSuccessor successorOf(PlayerState &state, int serial)
     return state.videoDrainedSerial == serial ? PictureSuccessor::None : PictureSuccessor::MayFollow;
 }
 
+// The picture is the one on show from 'now' on: the video clock stands at it.
+void markDisplayed(PlayerState &state, const PictureSlot &slot, double now)
+{
+    const std::lock_guard<std::mutex> locker(state.clockMutex);
+    state.clock.displayedPts = slot.pts;
+    state.clock.displayedPtsDrift = slot.pts - now;
+    state.clock.displayedPos = slot.pos;
+}
+
+// Shows a queued picture of seek serial 'serial' and frees its slot; false
+// when it has no images.
+bool showPicture(PlayerState &state, PictureSlot *slot, int serial)
+{
+    expireSubtitles(state);
+    state.shownPictureSerial = serial;
+    const bool shown = presentPicture(state, slot);
+    releaseShownSlot(state);
+    return shown;
+}
+
 // Shows the due picture, dropping late ones; false when none was shown.
 bool showDuePicture(PlayerState &state, bool &waiting)
 {
@@ -131,13 +151,10 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             if (count > 1)
                 nextTarget += wait;
         }
-        {
+        markDisplayed(state, *slot, now);
+        if (count <= 1) {
             const std::lock_guard<std::mutex> locker(state.clockMutex);
-            state.clock.displayedPts = slot->pts;
-            state.clock.displayedPtsDrift = slot->pts - now;
-            state.clock.displayedPos = slot->pos;
-            if (count <= 1)
-                nextTarget = target + state.clock.nextFramePts - slot->pts;
+            nextTarget = target + state.clock.nextFramePts - slot->pts;
         }
         const LateVerdict verdict = judgeDuePicture(now, nextTarget, count, successorOf(state, serial));
         if (verdict.hold) {
@@ -151,21 +168,46 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             releaseShownSlot(state);
             continue;
         }
-        expireSubtitles(state);
-        state.shownPictureSerial = serial;
-        const bool shown = presentPicture(state, slot);
-        releaseShownSlot(state);
-        return shown;
+        return showPicture(state, slot, serial);
     }
 }
 
-void pauseOnSeekPicture(PlayerState &state)
+// A paused playback shows the picture a seek asked for as soon as it is
+// decoded (the decoding leaves out the ones before it), dropping the pictures
+// the seek left behind; its other pictures wait for the resume. False when no
+// picture was shown.
+bool showSoughtPicture(PlayerState &state)
 {
-    if (!state.pauseAtSeekPicture || !seekPictureShown(state))
-        return;
-    state.pauseAtSeekPicture = false;
-    if (!state.paused)
-        togglePause(state);
+    // Until the seek is performed, the queued pictures are of the position it leaves.
+    if (!seekServed(state))
+        return false;
+    const int seekSerial = state.seekSerial;
+    for (;;) {
+        PictureSlot *slot;
+        bool leftBehind;
+        {
+            const std::lock_guard<std::mutex> locker(state.pictureMutex);
+            if (state.pictureCount == 0)
+                return false;
+            slot = &state.pictureSlots[size_t(state.pictureReadIndex)];
+            leftBehind = slot->serial != seekSerial;
+        }
+        if (leftBehind) {
+            releaseShownSlot(state);
+            continue;
+        }
+        markDisplayed(state, *slot, wallSeconds());
+        return showPicture(state, slot, seekSerial);
+    }
+}
+
+// A paused playback still owes the picture of a seek asked for meanwhile,
+// unless its stream has ended without one.
+bool soughtPictureOwed(PlayerState &state)
+{
+    if (seekPictureShown(state))
+        return false;
+    return !state.hasVideo || state.videoDrainedSerial != state.seekSerial || queuedPictures(state) > 0;
 }
 
 } // namespace
@@ -197,15 +239,23 @@ double masterClock(PlayerState &state)
     return state.hasAudio ? audioClock(state) : videoClock(state);
 }
 
+std::optional<double> servedSeekStamp(PlayerState &state)
+{
+    const std::lock_guard<std::mutex> locker(state.seekMutex);
+    if (state.seekRequested || state.seekRequestsServed != state.seekRequestsMade)
+        return std::nullopt;
+    return (state.seekTarget + state.startTime) / 1000000.0;
+}
+
+bool seekServed(PlayerState &state)
+{
+    return servedSeekStamp(state).has_value();
+}
+
 // The picture of the last requested seek is out (at once for a file without pictures).
 bool seekPictureShown(PlayerState &state)
 {
-    {
-        const std::lock_guard<std::mutex> locker(state.seekMutex);
-        if (state.seekRequested || state.seekRequestsServed != state.seekRequestsMade)
-            return false;
-    }
-    return !state.hasVideo || state.shownPictureSerial == state.seekSerial;
+    return seekServed(state) && (!state.hasVideo || state.shownPictureSerial == state.seekSerial);
 }
 
 int togglePause(PlayerState &state)
@@ -238,6 +288,9 @@ void wakePlayback(PlayerState &state)
 
 double publishedPlaybackTime(PlayerState &state)
 {
+    // A paused playback stands at the picture it shows, wherever its sound stopped.
+    if (state.paused && state.hasVideo)
+        return std::max(0.0, videoClock(state) - state.startTime / 1000000.0);
     double time = masterClock(state);
     if (state.role == PreviewRole::Main && state.hasAudio && state.hasVideo) {
         const double ahead = audioClock(state) - videoClock(state);
@@ -247,8 +300,9 @@ double publishedPlaybackTime(PlayerState &state)
     return std::max(0.0, time - state.startTime / 1000000.0);
 }
 
-// Posts refresh events while the playback plays; a paused playback gets one
-// more (to publish where it stands) and then none until it resumes.
+// Posts refresh events while the playback plays, and while a paused one owes
+// the picture of a seek; a paused playback gets one more (to publish where it
+// stands) and then none until it resumes or is asked to seek.
 void refreshTicker(PlayerState *statePointer)
 {
     PlayerState &state = *statePointer;
@@ -257,10 +311,10 @@ void refreshTicker(PlayerState *statePointer)
             postRefresh(state);
         const bool drawsSound = state.hasAudio && state.visualisationMode != NoVisualisation;
         std::this_thread::sleep_for(std::chrono::milliseconds(drawsSound ? 20 : 5));
-        if (state.paused) {
+        if (state.paused && !soughtPictureOwed(state)) {
             if (!state.refreshPending.exchange(true))
                 postRefresh(state);
-            waitWhilePaused(state, [] { return false; });
+            waitWhilePaused(state, [&state] { return soughtPictureOwed(state); });
         }
     }
 }
@@ -270,17 +324,19 @@ bool refreshVideo(PlayerState &state)
     checkEndOfMedia(state);
     bool published = false;
     bool waiting = false;
-    // A paused playback holds its picture; queued ones wait for the resume.
+    // A paused playback holds its picture but for the one of a seek.
     if (state.hasVideo && !state.paused)
         published = showDuePicture(state, waiting);
+    else if (state.hasVideo && !seekPictureShown(state))
+        published = showSoughtPicture(state);
     else if (state.hasAudio)
         published = presentPicture(state, nullptr);
-    pauseOnSeekPicture(state);
     if (waiting)
         return published;
 
+    // A paused playback is refreshed seldom: each refresh publishes.
     const int64_t now = wallMicroseconds();
-    if (state.lastStatusTime && now - state.lastStatusTime < publicationInterval)
+    if (!state.paused && state.lastStatusTime && now - state.lastStatusTime < publicationInterval)
         return published;
     state.host.playbackTime = publishedPlaybackTime(state);
     state.lastStatusTime = now;

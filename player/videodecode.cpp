@@ -193,12 +193,25 @@ struct SkippedPicture {
     void forget() { av_frame_unref(frame); }
 };
 
-// Queues one decoded picture unless the frame skipping leaves it out; false
-// when the playback is aborted.
+// A paused playback shows the picture a seek asked for, not the key picture
+// the seek landed on: the pictures decoded before it are left out.
+bool beforeSoughtPicture(PlayerState &state, double pts, int serial)
+{
+    if (!state.paused || serial != state.seekSerial)
+        return false;
+    const std::optional<double> sought = servedSeekStamp(state);
+    if (!sought || pts >= *sought - state.frameDuration / 2)
+        return false;
+    state.picturesSkipped += 1;
+    return true;
+}
+
+// Queues one decoded picture unless the frame skipping or a seek while
+// paused leaves it out; false when the playback is aborted.
 bool queuePicture(PlayerState &state, AVFrame *frame, int serial, SkippedPicture &skipped)
 {
     const double pts = pictureStamp(state, frame);
-    if (skipPicture(state)) {
+    if (beforeSoughtPicture(state, pts, serial) || skipPicture(state)) {
         skipped.hold(frame, pts);
         return true;
     }
@@ -218,6 +231,14 @@ bool finishDrain(PlayerState &state, int serial, SkippedPicture &skipped)
     }
     state.videoDrainedSerial = serial;
     return goOn;
+}
+
+// A paused playback still decodes up to the picture a seek asked for (past
+// the pictures left out before it), so that it can be shown.
+bool decodesWhilePaused(PlayerState &state, const SkippedPicture &skipped)
+{
+    return packetFifoAborted(state.videoQueue) || !seekServed(state)
+        || state.videoPrimedSerial != state.seekSerial || skipped.held();
 }
 
 } // namespace
@@ -256,7 +277,7 @@ void videoDecodeThread(PlayerState *statePointer)
                     break;
             }
         }
-        waitWhilePaused(state, [&] { return packetFifoAborted(state.videoQueue); });
+        waitWhilePaused(state, [&] { return decodesWhilePaused(state, skipped); });
         FifoEntry entry;
         if (packetFifoGet(state.videoQueue, entry, true) < 0)
             break;

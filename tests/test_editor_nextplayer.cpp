@@ -119,6 +119,47 @@ private slots:
         QVERIFY(waited.elapsed() >= 700);  // it played about one second, from 1 s on
     }
 
+    // While paused, the Trim tab's OK buttons and the time slider show the
+    // picture at the time they set, and the position display with it; the
+    // preview stays paused.
+    void seeksWhilePausedShowThePictureAtTheirTime()
+    {
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(64, 48), 4);
+        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame), "1"));
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
+        child<QPushButton>(dialog, "pushButtonPause")->click();
+        QVERIFY(dialog.previewEngine().isPaused());
+        const auto shown = [&dialog] {
+            const QImage &picture = dialog.previewEngine().host().sourceImage;
+            return picture.width() > 2 ? frameNumber(picture) : -1;
+        };
+        auto *timeLabel = child<QLabel>(dialog, "labelTime");
+
+        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 1));
+        child<QPushButton>(dialog, "pushButtonStart")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), 25, deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(timeLabel->text(), QString("00:00:01 / 00:00:04"), deadlineMs);
+
+        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 3));
+        child<QPushButton>(dialog, "pushButtonEnd")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), 75, deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(timeLabel->text(), QString("00:00:03 / 00:00:04"), deadlineMs);
+        QVERIFY(dialog.previewEngine().isPaused());
+        QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
+
+        // The time slider dragged to 50 % and let go: picture 50, paused again.
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderPressed"));
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderMoved", Q_ARG(int, 5000)));
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderReleased"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), 50, deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(timeLabel->text(), QString("00:00:02 / 00:00:04"), deadlineMs);
+        QTest::qWait(300);
+        QVERIFY(dialog.previewEngine().isPaused());
+        QCOMPARE(shown(), 50);
+    }
+
     void muteSilencesAndUnmuteRestoresTheSlider()
     {
         nextPlayer dialog;

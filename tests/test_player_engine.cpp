@@ -240,6 +240,43 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(engine->host().playbackTime - shown / 25.0) < 0.2, deadlineMs);
     }
 
+    // A paused playback shows the picture a seek asks for, forwards and back,
+    // stays paused there with its clock at that picture, and plays on from it.
+    void aSeekWhilePausedShowsThePictureItSought_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("main window") << false;
+        QTest::newRow("edit dialog") << true;
+    }
+    void aSeekWhilePausedShowsThePictureItSought()
+    {
+        QFETCH(bool, dialog);
+        const PreviewRole role = dialog ? PreviewRole::Dialog : PreviewRole::Main;
+        engine = std::make_unique<PreviewEngine>(role);
+        engine->host().renderToImage = 1;
+        const QString clip = mediaPath("frame_numbers.mkv");
+        role == PreviewRole::Main ? engine->startPreview(clip) : engine->startDialogPreview(clip);
+        const auto shown = [this, role] {
+            const QImage &picture = role == PreviewRole::Main ? engine->host().previewImage : engine->host().sourceImage;
+            return picture.width() > 2 ? frameNumber(picture) : -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown() >= 10, deadlineMs);
+        QCOMPARE(engine->togglePause(), 1);
+        for (const int picture : {75, 25}) {
+            engine->requestSeek(picture * 40000);
+            QTRY_COMPARE_WITH_TIMEOUT(shown(), picture, deadlineMs);
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(engine->host().playbackTime - picture / 25.0) < 0.02, deadlineMs);
+            QVERIFY(engine->isPaused());
+        }
+        QTest::qWait(300);
+        QCOMPARE(shown(), 25);
+
+        QCOMPARE(engine->togglePause(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(shown() > 30, deadlineMs);
+        QVERIFY2(shown() < 60, qPrintable(QString::number(shown())));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 1.2, deadlineMs);
+    }
+
     void theEndIsReachedAndReported()
     {
         startMain(mediaPath("frame_numbers.mkv"));

@@ -107,13 +107,13 @@ private slots:
         QVERIFY(frameNumber(shownPicture()) < 70);
     }
 
-    // A rewind or slider seek of a paused preview shows the picture it lands on
-    // and stays paused there, however long the picture takes to decode.
+    // A rewind or slider seek of a paused preview shows the picture it asks
+    // for and stays paused there, however long the picture takes to decode.
     void seeksEndPausedOnTheirPicture_data()
     {
         QTest::addColumn<bool>("pausedFirst");
         QTest::addColumn<QByteArray>("seek");
-        QTest::addColumn<int>("landing"); // the picture asked for; a seek may land a few before
+        QTest::addColumn<int>("landing"); // the picture asked for
         QTest::newRow("Stop while paused") << true << QByteArray("stop") << 0;
         QTest::newRow("Stop while playing") << false << QByteArray("stop") << 0;
         QTest::newRow("slider at 50 % while paused") << true << QByteArray("slider") << 50;
@@ -139,7 +139,7 @@ private slots:
         const PreviewEngine &engine = window->findChild<MainPreview *>()->engine();
         const auto landed = [&] {
             const int shown = frameNumber(shownPicture());
-            return engine.isPaused() && shown >= landing - 4 && shown <= landing + 1;
+            return engine.isPaused() && shown == landing;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(landed(), qPrintable(QString("picture %1, paused %2").arg(frameNumber(shownPicture())).arg(engine.isPaused())), deadlineMs);
         const int shown = frameNumber(shownPicture());
