@@ -6,7 +6,6 @@
 #include "jobs/core/probeparser.h"
 #include "testmedia.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -134,12 +133,8 @@ private slots:
     // limits and estimates its size from that: 4 s at 1350 + 160 kb/s.
     void deviceProfileJobShowsWhatIsWritten()
     {
-        QTemporaryDir programFolder;
-        QVERIFY(QDir(programFolder.path()).mkpath("x264"));
-        QFile preset(programFolder.filePath("x264/ipod.ffpreset"));
-        QVERIFY(preset.open(QIODevice::WriteOnly));
-        preset.write("max_size=640x480\nmax_frame_rate=30\nmax_video_bitrate=1500\nmax_audio_bitrate=160\n");
-        preset.close();
+        const IpodPresetFolder programFolder;
+        QVERIFY(programFolder.isValid());
         QTreeWidget list;
         list.setColumnCount(JobColumn::Count);
         ProbeStrings info = probedFixture();

@@ -2,8 +2,8 @@
 // rate, the frame size and the video bitrate of the converted file are the
 // ones its properties show, also where the device's limits change the choice.
 #include "jobs/core/argumentsbuilder.h"
-#include "jobs/core/commandassembly.h"
 #include "jobs/core/fileprober.h"
+#include "encoderrun.h"
 #include "parameters/profilechoice.h"
 #include "testmedia.h"
 
@@ -92,15 +92,10 @@ private slots:
         const JobProperties &shown = job.properties;
         QTEST(QStringList({shown.outputFrameSize, shown.outputFrameRate, shown.outputVideoBitrate}).join(' '), "shown");
 
-        const QStringList command = buildJobCommand(
-            {job.arguments, {"1", "0", "1", "", "", ""}, ipodProfile, info.sourceFrameSize, info.sourceAspect},
-            folder->path());
-        QProcess encoder;
-        encoder.start(folder->filePath("mrqenc"), command);
-        QVERIFY(encoder.waitForFinished(120000));
-        QVERIFY2(encoder.exitCode() == 0, encoder.readAllStandardError().right(600).constData());
+        const EncoderRun run = convertJob(folder->path(), job.arguments, ipodProfile, info);
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
 
-        const QString output = command.last();
+        const QString output = run.output();
         const QString shownRate = QString::number(shown.outputFrameRate.toDouble(), 'f', 2);
         QCOMPARE(probedPicture(output), shown.outputFrameSize + ' ' + shownRate);
         QCOMPARE(recordedVideoKilobits(output), shown.outputVideoBitrate);

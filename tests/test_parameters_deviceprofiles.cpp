@@ -3,6 +3,7 @@
 // the output stays within the limits its device preset writes down.
 #include "jobs/core/argumentsbuilder.h"
 #include "jobs/core/commandassembly.h"
+#include "encoderrun.h"
 #include "jobs/core/fileprober.h"
 #include "parameters/profilefile.h"
 #include "testmedia.h"
@@ -132,17 +133,11 @@ private slots:
         const QStringList arguments =
             composeJobArguments(info, info.sourceFrameSize, defaultChoice(*profile)).jobArguments.toStringList();
         const QString preset = devicePresetOf(profileFile, folder->path());
-        const QStringList command = buildJobCommand(
-            {arguments, {"1", "0", "1", "", "", ""}, profileFile, info.sourceFrameSize, info.sourceAspect},
-            folder->path());
-        QVERIFY2(command.contains(preset), qPrintable(command.join(' ')));
+        const EncoderRun run = convertJob(folder->path(), arguments, profileFile, info);
+        QVERIFY2(run.command.contains(preset), qPrintable(run.command.join(' ')));
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
 
-        QProcess encoder;
-        encoder.start(folder->filePath("mrqenc"), command);
-        QVERIFY(encoder.waitForFinished(120000));
-        QVERIFY2(encoder.exitCode() == 0, encoder.readAllStandardError().right(600).constData());
-
-        const QString output = command.last();
+        const QString output = run.output();
         const Fields limits = presetLimits(folder->filePath(preset));
         const Fields video = streamFields(output, "v");
         const Fields audio = streamFields(output, "a");

@@ -3,9 +3,8 @@
 // before the aspect, and the values a user may type for the size and bitrate.
 #include "parameters/profilechoice.h"
 #include "jobs/core/jobarguments.h"
+#include "testmedia.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -281,12 +280,8 @@ private slots:
     // keep what was chosen and typed.
     void deviceProfileShowsWhatIsWritten()
     {
-        QTemporaryDir programFolder;
-        QVERIFY(QDir(programFolder.path()).mkpath("x264"));
-        QFile preset(programFolder.filePath("x264/ipod.ffpreset"));
-        QVERIFY(preset.open(QIODevice::WriteOnly));
-        preset.write("max_size=640x480\nmax_frame_rate=30\nmax_video_bitrate=1500\nmax_audio_bitrate=160\n");
-        preset.close();
+        const IpodPresetFolder programFolder;
+        QVERIFY(programFolder.isValid());
         ProfileParameters profile = h264Profile();
         profile.VSize = choices({"Auto"}, 0);
         profile.ABitrate = choices({"256K"}, 0);

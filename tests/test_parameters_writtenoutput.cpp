@@ -3,10 +3,10 @@
 // job shows (the encoder's own for "Auto", PCM's from its samples), and its
 // file the size the job estimates, within a tenth.
 #include "jobs/core/argumentsbuilder.h"
-#include "jobs/core/commandassembly.h"
 #include "jobs/core/fileprober.h"
 #include "jobs/core/jobarguments.h"
 #include "jobs/core/writtenoutput.h"
+#include "encoderrun.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
 #include "parameters/jobchoices.h"
@@ -161,15 +161,10 @@ private slots:
         const JobProperties &shown = job.properties;
         QTEST(shown.outputFrameSize + ' ' + shown.outputAudioBitrate, "shown");
 
-        const QStringList command = buildJobCommand(
-            {job.arguments, {"1", "0", "1", "", "", ""}, profileFile, info.sourceFrameSize, info.sourceAspect},
-            folder->path());
-        QProcess encoder;
-        encoder.start(folder->filePath("mrqenc"), command);
-        QVERIFY(encoder.waitForFinished(120000));
-        QVERIFY2(encoder.exitCode() == 0, encoder.readAllStandardError().right(600).constData());
+        const EncoderRun run = convertJob(folder->path(), job.arguments, profileFile, info);
+        QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
 
-        const QString output = command.last();
+        const QString output = run.output();
         const bool picture = !shown.outputFrameSize.isEmpty();
         if (picture)
             QCOMPARE(probed(output, "v:0", "stream=width,height").replace(',', 'x'), shown.outputFrameSize);

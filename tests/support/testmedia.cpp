@@ -35,3 +35,10 @@ ScratchProgramFolder::~ScratchProgramFolder()
 {
     QDir::setCurrent(previousDirectory);
 }
+
+IpodPresetFolder::IpodPresetFolder()
+{
+    QFile preset(folder.filePath("x264/ipod.ffpreset"));
+    written = QDir(folder.path()).mkpath("x264") && preset.open(QIODevice::WriteOnly)
+        && preset.write("max_size=640x480\nmax_frame_rate=30\nmax_video_bitrate=1500\nmax_audio_bitrate=160\n") > 0;
+}

@@ -23,3 +23,16 @@ private:
     QTemporaryDir folder;
     QString previousDirectory;
 };
+
+// A program folder of its own whose only content is the iPod's device preset
+// with a reduced set of limits: 640x480, 30 fps, 1500 and 160 kbit/s.
+class IpodPresetFolder {
+public:
+    IpodPresetFolder();
+    bool isValid() const { return written; }
+    QString path() const { return folder.path(); }
+
+private:
+    QTemporaryDir folder;
+    bool written = false;
+};
