@@ -271,9 +271,10 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(shown(), 25);
 
+        // Playing on goes from there: the next picture shown follows 25.
         QCOMPARE(engine->togglePause(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(shown() > 30, deadlineMs);
-        QVERIFY2(shown() < 60, qPrintable(QString::number(shown())));
+        QTRY_VERIFY_WITH_TIMEOUT(shown() != 25, deadlineMs);
+        QVERIFY2(shown() > 25 && shown() < 60, qPrintable(QString::number(shown())));
         QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 1.2, deadlineMs);
     }
 
