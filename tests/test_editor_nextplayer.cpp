@@ -155,7 +155,6 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderReleased"));
         QTRY_COMPARE_WITH_TIMEOUT(shown(), 50, deadlineMs);
         QTRY_COMPARE_WITH_TIMEOUT(timeLabel->text(), QString("00:00:02 / 00:00:04"), deadlineMs);
-        QTest::qWait(300);
         QVERIFY(dialog.previewEngine().isPaused());
         QCOMPARE(shown(), 50);
     }

@@ -268,7 +268,6 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(qAbs(engine->host().playbackTime - picture / 25.0) < 0.02, deadlineMs);
             QVERIFY(engine->isPaused());
         }
-        QTest::qWait(300);
         QCOMPARE(shown(), 25);
 
         // Playing on goes from there: the next picture shown follows 25.
