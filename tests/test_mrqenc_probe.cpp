@@ -205,7 +205,7 @@ private slots:
     }
 
     // Elementary streams state no length: a small one is counted whole, a large
-    // one (over 32 MB) in samples; both come within 1 % of the true length.
+    // one (over 32 MB) in samples; all come within 1 % of the true length.
     // Streams joined byte by byte are one longer stream.
     void rawStreamDurationIsWithinOnePercent_data()
     {
@@ -225,6 +225,16 @@ private slots:
         QTest::newRow("large h264, sampled") << "large.h264"
             << QStringList{"-f", "lavfi", "-i", "testsrc=size=640x480:rate=30:duration=10,noise=alls=30:allf=t",
                            "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-f", "h264"} << 4 << 40.0;
+        // Key pictures three times the size of the others are more often cut
+        // by a window's edges; counting whole pictures only made this 27 % long.
+        QTest::newRow("large h264 with a key picture a second, sampled") << "large-keyed.h264"
+            << QStringList{"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30:duration=10,noise=alls=12:allf=t",
+                           "-c:v", "libx264", "-preset", "veryfast", "-g", "30", "-b:v", "4M", "-pix_fmt", "yuv420p",
+                           "-f", "h264"} << 7 << 70.0;
+        // Pictures larger than the first windows: the windows are widened.
+        QTest::newRow("large mpeg-2 pictures, counted whole") << "large-pictures.m2v"
+            << QStringList{"-f", "lavfi", "-i", "testsrc2=size=720x576:rate=25:duration=1,noise=alls=40:allf=t",
+                           "-c:v", "mpeg2video", "-q:v", "1", "-f", "mpeg2video"} << 4 << 4.0;
     }
     void rawStreamDurationIsWithinOnePercent()
     {

@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include <future>
+
 namespace encoder {
 namespace {
 
@@ -132,14 +134,19 @@ void fitMerge(const device::Limits &limits, merge::Picture &picture, job::Output
     device::fitOutputOptions(limits, rate, output.arguments);
 }
 
-// An elementary video stream is counted in samples; anything else is read
+// An elementary video stream is counted in samples, begun while ffmpeg
+// described the file when it opens with a start code; anything else is read
 // packet by packet.
 std::optional<double> measuredDuration(const std::string &path, const std::string &described,
+                                       std::future<std::optional<rawstream::WindowCount>> &earlyCount,
                                        child::Clock::time_point deadline)
 {
     if (const auto stream = rawstream::describedStream(described)) {
-        if (const auto seconds = rawstream::durationSeconds(path, *stream))
-            return seconds;
+        const auto counted = earlyCount.valid() ? earlyCount.get() : rawstream::countWindows(path);
+        if (counted) {
+            if (const auto seconds = rawstream::durationSeconds(path, *stream, *counted))
+                return seconds;
+        }
     }
     return media::measuredDuration(path, deadline);
 }
@@ -152,11 +159,14 @@ int probe(const std::string &path)
         return fail(*special);
     const auto deadline = child::Clock::now() + probeBudget;
     const std::string shownPath = media::fileArgument(path);
+    std::future<std::optional<rawstream::WindowCount>> earlyCount;
+    if (rawstream::beginsWithStartCode(path))
+        earlyCount = std::async(std::launch::async, rawstream::countWindows, path);
     const std::string described = child::runAndCollect(
         {media::ffmpegProgram, "-hide_banner", "-nostdin", "-i", shownPath}, child::Channel::StandardError, deadline);
     probe::MeasuredFacts facts;
     if (probe::durationIsMissing(described)) {
-        facts.durationSeconds = measuredDuration(path, described, deadline);
+        facts.durationSeconds = measuredDuration(path, described, earlyCount, deadline);
         facts.fileBytes = fileBytes(path);
     }
     child::writeError(probe::normalise(described, shownPath, path, facts));

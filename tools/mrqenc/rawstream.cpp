@@ -2,6 +2,8 @@
 
 #include "devices/textutil.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -9,8 +11,10 @@ namespace rawstream {
 namespace {
 
 constexpr int windowCount = 256;
+constexpr long long fewestSampledPictures = 1000;
 
 enum class Kind { H264, Hevc, Mpeg4, Mpeg12 };
+constexpr std::array<Kind, std::tuple_size_v<decltype(WindowCount::picturesByKind)>> allKinds = {Kind::H264, Kind::Hevc, Kind::Mpeg4, Kind::Mpeg12};
 
 std::optional<Kind> kindOf(const std::string &codec)
 {
@@ -29,6 +33,8 @@ std::optional<Kind> kindOf(const std::string &codec)
 // 'end' bounds the bytes that may be looked at.
 bool startsPicture(Kind kind, const unsigned char *unit, const unsigned char *end)
 {
+    if (unit >= end)
+        return false;
     switch (kind) {
     case Kind::H264: {
         if (end - unit < 2)
@@ -52,31 +58,87 @@ bool startsPicture(Kind kind, const unsigned char *unit, const unsigned char *en
     return false;
 }
 
-// Where pictures start in 'bytes': the offsets of their start codes.
-std::vector<long long> pictureStarts(Kind kind, const std::vector<unsigned char> &bytes)
+// The longest look past a span's end that a picture start at its last byte
+// needs: the rest of the start code and the unit's first bytes.
+constexpr long long lookAhead = 5;
+
+// A stretch of the file whose picture starts are counted.
+struct Span {
+    long long offset = 0;
+    long long length = 0;
+};
+
+// Where pictures are counted: the whole file in consecutive pieces when the
+// windows would cover it anyway, else 'windowCount' windows spread evenly
+// from its start to its end.
+std::vector<Span> spansToCount(long long fileSize, long long windowBytes)
 {
-    std::vector<long long> starts;
-    const unsigned char *begin = bytes.data();
-    const unsigned char *end = begin + bytes.size();
-    for (const unsigned char *at = begin; at + 3 < end; ++at) {
-        if (at[2] > 1) {
-            at += 2; // no start code can begin at at, at+1 or at+2
-            continue;
-        }
-        if (at[0] == 0 && at[1] == 0 && at[2] == 1 && startsPicture(kind, at + 3, end))
-            starts.push_back(at - begin);
+    std::vector<Span> spans;
+    if (windowBytes * windowCount >= fileSize) {
+        for (long long offset = 0; offset < fileSize; offset += windowBytes)
+            spans.push_back({offset, std::min(windowBytes, fileSize - offset)});
+        return spans;
     }
-    return starts;
+    const long long stride = (fileSize - windowBytes) / (windowCount - 1);
+    for (int index = 0; index < windowCount; ++index)
+        spans.push_back({index * stride, windowBytes});
+    return spans;
 }
 
-std::vector<unsigned char> readAt(std::ifstream &file, long long offset, long long length)
+// Reads up to 'length' bytes from 'offset' into 'bytes', which is reused
+// from one read to the next.
+void readAt(std::ifstream &file, long long offset, long long length, std::vector<unsigned char> &bytes)
 {
-    std::vector<unsigned char> bytes(static_cast<size_t>(length));
+    bytes.resize(static_cast<size_t>(length));
     file.seekg(offset);
     file.read(reinterpret_cast<char *>(bytes.data()), length);
     bytes.resize(static_cast<size_t>(file.gcount()));
     file.clear();
-    return bytes;
+}
+
+using PicturesByKind = decltype(WindowCount::picturesByKind);
+
+// How many pictures start within 'span', as each kind of stream counts them;
+// the bytes after it are looked at only to read the units that begin at its
+// end. Start codes are found by their 01 byte, which is rare in coded data.
+PicturesByKind pictureStartsIn(std::ifstream &file, const Span &span, std::vector<unsigned char> &bytes)
+{
+    readAt(file, span.offset, span.length + lookAhead, bytes);
+    const unsigned char *begin = bytes.data();
+    const unsigned char *end = begin + bytes.size();
+    const unsigned char *last = begin + std::min<long long>(span.length, static_cast<long long>(bytes.size()));
+    PicturesByKind starts{};
+    for (const unsigned char *one = begin + 2; one < end; ++one) {
+        one = static_cast<const unsigned char *>(std::memchr(one, 1, static_cast<size_t>(end - one)));
+        if (!one || one - 2 >= last)
+            break;
+        if (one[-1] != 0 || one[-2] != 0)
+            continue;
+        for (size_t kind = 0; kind < allKinds.size(); ++kind)
+            starts[kind] += startsPicture(allKinds[kind], one + 1, end) ? 1 : 0;
+    }
+    return starts;
+}
+
+WindowCount countPictures(std::ifstream &file, long long fileSize, long long windowBytes)
+{
+    WindowCount count;
+    count.fileSize = fileSize;
+    count.windowBytes = windowBytes;
+    std::vector<unsigned char> bytes;
+    for (const Span &span : spansToCount(fileSize, windowBytes)) {
+        const PicturesByKind starts = pictureStartsIn(file, span, bytes);
+        for (size_t kind = 0; kind < allKinds.size(); ++kind)
+            count.picturesByKind[kind] += starts[kind];
+        count.bytesCounted += span.length;
+    }
+    return count;
+}
+
+long long picturesOf(const WindowCount &count, Kind kind)
+{
+    const auto at = std::find(allKinds.begin(), allKinds.end(), kind);
+    return count.picturesByKind[static_cast<size_t>(at - allKinds.begin())];
 }
 
 // The number after which 'unit' follows in the video stream's line ("25 fps").
@@ -111,36 +173,47 @@ std::optional<Stream> describedStream(const std::string &ffmpegText)
     return std::nullopt;
 }
 
-std::optional<double> durationSeconds(const std::string &path, const Stream &stream)
+bool beginsWithStartCode(const std::string &path)
 {
-    const auto kind = kindOf(stream.codec);
+    std::ifstream file(path, std::ios::binary);
+    std::vector<unsigned char> bytes;
+    readAt(file, 0, 5, bytes);
+    if (bytes.size() < 5 || bytes[0] != 0 || bytes[1] != 0)
+        return false;
+    // 00 00 01 BA opens an MPEG program stream, which states its length.
+    return (bytes[2] == 1 && bytes[3] != 0xba) || (bytes[2] == 0 && bytes[3] == 1);
+}
+
+std::optional<WindowCount> countWindows(const std::string &path)
+{
     std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!kind || !file || stream.frameRate <= 0)
-        return std::nullopt;
-    const long long size = file.tellg();
+    const long long size = file ? static_cast<long long>(file.tellg()) : 0;
     if (size <= 0)
         return std::nullopt;
-    double pictures = 0;
-    if (size <= sampleBudget) {
-        pictures = double(pictureStarts(*kind, readAt(file, 0, size)).size());
-    } else {
-        // Each window gives whole pictures between its first and last picture
-        // start, so that a picture cut by the window's edges does not count.
-        const long long window = sampleBudget / windowCount;
-        const long long stride = (size - window) / (windowCount - 1);
-        long long spannedPictures = 0;
-        long long spannedBytes = 0;
-        for (int index = 0; index < windowCount; ++index) {
-            const std::vector<long long> starts = pictureStarts(*kind, readAt(file, index * stride, window));
-            if (starts.size() < 2)
-                continue;
-            spannedPictures += static_cast<long long>(starts.size()) - 1;
-            spannedBytes += starts.back() - starts.front();
-        }
-        if (spannedBytes > 0)
-            pictures = double(spannedPictures) * double(size) / double(spannedBytes);
+    return countPictures(file, size, sampleBudget / windowCount);
+}
+
+std::optional<double> durationSeconds(const std::string &path, const Stream &stream, const WindowCount &counted)
+{
+    const auto kind = kindOf(stream.codec);
+    if (!kind || stream.frameRate <= 0 || counted.bytesCounted <= 0)
+        return std::nullopt;
+    // Picture starts are points spread over the bytes, so the share of them
+    // in the windows is the share of the file's pictures in their bytes,
+    // whatever the pictures' sizes. Too few counted make a rough figure: the
+    // windows then grow until they hold enough, or cover the file.
+    WindowCount count = counted;
+    const long long pictures = picturesOf(count, *kind);
+    if (pictures < fewestSampledPictures && count.bytesCounted < count.fileSize) {
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            return std::nullopt;
+        const long long widening = (fewestSampledPictures + pictures) / (pictures + 1);
+        count = countPictures(file, count.fileSize, count.windowBytes * widening);
     }
-    return pictures > 0 ? std::optional<double>(pictures / stream.frameRate) : std::nullopt;
+    const double fileShare = double(count.fileSize) / double(count.bytesCounted);
+    const double seconds = double(picturesOf(count, *kind)) * fileShare / stream.frameRate;
+    return seconds > 0 ? std::optional<double>(seconds) : std::nullopt;
 }
 
 } // namespace rawstream
