@@ -125,6 +125,8 @@ private slots:
         const auto sound = [](const QStringList &options) { return QStringList{"-y", "-vn"} + options; };
         QTest::newRow("chosen audio bitrate") << "" << "- - mp3 64" << sound({"-acodec", "libmp3lame", "-ab", "192K"})
                                               << "  192 1.500";
+        QTest::newRow("MP3 at 22050 Hz: LAME's largest, 160")
+            << "" << "- - mp3 64" << sound({"-acodec", "libmp3lame", "-ar", "22050", "-ab", "192K"}) << "  160 1.250";
         QTest::newRow("Auto MP3 stereo: LAME's 128")
             << "" << "- - mp3 64" << sound({"-acodec", "libmp3lame", "-ar", "44100", "-ac", "2"}) << "  128 1.000";
         QTest::newRow("Auto MP3 at 22050 Hz") << "" << "- - mp3 64" << sound({"-acodec", "libmp3lame", "-ar", "22050"})

@@ -239,6 +239,13 @@ private slots:
                                       << "MS-MPEG-4 v1";
         QTest::newRow("AMR-NB file") << QStringList{"-i", input, "-y", "-vn", "-acodec", "libopencore_amrnb", "out.amr"}
                                      << "AMR-NB";
+        const QString pictures = mediaPath("video_only.mp4");
+        QTest::newRow("sound-only file of a picture-only source")
+            << QStringList{"-i", pictures, "-y", "-vn", "-acodec", "libmp3lame", "out.mp3"} << "the source has no sound";
+        QTest::newRow("sound-only merge of picture-only sources")
+            << QStringList{"-si", "-y", "-vf", "", "-i", pictures, "-vf", "", "-i", pictures, "-vn", "-acodec", "pcm_s16le",
+                           "out.wav"}
+            << "none of the sources has sound";
         QTest::newRow("merge input missing")
             << QStringList{"-si", "-y", "-vf", "", "-i", input, "-vf", "", "-i", mediaPath("gone.mp4"), "out.mp4"}
             << "input file missing";

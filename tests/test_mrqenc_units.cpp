@@ -83,6 +83,23 @@ private slots:
         QTEST(job::isUsableFrameRate(rate.toStdString()), "usable");
     }
 
+    void roundedNtscRatesWrittenExactly_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("23.976") << "23.976" << "24000/1001";
+        QTest::newRow("29.97") << "29.97" << "30000/1001";
+        QTest::newRow("59.94") << "59.94" << "60000/1001";
+        QTest::newRow("whole rate") << "25" << "25";
+        QTest::newRow("other fraction of a second") << "12.5" << "12.5";
+        QTest::newRow("fraction") << "30000/1001" << "30000/1001";
+    }
+    void roundedNtscRatesWrittenExactly()
+    {
+        QFETCH(QString, rate);
+        QTEST(QString::fromStdString(job::exactFrameRate(rate.toStdString())), "written");
+    }
+
     void plainCommands_data()
     {
         QTest::addColumn<QStringList>("arguments");

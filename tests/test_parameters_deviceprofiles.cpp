@@ -1,14 +1,18 @@
 // Every shipped device profile converts a source beyond every device's limits
 // (1080p, 59.94 frames per second, 10-bit, 5.1 sound) through the encoder, and
-// the output stays within the limits its device preset writes down.
+// the output stays within the limits its device preset writes down; and it
+// offers no sound its device does not play, since the panel shows the sound
+// chosen while the encoder writes the device's.
 #include "jobs/core/argumentsbuilder.h"
 #include "jobs/core/commandassembly.h"
+#include "jobs/core/jobparameters.h"
 #include "encoderrun.h"
 #include "jobs/core/fileprober.h"
 #include "parameters/profilefile.h"
 #include "testmedia.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -81,6 +85,21 @@ QStringList topLevelBoxes(const QString &path)
     return boxes;
 }
 
+// The items every sound codec of the profile offers for the parameter 'tag'.
+QStringList offeredSoundItems(const QString &profilePath, const QString &tag)
+{
+    QFile file(profilePath);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return {};
+    QStringList items;
+    const QDomElement sound = document.documentElement().firstChildElement("acodec");
+    for (QDomElement preset = sound.firstChildElement("preset"); !preset.isNull();
+         preset = preset.nextSiblingElement("preset"))
+        items << preset.firstChildElement(tag).attribute("items").split(',', Qt::SkipEmptyParts);
+    return items;
+}
+
 QString currentItem(const ProfileChoices &choices)
 {
     return choices.items.value(choices.current);
@@ -111,7 +130,7 @@ private slots:
     void initTestCase() { folder = new ScratchProgramFolder; }
     void cleanupTestCase() { delete folder; }
 
-    void outputStaysWithinTheDevicesLimits_data()
+    void deviceProfiles_data()
     {
         QTest::addColumn<QString>("profileFile");
         const QDir built(builtProgramFolder());
@@ -120,6 +139,23 @@ private slots:
                 QTest::newRow(qPrintable(file)) << file;
         }
     }
+
+    void offersOnlySoundTheDevicePlays_data() { deviceProfiles_data(); }
+    void offersOnlySoundTheDevicePlays()
+    {
+        QFETCH(QString, profileFile);
+        const Fields limits = presetLimits(folder->filePath(devicePresetOf(profileFile, folder->path())));
+        const QString profilePath = folder->filePath("profiles/" + profileFile);
+        const QStringList channels = offeredSoundItems(profilePath, "channels");
+        const QStringList sampleRates = offeredSoundItems(profilePath, "sample_rate");
+        QVERIFY(!channels.isEmpty() && !sampleRates.isEmpty());
+        for (const QString &item : channels)
+            QVERIFY2(JobParameters::channelCount(item).toInt() <= limits.value("max_channels").toInt(), qPrintable(item));
+        for (const QString &item : sampleRates)
+            QVERIFY2(item.toInt() <= limits.value("max_sample_rate").toInt(), qPrintable(item));
+    }
+
+    void outputStaysWithinTheDevicesLimits_data() { deviceProfiles_data(); }
 
     void outputStaysWithinTheDevicesLimits()
     {

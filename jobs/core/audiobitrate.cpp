@@ -37,6 +37,14 @@ std::optional<double> encoderDefault(const SoundOutput &sound)
     return std::nullopt;
 }
 
+// LAME writes MPEG-2 Layer III below 32 kHz, whose bitrates end at 160
+// kbit/s, and MPEG-2.5 below 16 kHz, whose end at 64; a larger choice is
+// written at that end.
+double lameLargestKilobits(int sampleRate)
+{
+    return sampleRate < 16000 ? 64 : sampleRate < 32000 ? 160 : 320;
+}
+
 } // namespace
 
 std::optional<double> writtenAudioKilobits(const SoundOutput &sound)
@@ -45,5 +53,9 @@ std::optional<double> writtenAudioKilobits(const SoundOutput &sound)
         return double(sound.sampleRate) * bits * sound.channels / 1000;
     if (sound.encoderName == QLatin1String("flac"))
         return std::nullopt;
-    return sound.chosen ? sound.chosen : encoderDefault(sound);
+    if (!sound.chosen)
+        return encoderDefault(sound);
+    if (sound.encoderName == QLatin1String("libmp3lame"))
+        return qMin(*sound.chosen, lameLargestKilobits(sound.sampleRate));
+    return sound.chosen;
 }

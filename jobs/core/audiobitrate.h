@@ -10,7 +10,8 @@ struct SoundOutput {
     int channels = 2;                // of "-ac"
 };
 
-// The kbit/s the encoder writes: the chosen bitrate, or the encoder's own
+// The kbit/s the encoder writes: the chosen bitrate (for MP3 at most the
+// largest of its sample rate), or the encoder's own
 // default for the sample rate and channels when none is chosen; samples
 // kept whole (PCM) have the rate their size gives, whatever is chosen.
 // Nothing when the rate follows the sound itself (FLAC).

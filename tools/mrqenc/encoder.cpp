@@ -88,6 +88,27 @@ std::optional<std::string> commonProblem(const job::Job &job, const job::OutputT
     return preflight::unusableOutputFolder(job.outputPath);
 }
 
+// A sound-only output of a picture-only source; the source is asked only
+// for such an output.
+std::optional<std::string> soundProblem(const job::Job &job)
+{
+    if (!job::hasOutputOption(job, "-vn"))
+        return std::nullopt;
+    return preflight::soundlessSources(
+        {media::factsOf(job.inputs.front().path, child::Clock::now() + factsBudget)});
+}
+
+// A sound-only merge of picture-only parts.
+std::optional<std::string> soundProblem(const job::Job &job, const std::vector<merge::Part> &parts)
+{
+    if (!job::hasOutputOption(job, "-vn"))
+        return std::nullopt;
+    std::vector<media::Facts> sources;
+    for (const merge::Part &part : parts)
+        sources.push_back(part.facts);
+    return preflight::soundlessSources(sources);
+}
+
 // The chain of one input, translated and with its watermark found; none
 // when the output has no picture.
 std::optional<std::string> inputChain(const job::Job &job, const job::Input &input, filters::Chain &chain,
@@ -179,6 +200,8 @@ int convert(const std::vector<std::string> &arguments)
     job::OutputTranslation output = job::translateOutputOptions(job);
     if (auto problem = commonProblem(job, output))
         return fail(*problem);
+    if (auto problem = soundProblem(job))
+        return fail(*problem);
     filters::Chain chain;
     if (auto problem = inputChain(job, job.inputs.front(), chain, output.warnings))
         return fail(*problem);
@@ -206,6 +229,8 @@ int merge(const std::vector<std::string> &arguments)
         anyPicture = anyPicture || parts[i].facts.hasVideo;
     }
     const bool audioOnly = job::hasOutputOption(job, "-vn") || !anyPicture;
+    if (auto problem = soundProblem(job, parts))
+        return fail(*problem);
     merge::Picture picture = merge::commonPicture(job::outputValue(job, "-r"), parts);
     if (const auto limits = deviceLimitsOf(job))
         fitMerge(*limits, picture, output);

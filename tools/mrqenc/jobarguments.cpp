@@ -84,7 +84,7 @@ private:
         if (key == "-b:v" || key == "-ab")
             return bitrate(key == "-b:v" ? "-b:v" : "-b:a", value);
         if (key == "-r")
-            return isUsableFrameRate(value) ? keep(key, value) : drop("frame rate", value);
+            return isUsableFrameRate(value) ? keep(key, exactFrameRate(value)) : drop("frame rate", value);
         if (key == "-aspect")
             return aspect(value);
         if (key == "-vcodec")
@@ -281,6 +281,16 @@ bool isUsableFrameRate(const std::string &rate)
         return false;
     const double value = *numerator / *denominator;
     return value > 0 && value <= 240;
+}
+
+std::string exactFrameRate(const std::string &rate)
+{
+    const std::optional<double> value = rate.find('/') == std::string::npos ? text::toNumber(rate) : std::nullopt;
+    if (!value)
+        return rate;
+    const double whole = std::round(*value * 1.001);
+    const bool roundedNtsc = std::fabs(*value - whole) > 0.01 && std::fabs(*value - whole / 1.001) < 0.002;
+    return roundedNtsc ? text::number(whole * 1000) + "/1001" : rate;
 }
 
 } // namespace job

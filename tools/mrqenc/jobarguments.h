@@ -51,5 +51,9 @@ OutputTranslation translateOutputOptions(const Job &job);
 std::optional<std::string> kilobitsText(const std::string &bitrate);
 // A frame rate as a number or N/D in (0, 240].
 bool isUsableFrameRate(const std::string &rate);
+// A rate written rounded, as the NTSC rates are named ("23.976", "29.97",
+// "59.94"), as the fraction it stands for ("24000/1001", ...); any other rate
+// as given.
+std::string exactFrameRate(const std::string &rate);
 
 } // namespace job

@@ -49,7 +49,7 @@ device::FrameSize commonSize(const std::vector<Part> &parts, const Part *first)
 std::string commonFrameRate(const std::optional<std::string> &frameRateOption, const Part *first)
 {
     if (frameRateOption && job::isUsableFrameRate(*frameRateOption))
-        return *frameRateOption;
+        return job::exactFrameRate(*frameRateOption);
     if (first && job::isUsableFrameRate(first->facts.frameRate))
         return first->facts.frameRate;
     return fallbackFrameRate;

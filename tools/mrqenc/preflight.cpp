@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "devices/textutil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,6 +90,17 @@ std::optional<std::string> watermarkProblem(filters::Chain &chain)
         return std::string("watermark image path holds filter-graph special characters");
     chain.watermark->imagePath = found;
     return std::nullopt;
+}
+
+std::optional<std::string> soundlessSources(const std::vector<media::Facts> &sources)
+{
+    const bool picturesOnly = !sources.empty() && std::all_of(sources.begin(), sources.end(), [](const media::Facts &facts) {
+        return facts.hasVideo && !facts.hasAudio;
+    });
+    if (!picturesOnly)
+        return std::nullopt;
+    return std::string(sources.size() == 1 ? "the source has no sound" : "none of the sources has sound") +
+           " to write into a sound-only file";
 }
 
 bool hasPictureLimits(const std::string &videoCodec)

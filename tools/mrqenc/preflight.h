@@ -3,6 +3,7 @@
 // the job cannot run, or nothing.
 #include "filterchain.h"
 #include "jobarguments.h"
+#include "mediafacts.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,10 @@ std::optional<std::string> specialFileInput(const std::string &path);
 // Finds the watermark image (see filters::resolveWatermarkImage) and writes
 // its usable path into the chain.
 std::optional<std::string> watermarkProblem(filters::Chain &chain);
+
+// A sound-only output whose sources all hold pictures and no sound would be
+// empty or silence. A source whose streams could not be read is not judged.
+std::optional<std::string> soundlessSources(const std::vector<media::Facts> &sources);
 
 // The picture the encoder will be given.
 struct Picture {
