@@ -234,9 +234,20 @@ double videoClock(PlayerState &state)
     return state.paused ? state.clock.displayedPts : state.clock.displayedPtsDrift + wallSeconds();
 }
 
+namespace {
+
+// Sound that ends before the pictures stops its clock at its last sample: the
+// pictures after it keep their own pace.
+bool soundPlayedOut(PlayerState &state)
+{
+    return state.hasVideo && state.audioDrainedSerial == state.seekSerial;
+}
+
+} // namespace
+
 double masterClock(PlayerState &state)
 {
-    return state.hasAudio ? audioClock(state) : videoClock(state);
+    return state.hasAudio && !soundPlayedOut(state) ? audioClock(state) : videoClock(state);
 }
 
 std::optional<double> servedSeekStamp(PlayerState &state)

@@ -294,6 +294,19 @@ private slots:
         QCOMPARE(int(engine->host().endOfMedia), 0);
     }
 
+    // Sound that stops before the pictures leaves them their own pace: the
+    // clock goes on with them instead of standing at the sound's end.
+    void picturesAfterTheSoundKeepTheClockGoing()
+    {
+        startMain(mediaPath("frame_numbers_sound_1s.mkv"));
+        QVERIFY(waitForPictureFrom(50));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime >= 2.0, deadlineMs);
+        const double time = engine->host().playbackTime;
+        const int shown = frameNumber(engine->host().previewImage);
+        QCOMPARE(int(engine->host().endOfMedia), 0);
+        QVERIFY2(qAbs(shown - time * 25) <= 5, qPrintable(QString("picture %1 at %2 s").arg(shown).arg(time)));
+    }
+
     // The decoder answers the end of a cut file with an error, not the end of
     // the stream; the playback ends all the same and can be rewound.
     void aFileCutShortEndsAndRewinds()
