@@ -119,6 +119,17 @@ bool waitingForPictures(PlayerState &state)
     return now - state.audioGateSince < longestWaitForPictures;
 }
 
+// The decoded sound ends before the stamp of the seek made while paused: it
+// is left out, as the pictures before it are.
+bool beforeSoughtSound(PlayerState &state)
+{
+    const AVFrame *frame = state.audioFrame;
+    if (frame->pts == AV_NOPTS_VALUE || frame->sample_rate <= 0)
+        return false;
+    const double end = frame->pts * av_q2d(state.audioStream->time_base) + double(frame->nb_samples) / frame->sample_rate;
+    return beforeExactSeekStamp(state, state.audioSerial, end);
+}
+
 // Decodes the next block into audioOut; its size, or -1 when there is none now
 // (paused, queue empty or aborted): the device then plays silence.
 int nextAudioBlock(PlayerState &state)
@@ -127,6 +138,8 @@ int nextAudioBlock(PlayerState &state)
         if (state.audioDecoderFed) {
             const int received = avcodec_receive_frame(state.audioDecoder, state.audioFrame);
             if (received == 0) {
+                if (beforeSoughtSound(state))
+                    continue;
                 const int size = takeDecodedFrame(state);
                 if (size > 0)
                     return size;

@@ -263,6 +263,14 @@ bool seekServed(PlayerState &state)
     return servedSeekStamp(state).has_value();
 }
 
+bool beforeExactSeekStamp(PlayerState &state, int serial, double end)
+{
+    if (serial != state.seekSerial || serial != state.exactSeekSerial)
+        return false;
+    const std::optional<double> sought = servedSeekStamp(state);
+    return sought && end < *sought;
+}
+
 // The picture of the last requested seek is out (at once for a file without pictures).
 bool seekPictureShown(PlayerState &state)
 {

@@ -277,6 +277,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 1.2, deadlineMs);
     }
 
+    // The seek of a paused playback lands between key pictures: playing on,
+    // the sound starts there too and the clock stays with the pictures.
+    void aSeekWhilePausedPlaysOnWithItsSound()
+    {
+        startMain(mediaPath("frame_numbers_one_key.mp4"));
+        QVERIFY(waitForPictureFrom(5));
+        QCOMPARE(engine->togglePause(), 1);
+        engine->requestSeek(2000000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameNumber(engine->host().previewImage), 50, deadlineMs);
+        QCOMPARE(engine->togglePause(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 2.2, deadlineMs);
+        const double time = engine->host().playbackTime;
+        const int shown = frameNumber(engine->host().previewImage);
+        QCOMPARE(int(engine->host().endOfMedia), 0);
+        QVERIFY2(qAbs(shown - time * 25) <= 5, qPrintable(QString("picture %1 at %2 s").arg(shown).arg(time)));
+    }
+
     void theEndIsReachedAndReported()
     {
         startMain(mediaPath("frame_numbers.mkv"));
