@@ -142,6 +142,7 @@ struct PlayerState {
     int audioOutSize = 0;
     int audioOutIndex = 0;
     double audioEndPts = 0;
+    bool audioStartPending = true; // no sound taken since the start or the last seek
     uint8_t silence[1024] = {};
     // The device's last call, which the sound clock runs on from.
     std::mutex handoverMutex;

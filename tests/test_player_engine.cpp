@@ -311,6 +311,22 @@ private slots:
         QCOMPARE(int(engine->host().endOfMedia), 0);
     }
 
+    // Sound that starts after the pictures is waited for: the pictures before
+    // it play at their own pace instead of racing to where the sound starts.
+    void picturesBeforeTheSoundPlayInTime()
+    {
+        startMain(mediaPath("frame_numbers_sound_from_2s.mkv"));
+        QVERIFY(waitForPictureFrom(1));
+        const int first = frameNumber(engine->host().previewImage);
+        QElapsedTimer wall;
+        wall.start();
+        QVERIFY(waitForPictureFrom(40));
+        const int shown = frameNumber(engine->host().previewImage);
+        // A busy machine slows the pictures down, nothing makes them run ahead of wall time.
+        const double pace = (shown - first) / 25.0 / (wall.elapsed() / 1000.0);
+        QVERIFY2(first < 25 && pace < 1.2, qPrintable(QString("pictures %1 to %2 at %3 times wall time").arg(first).arg(shown).arg(pace)));
+    }
+
     // Sound that stops before the pictures leaves them their own pace: the
     // clock goes on with them instead of standing at the sound's end.
     void picturesAfterTheSoundKeepTheClockGoing()
