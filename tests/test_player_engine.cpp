@@ -311,16 +311,26 @@ private slots:
         QCOMPARE(int(engine->host().endOfMedia), 0);
     }
 
-    // Sound that starts after the pictures is waited for: the pictures before
-    // it play at their own pace instead of racing to where the sound starts.
-    void picturesBeforeTheSoundPlayInTime()
+    // Sound that starts after the pictures, or leaves a gap, is waited for:
+    // the pictures meanwhile play at their own pace instead of racing to where
+    // the sound goes on.
+    void picturesWithoutSoundPlayInTime_data()
     {
-        startMain(mediaPath("frame_numbers_sound_from_2s.mkv"));
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("last"); // a picture after the sound's gap
+        QTest::newRow("sound from 2 s") << "frame_numbers_sound_from_2s.mkv" << 40;
+        QTest::newRow("no sound from 1 s to 2 s") << "frame_numbers_sound_gap.mkv" << 60;
+    }
+    void picturesWithoutSoundPlayInTime()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, last);
+        startMain(mediaPath(file));
         QVERIFY(waitForPictureFrom(1));
         const int first = frameNumber(engine->host().previewImage);
         QElapsedTimer wall;
         wall.start();
-        QVERIFY(waitForPictureFrom(40));
+        QVERIFY(waitForPictureFrom(last));
         const int shown = frameNumber(engine->host().previewImage);
         // A busy machine slows the pictures down, nothing makes them run ahead of wall time.
         const double pace = (shown - first) / 25.0 / (wall.elapsed() / 1000.0);

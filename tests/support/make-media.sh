@@ -37,6 +37,8 @@ ff -i frame_numbers.mkv -c copy -output_ts_offset 10 frame_numbers_from_10s.mkv
 ff -f lavfi -i "$numbered" -f lavfi -i "$tone" -c:v libx264 -preset ultrafast -qp 0 -g 250 -pix_fmt yuv420p -c:a aac frame_numbers_one_key.mp4
 # A recording whose sound starts two seconds after its pictures.
 ff -f lavfi -i "$numbered" -itsoffset 2 -f lavfi -i "sine=duration=2" -c:v ffv1 -c:a pcm_s16le frame_numbers_sound_from_2s.mkv
+# And one whose sound misses its second second.
+ff -f lavfi -i "$numbered" -f lavfi -i "$tone" -af "aselect='not(between(t,1,2))'" -c:v ffv1 -c:a pcm_s16le frame_numbers_sound_gap.mkv
 # A recording whose sound stops after its first second while its pictures go on.
 ff -f lavfi -i "$numbered" -f lavfi -i "sine=duration=1" -c:v ffv1 -c:a pcm_s16le frame_numbers_sound_1s.mkv
 ff -f lavfi -i "testsrc=size=320x240:rate=30:duration=2" -f lavfi -i "sine=duration=2" -ac 6 -c:v libx264 -preset ultrafast -pix_fmt yuv420p10le -c:a aac -shortest tenbit_51.mp4
