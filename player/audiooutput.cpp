@@ -66,39 +66,97 @@ bool makeConverter(PlayerState &state, const AVFrame *frame)
     return true;
 }
 
-// Points audioOut at the samples of the decoded frame; returns their size in
-// bytes, 0 when the frame gave nothing to play.
-int takeDecodedFrame(PlayerState &state)
+// Sound that starts later than the playback (a recording whose sound begins
+// after its pictures) or than the sound before it leaves a gap, which is
+// played as silence: the sound clock runs on through it instead of jumping
+// ahead of the pictures. Shorter gaps are left alone, and so are jumps as long
+// as the pictures give up following the sound.
+constexpr double shortestSoundGap = 0.1; // s
+
+// The bytes of silence that go in front of the decoded frame.
+int soundGapBytes(PlayerState &state, const AVFrame *frame)
 {
-    AVFrame *frame = state.audioFrame;
+    if (frame->pts == AV_NOPTS_VALUE)
+        return 0;
+    double expected = state.audioEndPts;
+    if (state.audioStartPending) {
+        const std::optional<double> sought = servedSeekStamp(state);
+        if (!sought)
+            return 0;
+        expected = *sought;
+    }
+    const double gap = frame->pts * av_q2d(state.audioStream->time_base) - expected;
+    if (gap < shortestSoundGap || gap >= noSyncLimit)
+        return 0;
+    return int(gap * state.audioRate) * state.audioChannels * 2;
+}
+
+// The convert buffer with room for 'bytes'; null when there is none.
+uint8_t *convertBuffer(PlayerState &state, int bytes)
+{
+    av_fast_malloc(&state.audioConvertBuffer, &state.audioConvertBufferSize, size_t(bytes));
+    return state.audioConvertBuffer;
+}
+
+// Writes the samples of the decoded frame to 'out' (room for 'capacity'
+// samples) in the device's format; their size in bytes, 0 when there is none.
+int convertFrame(PlayerState &state, const AVFrame *frame, uint8_t *out, int capacity)
+{
+    const int samples = swr_convert(state.audioConverter, &out, capacity,
+                                    const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
+    if (samples < 0) {
+        postMessage(state, QCoreApplication::translate("PreviewEngine", "swr_convert() failed\n"));
+        return 0;
+    }
+    return samples * state.audioChannels * 2;
+}
+
+// Writes 'gap' bytes of silence and then the samples of the decoded frame,
+// in the device's format, to the convert buffer; the samples' size in bytes,
+// 0 when there are none.
+int samplesAfterGap(PlayerState &state, const AVFrame *frame, int gap)
+{
     int size = 0;
     if (playsAsDecoded(state, frame)) {
-        state.audioOut = frame->data[0];
         size = frame->nb_samples * state.audioChannels * 2;
+        if (!convertBuffer(state, gap + size))
+            return 0;
+        std::memcpy(state.audioConvertBuffer + gap, frame->data[0], size_t(size));
     } else {
         if (!converterFits(state, frame) && !makeConverter(state, frame))
             return 0;
         const int capacity = swr_get_out_samples(state.audioConverter, frame->nb_samples);
         const int bytes = av_samples_get_buffer_size(nullptr, state.audioChannels, capacity, AV_SAMPLE_FMT_S16, 1);
-        if (bytes <= 0)
+        if (bytes <= 0 || !convertBuffer(state, gap + bytes))
             return 0;
-        av_fast_malloc(&state.audioConvertBuffer, &state.audioConvertBufferSize, size_t(bytes));
-        if (!state.audioConvertBuffer)
-            return 0;
-        uint8_t *out = state.audioConvertBuffer;
-        const int samples = swr_convert(state.audioConverter, &out, capacity,
-                                        const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
-        if (samples < 0) {
-            postMessage(state, QCoreApplication::translate("PreviewEngine", "swr_convert() failed\n"));
-            return 0;
-        }
-        state.audioOut = state.audioConvertBuffer;
-        size = samples * state.audioChannels * 2;
+        size = convertFrame(state, frame, state.audioConvertBuffer + gap, capacity);
     }
+    std::memset(state.audioConvertBuffer, 0, size_t(gap));
+    return size;
+}
+
+// Points audioOut at the samples of the decoded frame, after the silence of
+// a gap before them; returns their size in bytes, 0 when the frame gave
+// nothing to play.
+int takeDecodedFrame(PlayerState &state)
+{
+    AVFrame *frame = state.audioFrame;
+    const int gap = soundGapBytes(state, frame);
+    int size = 0;
+    if (playsAsDecoded(state, frame) && !gap) {
+        state.audioOut = frame->data[0];
+        size = frame->nb_samples * state.audioChannels * 2;
+    } else {
+        size = samplesAfterGap(state, frame, gap);
+        state.audioOut = state.audioConvertBuffer;
+    }
+    if (size == 0)
+        return 0;
+    state.audioStartPending = false;
     if (frame->pts != AV_NOPTS_VALUE)
         state.audioEndPts = frame->pts * av_q2d(state.audioStream->time_base);
     state.audioEndPts += double(size) / bytesPerSecond(state);
-    return size;
+    return gap + size;
 }
 
 // After the start and after each seek the sound waits (at most this long) for
@@ -119,6 +177,17 @@ bool waitingForPictures(PlayerState &state)
     return now - state.audioGateSince < longestWaitForPictures;
 }
 
+// The decoded sound ends before the stamp of the seek made while paused: it
+// is left out, as the pictures before it are.
+bool beforeSoughtSound(PlayerState &state)
+{
+    const AVFrame *frame = state.audioFrame;
+    if (frame->pts == AV_NOPTS_VALUE || frame->sample_rate <= 0)
+        return false;
+    const double end = frame->pts * av_q2d(state.audioStream->time_base) + double(frame->nb_samples) / frame->sample_rate;
+    return beforeExactSeekStamp(state, state.audioSerial, end);
+}
+
 // Decodes the next block into audioOut; its size, or -1 when there is none now
 // (paused, queue empty or aborted): the device then plays silence.
 int nextAudioBlock(PlayerState &state)
@@ -127,6 +196,8 @@ int nextAudioBlock(PlayerState &state)
         if (state.audioDecoderFed) {
             const int received = avcodec_receive_frame(state.audioDecoder, state.audioFrame);
             if (received == 0) {
+                if (beforeSoughtSound(state))
+                    continue;
                 const int size = takeDecodedFrame(state);
                 if (size > 0)
                     return size;
@@ -146,6 +217,7 @@ int nextAudioBlock(PlayerState &state)
         case FifoEntry::Flush:
             avcodec_flush_buffers(state.audioDecoder);
             state.audioDraining = false;
+            state.audioStartPending = true;
             state.audioSerial = entry.serial;
             break;
         case FifoEntry::Drain:

@@ -112,6 +112,8 @@ void performSeek(PlayerState &state)
                                                            : QCoreApplication::translate("PreviewEngine", "%1: error while seeking\n").arg(name));
     } else {
         const int serial = state.seekSerial + 1;
+        if (state.paused)
+            state.exactSeekSerial = serial;
         state.seekSerial = serial;
         if (state.hasAudio) {
             packetFifoFlush(state.audioQueue);

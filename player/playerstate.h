@@ -103,6 +103,9 @@ struct PlayerState {
     std::atomic<int> seekRequestsServed{0}; // the requests the reading thread has acted on
     // The seek serial: raised by every seek performed, carried by the flush markers.
     std::atomic<int> seekSerial{0};
+    // The serial of the last seek performed while paused: its pictures and its
+    // sound start at the stamp it asked for, not at the key picture before it.
+    std::atomic<int> exactSeekSerial{-1};
 
     // ---- Input (demux thread; published values are atomics)
     AVFormatContext *formatContext = nullptr;
@@ -139,6 +142,7 @@ struct PlayerState {
     int audioOutSize = 0;
     int audioOutIndex = 0;
     double audioEndPts = 0;
+    bool audioStartPending = true; // no sound taken since the start or the last seek
     uint8_t silence[1024] = {};
     // The device's last call, which the sound clock runs on from.
     std::mutex handoverMutex;
@@ -241,6 +245,9 @@ bool seekServed(PlayerState &state);
 std::optional<double> servedSeekStamp(PlayerState &state);
 // The picture of the last requested seek has been shown.
 bool seekPictureShown(PlayerState &state);
+// Decoded pictures or sound of 'serial' ending at 'end' (seconds, the file's
+// stamps) come before the stamp of the exact seek they follow: they are left out.
+bool beforeExactSeekStamp(PlayerState &state, int serial, double end);
 // The playback time to publish, from the start of the file.
 double publishedPlaybackTime(PlayerState &state);
 

@@ -234,9 +234,20 @@ double videoClock(PlayerState &state)
     return state.paused ? state.clock.displayedPts : state.clock.displayedPtsDrift + wallSeconds();
 }
 
+namespace {
+
+// Sound that ends before the pictures stops its clock at its last sample: the
+// pictures after it keep their own pace.
+bool soundPlayedOut(PlayerState &state)
+{
+    return state.hasVideo && state.audioDrainedSerial == state.seekSerial;
+}
+
+} // namespace
+
 double masterClock(PlayerState &state)
 {
-    return state.hasAudio ? audioClock(state) : videoClock(state);
+    return state.hasAudio && !soundPlayedOut(state) ? audioClock(state) : videoClock(state);
 }
 
 std::optional<double> servedSeekStamp(PlayerState &state)
@@ -250,6 +261,14 @@ std::optional<double> servedSeekStamp(PlayerState &state)
 bool seekServed(PlayerState &state)
 {
     return servedSeekStamp(state).has_value();
+}
+
+bool beforeExactSeekStamp(PlayerState &state, int serial, double end)
+{
+    if (serial != state.seekSerial || serial != state.exactSeekSerial)
+        return false;
+    const std::optional<double> sought = servedSeekStamp(state);
+    return sought && end < *sought;
 }
 
 // The picture of the last requested seek is out (at once for a file without pictures).

@@ -194,13 +194,11 @@ struct SkippedPicture {
 };
 
 // A paused playback shows the picture a seek asked for, not the key picture
-// the seek landed on: the pictures decoded before it are left out.
+// the seek landed on: the pictures decoded before it are left out, also once
+// it plays on before that picture is out.
 bool beforeSoughtPicture(PlayerState &state, double pts, int serial)
 {
-    if (!state.paused || serial != state.seekSerial)
-        return false;
-    const std::optional<double> sought = servedSeekStamp(state);
-    if (!sought || pts >= *sought - state.frameDuration / 2)
+    if (!beforeExactSeekStamp(state, serial, pts + state.frameDuration / 2))
         return false;
     state.picturesSkipped += 1;
     return true;

@@ -277,6 +277,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 1.2, deadlineMs);
     }
 
+    // The seek of a paused playback lands between key pictures: playing on,
+    // the sound starts there too and the clock stays with the pictures.
+    void aSeekWhilePausedPlaysOnWithItsSound()
+    {
+        startMain(mediaPath("frame_numbers_one_key.mp4"));
+        QVERIFY(waitForPictureFrom(5));
+        QCOMPARE(engine->togglePause(), 1);
+        engine->requestSeek(2000000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameNumber(engine->host().previewImage), 50, deadlineMs);
+        QCOMPARE(engine->togglePause(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 2.2, deadlineMs);
+        const double time = engine->host().playbackTime;
+        const int shown = frameNumber(engine->host().previewImage);
+        QCOMPARE(int(engine->host().endOfMedia), 0);
+        QVERIFY2(qAbs(shown - time * 25) <= 5, qPrintable(QString("picture %1 at %2 s").arg(shown).arg(time)));
+    }
+
     void theEndIsReachedAndReported()
     {
         startMain(mediaPath("frame_numbers.mkv"));
@@ -292,6 +309,45 @@ private slots:
         engine->requestSeek(0);
         QTRY_VERIFY_WITH_TIMEOUT(frameNumber(engine->host().previewImage) < 20, 30000);
         QCOMPARE(int(engine->host().endOfMedia), 0);
+    }
+
+    // Sound that starts after the pictures, or leaves a gap, is waited for:
+    // the pictures meanwhile play at their own pace instead of racing to where
+    // the sound goes on.
+    void picturesWithoutSoundPlayInTime_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("last"); // a picture after the sound's gap
+        QTest::newRow("sound from 2 s") << "frame_numbers_sound_from_2s.mkv" << 40;
+        QTest::newRow("no sound from 1 s to 2 s") << "frame_numbers_sound_gap.mkv" << 60;
+    }
+    void picturesWithoutSoundPlayInTime()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, last);
+        startMain(mediaPath(file));
+        QVERIFY(waitForPictureFrom(1));
+        const int first = frameNumber(engine->host().previewImage);
+        QElapsedTimer wall;
+        wall.start();
+        QVERIFY(waitForPictureFrom(last));
+        const int shown = frameNumber(engine->host().previewImage);
+        // A busy machine slows the pictures down, nothing makes them run ahead of wall time.
+        const double pace = (shown - first) / 25.0 / (wall.elapsed() / 1000.0);
+        QVERIFY2(first < 25 && pace < 1.2, qPrintable(QString("pictures %1 to %2 at %3 times wall time").arg(first).arg(shown).arg(pace)));
+    }
+
+    // Sound that stops before the pictures leaves them their own pace: the
+    // clock goes on with them instead of standing at the sound's end.
+    void picturesAfterTheSoundKeepTheClockGoing()
+    {
+        startMain(mediaPath("frame_numbers_sound_1s.mkv"));
+        QVERIFY(waitForPictureFrom(50));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime >= 2.0, deadlineMs);
+        const double time = engine->host().playbackTime;
+        const int shown = frameNumber(engine->host().previewImage);
+        QCOMPARE(int(engine->host().endOfMedia), 0);
+        QVERIFY2(qAbs(shown - time * 25) <= 5, qPrintable(QString("picture %1 at %2 s").arg(shown).arg(time)));
     }
 
     // The decoder answers the end of a cut file with an error, not the end of

@@ -33,6 +33,14 @@ numbered="color=c=black:size=64x48:rate=25:duration=4,format=yuv420p,geq=lum='2*
 ff -f lavfi -i "$numbered" -f lavfi -i "$tone" -c:v ffv1 -c:a pcm_s16le frame_numbers.mkv
 ff -i frame_numbers.mkv -c:v mpeg2video -g 1 -q:v 1 -c:a mp2 -f mpegts frame_numbers.ts
 ff -i frame_numbers.mkv -c copy -output_ts_offset 10 frame_numbers_from_10s.mkv
+# H.264 with a key picture only at the start, as most cameras write within a few seconds.
+ff -f lavfi -i "$numbered" -f lavfi -i "$tone" -c:v libx264 -preset ultrafast -qp 0 -g 250 -pix_fmt yuv420p -c:a aac frame_numbers_one_key.mp4
+# A recording whose sound starts two seconds after its pictures.
+ff -f lavfi -i "$numbered" -itsoffset 2 -f lavfi -i "sine=duration=2" -c:v ffv1 -c:a pcm_s16le frame_numbers_sound_from_2s.mkv
+# And one whose sound misses its second second.
+ff -f lavfi -i "$numbered" -f lavfi -i "$tone" -af "aselect='not(between(t,1,2))'" -c:v ffv1 -c:a pcm_s16le frame_numbers_sound_gap.mkv
+# A recording whose sound stops after its first second while its pictures go on.
+ff -f lavfi -i "$numbered" -f lavfi -i "sine=duration=1" -c:v ffv1 -c:a pcm_s16le frame_numbers_sound_1s.mkv
 ff -f lavfi -i "testsrc=size=320x240:rate=30:duration=2" -f lavfi -i "sine=duration=2" -ac 6 -c:v libx264 -preset ultrafast -pix_fmt yuv420p10le -c:a aac -shortest tenbit_51.mp4
 # Pictures turned by their display matrix (the mov muxer's "rotate" flag),
 # each showing upright a white mark in its top-left corner; 270 is the -90 of
