@@ -14,7 +14,8 @@ media="$build/test-media"
 "$root/tests/support/make-media.sh" "$media"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TEST_MEDIA_DIR="$media"
 # The system's libraries are not instrumented: reports must come from our code.
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/scripts/tsan-suppressions.txt"
+# Some tests make their fixture with ffmpeg once the engine's threads exist.
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$root/scripts/tsan-suppressions.txt"
 for test in "${tests[@]}"; do
     HOME="$build/test-home/$test" "$build/tests/$test"
 done
