@@ -64,10 +64,16 @@ void releaseShownSlot(PlayerState &state)
     state.pictureCond.notify_all();
 }
 
-// The playback's first picture waits for the sound to reach it (the sound
-// starts a little after the pictures), at most this long past its time, so
-// that a stalled sound cannot hold the pictures up. After a seek the picture
-// is shown at once: the user waits for it.
+// The queued picture 'place' places after the one due next; under pictureMutex.
+PictureSlot &queuedPicture(PlayerState &state, int place)
+{
+    return state.pictureSlots[size_t((state.pictureReadIndex + place) % pictureSlotCount)];
+}
+
+// The playback's first picture waits for the sound to start (the sound waits
+// for the decoder's lead of pictures), then for the sound to reach it, at most
+// this long past the sound's start, so that a stalled sound cannot hold the
+// pictures up. After a seek the picture is shown at once: the user waits for it.
 constexpr double soundLeadLimit = 0.01;
 constexpr double longestWaitForSound = 0.25;
 
@@ -78,21 +84,30 @@ bool firstPicture(const PlayerState &state)
 
 bool waitsForSound(PlayerState &state, double pts, double target, double now)
 {
-    if (!firstPicture(state) || !state.hasAudio || now - target > longestWaitForSound)
+    if (!firstPicture(state) || !state.hasAudio)
+        return false;
+    const int64_t soundStart = state.soundStartedAt;
+    if (soundStart == 0)
+        return now - target < longestWaitForPictures + longestWaitForSound;
+    if (now - soundStart / 1000000.0 > longestWaitForSound)
         return false;
     return pts - audioClock(state) > soundLeadLimit;
 }
 
-// The pictures after a first one that waited for the sound move on by its wait.
-void moveScheduleOn(PlayerState &state, double wait)
+// The first picture, held for the sound, is shown at 'now': the pictures
+// queued behind it, decoded meanwhile at the decoder's own pace, are due by
+// their stamps from it on, and so is the schedule.
+void scheduleFromFirstPicture(PlayerState &state, double firstPts, double now)
 {
     {
         const std::lock_guard<std::mutex> locker(state.pictureMutex);
-        for (PictureSlot &slot : state.pictureSlots)
-            slot.targetClock += wait;
+        for (int place = 0; place < state.pictureCount; ++place) {
+            PictureSlot &slot = queuedPicture(state, place);
+            slot.targetClock = now + slot.pts - firstPts;
+        }
     }
     const std::lock_guard<std::mutex> locker(state.clockMutex);
-    state.clock.schedule.frameTimer += wait;
+    state.clock.schedule.frameTimer = now + state.clock.schedule.lastFramePts - firstPts;
 }
 
 PictureSuccessor successorOf(PlayerState &state, int serial)
@@ -134,10 +149,10 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             count = state.pictureCount;
             if (count == 0)
                 return false;
-            slot = &state.pictureSlots[size_t(state.pictureReadIndex)];
+            slot = &queuedPicture(state, 0);
             target = slot->targetClock;
             serial = slot->serial;
-            nextTarget = count > 1 ? state.pictureSlots[size_t((state.pictureReadIndex + 1) % pictureSlotCount)].targetClock : 0;
+            nextTarget = count > 1 ? queuedPicture(state, 1).targetClock : 0;
         }
         const double now = wallSeconds();
         if (now < target || waitsForSound(state, slot->pts, target, now)) {
@@ -145,11 +160,11 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             return false;
         }
         if (firstPicture(state) && state.hasAudio && now > target) {
-            const double wait = now - target;
-            moveScheduleOn(state, wait);
-            target += wait;
+            scheduleFromFirstPicture(state, slot->pts, now);
+            target = now;
+            const std::lock_guard<std::mutex> locker(state.pictureMutex);
             if (count > 1)
-                nextTarget += wait;
+                nextTarget = queuedPicture(state, 1).targetClock;
         }
         markDisplayed(state, *slot, now);
         if (count <= 1) {
@@ -361,6 +376,8 @@ bool presentPicture(PlayerState &state, PictureSlot *slot)
     if (state.role == PreviewRole::Main) {
         std::swap(host.previewImage, slot->image);
         std::swap(state.shownFrame, slot->frame);
+        // Back to the decoder's buffers: a queued slot holds no picture it does not show.
+        av_frame_unref(slot->frame);
     } else {
         std::swap(host.sourceImage, slot->image);
         std::swap(host.adjustedImage, slot->adjusted);
