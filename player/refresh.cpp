@@ -72,8 +72,10 @@ PictureSlot &queuedPicture(PlayerState &state, int place)
 
 // The playback's first picture waits for the sound to start (the sound waits
 // for the decoder's lead of pictures), then for the sound to reach it, at most
-// this long past the sound's start, so that a stalled sound cannot hold the
-// pictures up. After a seek the picture is shown at once: the user waits for it.
+// this long past the sound's start; each picture of the lead then waits for
+// the sound to reach it, at most this long past its time, so that a stalled
+// sound cannot hold the pictures up. After a seek the picture is shown at
+// once: the user waits for it.
 constexpr double soundLeadLimit = 0.01;
 constexpr double longestWaitForSound = 0.25;
 
@@ -82,22 +84,30 @@ bool firstPicture(const PlayerState &state)
     return state.shownPictureSerial < 0;
 }
 
-bool waitsForSound(PlayerState &state, double pts, double target, double now)
+// A picture of the playback's start: the first one, or one of the lead
+// decoded with it (more than a playing queue holds), unless a seek has left
+// it behind.
+bool startPicture(PlayerState &state, int count, int serial)
 {
-    if (!firstPicture(state) || !state.hasAudio)
-        return false;
-    const int64_t soundStart = state.soundStartedAt;
-    if (soundStart == 0)
-        return now - target < longestWaitForPictures + longestWaitForSound;
-    if (now - soundStart / 1000000.0 > longestWaitForSound)
-        return false;
-    return pts - audioClock(state) > soundLeadLimit;
+    return state.hasAudio && serial == state.seekSerial && (firstPicture(state) || count > pictureQueueDepth);
 }
 
-// The first picture, held for the sound, is shown at 'now': the pictures
-// queued behind it, decoded meanwhile at the decoder's own pace, are due by
-// their stamps from it on, and so is the schedule.
-void scheduleFromFirstPicture(PlayerState &state, double firstPts, double now)
+bool waitsForSound(PlayerState &state, double pts, double target, double now)
+{
+    double waitingSince = target;
+    if (firstPicture(state)) {
+        const int64_t soundStart = state.soundStartedAt;
+        if (soundStart == 0)
+            return now - target < longestWaitForPictures + longestWaitForSound;
+        waitingSince = soundStart / 1000000.0;
+    }
+    return now - waitingSince <= longestWaitForSound && pts - audioClock(state) > soundLeadLimit;
+}
+
+// A picture of the start, held for the sound, is shown at 'now': the pictures
+// queued behind it, decoded at the decoder's own pace, are due by their
+// stamps from it on, and so is the schedule.
+void scheduleFromStartPicture(PlayerState &state, double firstPts, double now)
 {
     {
         const std::lock_guard<std::mutex> locker(state.pictureMutex);
@@ -155,12 +165,13 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             nextTarget = count > 1 ? queuedPicture(state, 1).targetClock : 0;
         }
         const double now = wallSeconds();
-        if (now < target || waitsForSound(state, slot->pts, target, now)) {
+        const bool start = startPicture(state, count, serial);
+        if (now < target || (start && waitsForSound(state, slot->pts, target, now))) {
             waiting = true;
             return false;
         }
-        if (firstPicture(state) && state.hasAudio && now > target) {
-            scheduleFromFirstPicture(state, slot->pts, now);
+        if (start && now > target) {
+            scheduleFromStartPicture(state, slot->pts, now);
             target = now;
             const std::lock_guard<std::mutex> locker(state.pictureMutex);
             if (count > 1)

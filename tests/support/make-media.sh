@@ -32,6 +32,8 @@ ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=1" -c:v libx264 -preset ul
 numbered="color=c=black:size=64x48:rate=25:duration=4,format=yuv420p,geq=lum='2*N+16':cb=128:cr=128"
 ff -f lavfi -i "$numbered" -f lavfi -i "$tone" -c:v ffv1 -c:a pcm_s16le frame_numbers.mkv
 ff -i frame_numbers.mkv -c:v mpeg2video -g 1 -q:v 1 -c:a mp2 -f mpegts frame_numbers.ts
+# Five pictures with their sound: fewer than a playback's start queues.
+ff -i frame_numbers.mkv -t 0.2 -c copy five_pictures.mkv
 ff -i frame_numbers.mkv -c copy -output_ts_offset 10 frame_numbers_from_10s.mkv
 ff -f lavfi -i "testsrc=size=320x240:rate=30:duration=2" -f lavfi -i "sine=duration=2" -ac 6 -c:v libx264 -preset ultrafast -pix_fmt yuv420p10le -c:a aac -shortest tenbit_51.mp4
 # Pictures turned by their display matrix (the mov muxer's "rotate" flag),
