@@ -159,11 +159,9 @@ int takeDecodedFrame(PlayerState &state)
     return gap + size;
 }
 
-// After the start and after each seek the sound waits (at most this long) for
-// the first picture, which takes the decoder a while: the two start together.
-constexpr int64_t longestWaitForPictures = 1000000; // µs
-
-bool waitingForPictures(PlayerState &state)
+// After the start and after each seek the sound waits for the pictures, which
+// take the decoder a while: the two start together.
+bool picturesAwaited(PlayerState &state)
 {
     // Serials only grow: pictures of a later seek open the way to that seek's flush marker.
     const int serial = state.audioSerial;
@@ -174,7 +172,16 @@ bool waitingForPictures(PlayerState &state)
         state.audioGateSerial = serial;
         state.audioGateSince = now;
     }
-    return now - state.audioGateSince < longestWaitForPictures;
+    return now - state.audioGateSince < longestWaitForPictures * 1000000;
+}
+
+bool waitingForPictures(PlayerState &state)
+{
+    if (picturesAwaited(state))
+        return true;
+    if (state.soundStartedAt == 0 && state.audioSerial >= 0)
+        state.soundStartedAt = wallMicroseconds();
+    return false;
 }
 
 // The decoded sound ends before the stamp of the seek made while paused: it

@@ -246,10 +246,12 @@ bool openInput(PlayerState &state)
     const int audio = chosenStream(context, AVMEDIA_TYPE_AUDIO, video);
     const int subtitle = firstStream(context, AVMEDIA_TYPE_SUBTITLE);
 
-    if (audio >= 0)
-        openStream(state, audio);
+    // The pictures first: the sound, which starts playing as soon as its
+    // stream is open, waits for pictures only once it knows there are some.
     if (video < 0 || openStream(state, video) < 0)
         state.visualisationMode = Spectrum;
+    if (audio >= 0)
+        openStream(state, audio);
     state.refreshThreadHandle = std::thread(refreshTicker, &state);
     if (subtitle >= 0)
         openStream(state, subtitle);

@@ -54,7 +54,16 @@ struct SubtitleSlot {
     AVSubtitle subtitle{};
 };
 
-constexpr int pictureSlotCount = 2;
+// Pictures queued ahead of the one on show while playing. The playback's start
+// queues more before its sound starts: the decoder's first pictures come
+// slowly (its threads start, its buffers are first allocated), and the lead
+// carries the playback over them.
+constexpr int pictureQueueDepth = 2;
+constexpr int startPictureQueueDepth = 8;
+constexpr int pictureSlotCount = startPictureQueueDepth;
+// The sound waits at most this long for the pictures after the start and
+// after each seek.
+constexpr double longestWaitForPictures = 2.0; // s
 constexpr int subtitleSlotCapacity = 4;
 
 // The video and sound clocks, kept together under one lock.
@@ -132,6 +141,8 @@ struct PlayerState {
     std::atomic<int> audioDrainedSerial{-1};
     int audioGateSerial = -1;   // the seek serial the sound last waited for pictures at
     int64_t audioGateSince = 0; // µs
+    // When the sound first started, past its wait for the pictures (µs; 0: not yet).
+    std::atomic<int64_t> soundStartedAt{0};
     SwrContext *audioConverter = nullptr;
     int audioSourceFormat = -1; // what the converter was made for
     AVChannelLayout audioSourceLayout{};
@@ -178,7 +189,8 @@ struct PlayerState {
     PacketFifo videoQueue;
     double frameDuration = 0; // seconds between two pictures by the stream's rate
     std::atomic<int> videoDrainedSerial{-1};
-    // The seek serial of the last decoded picture: the sound starts with the pictures.
+    // The seek serial whose pictures are ready for the sound to start: after a
+    // seek its first picture, at the playback's start a full queue.
     std::atomic<int> videoPrimedSerial{-1};
     std::array<PictureSlot, pictureSlotCount> pictureSlots;
     int pictureCount = 0;

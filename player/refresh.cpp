@@ -64,10 +64,18 @@ void releaseShownSlot(PlayerState &state)
     state.pictureCond.notify_all();
 }
 
-// The playback's first picture waits for the sound to reach it (the sound
-// starts a little after the pictures), at most this long past its time, so
-// that a stalled sound cannot hold the pictures up. After a seek the picture
-// is shown at once: the user waits for it.
+// The queued picture 'place' places after the one due next; under pictureMutex.
+PictureSlot &queuedPicture(PlayerState &state, int place)
+{
+    return state.pictureSlots[size_t((state.pictureReadIndex + place) % pictureSlotCount)];
+}
+
+// The playback's first picture waits for the sound to start (the sound waits
+// for the decoder's lead of pictures), then for the sound to reach it, at most
+// this long past the sound's start; each picture of the lead then waits for
+// the sound to reach it, at most this long past its time, so that a stalled
+// sound cannot hold the pictures up. After a seek the picture is shown at
+// once: the user waits for it.
 constexpr double soundLeadLimit = 0.01;
 constexpr double longestWaitForSound = 0.25;
 
@@ -76,23 +84,40 @@ bool firstPicture(const PlayerState &state)
     return state.shownPictureSerial < 0;
 }
 
-bool waitsForSound(PlayerState &state, double pts, double target, double now)
+// A picture of the playback's start: the first one, or one of the lead
+// decoded with it (more than a playing queue holds), unless a seek has left
+// it behind.
+bool startPicture(PlayerState &state, int count, int serial)
 {
-    if (!firstPicture(state) || !state.hasAudio || now - target > longestWaitForSound)
-        return false;
-    return pts - audioClock(state) > soundLeadLimit;
+    return state.hasAudio && serial == state.seekSerial && (firstPicture(state) || count > pictureQueueDepth);
 }
 
-// The pictures after a first one that waited for the sound move on by its wait.
-void moveScheduleOn(PlayerState &state, double wait)
+bool waitsForSound(PlayerState &state, double pts, double target, double now)
+{
+    double waitingSince = target;
+    if (firstPicture(state)) {
+        const int64_t soundStart = state.soundStartedAt;
+        if (soundStart == 0)
+            return now - target < longestWaitForPictures + longestWaitForSound;
+        waitingSince = soundStart / 1000000.0;
+    }
+    return now - waitingSince <= longestWaitForSound && pts - audioClock(state) > soundLeadLimit;
+}
+
+// A picture of the start, held for the sound, is shown at 'now': the pictures
+// queued behind it, decoded at the decoder's own pace, are due by their
+// stamps from it on, and so is the schedule.
+void scheduleFromStartPicture(PlayerState &state, double firstPts, double now)
 {
     {
         const std::lock_guard<std::mutex> locker(state.pictureMutex);
-        for (PictureSlot &slot : state.pictureSlots)
-            slot.targetClock += wait;
+        for (int place = 0; place < state.pictureCount; ++place) {
+            PictureSlot &slot = queuedPicture(state, place);
+            slot.targetClock = now + slot.pts - firstPts;
+        }
     }
     const std::lock_guard<std::mutex> locker(state.clockMutex);
-    state.clock.schedule.frameTimer += wait;
+    state.clock.schedule.frameTimer = now + state.clock.schedule.lastFramePts - firstPts;
 }
 
 PictureSuccessor successorOf(PlayerState &state, int serial)
@@ -134,22 +159,23 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             count = state.pictureCount;
             if (count == 0)
                 return false;
-            slot = &state.pictureSlots[size_t(state.pictureReadIndex)];
+            slot = &queuedPicture(state, 0);
             target = slot->targetClock;
             serial = slot->serial;
-            nextTarget = count > 1 ? state.pictureSlots[size_t((state.pictureReadIndex + 1) % pictureSlotCount)].targetClock : 0;
+            nextTarget = count > 1 ? queuedPicture(state, 1).targetClock : 0;
         }
         const double now = wallSeconds();
-        if (now < target || waitsForSound(state, slot->pts, target, now)) {
+        const bool start = startPicture(state, count, serial);
+        if (now < target || (start && waitsForSound(state, slot->pts, target, now))) {
             waiting = true;
             return false;
         }
-        if (firstPicture(state) && state.hasAudio && now > target) {
-            const double wait = now - target;
-            moveScheduleOn(state, wait);
-            target += wait;
+        if (start && now > target) {
+            scheduleFromStartPicture(state, slot->pts, now);
+            target = now;
+            const std::lock_guard<std::mutex> locker(state.pictureMutex);
             if (count > 1)
-                nextTarget += wait;
+                nextTarget = queuedPicture(state, 1).targetClock;
         }
         markDisplayed(state, *slot, now);
         if (count <= 1) {
@@ -380,6 +406,8 @@ bool presentPicture(PlayerState &state, PictureSlot *slot)
     if (state.role == PreviewRole::Main) {
         std::swap(host.previewImage, slot->image);
         std::swap(state.shownFrame, slot->frame);
+        // Back to the decoder's buffers: a queued slot holds no picture it does not show.
+        av_frame_unref(slot->frame);
     } else {
         std::swap(host.sourceImage, slot->image);
         std::swap(host.adjustedImage, slot->adjusted);

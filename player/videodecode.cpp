@@ -72,14 +72,38 @@ bool skipPicture(PlayerState &state)
     return false;
 }
 
+// Until its first picture is shown, a playback queues a lead of pictures for
+// its sound to start with (a playback without sound needs none).
+bool buildsStartLead(PlayerState &state)
+{
+    return state.hasAudio && state.shownPictureSerial < 0;
+}
+
+int queueDepth(PlayerState &state)
+{
+    const bool leadReady = state.videoPrimedSerial == state.seekSerial;
+    return buildsStartLead(state) && !leadReady ? startPictureQueueDepth : pictureQueueDepth;
+}
+
+// The sound may start with the pictures decoded so far: after a seek the
+// first one is enough, the start waits for its lead.
+bool primed(PlayerState &state)
+{
+    if (!buildsStartLead(state))
+        return true;
+    const std::lock_guard<std::mutex> locker(state.pictureMutex);
+    return state.pictureCount >= startPictureQueueDepth;
+}
+
 // Waits for a free slot; false when the playback is aborted meanwhile.
 bool waitForFreeSlot(PlayerState &state)
 {
+    const int depth = queueDepth(state);
     std::unique_lock<std::mutex> locker(state.pictureMutex);
-    if (state.pictureCount >= pictureSlotCount && !state.refreshPending)
+    if (state.pictureCount >= depth && !state.refreshPending)
         state.frameSkipFactor = std::max(0.95, state.frameSkipFactor * 0.95);
     state.pictureCond.wait(locker, [&] {
-        return state.pictureCount < pictureSlotCount || packetFifoAborted(state.videoQueue);
+        return state.pictureCount < depth || packetFifoAborted(state.videoQueue);
     });
     return !packetFifoAborted(state.videoQueue);
 }
@@ -262,7 +286,8 @@ void videoDecodeThread(PlayerState *statePointer)
             const int received = avcodec_receive_frame(state.videoDecoder, frame);
             if (received == 0) {
                 const bool goOn = queuePicture(state, frame, serial, skipped);
-                state.videoPrimedSerial = serial;
+                if (primed(state))
+                    state.videoPrimedSerial = serial;
                 av_frame_unref(frame);
                 if (!goOn)
                     break;

@@ -350,6 +350,16 @@ private slots:
         QVERIFY2(qAbs(shown - time * 25) <= 5, qPrintable(QString("picture %1 at %2 s").arg(shown).arg(time)));
     }
 
+    // The sound waits for the pictures the start queues ahead of it: a clip
+    // with fewer pictures plays them all and ends.
+    void aClipShorterThanTheStartQueuePlaysAndEnds()
+    {
+        startMain(mediaPath("five_pictures.mkv"));
+        QTRY_COMPARE_WITH_TIMEOUT(int(engine->host().endOfMedia), 1, deadlineMs);
+        QCOMPARE(frameNumber(engine->host().previewImage), 4);
+        QVERIFY(engine->host().playbackTime > 0.15);
+    }
+
     // The decoder answers the end of a cut file with an error, not the end of
     // the stream; the playback ends all the same and can be rewound.
     void aFileCutShortEndsAndRewinds()
