@@ -173,6 +173,23 @@ bool renderTurnedImage(const AVFrame *frame, const AVFrame *source, PictureConve
     return scaleInto(frame, source, converter, image.bits(), int(image.bytesPerLine()), stored, adjust);
 }
 
+// Paints 'image' black around 'place', row by row: black RGB888 pixels are zero bytes.
+void blackenAround(QImage &image, const QRect &place)
+{
+    const qsizetype rowBytes = image.width() * 3;
+    const qsizetype leftBytes = qsizetype(place.left()) * 3;
+    const qsizetype rightStart = qsizetype(place.right() + 1) * 3;
+    for (int row = 0; row < image.height(); ++row) {
+        uchar *line = image.scanLine(row);
+        if (row < place.top() || row > place.bottom()) {
+            std::memset(line, 0, size_t(rowBytes));
+            continue;
+        }
+        std::memset(line, 0, size_t(leftBytes));
+        std::memset(line + rightStart, 0, size_t(rowBytes - rightStart));
+    }
+}
+
 } // namespace
 
 QSize dialogPictureSize(const QSize &source, const QSize &area)
@@ -200,8 +217,7 @@ bool renderShownImage(const AVFrame *frame, const PictureShape &shape, const QSi
     const QRect place = letterboxInArea(canvas, shown);
     if (!prepareImage(image, canvas))
         return false;
-    if (place != image.rect())
-        image.fill(Qt::black);
+    blackenAround(image, place);
     const QSize stored = turnedSize(place.size(), shape.rotation);
     const AVFrame *source = converter.reduction.reduced(frame, stored);
     if (!shape.rotation) {

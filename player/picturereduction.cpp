@@ -9,6 +9,10 @@
 #include <type_traits>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 extern "C" {
 #include <libavutil/frame.h>
 #include <libavutil/pixdesc.h>
@@ -17,6 +21,11 @@ extern "C" {
 namespace {
 
 constexpr int weightBits = 8;
+// The column means between the two passes: samples of any depth as 15-bit
+// values, which the pass along a row multiplies as signed 16-bit numbers.
+constexpr int columnBits = 15;
+// The taps of one target sample are stored in blocks of this many.
+constexpr int tapBlock = 8;
 
 // The taps for reducing 'sourceLength' samples to 'targetLength', each target
 // sample covering 'ratio' source samples.
@@ -27,8 +36,9 @@ AreaTaps areaTaps(int sourceLength, int targetLength, double ratio)
     taps.targetLength = targetLength;
     taps.ratio = ratio;
     taps.count = std::min(sourceLength, int(std::ceil(ratio)) + 1);
+    taps.stride = (taps.count + tapBlock - 1) / tapBlock * tapBlock;
     taps.first.resize(size_t(targetLength));
-    taps.weights.assign(size_t(targetLength) * size_t(taps.count), 0);
+    taps.weights.assign(size_t(targetLength) * size_t(taps.stride), 0);
     constexpr int whole = 1 << weightBits;
     for (int index = 0; index < targetLength; ++index) {
         // The last chroma sample of an odd length may reach past the source: it
@@ -38,13 +48,14 @@ AreaTaps areaTaps(int sourceLength, int targetLength, double ratio)
         const int first = std::min(int(start), sourceLength - taps.count);
         const int last = std::min(sourceLength, int(std::ceil(end)));
         taps.first[size_t(index)] = first;
+        uint16_t *weights = &taps.weights[size_t(index) * size_t(taps.stride)];
         // Rounded as running totals, so that the weights add up to the whole exactly.
         double covered = 0;
         int given = 0;
         for (int sample = int(start); sample < last; ++sample) {
             covered += (std::min(end, sample + 1.0) - std::max(start, double(sample))) / (end - start);
             const int upTo = std::min(int(std::lround(covered * whole)), whole);
-            taps.weights[size_t(sample - first) * size_t(targetLength) + size_t(index)] = uint16_t(upTo - given);
+            weights[sample - first] = uint16_t(upTo - given);
             given = upTo;
         }
     }
@@ -60,8 +71,7 @@ const AreaTaps &keptTaps(AreaTaps &kept, int sourceLength, int targetLength, dou
 }
 
 // The type of the sums down a column: weights adding up to 1 << weightBits
-// keep the sums of 8-bit samples within 16 bits and those of wider ones within
-// 24; the sums across a row of them, within 32.
+// keep the sums of 8-bit samples within 16 bits and those of wider ones within 24.
 template <typename Sample>
 using ColumnSum = std::conditional_t<sizeof(Sample) == 1, uint16_t, uint32_t>;
 
@@ -79,46 +89,116 @@ struct TargetPlane {
     int height;
 };
 
+// Averages the source rows of target row 'y' down each column into 'sums',
+// then into 'columns' as 15-bit means.
+template <typename Sample>
+void averageDown(const SourcePlane &source, const AreaTaps &down, int y, int depth, ColumnSum<Sample> *sums,
+                 int16_t *columns)
+{
+    using Sum = ColumnSum<Sample>;
+    const uint16_t *weights = &down.weights[size_t(y) * size_t(down.stride)];
+    bool started = false;
+    for (int tap = 0; tap < down.count; ++tap) {
+        const uint16_t weight = weights[tap];
+        if (weight == 0)
+            continue;
+        const auto *line = reinterpret_cast<const Sample *>(
+            source.data + ptrdiff_t(down.first[size_t(y)] + tap) * source.stride);
+        // Products of two 16-bit numbers, which SSE2 multiplies eight at a time.
+        if (started)
+            for (int x = 0; x < source.width; ++x)
+                sums[x] = Sum(sums[x] + Sum(weight) * Sum(uint16_t(line[x])));
+        else
+            for (int x = 0; x < source.width; ++x)
+                sums[x] = Sum(Sum(weight) * Sum(uint16_t(line[x])));
+        started = true;
+    }
+    const int shift = weightBits + depth - columnBits;
+    for (int x = 0; x < source.width; ++x)
+        columns[x] = int16_t(sums[x] >> shift);
+}
+
+// A weighted sum of 15-bit means as an 8-bit sample, rounded.
+uint8_t roundedSample(int32_t sum)
+{
+    constexpr int shift = weightBits + columnBits - 8;
+    return uint8_t(std::min((sum + (1 << (shift - 1))) >> shift, 255));
+}
+
+// Target sample 'x' of a row, averaged across 'columns'.
+uint8_t averagedAcross(const int16_t *columns, const AreaTaps &across, int x)
+{
+    const int16_t *in = columns + across.first[size_t(x)];
+    const uint16_t *weights = &across.weights[size_t(x) * size_t(across.stride)];
+    int32_t sum = 0;
+    for (int tap = 0; tap < across.count; ++tap)
+        sum += int32_t(weights[tap]) * in[tap];
+    return roundedSample(sum);
+}
+
+#ifdef __SSE2__
+// The weighted sums of target samples 'x' to 'x' + 3: each multiplies its
+// blocks of taps with the columns from its first one, adding pairs of
+// products into four partial sums, which are then added up across.
+__m128i sumsAcrossFour(const int16_t *columns, const AreaTaps &across, int x)
+{
+    __m128i partial[4];
+    for (int index = 0; index < 4; ++index) {
+        const int16_t *in = columns + across.first[size_t(x + index)];
+        const uint16_t *weights = &across.weights[size_t(x + index) * size_t(across.stride)];
+        __m128i sum = _mm_setzero_si128();
+        for (int tap = 0; tap < across.stride; tap += tapBlock)
+            sum = _mm_add_epi32(sum, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + tap)),
+                                                    _mm_loadu_si128(reinterpret_cast<const __m128i *>(weights + tap))));
+        partial[index] = sum;
+    }
+    const __m128i firstTwo = _mm_add_epi32(_mm_unpacklo_epi32(partial[0], partial[1]),
+                                           _mm_unpackhi_epi32(partial[0], partial[1]));
+    const __m128i lastTwo = _mm_add_epi32(_mm_unpacklo_epi32(partial[2], partial[3]),
+                                          _mm_unpackhi_epi32(partial[2], partial[3]));
+    return _mm_add_epi32(_mm_unpacklo_epi64(firstTwo, lastTwo), _mm_unpackhi_epi64(firstTwo, lastTwo));
+}
+
+// Target samples eight at a time; returns where the rest of the row starts.
+int averageAcrossInEights(const int16_t *columns, const AreaTaps &across, uint8_t *out, int width)
+{
+    constexpr int shift = weightBits + columnBits - 8;
+    const __m128i half = _mm_set1_epi32(1 << (shift - 1));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m128i low = _mm_srai_epi32(_mm_add_epi32(sumsAcrossFour(columns, across, x), half), shift);
+        const __m128i high = _mm_srai_epi32(_mm_add_epi32(sumsAcrossFour(columns, across, x + 4), half), shift);
+        const __m128i words = _mm_packs_epi32(low, high);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(words, words));
+    }
+    return x;
+}
+#else
+int averageAcrossInEights(const int16_t *, const AreaTaps &, uint8_t *, int)
+{
+    return 0;
+}
+#endif
+
+// Averages 'columns' across into the 8-bit row 'out' of 'width' samples.
+void averageAcross(const int16_t *columns, const AreaTaps &across, uint8_t *out, int width)
+{
+    for (int x = averageAcrossInEights(columns, across, out, width); x < width; ++x)
+        out[x] = averagedAcross(columns, across, x);
+}
+
 // Averages 'source' of 'depth' bits down into 'target', first down each column
-// into one row of sums, then across it, in integers the compiler can run
-// several samples at a time through.
+// into one row of means, then across it.
 template <typename Sample>
 void reducePlane(const SourcePlane &source, const TargetPlane &target, const AreaTaps &across, const AreaTaps &down,
                  int depth)
 {
-    using Sum = ColumnSum<Sample>;
-    std::vector<Sum> sums(size_t(source.width));
-    std::vector<uint32_t> rowSums(size_t(target.width));
-    Sum *column = sums.data();
-    uint32_t *row = rowSums.data();
-    const int shift = 2 * weightBits + depth - 8;
+    std::vector<ColumnSum<Sample>> sums(size_t(source.width));
+    // Room for a whole block of taps from the last first tap on, read as nothing.
+    std::vector<int16_t> columns(size_t(source.width + across.stride), 0);
     for (int y = 0; y < target.height; ++y) {
-        bool started = false;
-        for (int tap = 0; tap < down.count; ++tap) {
-            const Sum weight = down.weights[size_t(tap) * size_t(target.height) + size_t(y)];
-            if (weight == 0)
-                continue;
-            const auto *line = reinterpret_cast<const Sample *>(
-                source.data + ptrdiff_t(down.first[size_t(y)] + tap) * source.stride);
-            if (started)
-                for (int x = 0; x < source.width; ++x)
-                    column[x] = Sum(column[x] + weight * Sum(line[x]));
-            else
-                for (int x = 0; x < source.width; ++x)
-                    column[x] = Sum(weight * Sum(line[x]));
-            started = true;
-        }
-        // Tap by tap along the whole row: long loops of independent sums.
-        std::fill(rowSums.begin(), rowSums.end(), 0);
-        for (int tap = 0; tap < across.count; ++tap) {
-            const uint16_t *weights = &across.weights[size_t(tap) * size_t(target.width)];
-            const Sum *in = column + tap;
-            for (int x = 0; x < target.width; ++x)
-                row[x] += weights[x] * uint32_t(in[across.first[size_t(x)]]);
-        }
-        uint8_t *out = target.data + ptrdiff_t(y) * target.stride;
-        for (int x = 0; x < target.width; ++x)
-            out[x] = uint8_t(std::min((row[x] >> shift) + ((row[x] >> (shift - 1)) & 1), 255u));
+        averageDown<Sample>(source, down, y, depth, sums.data(), columns.data());
+        averageAcross(columns.data(), across, target.data + ptrdiff_t(y) * target.stride, target.width);
     }
 }
 

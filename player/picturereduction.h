@@ -23,8 +23,9 @@ struct AreaTaps {
     int targetLength = 0;
     double ratio = 0;              // source samples a target sample covers
     int count = 0;                 // source samples read for each target sample
+    int stride = 0;                // weights stored for each: 'count', rounded up to whole blocks
     std::vector<int> first;        // the first of them
-    // A row of 'targetLength' weights for each of the 'count' taps in turn.
+    // 'stride' weights for each target sample in turn, those past 'count' none.
     std::vector<uint16_t> weights;
 };
 

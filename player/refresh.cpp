@@ -236,6 +236,34 @@ bool soughtPictureOwed(PlayerState &state)
     return !state.hasVideo || state.videoDrainedSerial != state.seekSerial || queuedPictures(state) > 0;
 }
 
+// How long the ticker rests before its next refresh: until the next queued
+// picture is due, at most a publication interval. While no picture is
+// queued, or the due one is held (waiting for the sound or for the next
+// picture), it polls.
+std::chrono::microseconds tickerRest(PlayerState &state)
+{
+    constexpr std::chrono::microseconds poll(5000);
+    double target;
+    {
+        const std::lock_guard<std::mutex> locker(state.pictureMutex);
+        if (state.pictureCount == 0)
+            return poll;
+        target = state.pictureSlots[size_t(state.pictureReadIndex)].targetClock;
+    }
+    const auto untilDue = int64_t((target - wallSeconds()) * 1000000);
+    if (untilDue <= 0)
+        return poll;
+    return std::chrono::microseconds(std::min(untilDue, publicationInterval));
+}
+
+// Rests 'rest' long, or until the playback is woken (a pause, a seek, the abort).
+void restTicker(PlayerState &state, std::chrono::microseconds rest)
+{
+    std::unique_lock<std::mutex> locker(state.restMutex);
+    if (!state.abortRequest)
+        state.restCond.wait_for(locker, rest);
+}
+
 } // namespace
 
 double wallSeconds()
@@ -355,7 +383,7 @@ void refreshTicker(PlayerState *statePointer)
         if (!state.refreshPending.exchange(true))
             postRefresh(state);
         const bool drawsSound = state.hasAudio && state.visualisationMode != NoVisualisation;
-        std::this_thread::sleep_for(std::chrono::milliseconds(drawsSound ? 20 : 5));
+        restTicker(state, drawsSound ? std::chrono::microseconds(20000) : tickerRest(state));
         if (state.paused && !soughtPictureOwed(state)) {
             if (!state.refreshPending.exchange(true))
                 postRefresh(state);

@@ -26,9 +26,14 @@ void flushPictures(PlayerState &state)
 {
     avcodec_flush_buffers(state.videoDecoder);
     {
-        std::unique_lock<std::mutex> locker(state.pictureMutex);
+        const std::lock_guard<std::mutex> locker(state.pictureMutex);
         for (PictureSlot &slot : state.pictureSlots)
             slot.targetClock = 0;
+    }
+    // The refresh ticker may rest until the first of them was due.
+    wakePlayback(state);
+    {
+        std::unique_lock<std::mutex> locker(state.pictureMutex);
         state.pictureCond.wait(locker, [&] {
             return state.pictureCount == 0 || packetFifoAborted(state.videoQueue);
         });

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 extern "C" {
@@ -115,6 +117,75 @@ struct CheckerFrame {
             row[x] = uint8_t(value);
     }
     static constexpr int chroma = 100;
+    AVFrame *frame = av_frame_alloc();
+};
+
+// The stretch of source samples a target sample covers along one direction,
+// as a mean over an area counts them: the last one of an odd chroma length
+// may reach past the source, and keeps a stretch of one sample at its end.
+struct AreaSpan {
+    AreaSpan(int length, double ratio) : length(length), ratio(ratio) {}
+    double start(int index) const { return std::min(index * ratio, end(index) - 1); }
+    double end(int index) const { return std::min((index + 1) * ratio, double(length)); }
+    // How much of source sample 'sample' lies in the stretch of target sample 'index'.
+    double share(int index, int sample) const
+    {
+        return std::max(0.0, std::min(end(index), sample + 1.0) - std::max(start(index), double(sample)));
+    }
+    int length;
+    double ratio;
+};
+
+// A picture of samples that change from one to the next without a pattern, so
+// that a sample taken from the wrong place or weighed wrongly shows.
+struct NoiseFrame {
+    NoiseFrame(const QSize &size, AVPixelFormat format)
+    {
+        frame->format = format;
+        frame->width = size.width();
+        frame->height = size.height();
+        av_frame_get_buffer(frame, 0);
+        layout = av_pix_fmt_desc_get(format);
+        uint32_t seed = 12345;
+        for (int plane = 0; plane < 3; ++plane)
+            for (int y = 0; y < planeHeight(plane); ++y)
+                for (int x = 0; x < planeWidth(plane); ++x) {
+                    seed = seed * 1664525 + 1013904223;
+                    setSample(plane, x, y, int(seed >> (32 - layout->comp[0].depth)));
+                }
+    }
+    ~NoiseFrame() { av_frame_free(&frame); }
+    int planeWidth(int plane) const { return AV_CEIL_RSHIFT(frame->width, plane ? layout->log2_chroma_w : 0); }
+    int planeHeight(int plane) const { return AV_CEIL_RSHIFT(frame->height, plane ? layout->log2_chroma_h : 0); }
+    bool wide() const { return layout->comp[0].depth > 8; }
+    void setSample(int plane, int x, int y, int value)
+    {
+        uint8_t *row = frame->data[plane] + y * frame->linesize[plane];
+        if (wide())
+            reinterpret_cast<uint16_t *>(row)[x] = uint16_t(value);
+        else
+            row[x] = uint8_t(value);
+    }
+    int sample(int plane, int x, int y) const
+    {
+        const uint8_t *row = frame->data[plane] + y * frame->linesize[plane];
+        return wide() ? reinterpret_cast<const uint16_t *>(row)[x] : row[x];
+    }
+    // The mean of the area target sample 'x', 'y' covers, on the 8-bit scale.
+    double areaMean(int plane, const AreaSpan &across, int x, const AreaSpan &down, int y) const
+    {
+        double sum = 0;
+        double weight = 0;
+        for (int row = int(down.start(y)); row < std::min(down.length, int(std::ceil(down.end(y)))); ++row)
+            for (int column = int(across.start(x)); column < std::min(across.length, int(std::ceil(across.end(x))));
+                 ++column) {
+                const double share = down.share(y, row) * across.share(x, column);
+                sum += share * sample(plane, column, row);
+                weight += share;
+            }
+        return sum / weight / (1 << (layout->comp[0].depth - 8));
+    }
+    const AVPixFmtDescriptor *layout;
     AVFrame *frame = av_frame_alloc();
 };
 
@@ -292,6 +363,51 @@ private slots:
                         QCOMPARE(int(row[x]), CheckerFrame::chroma);
                     else
                         QVERIFY2(std::abs(row[x] - 126) <= 12, qPrintable(QString("luma %1 at %2, %3").arg(row[x]).arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    // Every reduced sample is the mean of the source area it covers, within a
+    // level and a half (the weights are whole 256ths, and noise of the full
+    // range shows each rounding): rows of any length (whole groups of eight
+    // samples and the rest), stretches of more than eight samples, 8 and 10 bits.
+    void reductionMatchesTheAreaMean_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("1080p") << int(AV_PIX_FMT_YUV420P) << QSize(1920, 1080) << QSize(395, 222);
+        QTest::newRow("2160p 10-bit: stretches of ten samples") << int(AV_PIX_FMT_YUV420P10LE) << QSize(3840, 2160)
+                                                               << QSize(395, 222);
+        QTest::newRow("rows shorter than eight") << int(AV_PIX_FMT_YUV420P) << QSize(70, 50) << QSize(7, 5);
+        QTest::newRow("rows of exactly eight") << int(AV_PIX_FMT_YUV444P10LE) << QSize(64, 64) << QSize(8, 8);
+        QTest::newRow("odd sizes, stretches of thirty") << int(AV_PIX_FMT_YUV420P) << QSize(1001, 333) << QSize(33, 11);
+    }
+    void reductionMatchesTheAreaMean()
+    {
+        QFETCH(int, format);
+        QFETCH(QSize, stored);
+        QFETCH(QSize, shown);
+        const NoiseFrame source(stored, AVPixelFormat(format));
+        PictureReduction reduction;
+        const AVFrame *reduced = reduction.reduced(source.frame, shown);
+        QVERIFY(reduced != source.frame);
+        const AVPixFmtDescriptor *layout = av_pix_fmt_desc_get(AVPixelFormat(format));
+        const double ratioAcross = double(stored.width()) / shown.width();
+        const double ratioDown = double(stored.height()) / shown.height();
+        for (int plane = 0; plane < 3; ++plane) {
+            const int shiftAcross = plane ? layout->log2_chroma_w : 0;
+            const int shiftDown = plane ? layout->log2_chroma_h : 0;
+            const AreaSpan across(AV_CEIL_RSHIFT(stored.width(), shiftAcross), ratioAcross);
+            const AreaSpan down(AV_CEIL_RSHIFT(stored.height(), shiftDown), ratioDown);
+            for (int y = 0; y < AV_CEIL_RSHIFT(shown.height(), shiftDown); ++y) {
+                const uint8_t *row = reduced->data[plane] + y * reduced->linesize[plane];
+                for (int x = 0; x < AV_CEIL_RSHIFT(shown.width(), shiftAcross); ++x) {
+                    const double mean = source.areaMean(plane, across, x, down, y);
+                    QVERIFY2(std::abs(row[x] - mean) <= 1.5,
+                             qPrintable(QString("plane %1 at %2, %3: %4, the mean is %5")
+                                            .arg(plane).arg(x).arg(y).arg(row[x]).arg(mean)));
                 }
             }
         }
