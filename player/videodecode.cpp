@@ -19,6 +19,10 @@ namespace {
 // After a flush, this last stamp makes the first distance fall back to the last believed one.
 constexpr double farFutureStamp = 9.2e18;
 
+// A seek's target is whole microseconds: a picture stamped this little before
+// it stands at the target.
+constexpr double seekTargetRounding = 1e-5;
+
 // Drops what the decoder holds after a seek: the queued pictures become due
 // at once, the thread waits until the refresh has taken them, and the
 // schedule starts again from now.
@@ -223,11 +227,12 @@ struct SkippedPicture {
 };
 
 // A paused playback shows the picture a seek asked for, not the key picture
-// the seek landed on: the pictures decoded before it are left out, also once
-// it plays on before that picture is out.
+// the seek landed on: the pictures stamped before the sought time are left
+// out, also once it plays on before that picture is out. The first picture
+// shown is the one a conversion trimmed at that time starts with.
 bool beforeSoughtPicture(PlayerState &state, double pts, int serial)
 {
-    if (!beforeExactSeekStamp(state, serial, pts + state.frameDuration / 2))
+    if (!beforeExactSeekStamp(state, serial, pts + seekTargetRounding))
         return false;
     state.picturesSkipped += 1;
     return true;

@@ -277,6 +277,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 1.2, deadlineMs);
     }
 
+    // The picture a paused seek shows at a trim start is the one the trimmed
+    // conversion starts with: at 59.94 frames per second picture 539 stands
+    // 8 ms before 9 s, and a trim from 9 s starts with picture 540. (The
+    // pictures are numbered modulo 100.)
+    void aSeekShowsTheFirstPictureOfATrimStartingThere()
+    {
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("ntsc_rate.mkv");
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i",
+                           "color=c=black:size=64x48:rate=60000/1001:duration=10,format=yuv420p,"
+                           "geq=lum='2*mod(N\\,100)+16':cb=128:cr=128",
+                           "-f", "lavfi", "-i", "sine=duration=10", "-c:v", "ffv1", "-c:a", "pcm_s16le", clip}));
+        const QString trimmedStart = folder.filePath("trimmed_start.png");
+        QVERIFY(runFfmpeg({"-ss", "9", "-i", clip, "-frames:v", "1", trimmedStart}));
+        const int firstConverted = frameNumber(QImage(trimmedStart));
+        QCOMPARE(firstConverted, 40);
+
+        engine = std::make_unique<PreviewEngine>(PreviewRole::Dialog);
+        engine->host().renderToImage = 1;
+        engine->startDialogPreview(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().sourceImage.width() > 2, deadlineMs);
+        QCOMPARE(engine->togglePause(), 1);
+        engine->requestSeek(9000000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 8.5, deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(frameNumber(engine->host().sourceImage), firstConverted, deadlineMs);
+    }
+
     // The seek of a paused playback lands between key pictures: playing on,
     // the sound starts there too and the clock stays with the pictures.
     void aSeekWhilePausedPlaysOnWithItsSound()
