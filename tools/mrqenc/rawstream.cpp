@@ -141,6 +141,18 @@ long long picturesOf(const WindowCount &count, Kind kind)
     return count.picturesByKind[static_cast<size_t>(at - allKinds.begin())];
 }
 
+// Picture starts are points spread over the bytes, so the share of them in
+// the windows is the share of the file's pictures in their bytes, whatever
+// the pictures' sizes. Too few counted make a rough figure: the windows then
+// grow until they hold enough, or cover the file.
+WindowCount widenedWhenFew(std::ifstream &file, const WindowCount &count, long long pictures)
+{
+    if (pictures >= fewestSampledPictures || count.bytesCounted >= count.fileSize)
+        return count;
+    const long long widening = (fewestSampledPictures + pictures) / (pictures + 1);
+    return countPictures(file, count.fileSize, count.windowBytes * widening);
+}
+
 // The number after which 'unit' follows in the video stream's line ("25 fps").
 std::optional<double> rateBefore(const std::string &line, const std::string &unit)
 {
@@ -190,7 +202,9 @@ std::optional<WindowCount> countWindows(const std::string &path)
     const long long size = file ? static_cast<long long>(file.tellg()) : 0;
     if (size <= 0)
         return std::nullopt;
-    return countPictures(file, size, sampleBudget / windowCount);
+    // The stream's own kind finds far more picture starts than the others do.
+    const WindowCount first = countPictures(file, size, sampleBudget / windowCount);
+    return widenedWhenFew(file, first, *std::max_element(first.picturesByKind.begin(), first.picturesByKind.end()));
 }
 
 std::optional<double> durationSeconds(const std::string &path, const Stream &stream, const WindowCount &counted)
@@ -198,19 +212,10 @@ std::optional<double> durationSeconds(const std::string &path, const Stream &str
     const auto kind = kindOf(stream.codec);
     if (!kind || stream.frameRate <= 0 || counted.bytesCounted <= 0)
         return std::nullopt;
-    // Picture starts are points spread over the bytes, so the share of them
-    // in the windows is the share of the file's pictures in their bytes,
-    // whatever the pictures' sizes. Too few counted make a rough figure: the
-    // windows then grow until they hold enough, or cover the file.
-    WindowCount count = counted;
-    const long long pictures = picturesOf(count, *kind);
-    if (pictures < fewestSampledPictures && count.bytesCounted < count.fileSize) {
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            return std::nullopt;
-        const long long widening = (fewestSampledPictures + pictures) / (pictures + 1);
-        count = countPictures(file, count.fileSize, count.windowBytes * widening);
-    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    const WindowCount count = widenedWhenFew(file, counted, picturesOf(counted, *kind));
     const double fileShare = double(count.fileSize) / double(count.bytesCounted);
     const double seconds = double(picturesOf(count, *kind)) * fileShare / stream.frameRate;
     return seconds > 0 ? std::optional<double>(seconds) : std::nullopt;
