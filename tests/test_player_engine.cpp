@@ -304,6 +304,41 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(frameNumber(engine->host().sourceImage), firstConverted, deadlineMs);
     }
 
+    // At 23.976 pictures per second a sought time falls between two pictures'
+    // stamps, and a key picture lies more pictures before it than the queues
+    // hold: the paused seek shows the first picture at or after it.
+    // (The pictures are numbered modulo 100.)
+    void aSeekWhilePausedShowsThePictureItSoughtAtFilmRate_data()
+    {
+        QTest::addColumn<QStringList>("encoding");
+        QTest::addColumn<QList<int>>("soughtMs");
+        QTest::addColumn<QList<int>>("pictures");
+        QTest::newRow("FFV1 without sound, 3 s between two pictures")
+            << QStringList{"-c:v", "ffv1", "-f", "matroska"} << QList<int>{3000} << QList<int>{72};
+    }
+    void aSeekWhilePausedShowsThePictureItSoughtAtFilmRate()
+    {
+        QFETCH(QStringList, encoding);
+        QFETCH(QList<int>, soughtMs);
+        QFETCH(QList<int>, pictures);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("film_rate");
+        QVERIFY(runFfmpeg(QStringList{"-f", "lavfi", "-i",
+                                      "color=c=black:size=64x48:rate=24000/1001:duration=24,format=yuv420p,"
+                                      "geq=lum='2*mod(N\\,100)+16':cb=128:cr=128"}
+                          + encoding + QStringList{clip}));
+        engine = std::make_unique<PreviewEngine>(PreviewRole::Dialog);
+        engine->host().renderToImage = 1;
+        engine->startDialogPreview(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().sourceImage.width() > 2, deadlineMs);
+        QCOMPARE(engine->togglePause(), 1);
+        for (int i = 0; i < soughtMs.size(); ++i) {
+            engine->requestSeek(soughtMs[i] * 1000);
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(engine->host().playbackTime - soughtMs[i] / 1000.0) < 0.05, deadlineMs);
+            QTRY_COMPARE_WITH_TIMEOUT(frameNumber(engine->host().sourceImage), pictures[i], deadlineMs);
+        }
+    }
+
     // The seek of a paused playback lands between key pictures: playing on,
     // the sound starts there too and the clock stays with the pictures.
     void aSeekWhilePausedPlaysOnWithItsSound()
