@@ -305,16 +305,21 @@ private slots:
     }
 
     // At 23.976 pictures per second a sought time falls between two pictures'
-    // stamps, and a key picture lies more pictures before it than the queues
-    // hold: the paused seek shows the first picture at or after it.
+    // stamps: the paused seek shows the first picture at or after it, also when
+    // its key picture lies more pictures before it than the queues hold and
+    // when a seek back lands on the first key picture, stamped 0.
     // (The pictures are numbered modulo 100.)
     void aSeekWhilePausedShowsThePictureItSoughtAtFilmRate_data()
     {
         QTest::addColumn<QStringList>("encoding");
         QTest::addColumn<QList<int>>("soughtMs");
         QTest::addColumn<QList<int>>("pictures");
+        const QStringList tone{"-f", "lavfi", "-i", "sine=duration=24", "-c:a", "aac", "-shortest"};
         QTest::newRow("FFV1 without sound, 3 s between two pictures")
             << QStringList{"-c:v", "ffv1", "-f", "matroska"} << QList<int>{3000} << QList<int>{72};
+        QTest::newRow("H.264 with sound, back from 21 s to 1 s, landing on the picture stamped 0")
+            << tone + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-g", "24", "-pix_fmt", "yuv420p", "-f", "mp4"}
+            << QList<int>{21000, 1000} << QList<int>{4, 24};
     }
     void aSeekWhilePausedShowsThePictureItSoughtAtFilmRate()
     {
