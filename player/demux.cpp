@@ -82,10 +82,12 @@ bool seekPending(PlayerState &state)
 }
 
 // Nothing to read for now: a paused playback rests until it resumes or a seek
-// is asked for; a playing one looks again shortly.
+// is asked for; a playing one looks again shortly, and so does a paused one
+// until the picture of its seek is out (the decoder may need more pictures
+// than the queues hold to reach it).
 void restFromReading(PlayerState &state)
 {
-    if (state.paused)
+    if (state.paused && seekPictureShown(state))
         waitWhilePaused(state, [&state] { return seekPending(state); });
     else
         sleepMilliseconds(10);

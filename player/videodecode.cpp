@@ -57,13 +57,12 @@ void flushPictures(PlayerState &state)
 double pictureStamp(PlayerState &state, const AVFrame *frame)
 {
     const double timeBase = av_q2d(state.videoStream->time_base);
-    double pts = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp * timeBase : 0;
     const double distance = state.frameDuration > 0 ? state.frameDuration : frame->pkt_duration * timeBase;
     const std::lock_guard<std::mutex> locker(state.clockMutex);
-    if (pts != 0)
-        state.clock.nextFramePts = pts;
-    else
-        pts = state.clock.nextFramePts;
+    // Zero is a stamp like any other: a seek back to the first key picture lands on it.
+    if (frame->best_effort_timestamp != AV_NOPTS_VALUE)
+        state.clock.nextFramePts = frame->best_effort_timestamp * timeBase;
+    const double pts = state.clock.nextFramePts;
     state.clock.nextFramePts += distance + distance * 0.5 * frame->repeat_pict;
     return pts;
 }

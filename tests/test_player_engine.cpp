@@ -304,6 +304,46 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(frameNumber(engine->host().sourceImage), firstConverted, deadlineMs);
     }
 
+    // At 23.976 pictures per second a sought time falls between two pictures'
+    // stamps: the paused seek shows the first picture at or after it, also when
+    // its key picture lies more pictures before it than the queues hold and
+    // when a seek back lands on the first key picture, stamped 0.
+    // (The pictures are numbered modulo 100.)
+    void aSeekWhilePausedShowsThePictureItSoughtAtFilmRate_data()
+    {
+        QTest::addColumn<QStringList>("encoding");
+        QTest::addColumn<QList<int>>("soughtMs");
+        QTest::addColumn<QList<int>>("pictures");
+        const QStringList tone{"-f", "lavfi", "-i", "sine=duration=24", "-c:a", "aac", "-shortest"};
+        QTest::newRow("FFV1 without sound, 3 s between two pictures")
+            << QStringList{"-c:v", "ffv1", "-f", "matroska"} << QList<int>{3000} << QList<int>{72};
+        QTest::newRow("H.264 with sound, back from 21 s to 1 s, landing on the picture stamped 0")
+            << tone + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-g", "24", "-pix_fmt", "yuv420p", "-f", "mp4"}
+            << QList<int>{21000, 1000} << QList<int>{4, 24};
+    }
+    void aSeekWhilePausedShowsThePictureItSoughtAtFilmRate()
+    {
+        QFETCH(QStringList, encoding);
+        QFETCH(QList<int>, soughtMs);
+        QFETCH(QList<int>, pictures);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("film_rate");
+        QVERIFY(runFfmpeg(QStringList{"-f", "lavfi", "-i",
+                                      "color=c=black:size=64x48:rate=24000/1001:duration=24,format=yuv420p,"
+                                      "geq=lum='2*mod(N\\,100)+16':cb=128:cr=128"}
+                          + encoding + QStringList{clip}));
+        engine = std::make_unique<PreviewEngine>(PreviewRole::Dialog);
+        engine->host().renderToImage = 1;
+        engine->startDialogPreview(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().sourceImage.width() > 2, deadlineMs);
+        QCOMPARE(engine->togglePause(), 1);
+        for (int i = 0; i < soughtMs.size(); ++i) {
+            engine->requestSeek(soughtMs[i] * 1000);
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(engine->host().playbackTime - soughtMs[i] / 1000.0) < 0.05, deadlineMs);
+            QTRY_COMPARE_WITH_TIMEOUT(frameNumber(engine->host().sourceImage), pictures[i], deadlineMs);
+        }
+    }
+
     // The seek of a paused playback lands between key pictures: playing on,
     // the sound starts there too and the clock stays with the pictures.
     void aSeekWhilePausedPlaysOnWithItsSound()
