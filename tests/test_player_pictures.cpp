@@ -58,66 +58,69 @@ struct TestRect {
     AVSubtitleRect rect{};
 };
 
-// A decoded picture in an 8- or 10-bit 4:2:0 format: dark grey, with a white
-// block at 'block' (stored pixels).
-struct MarkedFrame {
-    MarkedFrame(const QSize &size, AVPixelFormat format, const QRect &block)
+// A decoded picture made here sample by sample, in a planar YUV format of 8
+// to 16 bits.
+struct DecodedPicture {
+    DecodedPicture(const QSize &size, AVPixelFormat format) : layout(av_pix_fmt_desc_get(format))
     {
         frame->format = format;
         frame->width = size.width();
         frame->height = size.height();
         av_frame_get_buffer(frame, 0);
-        const bool tenBit = format == AV_PIX_FMT_YUV420P10LE;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                setSample(0, x, y, block.contains(x, y) ? 235 : 60, tenBit);
-        for (int plane = 1; plane < 3; ++plane)
-            for (int y = 0; y < (size.height() + 1) / 2; ++y)
-                for (int x = 0; x < (size.width() + 1) / 2; ++x)
-                    setSample(plane, x, y, 128, tenBit);
     }
-    ~MarkedFrame() { av_frame_free(&frame); }
-    void setSample(int plane, int x, int y, int value, bool tenBit)
+    DecodedPicture(const DecodedPicture &) = delete;
+    DecodedPicture &operator=(const DecodedPicture &) = delete;
+    ~DecodedPicture() { av_frame_free(&frame); }
+    int planeWidth(int plane) const { return AV_CEIL_RSHIFT(frame->width, plane ? layout->log2_chroma_w : 0); }
+    int planeHeight(int plane) const { return AV_CEIL_RSHIFT(frame->height, plane ? layout->log2_chroma_h : 0); }
+    bool wide() const { return layout->comp[0].depth > 8; }
+    // One step of the 8-bit scale in the picture's depth.
+    int level() const { return 1 << (layout->comp[0].depth - 8); }
+    void setSample(int plane, int x, int y, int value)
     {
         uint8_t *row = frame->data[plane] + y * frame->linesize[plane];
-        if (tenBit)
-            reinterpret_cast<uint16_t *>(row)[x] = uint16_t(value * 4);
-        else
-            row[x] = uint8_t(value);
-    }
-    AVFrame *frame = av_frame_alloc();
-};
-
-// A picture whose luma is a checker of single pixels, dark and light, and
-// whose chroma is one value: averaged down, every luma sample lies half way.
-struct CheckerFrame {
-    CheckerFrame(const QSize &size, AVPixelFormat format)
-    {
-        frame->format = format;
-        frame->width = size.width();
-        frame->height = size.height();
-        av_frame_get_buffer(frame, 0);
-        const AVPixFmtDescriptor *layout = av_pix_fmt_desc_get(format);
-        const int scale = 1 << (layout->comp[0].depth - 8);
-        for (int plane = 0; plane < 3; ++plane) {
-            const int width = plane ? AV_CEIL_RSHIFT(size.width(), layout->log2_chroma_w) : size.width();
-            const int height = plane ? AV_CEIL_RSHIFT(size.height(), layout->log2_chroma_h) : size.height();
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    setSample(plane, x, y, (plane ? chroma : (x + y) % 2 ? 235 : 16) * scale, scale > 1);
-        }
-    }
-    ~CheckerFrame() { av_frame_free(&frame); }
-    void setSample(int plane, int x, int y, int value, bool wide)
-    {
-        uint8_t *row = frame->data[plane] + y * frame->linesize[plane];
-        if (wide)
+        if (wide())
             reinterpret_cast<uint16_t *>(row)[x] = uint16_t(value);
         else
             row[x] = uint8_t(value);
     }
-    static constexpr int chroma = 100;
+    int sample(int plane, int x, int y) const
+    {
+        const uint8_t *row = frame->data[plane] + y * frame->linesize[plane];
+        return wide() ? reinterpret_cast<const uint16_t *>(row)[x] : row[x];
+    }
+    // Sets every sample of 'plane' to value(x, y), row by row.
+    template <typename Value> void fillPlane(int plane, Value value)
+    {
+        for (int y = 0; y < planeHeight(plane); ++y)
+            for (int x = 0; x < planeWidth(plane); ++x)
+                setSample(plane, x, y, value(x, y));
+    }
+    const AVPixFmtDescriptor *layout;
     AVFrame *frame = av_frame_alloc();
+};
+
+// A decoded picture in an 8- or 10-bit 4:2:0 format: dark grey, with a white
+// block at 'block' (stored pixels).
+struct MarkedFrame : DecodedPicture {
+    MarkedFrame(const QSize &size, AVPixelFormat format, const QRect &block) : DecodedPicture(size, format)
+    {
+        fillPlane(0, [&](int x, int y) { return (block.contains(x, y) ? 235 : 60) * level(); });
+        for (int plane = 1; plane < 3; ++plane)
+            fillPlane(plane, [&](int, int) { return 128 * level(); });
+    }
+};
+
+// A picture whose luma is a checker of single pixels, dark and light, and
+// whose chroma is one value: averaged down, every luma sample lies half way.
+struct CheckerFrame : DecodedPicture {
+    CheckerFrame(const QSize &size, AVPixelFormat format) : DecodedPicture(size, format)
+    {
+        fillPlane(0, [&](int x, int y) { return ((x + y) % 2 ? 235 : 16) * level(); });
+        for (int plane = 1; plane < 3; ++plane)
+            fillPlane(plane, [&](int, int) { return chroma * level(); });
+    }
+    static constexpr int chroma = 100;
 };
 
 // The stretch of source samples a target sample covers along one direction,
@@ -138,38 +141,15 @@ struct AreaSpan {
 
 // A picture of samples that change from one to the next without a pattern, so
 // that a sample taken from the wrong place or weighed wrongly shows.
-struct NoiseFrame {
-    NoiseFrame(const QSize &size, AVPixelFormat format)
+struct NoiseFrame : DecodedPicture {
+    NoiseFrame(const QSize &size, AVPixelFormat format) : DecodedPicture(size, format)
     {
-        frame->format = format;
-        frame->width = size.width();
-        frame->height = size.height();
-        av_frame_get_buffer(frame, 0);
-        layout = av_pix_fmt_desc_get(format);
         uint32_t seed = 12345;
         for (int plane = 0; plane < 3; ++plane)
-            for (int y = 0; y < planeHeight(plane); ++y)
-                for (int x = 0; x < planeWidth(plane); ++x) {
-                    seed = seed * 1664525 + 1013904223;
-                    setSample(plane, x, y, int(seed >> (32 - layout->comp[0].depth)));
-                }
-    }
-    ~NoiseFrame() { av_frame_free(&frame); }
-    int planeWidth(int plane) const { return AV_CEIL_RSHIFT(frame->width, plane ? layout->log2_chroma_w : 0); }
-    int planeHeight(int plane) const { return AV_CEIL_RSHIFT(frame->height, plane ? layout->log2_chroma_h : 0); }
-    bool wide() const { return layout->comp[0].depth > 8; }
-    void setSample(int plane, int x, int y, int value)
-    {
-        uint8_t *row = frame->data[plane] + y * frame->linesize[plane];
-        if (wide())
-            reinterpret_cast<uint16_t *>(row)[x] = uint16_t(value);
-        else
-            row[x] = uint8_t(value);
-    }
-    int sample(int plane, int x, int y) const
-    {
-        const uint8_t *row = frame->data[plane] + y * frame->linesize[plane];
-        return wide() ? reinterpret_cast<const uint16_t *>(row)[x] : row[x];
+            fillPlane(plane, [&](int, int) {
+                seed = seed * 1664525 + 1013904223;
+                return int(seed >> (32 - layout->comp[0].depth));
+            });
     }
     // The mean of the area target sample 'x', 'y' covers, on the 8-bit scale.
     double areaMean(int plane, const AreaSpan &across, int x, const AreaSpan &down, int y) const
@@ -183,10 +163,8 @@ struct NoiseFrame {
                 sum += share * sample(plane, column, row);
                 weight += share;
             }
-        return sum / weight / (1 << (layout->comp[0].depth - 8));
+        return sum / weight / level();
     }
-    const AVPixFmtDescriptor *layout;
-    AVFrame *frame = av_frame_alloc();
 };
 
 } // namespace
