@@ -40,16 +40,24 @@ void applyColourAdjust(SwsContext *scaler, const ColourAdjust &adjust)
 {
     int *inverseTable, *table;
     int sourceRange, destinationRange;
-    ColourDetails details;
-    if (sws_getColorspaceDetails(scaler, &inverseTable, &sourceRange, &table, &destinationRange,
-                                 &details.brightness, &details.contrast, &details.saturation) < 0)
+    ColourDetails current;
+    if (sws_getColorspaceDetails(scaler, &inverseTable, &sourceRange, &table, &destinationRange, &current.brightness,
+                                 &current.contrast, &current.saturation) < 0)
         return;
-    details = adjustedColourDetails(adjust, details);
+    // From the scaler's own defaults, not from what the last picture was given.
+    const ColourDetails details = adjustedColourDetails(adjust, ColourDetails());
     sws_setColorspaceDetails(scaler, inverseTable, sourceRange, table, destinationRange,
                              details.brightness, details.contrast, details.saturation);
 }
 
 } // namespace
+
+bool ScalerShape::operator==(const ScalerShape &other) const
+{
+    return sourceWidth == other.sourceWidth && sourceHeight == other.sourceHeight
+        && sourceFormat == other.sourceFormat && targetWidth == other.targetWidth
+        && targetHeight == other.targetHeight;
+}
 
 PictureConverter::~PictureConverter()
 {
@@ -106,15 +114,28 @@ bool prepareImage(QImage &image, const QSize &size)
     return !image.isNull();
 }
 
+// The converter's scaler from 'source' to RGB24 of 'size', made again only
+// when their sizes or the source's format change. (sws_getCachedContext()
+// cannot tell: for an odd width, or colours at full resolution, the scaler
+// adds a flag of its own, and it then made a new scaler for every picture.)
+SwsContext *scalerFor(PictureConverter &converter, const AVFrame *source, const QSize &size)
+{
+    const ScalerShape shape{source->width, source->height, source->format, size.width(), size.height()};
+    if (converter.scaler && converter.scalerShape == shape)
+        return converter.scaler;
+    sws_freeContext(converter.scaler);
+    converter.scaler = sws_getContext(source->width, source->height, AVPixelFormat(source->format), size.width(),
+                                      size.height(), AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr);
+    converter.scalerShape = shape;
+    return converter.scaler;
+}
+
 // Converts 'source' at its own size into the RGB24 pixels at 'pixels'
 // ('stride' bytes a row); false when no converter exists.
 bool convertInto(const AVFrame *source, PictureConverter &converter, uint8_t *pixels, int stride, const QSize &size,
                  const ColourAdjust *adjust)
 {
-    SwsContext *&scaler = converter.scaler;
-    scaler = sws_getCachedContext(scaler, source->width, source->height, AVPixelFormat(source->format),
-                                  size.width(), size.height(), AV_PIX_FMT_RGB24, SWS_BICUBIC,
-                                  nullptr, nullptr, nullptr);
+    SwsContext *scaler = scalerFor(converter, source, size);
     if (!scaler)
         return false;
     if (adjust)

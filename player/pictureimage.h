@@ -55,8 +55,19 @@ QRect letterboxInArea(const QSize &area, const QSize &shown);
 // What converts pictures of one playback, kept from one picture to the next:
 // the scaler, the reduction in front of it, and the image a reduced picture
 // is converted into before its rows are copied out.
+// What a scaler was made for; it is made again when any of it changes.
+struct ScalerShape {
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    int sourceFormat = -1;
+    int targetWidth = 0;
+    int targetHeight = 0;
+    bool operator==(const ScalerShape &other) const;
+};
+
 struct PictureConverter {
     SwsContext *scaler = nullptr;
+    ScalerShape scalerShape;
     PictureReduction reduction;
     QImage roomyRows;
     PictureConverter() = default;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 #ifdef __SSE2__
@@ -20,26 +19,31 @@ extern "C" {
 
 namespace {
 
-constexpr int weightBits = 8;
-// The column means between the two passes: samples of any depth as 15-bit
-// values, which the pass along a row multiplies as signed 16-bit numbers.
+// The pass across a row multiplies 15-bit means by weights that add up to
+// 1 << acrossBits, as signed 16-bit numbers with 32-bit sums.
+constexpr int acrossBits = 8;
+// The pass down the columns multiplies samples scaled to 16 bits by weights
+// that add up to 'downWhole', keeping the upper half of each product: the
+// weighted mean stays a 16-bit number at every step.
+constexpr int downWhole = 0xffff;
+// The column means between the two passes: samples of any depth as 15-bit values.
 constexpr int columnBits = 15;
 // The taps of one target sample are stored in blocks of this many.
 constexpr int tapBlock = 8;
 
 // The taps for reducing 'sourceLength' samples to 'targetLength', each target
-// sample covering 'ratio' source samples.
-AreaTaps areaTaps(int sourceLength, int targetLength, double ratio)
+// sample covering 'ratio' source samples, with weights adding up to 'whole'.
+AreaTaps areaTaps(int sourceLength, int targetLength, double ratio, int whole)
 {
     AreaTaps taps;
     taps.sourceLength = sourceLength;
     taps.targetLength = targetLength;
     taps.ratio = ratio;
+    taps.whole = whole;
     taps.count = std::min(sourceLength, int(std::ceil(ratio)) + 1);
     taps.stride = (taps.count + tapBlock - 1) / tapBlock * tapBlock;
     taps.first.resize(size_t(targetLength));
     taps.weights.assign(size_t(targetLength) * size_t(taps.stride), 0);
-    constexpr int whole = 1 << weightBits;
     for (int index = 0; index < targetLength; ++index) {
         // The last chroma sample of an odd length may reach past the source: it
         // keeps a stretch of at least one sample at the source's end.
@@ -63,23 +67,20 @@ AreaTaps areaTaps(int sourceLength, int targetLength, double ratio)
 }
 
 // 'kept' when it was made for these lengths, else made again for them.
-const AreaTaps &keptTaps(AreaTaps &kept, int sourceLength, int targetLength, double ratio)
+const AreaTaps &keptTaps(AreaTaps &kept, int sourceLength, int targetLength, double ratio, int whole)
 {
-    if (kept.sourceLength != sourceLength || kept.targetLength != targetLength || kept.ratio != ratio)
-        kept = areaTaps(sourceLength, targetLength, ratio);
+    if (kept.sourceLength != sourceLength || kept.targetLength != targetLength || kept.ratio != ratio
+        || kept.whole != whole)
+        kept = areaTaps(sourceLength, targetLength, ratio, whole);
     return kept;
 }
-
-// The type of the sums down a column: weights adding up to 1 << weightBits
-// keep the sums of 8-bit samples within 16 bits and those of wider ones within 24.
-template <typename Sample>
-using ColumnSum = std::conditional_t<sizeof(Sample) == 1, uint16_t, uint32_t>;
 
 struct SourcePlane {
     const uint8_t *data;
     int stride;
     int width;
     int height;
+    int depth;
 };
 
 struct TargetPlane {
@@ -89,39 +90,90 @@ struct TargetPlane {
     int height;
 };
 
-// Averages the source rows of target row 'y' down each column into 'sums',
-// then into 'columns' as 15-bit means.
-template <typename Sample>
-void averageDown(const SourcePlane &source, const AreaTaps &down, int y, int depth, ColumnSum<Sample> *sums,
-                 int16_t *columns)
+// A source row that counts towards a target row, and its weight.
+struct RowTap {
+    const uint8_t *line;
+    uint16_t weight;
+};
+
+// The rows of 'source' that make target row 'y', those that count nothing left out.
+void rowTaps(const SourcePlane &source, const AreaTaps &down, int y, std::vector<RowTap> &taps)
 {
-    using Sum = ColumnSum<Sample>;
+    taps.clear();
     const uint16_t *weights = &down.weights[size_t(y) * size_t(down.stride)];
+    for (int tap = 0; tap < down.count; ++tap)
+        if (weights[tap])
+            taps.push_back({source.data + ptrdiff_t(down.first[size_t(y)] + tap) * source.stride, weights[tap]});
+}
+
+// Sample 'x' of 'line' scaled to 16 bits.
+template <typename Sample>
+uint16_t scaledSample(const uint8_t *line, int x, int depth)
+{
+    return uint16_t(reinterpret_cast<const Sample *>(line)[x] << (16 - depth));
+}
+
+// The upper half of a product of two 16-bit numbers.
+uint16_t upperHalf(uint16_t sample, uint16_t weight)
+{
+    return uint16_t((uint32_t(sample) * weight) >> 16);
+}
+
+#ifdef __SSE2__
+// Samples 'x' to 'x' + 7 of 'line' scaled to 16 bits.
+template <typename Sample>
+__m128i scaledEight(const uint8_t *line, int x, __m128i shift)
+{
+    if constexpr (sizeof(Sample) == 1)
+        return _mm_unpacklo_epi8(_mm_setzero_si128(), _mm_loadl_epi64(reinterpret_cast<const __m128i *>(line + x)));
+    else
+        return _mm_sll_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(line + 2 * x)), shift);
+}
+
+// Columns eight at a time; returns where the rest of the row starts.
+template <typename Sample>
+int averageDownInEights(const std::vector<RowTap> &taps, int width, int depth, int16_t *columns)
+{
+    const __m128i shift = _mm_cvtsi32_si128(16 - depth);
+    auto *sums = reinterpret_cast<__m128i *>(columns);
+    const int eights = width / 8;
     bool started = false;
-    for (int tap = 0; tap < down.count; ++tap) {
-        const uint16_t weight = weights[tap];
-        if (weight == 0)
-            continue;
-        const auto *line = reinterpret_cast<const Sample *>(
-            source.data + ptrdiff_t(down.first[size_t(y)] + tap) * source.stride);
-        // Products of two 16-bit numbers, which SSE2 multiplies eight at a time.
-        if (started)
-            for (int x = 0; x < source.width; ++x)
-                sums[x] = Sum(sums[x] + Sum(weight) * Sum(uint16_t(line[x])));
-        else
-            for (int x = 0; x < source.width; ++x)
-                sums[x] = Sum(Sum(weight) * Sum(uint16_t(line[x])));
+    for (const RowTap &tap : taps) {
+        const __m128i weight = _mm_set1_epi16(int16_t(tap.weight));
+        for (int block = 0; block < eights; ++block) {
+            const __m128i part = _mm_mulhi_epu16(scaledEight<Sample>(tap.line, block * 8, shift), weight);
+            _mm_storeu_si128(sums + block, started ? _mm_add_epi16(_mm_loadu_si128(sums + block), part) : part);
+        }
         started = true;
     }
-    const int shift = weightBits + depth - columnBits;
-    for (int x = 0; x < source.width; ++x)
-        columns[x] = int16_t(sums[x] >> shift);
+    for (int block = 0; block < eights; ++block)
+        _mm_storeu_si128(sums + block, _mm_srli_epi16(_mm_loadu_si128(sums + block), 16 - columnBits));
+    return eights * 8;
+}
+#else
+template <typename Sample>
+int averageDownInEights(const std::vector<RowTap> &, int, int, int16_t *)
+{
+    return 0;
+}
+#endif
+
+// Averages the rows in 'taps' down each column into 'columns' as 15-bit means.
+template <typename Sample>
+void averageDown(const std::vector<RowTap> &taps, int width, int depth, int16_t *columns)
+{
+    for (int x = averageDownInEights<Sample>(taps, width, depth, columns); x < width; ++x) {
+        uint16_t sum = 0;
+        for (const RowTap &tap : taps)
+            sum = uint16_t(sum + upperHalf(scaledSample<Sample>(tap.line, x, depth), tap.weight));
+        columns[x] = int16_t(sum >> (16 - columnBits));
+    }
 }
 
 // A weighted sum of 15-bit means as an 8-bit sample, rounded.
 uint8_t roundedSample(int32_t sum)
 {
-    constexpr int shift = weightBits + columnBits - 8;
+    constexpr int shift = acrossBits + columnBits - 8;
     return uint8_t(std::min((sum + (1 << (shift - 1))) >> shift, 255));
 }
 
@@ -162,7 +214,7 @@ __m128i sumsAcrossFour(const int16_t *columns, const AreaTaps &across, int x)
 // Target samples eight at a time; returns where the rest of the row starts.
 int averageAcrossInEights(const int16_t *columns, const AreaTaps &across, uint8_t *out, int width)
 {
-    constexpr int shift = weightBits + columnBits - 8;
+    constexpr int shift = acrossBits + columnBits - 8;
     const __m128i half = _mm_set1_epi32(1 << (shift - 1));
     int x = 0;
     for (; x + 8 <= width; x += 8) {
@@ -187,17 +239,18 @@ void averageAcross(const int16_t *columns, const AreaTaps &across, uint8_t *out,
         out[x] = averagedAcross(columns, across, x);
 }
 
-// Averages 'source' of 'depth' bits down into 'target', first down each column
-// into one row of means, then across it.
+// Averages 'source' down into 'target', first down each column into one row
+// of means, then across it.
 template <typename Sample>
-void reducePlane(const SourcePlane &source, const TargetPlane &target, const AreaTaps &across, const AreaTaps &down,
-                 int depth)
+void reducePlane(const SourcePlane &source, const TargetPlane &target, const AreaTaps &across, const AreaTaps &down)
 {
-    std::vector<ColumnSum<Sample>> sums(size_t(source.width));
+    std::vector<RowTap> taps;
+    taps.reserve(size_t(down.count));
     // Room for a whole block of taps from the last first tap on, read as nothing.
     std::vector<int16_t> columns(size_t(source.width + across.stride), 0);
     for (int y = 0; y < target.height; ++y) {
-        averageDown<Sample>(source, down, y, depth, sums.data(), columns.data());
+        rowTaps(source, down, y, taps);
+        averageDown<Sample>(taps, source.width, source.depth, columns.data());
         averageAcross(columns.data(), across, target.data + ptrdiff_t(y) * target.stride, target.width);
     }
 }
@@ -286,16 +339,16 @@ const AVFrame *PictureReduction::reduced(const AVFrame *frame, const QSize &size
         const int shiftAcross = plane ? layout->log2_chroma_w : 0;
         const int shiftDown = plane ? layout->log2_chroma_h : 0;
         const SourcePlane source{frame->data[plane], frame->linesize[plane], shiftedUp(frame->width, shiftAcross),
-                                 shiftedUp(frame->height, shiftDown)};
+                                 shiftedUp(frame->height, shiftDown), depth};
         const TargetPlane target{result->data[plane], result->linesize[plane], shiftedUp(size.width(), shiftAcross),
                                  shiftedUp(size.height(), shiftDown)};
         PlaneTaps &taps = planeTaps[size_t(plane)];
-        const AreaTaps &across = keptTaps(taps.across, source.width, target.width, ratioAcross);
-        const AreaTaps &down = keptTaps(taps.down, source.height, target.height, ratioDown);
+        const AreaTaps &across = keptTaps(taps.across, source.width, target.width, ratioAcross, 1 << acrossBits);
+        const AreaTaps &down = keptTaps(taps.down, source.height, target.height, ratioDown, downWhole);
         if (depth > 8)
-            reducePlane<uint16_t>(source, target, across, down, depth);
+            reducePlane<uint16_t>(source, target, across, down);
         else
-            reducePlane<uint8_t>(source, target, across, down, depth);
+            reducePlane<uint8_t>(source, target, across, down);
     }
     if (repeatLastRow)
         std::memcpy(result->data[0] + ptrdiff_t(size.height()) * result->linesize[0],

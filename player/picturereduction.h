@@ -17,11 +17,12 @@ struct AVFrame;
 // samples it covers, the samples at either end counted by the part of them
 // inside it. Every target sample reads the same number of samples (those
 // outside its stretch count nothing), which keeps the loops over them regular.
-// The weights of one target sample add up to exactly 256.
+// The weights of one target sample add up to exactly 'whole'.
 struct AreaTaps {
     int sourceLength = 0;
     int targetLength = 0;
     double ratio = 0;              // source samples a target sample covers
+    int whole = 0;
     int count = 0;                 // source samples read for each target sample
     int stride = 0;                // weights stored for each: 'count', rounded up to whole blocks
     std::vector<int> first;        // the first of them
