@@ -6,7 +6,10 @@
 # between a shown picture and the sound clock (ahead and behind), and the ratio
 # of the engine's CPU time to ffmpeg's, against the targets: CPU at most 1.2 x
 # ffmpeg's, no picture dropped on two free cores, pictures at most 45 ms ahead
-# of their sound and 125 ms behind.
+# of their sound and 125 ms behind. Each clip is played and decoded several
+# times in turn, as the CPU time of one run varies by a fifth on a shared
+# machine: the CPU times are medians, the pictures dropped and the distances
+# the worst of the runs, followed by the ratio of each run.
 # Then the offscreen main window playing the 1080p clip, painting included,
 # against the engine alone on that clip (CPU ratio); the time from a release of
 # the position slider to the seek's picture painted in the preview area (median
@@ -15,9 +18,10 @@
 # and the time a selection change away from a playing preview keeps the window
 # from its event loop (median and slowest of 10, against a target of 50 ms),
 # beside the same change without a preview.
-#   bench/preview_engine.sh       (build first with ./test or cmake)
+#   bench/preview_engine.sh [runs]      (default 3; build first with ./test or cmake)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
+runs="${1:-3}"
 driver=$(bench_driver enginebench)
 window_driver=$(bench_driver previewbench)
 require_built "$app/mrqenc"
@@ -40,14 +44,23 @@ headless() { QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@"; }
 
 for clip in "${clips[@]}"; do
     name=${clip%%:*}
-    report=$(headless "$driver" "$work/$name.mp4")
-    engine_cpu=$(awk '{print $8}' <<<"$report")
+    engine_runs=()
+    ffmpeg_cpus=()
+    for ((run = 0; run < runs; run++)); do
+        engine_runs+=("$(headless "$driver" "$work/$name.mp4")")
+        ffmpeg_cpus+=("$(cpu_ms ffmpeg -hide_banner -nostdin -i "$work/$name.mp4" -f null -)")
+    done
+    engine_cpu=$(printf '%s\n' "${engine_runs[@]}" | awk '{print $8}' | median)
+    ffmpeg_cpu=$(printf '%s\n' "${ffmpeg_cpus[@]}" | median)
     [[ $name == 1080p ]] && engine_1080_cpu=$engine_cpu
-    ffmpeg_cpu=$(cpu_ms ffmpeg -hide_banner -nostdin -i "$work/$name.mp4" -f null -)
-    awk -v name="$name" -v e="$engine_cpu" -v f="$ffmpeg_cpu" -v r="$report" 'BEGIN {
-        split(r, v, " ");
-        printf "%-12s shown %4d  dropped %3d (target 0)  ahead %5.1f ms (45)  behind %5.1f ms (125)  cpu engine %6d ms  ffmpeg decode %6d ms  ratio %.2f (1.2)\n",
-            name, v[2], v[4], v[12], v[14], e, f, e / f }'
+    ratios=$(for ((run = 0; run < runs; run++)); do
+        awk -v r="${engine_runs[run]}" -v f="${ffmpeg_cpus[run]}" 'BEGIN { split(r, v, " "); printf "%.2f ", v[8] / f }'
+    done)
+    printf '%s\n' "${engine_runs[@]}" | awk -v name="$name" -v e="$engine_cpu" -v f="$ffmpeg_cpu" -v ratios="$ratios" '
+        { if (NR == 1 || $2 < shown) shown = $2; if ($4 > dropped) dropped = $4; if ($12 > ahead) ahead = $12; if ($14 > behind) behind = $14 }
+        END {
+            printf "%-12s shown %4d  dropped %3d (target 0)  ahead %5.1f ms (45)  behind %5.1f ms (125)  cpu engine %6d ms  ffmpeg decode %6d ms  ratio %.2f (1.2)  runs %s\n",
+                name, shown, dropped, ahead, behind, e, f, e / f, ratios }'
 done
 
 report=$(APP_DIR="$app" HOME="$work/home" headless "$window_driver" "$work/1080p.mp4" "$work/2160p.mp4" 2>/dev/null)

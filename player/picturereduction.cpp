@@ -130,7 +130,9 @@ __m128i scaledEight(const uint8_t *line, int x, __m128i shift)
         return _mm_sll_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(line + 2 * x)), shift);
 }
 
-// Columns eight at a time; returns where the rest of the row starts.
+// Columns eight at a time, adding one whole row into their sums after another:
+// reading the rows in turn keeps the reads in step with the processor's
+// prefetching. Returns where the rest of the row starts.
 template <typename Sample>
 int averageDownInEights(const std::vector<RowTap> &taps, int width, int depth, int16_t *columns)
 {
