@@ -106,70 +106,55 @@ void rowTaps(const SourcePlane &source, const AreaTaps &down, int y, std::vector
             taps.push_back({source.data + ptrdiff_t(down.first[size_t(y)] + tap) * source.stride, weights[tap]});
 }
 
-// Sample 'x' of 'line' scaled to 16 bits.
-template <typename Sample>
-uint16_t scaledSample(const uint8_t *line, int x, int depth)
-{
-    return uint16_t(reinterpret_cast<const Sample *>(line)[x] << (16 - depth));
-}
-
-// The upper half of a product of two 16-bit numbers.
-uint16_t upperHalf(uint16_t sample, uint16_t weight)
-{
-    return uint16_t((uint32_t(sample) * weight) >> 16);
-}
-
-#ifdef __SSE2__
-// Samples 'x' to 'x' + 7 of 'line' scaled to 16 bits.
-template <typename Sample>
-__m128i scaledEight(const uint8_t *line, int x, __m128i shift)
-{
-    if constexpr (sizeof(Sample) == 1)
-        return _mm_unpacklo_epi8(_mm_setzero_si128(), _mm_loadl_epi64(reinterpret_cast<const __m128i *>(line + x)));
-    else
-        return _mm_sll_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(line + 2 * x)), shift);
-}
-
-// Columns eight at a time, adding one whole row into their sums after another:
-// reading the rows in turn keeps the reads in step with the processor's
-// prefetching. Returns where the rest of the row starts.
-template <typename Sample>
-int averageDownInEights(const std::vector<RowTap> &taps, int width, int depth, int16_t *columns)
-{
-    const __m128i shift = _mm_cvtsi32_si128(16 - depth);
-    auto *sums = reinterpret_cast<__m128i *>(columns);
-    const int eights = width / 8;
-    bool started = false;
-    for (const RowTap &tap : taps) {
-        const __m128i weight = _mm_set1_epi16(int16_t(tap.weight));
-        for (int block = 0; block < eights; ++block) {
-            const __m128i part = _mm_mulhi_epu16(scaledEight<Sample>(tap.line, block * 8, shift), weight);
-            _mm_storeu_si128(sums + block, started ? _mm_add_epi16(_mm_loadu_si128(sums + block), part) : part);
-        }
-        started = true;
-    }
-    for (int block = 0; block < eights; ++block)
-        _mm_storeu_si128(sums + block, _mm_srli_epi16(_mm_loadu_si128(sums + block), 16 - columnBits));
-    return eights * 8;
-}
+// The loops below are plain ones that the compiler vectorises; on x86-64 it
+// makes them a second time for AVX2, taken where the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VECTORISED_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
 #else
-template <typename Sample>
-int averageDownInEights(const std::vector<RowTap> &, int, int, int16_t *)
-{
-    return 0;
-}
+#define VECTORISED_FOR_AVX2
 #endif
 
-// Averages the rows in 'taps' down each column into 'columns' as 15-bit means.
-template <typename Sample>
-void averageDown(const std::vector<RowTap> &taps, int width, int depth, int16_t *columns)
+// Adds an 8-bit row, its samples scaled to 16 bits, times 'weight' (the upper
+// half of each product) into 'sums'.
+VECTORISED_FOR_AVX2 void addRow(const uint8_t *line, uint16_t weight, int width, uint16_t *sums)
 {
-    for (int x = averageDownInEights<Sample>(taps, width, depth, columns); x < width; ++x) {
-        uint16_t sum = 0;
-        for (const RowTap &tap : taps)
-            sum = uint16_t(sum + upperHalf(scaledSample<Sample>(tap.line, x, depth), tap.weight));
-        columns[x] = int16_t(sum >> (16 - columnBits));
+    for (int x = 0; x < width; ++x)
+        sums[x] = uint16_t(sums[x] + ((uint32_t(line[x] << 8) * weight) >> 16));
+}
+
+// Adds a row of wider samples, scaled to 16 bits by multiplying them by
+// 'scale', times 'weight' (the upper half of each product) into 'sums'.
+VECTORISED_FOR_AVX2 void addRow(const uint16_t *line, uint16_t scale, uint16_t weight, int width, uint16_t *sums)
+{
+    for (int x = 0; x < width; ++x) {
+        const uint16_t sample = uint16_t(line[x] * scale);
+        sums[x] = uint16_t(sums[x] + ((uint32_t(sample) * weight) >> 16));
     }
+}
+
+// 16-bit sums as 15-bit means.
+VECTORISED_FOR_AVX2 void halve(const uint16_t *sums, int width, int16_t *columns)
+{
+    for (int x = 0; x < width; ++x)
+        columns[x] = int16_t(sums[x] >> 1);
+}
+
+// Averages the rows in 'taps' down each column into 'columns' as 15-bit means,
+// adding one whole row into the sums after another: reading the rows in turn
+// keeps the reads in step with the processor's prefetching.
+template <typename Sample>
+void averageDown(const std::vector<RowTap> &taps, int width, int depth, std::vector<uint16_t> &sums,
+                 int16_t *columns)
+{
+    static_assert(16 - columnBits == 1, "the sums are halved into the column means");
+    std::fill_n(sums.begin(), width, uint16_t(0));
+    for (const RowTap &tap : taps)
+        if constexpr (sizeof(Sample) == 1)
+            addRow(tap.line, tap.weight, width, sums.data());
+        else
+            addRow(reinterpret_cast<const uint16_t *>(tap.line), uint16_t(1 << (16 - depth)), tap.weight, width,
+                   sums.data());
+    halve(sums.data(), width, columns);
 }
 
 // A weighted sum of 15-bit means as an 8-bit sample, rounded.
@@ -248,11 +233,12 @@ void reducePlane(const SourcePlane &source, const TargetPlane &target, const Are
 {
     std::vector<RowTap> taps;
     taps.reserve(size_t(down.count));
+    std::vector<uint16_t> sums(size_t(source.width));
     // Room for a whole block of taps from the last first tap on, read as nothing.
     std::vector<int16_t> columns(size_t(source.width + across.stride), 0);
     for (int y = 0; y < target.height; ++y) {
         rowTaps(source, down, y, taps);
-        averageDown<Sample>(taps, source.width, source.depth, columns.data());
+        averageDown<Sample>(taps, source.width, source.depth, sums, columns.data());
         averageAcross(columns.data(), across, target.data + ptrdiff_t(y) * target.stride, target.width);
     }
 }
