@@ -383,6 +383,7 @@ int openStream(PlayerState &state, int index)
         const AVRational rate = av_guess_frame_rate(context, stream, nullptr);
         state.frameDuration = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
         state.pictureRotation = rotationOf(stream);
+        state.startLead = startLeadFor(stream->codecpar->width, stream->codecpar->height);
         packetFifoInit(state.videoQueue, serial);
         state.hasVideo = true;
         state.videoThreadHandle = std::thread(videoDecodeThread, &state);

@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -57,10 +58,19 @@ struct SubtitleSlot {
 // Pictures queued ahead of the one on show while playing. The playback's start
 // queues more before its sound starts: the decoder's first pictures come
 // slowly (its threads start, its buffers are first allocated), and the lead
-// carries the playback over them.
+// carries the playback over them. The larger the pictures, the longer that
+// takes: the lead is a picture for every million pixels a picture has, at
+// least 'shortestStartLead' and at most 'longestStartLead' (2160p).
 constexpr int pictureQueueDepth = 2;
-constexpr int startPictureQueueDepth = 8;
-constexpr int pictureSlotCount = startPictureQueueDepth;
+constexpr int shortestStartLead = 3;
+constexpr int longestStartLead = 8;
+constexpr int pictureSlotCount = longestStartLead;
+
+// The lead of pictures a playback of pictures 'width' x 'height' starts with.
+inline int startLeadFor(int width, int height)
+{
+    return std::clamp(int(int64_t(width) * height / 1000000), shortestStartLead, longestStartLead);
+}
 // The sound waits at most this long for the pictures after the start and
 // after each seek.
 constexpr double longestWaitForPictures = 2.0; // s
@@ -188,6 +198,7 @@ struct PlayerState {
     AVCodecContext *videoDecoder = nullptr;
     PacketFifo videoQueue;
     double frameDuration = 0; // seconds between two pictures by the stream's rate
+    int startLead = shortestStartLead; // pictures decoded before the sound starts
     std::atomic<int> videoDrainedSerial{-1};
     // The seek serial whose pictures are ready for the sound to start: after a
     // seek its first picture, at the playback's start a full queue.

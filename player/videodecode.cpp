@@ -90,7 +90,7 @@ bool buildsStartLead(PlayerState &state)
 int queueDepth(PlayerState &state)
 {
     const bool leadReady = state.videoPrimedSerial == state.seekSerial;
-    return buildsStartLead(state) && !leadReady ? startPictureQueueDepth : pictureQueueDepth;
+    return buildsStartLead(state) && !leadReady ? state.startLead : pictureQueueDepth;
 }
 
 // The sound may start with the pictures decoded so far: after a seek the
@@ -100,7 +100,7 @@ bool primed(PlayerState &state)
     if (!buildsStartLead(state))
         return true;
     const std::lock_guard<std::mutex> locker(state.pictureMutex);
-    return state.pictureCount >= startPictureQueueDepth;
+    return state.pictureCount >= state.startLead;
 }
 
 // Waits for a free slot; false when the playback is aborted meanwhile.

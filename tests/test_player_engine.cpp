@@ -421,10 +421,10 @@ private slots:
     // with fewer pictures plays them all and ends.
     void aClipShorterThanTheStartQueuePlaysAndEnds()
     {
-        startMain(mediaPath("five_pictures.mkv"));
+        startMain(mediaPath("two_pictures.mkv"));
         QTRY_COMPARE_WITH_TIMEOUT(int(engine->host().endOfMedia), 1, deadlineMs);
-        QCOMPARE(frameNumber(engine->host().previewImage), 4);
-        QVERIFY(engine->host().playbackTime > 0.15);
+        QCOMPARE(frameNumber(engine->host().previewImage), 1);
+        QVERIFY(engine->host().playbackTime > 0.03);
     }
 
     // The decoder answers the end of a cut file with an error, not the end of

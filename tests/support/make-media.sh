@@ -32,8 +32,8 @@ ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=1" -c:v libx264 -preset ul
 numbered="color=c=black:size=64x48:rate=25:duration=4,format=yuv420p,geq=lum='2*N+16':cb=128:cr=128"
 ff -f lavfi -i "$numbered" -f lavfi -i "$tone" -c:v ffv1 -c:a pcm_s16le frame_numbers.mkv
 ff -i frame_numbers.mkv -c:v mpeg2video -g 1 -q:v 1 -c:a mp2 -f mpegts frame_numbers.ts
-# Five pictures with their sound: fewer than a playback's start queues.
-ff -i frame_numbers.mkv -t 0.2 -c copy five_pictures.mkv
+# Two pictures with their sound: fewer than a playback's start queues.
+ff -i frame_numbers.mkv -t 0.08 -c copy two_pictures.mkv
 ff -i frame_numbers.mkv -c copy -output_ts_offset 10 frame_numbers_from_10s.mkv
 # H.264 with a key picture only at the start, as most cameras write within a few seconds.
 ff -f lavfi -i "$numbered" -f lavfi -i "$tone" -c:v libx264 -preset ultrafast -qp 0 -g 250 -pix_fmt yuv420p -c:a aac frame_numbers_one_key.mp4
