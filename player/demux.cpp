@@ -97,6 +97,7 @@ void performSeek(PlayerState &state)
 {
     int64_t target;
     int flags;
+    bool exact;
     int request;
     {
         const std::lock_guard<std::mutex> locker(state.seekMutex);
@@ -104,6 +105,7 @@ void performSeek(PlayerState &state)
             return;
         target = state.seekTarget;
         flags = state.seekFlags;
+        exact = state.seekExact;
         request = state.seekRequestsMade;
         state.seekRequested = false;
     }
@@ -114,7 +116,7 @@ void performSeek(PlayerState &state)
                                                            : QCoreApplication::translate("PreviewEngine", "%1: error while seeking\n").arg(name));
     } else {
         const int serial = state.seekSerial + 1;
-        if (state.paused)
+        if (exact)
             state.exactSeekSerial = serial;
         state.seekSerial = serial;
         if (state.hasAudio) {

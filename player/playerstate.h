@@ -118,12 +118,15 @@ struct PlayerState {
     bool seekRequested = false;
     int64_t seekTarget = 0; // µs from the start of the file
     int seekFlags = 0;
+    // Asked for while paused: the seek shows the picture at its target.
+    bool seekExact = false;
     int seekRequestsMade = 0;                // counts the requests
     std::atomic<int> seekRequestsServed{0}; // the requests the reading thread has acted on
     // The seek serial: raised by every seek performed, carried by the flush markers.
     std::atomic<int> seekSerial{0};
-    // The serial of the last seek performed while paused: its pictures and its
-    // sound start at the stamp it asked for, not at the key picture before it.
+    // The serial of the last seek asked for while paused, even if the playback
+    // went on before it was performed: its pictures and its sound start at the
+    // stamp it asked for, not at the key picture before it.
     std::atomic<int> exactSeekSerial{-1};
 
     // ---- Input (demux thread; published values are atomics)

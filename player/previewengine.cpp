@@ -266,6 +266,7 @@ void PreviewEngine::requestSeek(int64_t targetMicroseconds)
         const std::lock_guard<std::mutex> locker(activePlayer->seekMutex);
         activePlayer->seekTarget = targetMicroseconds;
         activePlayer->seekFlags &= ~AVSEEK_FLAG_BYTE;
+        activePlayer->seekExact = activePlayer->paused;
         activePlayer->seekRequested = true;
         activePlayer->seekRequestsMade += 1;
     }

@@ -361,6 +361,21 @@ private slots:
         QVERIFY2(qAbs(shown - time * 25) <= 5, qPrintable(QString("picture %1 at %2 s").arg(shown).arg(time)));
     }
 
+    // A seek asked for while paused shows its picture even when the playback
+    // goes on before the seek is performed, as after a quick release of the
+    // position slider: the key picture of this file lies at its start.
+    void aSeekAskedWhilePausedIsExactWhenPlayedOnAtOnce()
+    {
+        startMain(mediaPath("frame_numbers_one_key.mp4"));
+        QVERIFY(waitForPictureFrom(5));
+        QCOMPARE(engine->togglePause(), 1);
+        engine->requestSeek(3000000);
+        QCOMPARE(engine->togglePause(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
+        const int shown = frameNumber(engine->host().previewImage);
+        QVERIFY2(shown >= 75, qPrintable(QString("picture %1").arg(shown)));
+    }
+
     void theEndIsReachedAndReported()
     {
         startMain(mediaPath("frame_numbers.mkv"));
