@@ -100,7 +100,7 @@ struct DecodedPicture {
     AVFrame *frame = av_frame_alloc();
 };
 
-// A decoded picture in an 8- or 10-bit 4:2:0 format: dark grey, with a white
+// A decoded picture in a planar YUV format of 8 to 16 bits: dark grey, with a white
 // block at 'block' (stored pixels).
 struct MarkedFrame : DecodedPicture {
     MarkedFrame(const QSize &size, AVPixelFormat format, const QRect &block) : DecodedPicture(size, format)
@@ -229,6 +229,10 @@ private slots:
                                       << QRect(0, 64, 395, 222);
         QTest::newRow("odd size") << QSize(333, 177) << eightBit << 1.0 << 0 << QRect(0, 0, 60, 60) << area
                                   << QRect(0, 70, 395, 210);
+        QTest::newRow("4:2:2 10-bit") << QSize(1920, 1080) << int(AV_PIX_FMT_YUV422P10LE) << 1.0 << 0
+                                      << QRect(0, 0, 240, 240) << area << QRect(0, 64, 395, 222);
+        QTest::newRow("4:4:4") << QSize(1920, 1080) << int(AV_PIX_FMT_YUV444P) << 1.0 << 0 << QRect(0, 0, 240, 240)
+                               << area << QRect(0, 64, 395, 222);
         QTest::newRow("PAL 16:15 pixels shows 4:3") << QSize(720, 576) << eightBit << 16.0 / 15 << 0
                                                     << QRect(0, 0, 100, 100) << area << QRect(0, 27, 395, 296);
         QTest::newRow("DVD 32:27 pixels shows 16:9") << QSize(720, 480) << tenBit << 32.0 / 27 << 0
