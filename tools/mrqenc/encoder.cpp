@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 
 #include <future>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace encoder {
 namespace {
@@ -57,12 +60,30 @@ std::optional<device::FrameSize> sizeOption(const job::Job &job)
     return device::FrameSize{static_cast<int>(*text::toCount(parts[0])), static_cast<int>(*text::toCount(parts[1]))};
 }
 
+// The facts of a job's first source: asked of the file at most once, and only
+// when a check needs them, or known already.
+class FirstSource {
+public:
+    explicit FirstSource(std::string path) : path(std::move(path)) {}
+    explicit FirstSource(const media::Facts &known) : known(known) {}
+    const media::Facts &facts()
+    {
+        if (!known)
+            known = media::factsOf(path, child::Clock::now() + factsBudget);
+        return *known;
+    }
+
+private:
+    std::string path;
+    std::optional<media::Facts> known;
+};
+
 // The picture the encoder gets; the source is asked only for what the job leaves open.
-preflight::Picture pictureOf(const job::Job &job, std::optional<device::FrameSize> size)
+preflight::Picture pictureOf(const job::Job &job, std::optional<device::FrameSize> size, FirstSource &source)
 {
     preflight::Picture picture{size ? size : sizeOption(job), job::outputValue(job, "-r").value_or("")};
-    if ((!picture.size || picture.frameRate.empty()) && !job.inputs.empty()) {
-        const media::Facts facts = media::factsOf(job.inputs.front().path, child::Clock::now() + factsBudget);
+    if (!picture.size || picture.frameRate.empty()) {
+        const media::Facts &facts = source.facts();
         if (!picture.size && facts.width > 0)
             picture.size = device::FrameSize{facts.width, facts.height};
         if (picture.frameRate.empty())
@@ -71,12 +92,13 @@ preflight::Picture pictureOf(const job::Job &job, std::optional<device::FrameSiz
     return picture;
 }
 
-std::optional<std::string> pictureProblem(const job::Job &job, std::optional<device::FrameSize> size)
+std::optional<std::string> pictureProblem(const job::Job &job, std::optional<device::FrameSize> size,
+                                          FirstSource &source)
 {
     const std::string codec = job::outputValue(job, "-vcodec").value_or("");
     if (job::hasOutputOption(job, "-vn") || !preflight::hasPictureLimits(codec))
         return std::nullopt;
-    return preflight::pictureLimit(codec, pictureOf(job, size));
+    return preflight::pictureLimit(codec, pictureOf(job, size, source));
 }
 
 std::optional<std::string> commonProblem(const job::Job &job, const job::OutputTranslation &output)
@@ -90,12 +112,11 @@ std::optional<std::string> commonProblem(const job::Job &job, const job::OutputT
 
 // A sound-only output of a picture-only source; the source is asked only
 // for such an output.
-std::optional<std::string> soundProblem(const job::Job &job)
+std::optional<std::string> soundProblem(const job::Job &job, FirstSource &source)
 {
     if (!job::hasOutputOption(job, "-vn"))
         return std::nullopt;
-    return preflight::soundlessSources(
-        {media::factsOf(job.inputs.front().path, child::Clock::now() + factsBudget)});
+    return preflight::soundlessSources({source.facts()});
 }
 
 // A sound-only merge of picture-only parts.
@@ -133,10 +154,10 @@ std::optional<device::Limits> deviceLimitsOf(const job::Job &job)
 
 // A plain job's picture and options brought within the device's limits; the
 // source is asked for what the job leaves open.
-void fitPlainJob(const device::Limits &limits, const job::Job &job, filters::Chain &chain,
+void fitPlainJob(const device::Limits &limits, const job::Job &job, FirstSource &source, filters::Chain &chain,
                  job::OutputTranslation &output)
 {
-    const media::Facts facts = media::factsOf(job.inputs.front().path, child::Clock::now() + factsBudget);
+    const media::Facts &facts = source.facts();
     const device::FrameSize size = chain.outputSize.value_or(device::FrameSize{facts.width, facts.height});
     if (const auto fitted = device::fittedFrameSize(limits, size))
         chain.scaleTo(*fitted);
@@ -200,14 +221,15 @@ int convert(const std::vector<std::string> &arguments)
     job::OutputTranslation output = job::translateOutputOptions(job);
     if (auto problem = commonProblem(job, output))
         return fail(*problem);
-    if (auto problem = soundProblem(job))
+    FirstSource source(job.inputs.front().path);
+    if (auto problem = soundProblem(job, source))
         return fail(*problem);
     filters::Chain chain;
     if (auto problem = inputChain(job, job.inputs.front(), chain, output.warnings))
         return fail(*problem);
     if (const auto limits = deviceLimitsOf(job))
-        fitPlainJob(*limits, job, chain, output);
-    if (auto problem = pictureProblem(job, chain.outputSize))
+        fitPlainJob(*limits, job, source, chain, output);
+    if (auto problem = pictureProblem(job, chain.outputSize, source))
         return fail(*problem);
     return handOver(command::plain(job, chain, output), output.warnings);
 }
@@ -234,7 +256,8 @@ int merge(const std::vector<std::string> &arguments)
     merge::Picture picture = merge::commonPicture(job::outputValue(job, "-r"), parts);
     if (const auto limits = deviceLimitsOf(job))
         fitMerge(*limits, picture, output);
-    if (auto problem = pictureProblem(job, picture.size))
+    FirstSource first(parts.front().facts);
+    if (auto problem = pictureProblem(job, picture.size, first))
         return fail(*problem);
     return handOver(command::merged(job, merge::graph(parts, picture, audioOnly), audioOnly, output), output.warnings);
 }
