@@ -73,6 +73,12 @@ bool makeConverter(PlayerState &state, const AVFrame *frame)
 // as the pictures give up following the sound.
 constexpr double shortestSoundGap = 0.1; // s
 
+// Where a decoded frame with a stamp starts, in seconds of the file's stamps.
+double soundStamp(PlayerState &state, const AVFrame *frame)
+{
+    return frame->pts * av_q2d(state.audioStream->time_base);
+}
+
 // The bytes of silence that go in front of the decoded frame.
 int soundGapBytes(PlayerState &state, const AVFrame *frame)
 {
@@ -85,7 +91,7 @@ int soundGapBytes(PlayerState &state, const AVFrame *frame)
             return 0;
         expected = *sought;
     }
-    const double gap = frame->pts * av_q2d(state.audioStream->time_base) - expected;
+    const double gap = soundStamp(state, frame) - expected;
     if (gap < shortestSoundGap || gap >= noSyncLimit)
         return 0;
     return int(gap * state.audioRate) * state.audioChannels * 2;
@@ -154,7 +160,7 @@ int takeDecodedFrame(PlayerState &state)
         return 0;
     state.audioStartPending = false;
     if (frame->pts != AV_NOPTS_VALUE)
-        state.audioEndPts = frame->pts * av_q2d(state.audioStream->time_base);
+        state.audioEndPts = soundStamp(state, frame);
     state.audioEndPts += double(size) / bytesPerSecond(state);
     return gap + size;
 }
@@ -191,7 +197,7 @@ bool beforeSoughtSound(PlayerState &state)
     const AVFrame *frame = state.audioFrame;
     if (frame->pts == AV_NOPTS_VALUE || frame->sample_rate <= 0)
         return false;
-    const double end = frame->pts * av_q2d(state.audioStream->time_base) + double(frame->nb_samples) / frame->sample_rate;
+    const double end = soundStamp(state, frame) + double(frame->nb_samples) / frame->sample_rate;
     return beforeExactSeekStamp(state, state.audioSerial, end);
 }
 

@@ -215,7 +215,7 @@ bool showSoughtPicture(PlayerState &state)
             const std::lock_guard<std::mutex> locker(state.pictureMutex);
             if (state.pictureCount == 0)
                 return false;
-            slot = &state.pictureSlots[size_t(state.pictureReadIndex)];
+            slot = &queuedPicture(state, 0);
             leftBehind = slot->serial != seekSerial;
         }
         if (leftBehind) {
@@ -248,7 +248,7 @@ std::chrono::microseconds tickerRest(PlayerState &state)
         const std::lock_guard<std::mutex> locker(state.pictureMutex);
         if (state.pictureCount == 0)
             return poll;
-        target = state.pictureSlots[size_t(state.pictureReadIndex)].targetClock;
+        target = queuedPicture(state, 0).targetClock;
     }
     const auto untilDue = int64_t((target - wallSeconds()) * 1000000);
     if (untilDue <= 0)
