@@ -160,6 +160,17 @@ class PlayerEngineTest : public QObject {
         engine->startPreview(file);
     }
     // Waits (serving the engine's events) until the shown picture is 'frame' or later.
+    // Empty while the playback goes on with the picture shown in step with its
+    // time (25 pictures a second, within 5); else what went wrong.
+    QString outOfStep() const
+    {
+        if (engine->host().endOfMedia)
+            return QStringLiteral("the playback ended");
+        const double time = engine->host().playbackTime;
+        const int shown = frameNumber(engine->host().previewImage);
+        return qAbs(shown - time * 25) <= 5 ? QString() : QString("picture %1 at %2 s").arg(shown).arg(time);
+    }
+
     bool waitForPictureFrom(int frame, int timeoutMs = deadlineMs)
     {
         QElapsedTimer timer;
@@ -355,10 +366,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(frameNumber(engine->host().previewImage), 50, deadlineMs);
         QCOMPARE(engine->togglePause(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 2.2, deadlineMs);
-        const double time = engine->host().playbackTime;
-        const int shown = frameNumber(engine->host().previewImage);
-        QCOMPARE(int(engine->host().endOfMedia), 0);
-        QVERIFY2(qAbs(shown - time * 25) <= 5, qPrintable(QString("picture %1 at %2 s").arg(shown).arg(time)));
+        const QString fault = outOfStep();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // A seek asked for while paused shows its picture even when the playback
@@ -426,10 +435,8 @@ private slots:
         startMain(mediaPath("frame_numbers_sound_1s.mkv"));
         QVERIFY(waitForPictureFrom(50));
         QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime >= 2.0, deadlineMs);
-        const double time = engine->host().playbackTime;
-        const int shown = frameNumber(engine->host().previewImage);
-        QCOMPARE(int(engine->host().endOfMedia), 0);
-        QVERIFY2(qAbs(shown - time * 25) <= 5, qPrintable(QString("picture %1 at %2 s").arg(shown).arg(time)));
+        const QString fault = outOfStep();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The sound waits for the pictures the start queues ahead of it: a clip
