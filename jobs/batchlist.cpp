@@ -63,3 +63,9 @@ QString unusableOutputFolder(const QTreeWidget *list)
     }
     return QString();
 }
+
+void relabelStates(QTreeWidget *list)
+{
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        JobRow(list->topLevelItem(row)).relabelState();
+}

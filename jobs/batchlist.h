@@ -17,5 +17,7 @@ int checkedDurationSeconds(const QTreeWidget *list);
 // Readies the output folders of the checked rows: a missing one is made.
 // Returns the first that cannot be made or written into; empty when all can.
 QString unusableOutputFolder(const QTreeWidget *list);
+// Every job's status text again, in the current language.
+void relabelStates(QTreeWidget *list);
 // The state of the header's check-all box for 'listed' rows of which 'checked' are checked.
 Qt::CheckState checkAllState(int listed, int checked);

@@ -6,45 +6,7 @@
 #include "jobs/core/commandassembly.h"
 #include "jobs/core/partialoutputrecord.h"
 
-#include <QCoreApplication>
-#include <QLabel>
-#include <QPixmap>
-#include <QProgressBar>
 #include <QTreeWidget>
-
-namespace {
-
-constexpr int progressBarHeight = 22;
-
-QString statusPicture(JobOutcome outcome)
-{
-    switch (outcome) {
-    case JobOutcome::Finished:
-        return QStringLiteral("skins/default/status_finished.png");
-    case JobOutcome::Error:
-    case JobOutcome::Incomplete:
-        return QStringLiteral("skins/default/status_err.png");
-    case JobOutcome::Stopped:
-        break;
-    }
-    return QStringLiteral("skins/default/status_stoped.png");
-}
-
-QString stateText(JobOutcome outcome)
-{
-    switch (outcome) {
-    case JobOutcome::Finished:
-        return QStringLiteral("finished");
-    case JobOutcome::Error:
-    case JobOutcome::Incomplete:
-        return QStringLiteral("error");
-    case JobOutcome::Stopped:
-        break;
-    }
-    return QCoreApplication::translate("MainWindow", "stopped");
-}
-
-} // namespace
 
 BatchScheduler::BatchScheduler(QTreeWidget *jobList, QObject *parent)
     : QObject(parent)
@@ -88,9 +50,8 @@ bool BatchScheduler::start()
         QTreeWidgetItem *item = list->topLevelItem(row);
         if (!isCheckedJob(item))
             continue;
-        list->removeItemWidget(item, JobColumn::Status);
         JobRow(item).setFailureReason(QString());
-        item->setText(JobColumn::Status, QCoreApplication::translate("MainWindow", "waiting"));
+        JobRow(item).setState(JobState::Waiting);
     }
     parser.startBatch(checkedDurationSeconds(list));
     batchClock.start();
@@ -153,13 +114,7 @@ void BatchScheduler::tick()
 void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
 {
     runningItem = item;
-    item->setText(JobColumn::Status, QString());
-    auto *bar = new QProgressBar;
-    bar->setRange(0, 100);
-    bar->setValue(0);
-    bar->setAlignment(Qt::AlignCenter);
-    bar->setFixedHeight(progressBarHeight);
-    list->setItemWidget(item, JobColumn::Status, bar);
+    JobRow(item).setState(JobState::Converting);
 
     parser.setCheckedTotal(checkedDurationSeconds(list));
     parser.startJob(int(JobRow(item).convertedSeconds()), row >= lastCheckedIndex(list));
@@ -194,8 +149,8 @@ void BatchScheduler::onEncoderOutput(const QByteArray &chunk)
     parser.setCheckedTotal(checkedDurationSeconds(list));
     if (!parser.feed(chunk, batchClock.elapsed()))
         return;
-    if (QProgressBar *bar = runningBar())
-        bar->setValue(parser.jobPercent());
+    if (isListed(runningItem))
+        JobRow(runningItem).showProgress(parser.jobPercent());
     emitProgress();
 }
 
@@ -253,14 +208,8 @@ void BatchScheduler::endSilentEncoderAfterJobEnd()
 
 void BatchScheduler::showOutcome(QTreeWidgetItem *item, JobOutcome outcome, const QString &reason)
 {
-    auto *icon = new QLabel;
-    icon->setPixmap(QPixmap(statusPicture(outcome)));
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setToolTip(reason);
-    list->setItemWidget(item, JobColumn::Status, icon);
-    item->setText(JobColumn::Status, QString());
-    JobRow(item).setState(stateText(outcome));
     JobRow(item).setFailureReason(reason);
+    JobRow(item).setState(stateAfter(outcome));
 }
 
 // However a batch ends, only the jobs that really finished are unchecked: a
@@ -283,13 +232,6 @@ void BatchScheduler::emitProgress()
 {
     emit progressChanged(parser.overallPercent(), parser.percentText(), parser.elapsedText(),
                          parser.remainingText());
-}
-
-QProgressBar *BatchScheduler::runningBar() const
-{
-    if (!isListed(runningItem))
-        return nullptr;
-    return qobject_cast<QProgressBar *>(list->itemWidget(runningItem, JobColumn::Status));
 }
 
 // Compares pointers only: a row removed meanwhile is never touched.

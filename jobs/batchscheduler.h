@@ -17,7 +17,6 @@
 #include <QStringList>
 #include <QTimer>
 
-class QProgressBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -73,7 +72,6 @@ private:
     void showOutcome(QTreeWidgetItem *item, JobOutcome outcome, const QString &reason);
     void endBatch(BatchEnd how);
     void emitProgress();
-    QProgressBar *runningBar() const;
     bool isListed(const QTreeWidgetItem *item) const;
 
     QTreeWidget *list;

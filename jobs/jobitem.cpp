@@ -7,7 +7,6 @@
 #include "jobs/core/writtenoutput.h"
 #include "jobs/core/argumentsbuilder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTreeWidget>
@@ -50,9 +49,8 @@ QTreeWidgetItem *appendJobItem(QTreeWidget *list, ProbeStrings &info, const Para
 {
     completeOutputFields(info, choice, programFolder);
 
-    auto *job = new QTreeWidgetItem(list, {QString(), info.inputFileName,
-                                           QCoreApplication::translate("MainWindow", "Ready"), info.durationText,
-                                           QString(), profile.text, estimatedSizeText(info.estimatedSizeMB),
+    auto *job = new QTreeWidgetItem(list, {QString(), info.inputFileName, QString(), info.durationText, QString(),
+                                           profile.text, estimatedSizeText(info.estimatedSizeMB),
                                            info.outputFileName});
     job->setIcon(JobColumn::Profile, profile.icon);
     job->setSizeHint(JobColumn::Name, QSize(100, 25));
@@ -62,6 +60,7 @@ QTreeWidgetItem *appendJobItem(QTreeWidget *list, ProbeStrings &info, const Para
     job->setFlags(jobFlags);
     JobRow row(job);
     row.setChecked(true);
+    row.setState(JobState::Ready);
     row.setProperties(JobProperties::fromProbe(info));
     row.setOutputDuration(row.durationSeconds());
     return job;

@@ -2,7 +2,10 @@
 
 #include "jobs/core/timetext.h"
 
-#include <QTreeWidgetItem>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QTreeWidget>
 
 namespace {
 // Qt keeps the roles below Qt::UserRole for itself.
@@ -47,6 +50,44 @@ struct TextProperty {
     int role;
     QString JobProperties::*field;
 };
+constexpr int progressBarHeight = 22;
+
+QString statusPicture(JobState state)
+{
+    switch (state) {
+    case JobState::Finished:
+        return QStringLiteral("skins/default/status_finished.png");
+    case JobState::Failed:
+        return QStringLiteral("skins/default/status_err.png");
+    case JobState::Stopped:
+        return QStringLiteral("skins/default/status_stoped.png");
+    case JobState::Ready:
+    case JobState::Waiting:
+    case JobState::Converting:
+        break;
+    }
+    return QString();
+}
+
+QWidget *progressBar()
+{
+    auto *bar = new QProgressBar;
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setAlignment(Qt::AlignCenter);
+    bar->setFixedHeight(progressBarHeight);
+    return bar;
+}
+
+QWidget *statusIcon(const QString &picture, const QString &toolTip)
+{
+    auto *icon = new QLabel;
+    icon->setPixmap(QPixmap(picture));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setToolTip(toolTip);
+    return icon;
+}
+
 const TextProperty textProperties[] = {
     {Role::SourceSuffix, &JobProperties::sourceSuffix},
     {Role::SourceFrameSize, &JobProperties::sourceFrameSize},
@@ -170,14 +211,38 @@ void JobRow::setWatermarkSettings(const QString &settings)
     row->setData(JobColumn::Name, Role::WatermarkSettings, settings);
 }
 
-QString JobRow::state() const
+JobState JobRow::state() const
 {
-    return row->data(JobColumn::Status, Role::State).toString();
+    return JobState(row->data(JobColumn::Status, Role::State).toInt());
 }
 
-void JobRow::setState(const QString &state)
+// The progress bar or status picture goes in the Status cell, which owns it
+// and deletes the one it held before; a state without one empties the cell.
+void JobRow::setState(JobState state)
 {
-    row->setData(JobColumn::Status, Role::State, state);
+    row->setData(JobColumn::Status, Role::State, int(state));
+    relabelState();
+    QTreeWidget *list = row->treeWidget();
+    if (!list)
+        return;
+    QWidget *shown = nullptr;
+    if (state == JobState::Converting)
+        shown = progressBar();
+    else if (const QString picture = statusPicture(state); !picture.isEmpty())
+        shown = statusIcon(picture, failureReason());
+    list->setItemWidget(row, JobColumn::Status, shown);
+}
+
+void JobRow::relabelState()
+{
+    row->setText(JobColumn::Status, statusText(state()));
+}
+
+void JobRow::showProgress(int percent)
+{
+    const QTreeWidget *list = row->treeWidget();
+    if (auto *bar = list ? qobject_cast<QProgressBar *>(list->itemWidget(row, JobColumn::Status)) : nullptr)
+        bar->setValue(percent);
 }
 
 QString JobRow::failureReason() const

@@ -6,6 +6,7 @@
 #include "jobs/core/commandassembly.h"
 #include "jobs/core/jobarguments.h"
 #include "jobs/core/jobproperties.h"
+#include "jobs/core/jobstate.h"
 #include "jobs/core/parameterchoice.h"
 
 #include <QString>
@@ -60,10 +61,16 @@ public:
     QString watermarkSettings() const;
     void setWatermarkSettings(const QString &settings);
 
-    // How the job ended last: "finished", "error" or the translated "stopped";
-    // empty while it never ended.
-    QString state() const;
-    void setState(const QString &state);
+    // Where the job stands; Ready for a row that never had another state.
+    // Setting it shows it: the status text, and in a listed row the progress
+    // bar of a converting job or the picture of an ended one, its tool tip
+    // the failure reason.
+    JobState state() const;
+    void setState(JobState state);
+    // The status text again, in the current language.
+    void relabelState();
+    // How far a converting job got, on its progress bar.
+    void showProgress(int percent);
     // Why the job failed or stopped short when it last ended, also the row's
     // tool tip; empty otherwise.
     QString failureReason() const;

@@ -7,7 +7,6 @@
 #include "jobs/core/outputnames.h"
 #include "jobs/core/sizeestimate.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,7 +118,7 @@ QTreeWidgetItem *makeGroupRow(const GroupIdentity &identity, const MergeGroupSet
     group->setText(JobColumn::Name, identity.name);
     group->setSizeHint(JobColumn::Name, QSize(100, 25));
     JobRow(group).setChecked(true);
-    group->setText(JobColumn::Status, QCoreApplication::translate("MainWindow", "Ready"));
+    JobRow(group).setState(JobState::Ready);
     if (!settings.profileText.isEmpty()) {
         group->setText(JobColumn::Profile, settings.profileText);
         group->setIcon(JobColumn::Profile, settings.profileIcon);

@@ -2,6 +2,7 @@
 // main window and the dialogs it keeps for its whole life.
 #include "mainwindow.h"
 
+#include "jobs/batchlist.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
@@ -105,6 +106,7 @@ void MainWindow::retranslateStrings()
     ui->treeWidget->setHeaderLabels({"", tr("Name"), tr("Status"), tr("Original"), tr("Output"), tr("Profile"),
                                      tr("Size"), tr("Output File")});
     fitJobListHeader();
+    relabelStates(ui->treeWidget);
     const struct {
         QAction *action;
         const char *text;

@@ -79,9 +79,15 @@ class SchedulerTest : public QObject {
         return item;
     }
 
-    static QString stateOf(const QTreeWidgetItem *item)
+    static JobState stateOf(const QTreeWidgetItem *item)
     {
         return JobRow::of(item).state();
+    }
+
+    // The state a job ended in, by the name the tables give it.
+    static JobState stateNamed(const QString &end)
+    {
+        return end == "finished" ? JobState::Finished : end == "stopped" ? JobState::Stopped : JobState::Failed;
     }
 
     QTemporaryDir longMedia;
@@ -149,11 +155,11 @@ private slots:
         }
         QVERIFY(!QFile::exists(outputs->filePath("skipped.mp4")));
         for (QTreeWidgetItem *job : {first, third}) {
-            QCOMPARE(stateOf(job), QString("finished"));
+            QCOMPARE(stateOf(job), JobState::Finished);
             QCOMPARE(job->checkState(JobColumn::Check), Qt::Unchecked);
             QVERIFY(qobject_cast<QLabel *>(list->itemWidget(job, JobColumn::Status)));
         }
-        QVERIFY(stateOf(skipped).isEmpty());
+        QCOMPARE(stateOf(skipped), JobState::Ready);
         bool sawHalfway = false;
         for (const QList<QVariant> &step : progress)
             sawHalfway = sawHalfway || (step.at(0).toInt() >= 50 && step.at(1).toString().endsWith('%'));
@@ -168,9 +174,9 @@ private slots:
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
         QVERIFY(ended.wait(30000));
-        QCOMPARE(stateOf(failing), QString("error"));
+        QCOMPARE(stateOf(failing), JobState::Failed);
         QCOMPARE(failing->checkState(JobColumn::Check), Qt::Checked); // kept for another try
-        QCOMPARE(stateOf(good), QString("finished"));
+        QCOMPARE(stateOf(good), JobState::Finished);
         QCOMPARE(good->checkState(JobColumn::Check), Qt::Unchecked);
         QVERIFY(ffprobeReport(outputs->filePath("good.mp4")).contains("codec_name=mpeg4"));
     }
@@ -222,7 +228,7 @@ private slots:
         QCOMPARE(earlier.readAll(), QByteArray("earlier bytes"));
         if (end == "closed")
             return;
-        QCOMPARE(stateOf(job), end);
+        QCOMPARE(stateOf(job), stateNamed(end));
         if (finishes) {
             QCOMPARE(JobRow(job).outputPath(), out.filePath("mine0.mp4"));
             QCOMPARE(job->text(JobColumn::OutputFile), QString("mine0.mp4"));
@@ -263,7 +269,7 @@ private slots:
             QVERIFY(::kill(pid_t(scheduler->encoderPid()), SIGKILL) == 0);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), deadlineMs);
-        QCOMPARE(stateOf(job), end);
+        QCOMPARE(stateOf(job), stateNamed(end));
 
         const QStringList left = QDir(outputs->filePath("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         if (!finishes) {
@@ -319,7 +325,7 @@ private slots:
             QVERIFY(scheduler->start());
         }
         QVERIFY(ended.wait(60000));
-        QCOMPARE(stateOf(job), state);
+        QCOMPARE(stateOf(job), stateNamed(state));
         QVERIFY2(QFile::exists(JobRow(job).outputPath()), qPrintable(JobRow(job).failureReason()));
         if (state == "error") {
             const QString reason = JobRow(job).failureReason();
@@ -369,7 +375,7 @@ private slots:
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
         QVERIFY(ended.wait(30000));
-        QCOMPARE(stateOf(job), QString("error"));
+        QCOMPARE(stateOf(job), JobState::Failed);
         QVERIFY2(JobRow(job).failureReason().contains(reason), qPrintable(JobRow(job).failureReason()));
         QCOMPARE(job->toolTip(JobColumn::Name), JobRow(job).failureReason());
     }
@@ -381,7 +387,7 @@ private slots:
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
         QVERIFY(ended.wait(deadlineMs));
-        QCOMPARE(stateOf(only), QString("error"));
+        QCOMPARE(stateOf(only), JobState::Failed);
         QVERIFY(!scheduler->isConverting());
     }
 
@@ -391,7 +397,7 @@ private slots:
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
         QVERIFY(ended.wait(30000));
-        QCOMPARE(stateOf(job), QString("finished"));
+        QCOMPARE(stateOf(job), JobState::Finished);
     }
 
     void pauseSuspendsContinueResumesStopEnds()
@@ -419,8 +425,8 @@ private slots:
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.at(0).at(0).value<BatchScheduler::BatchEnd>(), BatchScheduler::BatchEnd::Stopped);
         QVERIFY(!QFile::exists(QString("/proc/%1").arg(pid)));
-        QCOMPARE(stateOf(job), QString("stopped"));
-        QVERIFY(stateOf(next).isEmpty());
+        QCOMPARE(stateOf(job), JobState::Stopped);
+        QCOMPARE(stateOf(next), JobState::Waiting);
         QTest::qWait(100);
         QVERIFY(!QFile::exists(outputs->filePath("next.mp4")));
     }
@@ -447,7 +453,7 @@ private slots:
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
         QVERIFY(ended.wait(deadlineMs));
-        QCOMPARE(stateOf(job), QString("finished"));
+        QCOMPARE(stateOf(job), JobState::Finished);
     }
 
     void silentEncoderAfterItsEndIsEnded()
@@ -459,7 +465,7 @@ private slots:
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
         QVERIFY(ended.wait(deadlineMs));
-        QCOMPARE(stateOf(job), QString("error"));
+        QCOMPARE(stateOf(job), JobState::Failed);
     }
 };
 

@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(int(job->flags()), 49);
         QCOMPARE(job->sizeHint(JobColumn::Name), QSize(100, 25));
         QVERIFY(!job->icon(JobColumn::Profile).isNull());
-        QVERIFY(JobRow::of(job).state().isEmpty());
+        QCOMPARE(JobRow::of(job).state(), JobState::Ready);
 
         const QString sizeMB = QString::number(QFileInfo(mediaPath("h264_aac.mp4")).size() / 1048576.0, 'f', 3);
         const QStringList properties = {"mp4", "320x240", "h264", "aac", "25", "234", sizeMB, "AVI", "320x240",

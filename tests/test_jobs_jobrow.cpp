@@ -2,6 +2,8 @@
 // the row carries them, and none of them sits in a role that Qt keeps for itself.
 #include "jobs/jobrow.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QTreeWidget>
 #include <QTest>
 
@@ -19,7 +21,7 @@ void writeEverything(JobRow row)
     row.setSavedIndexes({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
     row.setFilterValues({"1.2", "0.1", "0.9", "/in/a b.mkv", "tmp/avsifile0.ad", "tmp/avsifile0.png"});
     row.setWatermarkSettings("text|hello|10|20");
-    row.setState("finished");
+    row.setState(JobState::Finished);
     row.setProperties(everyProperty());
     row.setOutputDuration(3600);
     row.setChecked(true);
@@ -33,7 +35,7 @@ void compareEverything(const JobRow &row)
     QCOMPARE(row.savedIndexes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     QCOMPARE(row.filterValues().at(5), QString("tmp/avsifile0.png"));
     QCOMPARE(row.watermarkSettings(), QString("text|hello|10|20"));
-    QCOMPARE(row.state(), QString("finished"));
+    QCOMPARE(row.state(), JobState::Finished);
     const JobProperties properties = row.properties();
     const JobProperties expected = everyProperty();
     QCOMPARE(properties.dialogTexts(), expected.dialogTexts());
@@ -85,6 +87,48 @@ private slots:
                     QVERIFY2(!item.data(column, role).isValid(),
                              qPrintable(QString("column %1, role %2").arg(column).arg(role)));
             }
+        }
+    }
+
+    // The state is the one value the Status cell shows: a text, a progress bar,
+    // or a picture whose tool tip is the failure reason. A state shown before
+    // gives way.
+    void stateShowsInTheStatusCell_data()
+    {
+        QTest::addColumn<JobState>("state");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("widgetClass"); // empty: the cell holds no widget
+        QTest::newRow("ready") << JobState::Ready << "Ready" << "";
+        QTest::newRow("waiting") << JobState::Waiting << "waiting" << "";
+        QTest::newRow("converting") << JobState::Converting << "" << "QProgressBar";
+        QTest::newRow("finished") << JobState::Finished << "" << "QLabel";
+        QTest::newRow("failed") << JobState::Failed << "" << "QLabel";
+        QTest::newRow("stopped") << JobState::Stopped << "" << "QLabel";
+    }
+    void stateShowsInTheStatusCell()
+    {
+        QFETCH(JobState, state);
+        QFETCH(QString, text);
+        QFETCH(QString, widgetClass);
+        QTreeWidget list;
+        list.setColumnCount(JobColumn::Count);
+        auto *item = new QTreeWidgetItem(&list);
+        JobRow row(item);
+        QCOMPARE(row.state(), JobState::Ready);
+        row.setState(state == JobState::Converting ? JobState::Stopped : JobState::Converting);
+        row.setFailureReason("the reason");
+        row.setState(state);
+
+        QCOMPARE(row.state(), state);
+        QCOMPARE(item->text(JobColumn::Status), text);
+        const QWidget *shown = list.itemWidget(item, JobColumn::Status);
+        QCOMPARE(shown ? QString(shown->metaObject()->className()) : QString(), widgetClass);
+        if (auto *icon = qobject_cast<const QLabel *>(shown))
+            QCOMPARE(icon->toolTip(), QString("the reason"));
+        if (auto *bar = qobject_cast<const QProgressBar *>(shown)) {
+            QCOMPARE(bar->value(), 0);
+            row.showProgress(57);
+            QCOMPARE(bar->value(), 57);
         }
     }
 

@@ -151,7 +151,7 @@ private slots:
         QVERIFY(!window->isVisible());
         QVERIFY(!QFile::exists(leftOver()));
         QVERIFY(QDir(programFolder->filePath("tmp")).isEmpty());
-        QCOMPARE(JobRow::of(job).state(), QString("stopped"));
+        QCOMPARE(JobRow::of(job).state(), JobState::Stopped);
     }
 };
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int batchTimeoutMs = 60000;
 
-QString stateOf(const QTreeWidgetItem *job)
+JobState stateOf(const QTreeWidgetItem *job)
 {
     return JobRow::of(job).state();
 }
@@ -94,12 +94,12 @@ private slots:
                          && report.contains("height=120"),
                      qPrintable(outputPathOf(job) + ": " + report));
             QVERIFY2(qAbs(reportedDuration(report) - 4.0) < 0.3, qPrintable(report));
-            QCOMPARE(stateOf(job), QString("finished"));
+            QCOMPARE(stateOf(job), JobState::Finished);
             QCOMPARE(job->checkState(JobColumn::Check), Qt::Unchecked);
             QVERIFY(qobject_cast<QLabel *>(list->itemWidget(job, JobColumn::Status)));
         }
         QVERIFY(!QFile::exists(outputPathOf(skipped)));
-        QVERIFY(stateOf(skipped).isEmpty());
+        QCOMPARE(stateOf(skipped), JobState::Ready);
 
         // The hidden log holds each command, one element a line, and what the encoder wrote.
         const QString log = window->findChild<QTextEdit *>("textEdit")->toPlainText();
@@ -122,11 +122,11 @@ private slots:
         convert();
         waitForBatchEnd();
 
-        QCOMPARE(stateOf(failing), QString("error"));
+        QCOMPARE(stateOf(failing), JobState::Failed);
         QVERIFY2(JobRow::of(failing).failureReason().contains("input file missing"),
                  qPrintable(JobRow::of(failing).failureReason()));
         QCOMPARE(failing->checkState(JobColumn::Check), Qt::Checked);
-        QCOMPARE(stateOf(good), QString("finished"));
+        QCOMPARE(stateOf(good), JobState::Finished);
         QVERIFY(ffprobeReport(outputPathOf(good)).contains("codec_name=mpeg4"));
         QVERIFY(!button("ConvertePushButton")->isHidden());
     }
@@ -158,13 +158,13 @@ private slots:
         if (starts) {
             QVERIFY(!box);
             waitForBatchEnd();
-            QCOMPARE(stateOf(job), QString("finished"));
+            QCOMPARE(stateOf(job), JobState::Finished);
             QCOMPARE(QFileInfo(outputPathOf(job)).path(), path);
             QVERIFY(QFileInfo::exists(outputPathOf(job)));
         } else {
             QVERIFY(box && box->isVisible());
             QVERIFY2(box->text().contains(path), qPrintable(box->text()));
-            QVERIFY(stateOf(job).isEmpty());
+            QCOMPARE(stateOf(job), JobState::Ready);
             QCOMPARE(job->text(JobColumn::Status), QString("Ready"));
         }
     }
@@ -197,8 +197,8 @@ private slots:
         button("StopConvertePushButton")->click();
         QVERIFY(!window->isConverting());
         QVERIFY(processState(encoder) == '?');
-        QCOMPARE(stateOf(job), QString("stopped"));
-        QVERIFY(stateOf(next).isEmpty());
+        QCOMPARE(stateOf(job), JobState::Stopped);
+        QCOMPARE(stateOf(next), JobState::Waiting);
         QVERIFY(!button("ConvertePushButton")->isHidden());
         QVERIFY(button("PauseContinue")->isHidden());
         QVERIFY(!button("StopConvertePushButton")->isEnabled());
@@ -216,14 +216,14 @@ private slots:
         convertInRealTime(stopped);
         QTreeWidgetItem *neverStarted = addJob("audio.wav");
         convert();
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(done), QString("finished"), batchTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(done), JobState::Finished, batchTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(childProcessId() > 0, deadlineMs);
         button("StopConvertePushButton")->click();
 
         QCOMPARE(done->checkState(JobColumn::Check), Qt::Unchecked);
-        QCOMPARE(stateOf(stopped), QString("stopped"));
+        QCOMPARE(stateOf(stopped), JobState::Stopped);
         QCOMPARE(stopped->checkState(JobColumn::Check), Qt::Checked);
-        QVERIFY(stateOf(neverStarted).isEmpty());
+        QCOMPARE(stateOf(neverStarted), JobState::Waiting);
         QCOMPARE(neverStarted->checkState(JobColumn::Check), Qt::Checked);
     }
 
@@ -259,7 +259,7 @@ private slots:
         QTreeWidgetItem *job = appendProbedJob(list, mediaPath(fixture), outputs->path(), true, choice);
         convert();
         waitForBatchEnd();
-        QCOMPARE(stateOf(job), QString("finished"));
+        QCOMPARE(stateOf(job), JobState::Finished);
         const QString report = ffprobeReport(outputPathOf(job));
         QVERIFY2(report.contains("display_aspect_ratio=" + aspect + "\n"), qPrintable(report));
     }
@@ -277,7 +277,7 @@ private slots:
         convert();
         waitForBatchEnd();
 
-        QCOMPARE(stateOf(group), QString("finished"));
+        QCOMPARE(stateOf(group), JobState::Finished);
         const QString report = ffprobeReport(outputPathOf(group));
         QVERIFY2(report.contains("codec_name=mpeg4") && report.contains("width=160"), qPrintable(report));
         QVERIFY2(qAbs(reportedDuration(report) - 10.0) < 0.5, qPrintable(report));

@@ -109,7 +109,7 @@ private slots:
         QVERIFY(window->isConverting());
         QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
 
-        QCOMPARE(JobRow::of(job).state(), QString("finished"));
+        QCOMPARE(JobRow::of(job).state(), JobState::Finished);
         QTEST(streamCodecNames(outputs.filePath(outputName)), "codecs");
     }
 

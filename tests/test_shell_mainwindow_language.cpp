@@ -2,6 +2,7 @@
 // language, the stored choice, the welcome picture and chooser, the start-up
 // load of the saved language, and the layout that follows the texts' lengths.
 #include "jobs/errfiledialog.h"
+#include "jobs/jobrow.h"
 #include "jobs/videoinfo.h"
 #include "shell/about.h"
 #include "widgets/language.h"
@@ -112,6 +113,8 @@ private slots:
     void wholeInterfaceFollowsTheChosenLanguage()
     {
         QFETCH(int, language);
+        auto *waitingJob = new QTreeWidgetItem(jobList());
+        JobRow(waitingJob).setState(JobState::Waiting);
         // From another language, so that every text really changes.
         chooseLanguage(language == 2 ? 3 : 2);
         chooseLanguage(language);
@@ -139,8 +142,10 @@ private slots:
         QTEST(topLevel<openProgress>()->windowTitle(), "progressTitle");
         QTEST(topLevel<errFiledialog>()->findChild<QLabel *>("labeltext")->text(), "failedCaption");
 
-        // Texts made later through the translator are in the chosen language too.
+        // Texts made later through the translator are in the chosen language too,
+        // and a listed job's status is said in it.
         QTEST(QCoreApplication::translate("MainWindow", "waiting"), "waiting");
+        QTEST(waitingJob->text(JobColumn::Status), "waiting");
     }
 
     void editAndContextEntriesAreRelabelled()

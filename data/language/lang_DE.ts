@@ -409,11 +409,6 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+43"/>
-        <source>stopped</source>
-        <translation>abgebrochen</translation>
-    </message>
-    <message>
         <location line="+65"/>
         <source>waiting</source>
         <translation>wartet</translation>

@@ -409,11 +409,6 @@ The preview plays without sound.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+43"/>
-        <source>stopped</source>
-        <translation>stopped</translation>
-    </message>
-    <message>
         <location line="+65"/>
         <source>waiting</source>
         <translation>waiting</translation>

@@ -409,11 +409,6 @@ L’aperçu sera lu sans le son.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+43"/>
-        <source>stopped</source>
-        <translation>arrêté</translation>
-    </message>
-    <message>
         <location line="+65"/>
         <source>waiting</source>
         <translation>en attente</translation>

@@ -409,11 +409,6 @@ The preview plays without sound.</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+43"/>
-        <source>stopped</source>
-        <translation>中止</translation>
-    </message>
-    <message>
         <location line="+65"/>
         <source>waiting</source>
         <translation>待機中</translation>
