@@ -4,8 +4,13 @@
 #include "jobs/checkedjobtally.h"
 #include "jobs/selectedjobcontrols.h"
 #include "platform/outputfolder.h"
+#include "progressrow.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
+#include "windowchrome.h"
+#include "widgets/language.h"
+#include "windowlanguage.h"
+#include "windowmenus.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -29,6 +34,8 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new MainWindowForm)
 {
     ui->setupUi(this);
+    chrome = std::make_unique<WindowChrome>(this, ui);
+    progressRow = std::make_unique<ProgressRow>(ui);
     connectTextActivatedSlots();
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
@@ -41,7 +48,10 @@ MainWindow::MainWindow(QWidget *parent)
     setConvertControlsEnabled(false);
     disableIdleControls();
     readSavedFolders();
-    buildSnapshotMenu();
+    menus = std::make_unique<WindowMenus>(this, ui);
+    connectMenus();
+    language = std::make_unique<WindowLanguage>(this, ui, *menus, *progressRow,
+                                                 [this](int chosen) { followLanguageSwitch(chosen); });
 
     createMainPreview();
 
@@ -59,18 +69,11 @@ MainWindow::MainWindow(QWidget *parent)
     ui->frameBackPic->show();
     ui->treeWidget->hide();
     for (QWidget *widget : {static_cast<QWidget *>(ui->PauseContinue), static_cast<QWidget *>(ui->unMuteButton),
-                            static_cast<QWidget *>(ui->PauseButton), static_cast<QWidget *>(ui->restoreRect),
-                            static_cast<QWidget *>(ui->sysInfo)})
+                            static_cast<QWidget *>(ui->PauseButton), static_cast<QWidget *>(ui->sysInfo)})
         widget->hide();
-    maximised = false;
 
-    buildAddFilesMenu();
-    buildMenuBar();
     setJobActionsEnabled(false);
     setMergeEnabled(false);
-    skinMaskMargins = {0, 0, 0, 0};
-    createContextActions();
-    connectJobListEditing();
 
     setMouseTracking(true);
     ui->treeWidget->setMouseTracking(true);
@@ -78,7 +81,6 @@ MainWindow::MainWindow(QWidget *parent)
     connectTimers();
     lastFolder = AppSettings().addFolder();
     ui->progressAll->move(1, 1);
-    maskDirty = false;
     setListButtonIcons();
     setUpPeriphery();
     showChooserOfLanguage(savedLanguage());
@@ -121,7 +123,7 @@ void MainWindow::hideUnusedWidgets()
     // The parameter combos keep the current job's choices unseen.
     ui->widgetHide->setFixedHeight(0);
     ui->widgetHide->hide();
-    setStatusRowVisible(false);
+    progressRow->setVisible(false);
 }
 
 void MainWindow::createDefaultFolders()

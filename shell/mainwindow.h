@@ -32,7 +32,6 @@
 #include "parameters/profilefile.h"
 #include "platform/desktop.h"
 #include "shell/about.h"
-#include "widgets/language.h"
 #include "shell/openprogress.h"
 #include "player/previewpicture.h"
 #include "shell/updatecheck.h"
@@ -41,11 +40,9 @@
 #include <QModelIndex>
 #include <QPersistentModelIndex>
 #include <QPoint>
-#include <QRect>
 #include <QStringList>
 #include <QTimer>
 #include <QTreeWidgetItem>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,6 +59,10 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class preferenceDialog;
+class ProgressRow;
+class WindowChrome;
+class WindowLanguage;
+class WindowMenus;
 
 namespace Ui {
 class MainWindow;
@@ -253,16 +254,9 @@ private:
     void showChooserOfLanguage(int language);
 
     // ---- Menus (mainwindow_menus.cpp) ----
-    QAction *newAction(const char *objectName);
-    void buildSnapshotMenu();
-    void buildAddFilesMenu();
-    void buildMenuBar();
-    void buildLanguageMenu();
-    void createContextActions();
-
-    // ---- Window chrome (mainwindow_chrome.cpp) ----
-    void updateProgressWidths();
-    void rebuildWindowMask();
+    void connectMenus();
+    // ---- Languages (mainwindow_language.cpp) ----
+    void followLanguageSwitch(int newLanguage);
 
     // ---- Conversion (mainwindow_conversion.cpp) ----
     void connectBatchScheduler();
@@ -270,8 +264,6 @@ private:
     void showIdleLayout(bool batchCompleted);
     void lockJobEditing();
     void unlockJobEditing();
-    void showProgress(int overallPercent, const QString &percentText, const QString &elapsedText,
-                      const QString &remainingText);
     void logCommand(const QStringList &command);
     void appendToLog(const QString &text);
     void showListFace(int listed, int checked);
@@ -279,21 +271,6 @@ private:
     // ---- Shutdown after a batch (mainwindow_shutdown.cpp) ----
     void armShutdownAfterBatch();
     void reportFailedShutdown(const platform::ShutdownResult &result);
-
-    // ---- Languages (mainwindow_language.cpp) ----
-    void loadLanguage();
-    void switchLanguage(int language);
-    void checkLanguageAction(int language);
-    void applyWelcomePicture(int language);
-    void retranslateForm();
-    void retranslateStrings();
-    void fitJobListHeader();
-    void retranslateDialogs();
-    void layOutStatusRow();
-    QList<QLabel *> statusRow() const;
-    void setStatusRowVisible(bool visible);
-    void fitListButtons();
-    void fitRowCaptions();
 
     // ---- Periphery start, preferences (mainwindow_dialogs.cpp) ----
     void setUpPeriphery();
@@ -308,7 +285,6 @@ private:
     void setConvertControlsEnabled(bool on);
     void setJobActionsEnabled(bool on);
     void setMergeEnabled(bool on);
-    void connectJobListEditing();
     void setEditControlsEnabled(bool on);
     void applyJobControlStates();
     void resetListView();
@@ -369,47 +345,14 @@ private:
 
     // ======== Members, in declaration order ========
     MainWindowForm *ui;
-    QAction *setSnapshotFolderAction = nullptr;
-    QAction *openSnapshotFolderAction = nullptr;
-    QAction *tiffAction = nullptr;
-    QAction *bmpAction = nullptr;
-    QAction *pngAction = nullptr;
-    QAction *jpgHighAction = nullptr;
-    QAction *jpgStandardAction = nullptr;
-    QAction *jpgLowAction = nullptr;
-    QMenuBar *mainMenuBar = nullptr;
-    QAction *propertiesAction = nullptr;
-    QAction *trimAction = nullptr;
-    QAction *effectAction = nullptr;
-    QAction *cropAction = nullptr;
-    QAction *mergeAction = nullptr;
-    QAction *clearAllAction = nullptr;
-    QAction *removeAction = nullptr;
-    QAction *openFilesAction = nullptr;
-    QAction *openFolderAction = nullptr;
-    QMenu *fileMenu = nullptr;
-    QAction *exitAction = nullptr;
-    QMenu *editMenu = nullptr;
-    QMenu *helpMenu = nullptr;
-    QAction *supportAction = nullptr;
-    QAction *homepageAction = nullptr;
-    QAction *preferenceAction = nullptr;
-    QAction *checkUpdateAction = nullptr;
-    QAction *aboutAction = nullptr;
-    QMenu *languageMenu = nullptr;
-    QAction *englishAction = nullptr;
-    QAction *germanAction = nullptr;
-    QAction *japaneseAction = nullptr;
-    QAction *frenchAction = nullptr;
-    QAction *addFilesContextAction = nullptr;
-    QAction *deleteContextAction = nullptr;
-    QAction *cleanContextAction = nullptr;
-    QAction *selectAllContextAction = nullptr;
-    QAction *fileInfoContextAction = nullptr;
+    // ---- Application shell ----
+    std::unique_ptr<WindowChrome> chrome;
+    std::unique_ptr<ProgressRow> progressRow;
+    std::unique_ptr<WindowMenus> menus;
+    std::unique_ptr<WindowLanguage> language;
     QString snapshotFolder;
     QString lastFolder;                  // where the add dialogs open
-    QMenu *snapshotFormatMenu = nullptr;
-    QString snapshotExtension;           // with its dot
+    QString snapshotExtension = QStringLiteral(".bmp"); // with its dot
     int snapshotFormatIndex = 1;         // 0 TIFF, 1 BMP, 2 PNG, 3..5 JPEG high, standard, low
     int snapshotQuality = -1;            // of JPEG snapshots; -1 the writer's own
     QCheckBox *checkAllBox = nullptr;
@@ -420,18 +363,12 @@ private:
     std::function<void()> shutdownAction;    // the platform's shutdown unless a caller set another
     int shutdownCountdownStepMs = 1000;
     QTimer repaintTimer;
-    QPoint dragOffset;
-    bool dragging = false;
-    QRect normalGeometry;
-    bool maximised = false;
-    std::array<int, 4> skinMaskMargins{};
     QTimer idleCheckTimer;
     QTimer openDelayTimer;
     QTimer stopDelayTimer;
     QTimer positionTimer;
     QTreeWidgetItem unlistedItem;        // what editedItem refers to before any editor opened
     QTreeWidgetItem *editedItem = nullptr;
-    bool maskDirty = false;
     ComboBox *jobProfileComboBox = nullptr;    // the chooser in the selected job's Profile cell
     QPersistentModelIndex jobProfileChooserCell; // that cell; invalid once its row is gone
     std::unique_ptr<ParameterPanel> parameterPanel;  // the hidden combos show the current job's choice
@@ -444,7 +381,6 @@ private:
     ControlLock editDialogLock;                // the main controls while the edit dialog runs
     bool previewSoundAvailable = false;  // SDL audio started; without it the preview plays silently
     // ---- Application shell ----
-    std::unique_ptr<InstalledTranslation> languageTranslator;  // the chosen language, installed for the whole run
     UpdateCheck updateCheck{this};
     PreviewPicture previewPicture;       // the preview's shown picture, painted into MovieWidget
     MainPreview *mainPreview = nullptr;  // the preview engine behind the transport controls

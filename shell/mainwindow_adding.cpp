@@ -10,6 +10,7 @@
 #include "jobs/jobrow.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
+#include "windowmenus.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -172,7 +173,7 @@ void MainWindow::selectLastJob()
     last->setSelected(true);
     list->setCurrentItem(last, JobColumn::Check, QItemSelectionModel::NoUpdate);
     reconnectSelectionHandler();
-    if (!propertiesAction->isEnabled())
+    if (!menus->propertiesAction->isEnabled())
         setJobActionsEnabled(true);
     showJobList();
     openDelayTimer.start(openDelayMs);

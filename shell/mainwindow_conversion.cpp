@@ -7,7 +7,9 @@
 #include "jobs/batchscheduler.h"
 #include "jobs/checkedjobtally.h"
 #include "jobs/quietsetters.h"
+#include "progressrow.h"
 #include "ui_MainWindowForm.h"
+#include "windowmenus.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -36,7 +38,11 @@ void MainWindow::connectBatchScheduler()
     connect(batchScheduler, &BatchScheduler::batchStarted, this, &MainWindow::showConvertingLayout);
     connect(batchScheduler, &BatchScheduler::batchEnded, this,
             [this](BatchScheduler::BatchEnd how) { showIdleLayout(how == BatchScheduler::BatchEnd::Completed); });
-    connect(batchScheduler, &BatchScheduler::progressChanged, this, &MainWindow::showProgress);
+    connect(batchScheduler, &BatchScheduler::progressChanged, this,
+            [this](int overallPercent, const QString &percentText, const QString &elapsedText,
+                   const QString &remainingText) {
+                progressRow->showProgress(overallPercent, percentText, elapsedText, remainingText);
+            });
     connect(batchScheduler, &BatchScheduler::commandStarted, this, &MainWindow::logCommand);
     connect(batchScheduler, &BatchScheduler::encoderOutput, this, &MainWindow::outputCommand);
 }
@@ -63,7 +69,7 @@ void MainWindow::showConvertingLayout()
     ui->PauseContinue->setEnabled(false);
     ui->PausePushButton->setEnabled(true);
     ui->StopConvertePushButton->setEnabled(true);
-    setStatusRowVisible(true);
+    progressRow->setVisible(true);
     setConvertControlsEnabled(false);
     lockJobEditing();
     disconnectSelectionHandler();
@@ -76,7 +82,7 @@ void MainWindow::showIdleLayout(bool batchCompleted)
 {
     reconnectSelectionHandler();
     ui->labelShowState->clear();
-    setStatusRowVisible(false);
+    progressRow->setVisible(false);
     ui->StopConvertePushButton->setEnabled(false);
     ui->PauseContinue->hide();
     ui->PausePushButton->setEnabled(false);
@@ -103,9 +109,9 @@ void MainWindow::lockJobEditing()
                          ui->browsePushButton, ui->SettingButton, ui->editVideo, ui->editVideo_Trim,
                          ui->editVideo_Effect, ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr,
                          ui->comboBoxProJa, jobProfileComboBox},
-                        {openFilesAction, openFolderAction, trimAction, effectAction, cropAction, mergeAction,
-                         removeAction, clearAllAction, addFilesContextAction, deleteContextAction,
-                         cleanContextAction});
+                        {menus->openFilesAction, menus->openFolderAction, menus->trimAction, menus->effectAction, menus->cropAction, menus->mergeAction,
+                         menus->removeAction, menus->clearAllAction, menus->addFilesContextAction, menus->deleteContextAction,
+                         menus->cleanContextAction});
 }
 
 void MainWindow::unlockJobEditing()
@@ -113,16 +119,6 @@ void MainWindow::unlockJobEditing()
     jobEditingLock.release();
     setAcceptDrops(true);
     ui->treeWidget->setAcceptDrops(true);
-}
-
-void MainWindow::showProgress(int overallPercent, const QString &percentText, const QString &elapsedText,
-                              const QString &remainingText)
-{
-    ui->progressAll->setValue(overallPercent);
-    ui->labelShowStateB->setText(percentText);
-    ui->labelShowStateD->setText(elapsedText);
-    ui->labelShowStateF->setText(remainingText);
-    ui->labelShowState->hide();
 }
 
 // The hidden log: every command started, one element a line, and what the encoder wrote.

@@ -3,6 +3,8 @@
 
 #include "preferencedialog.h"
 #include "settings/settings.h"
+#include "windowlanguage.h"
+#include "windowmenus.h"
 #include "ui_MainWindowForm.h"
 
 #include <QMenu>
@@ -15,7 +17,7 @@ constexpr int shutDownAfterBatch = 1;
 // The saved language, the scheduled update check and the preview area's painting.
 void MainWindow::setUpPeriphery()
 {
-    loadLanguage();
+    language->loadSaved();
     updateCheck.scheduleAfterStart();
     ui->MovieWidget->installEventFilter(this);
 }
@@ -48,8 +50,7 @@ void MainWindow::applyPreferences(const preferenceDialog &dialog)
 {
     ui->PathLine->setText(dialog.outputPath());
     snapshotFolder = dialog.snapshotPath();
-    if (QAction *format = snapshotFormatMenu->actions().value(dialog.snapshotFormat()))
-        format->trigger();
+    menus->pickSnapshotFormat(dialog.snapshotFormat());
     if (dialog.shutdownAction() != shutDownAfterBatch)
         shutdownTimer.stop();
 }

@@ -12,7 +12,9 @@
 #include "widgets/desktopfolder.h"
 #include "widgets/folderdialog.h"
 #include "settings/settings.h"
+#include "progressrow.h"
 #include "ui_MainWindowForm.h"
+#include "windowmenus.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,38 +51,28 @@ void MainWindow::setJobActionsEnabled(bool on)
 {
     setAllEnabled(on, {ui->pushButtonProperties, ui->pushButtonRename, ui->pushButtonRemove, ui->pushButtonClear,
                        ui->PlayButton},
-                  {propertiesAction, trimAction, effectAction, cropAction, clearAllAction, removeAction});
+                  {menus->propertiesAction, menus->trimAction, menus->effectAction, menus->cropAction, menus->clearAllAction, menus->removeAction});
 }
 
 void MainWindow::setMergeEnabled(bool on)
 {
     ui->mergeFile->setEnabled(on);
-    mergeAction->setEnabled(on);
-}
-
-// The context menu's entries run the same slots as the buttons and menus.
-void MainWindow::connectJobListEditing()
-{
-    connect(addFilesContextAction, &QAction::triggered, this, &MainWindow::on_AddFile_clicked);
-    connect(deleteContextAction, &QAction::triggered, this, &MainWindow::on_pushButtonRemove_clicked);
-    connect(cleanContextAction, &QAction::triggered, this, &MainWindow::on_pushButtonClear_clicked);
-    connect(selectAllContextAction, &QAction::triggered, this, &MainWindow::menuSelectAll);
-    connect(fileInfoContextAction, &QAction::triggered, this, &MainWindow::fileInfo);
+    menus->mergeAction->setEnabled(on);
 }
 
 void MainWindow::setEditControlsEnabled(bool on)
 {
-    setAllEnabled(on, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect}, {trimAction, effectAction, cropAction});
+    setAllEnabled(on, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect}, {menus->trimAction, menus->effectAction, menus->cropAction});
 }
 
 void MainWindow::applyJobControlStates()
 {
     const JobControlStates states = jobControlStates(ui->treeWidget);
-    setAllEnabled(states.properties, {ui->pushButtonProperties}, {propertiesAction});
+    setAllEnabled(states.properties, {ui->pushButtonProperties}, {menus->propertiesAction});
     setEditControlsEnabled(states.edit);
     setAllEnabled(states.rename, {ui->pushButtonRename});
-    setAllEnabled(states.remove, {ui->pushButtonRemove}, {removeAction});
-    setAllEnabled(states.clear, {ui->pushButtonClear}, {clearAllAction});
+    setAllEnabled(states.remove, {ui->pushButtonRemove}, {menus->removeAction});
+    setAllEnabled(states.clear, {ui->pushButtonClear}, {menus->clearAllAction});
     setAllEnabled(states.play, {ui->PlayButton});
     setMergeEnabled(states.merge);
     setAllEnabled(states.settings, {ui->SettingButton});
@@ -184,7 +176,7 @@ void MainWindow::on_pushButtonClear_clicked()
     applyJobControlStates();
     showWelcomePicture();
     ui->labelShowState->clear();
-    setStatusRowVisible(false);
+    progressRow->setVisible(false);
 }
 
 // ---- Renaming the output file ----
@@ -262,18 +254,19 @@ void MainWindow::on_treeWidget_customContextMenuRequested(QPoint pos)
     const ContextMenuStates states = contextMenuStates(ui->treeWidget, pos, ui->ConvertePushButton->isEnabled());
     if (!states.shown)
         return;
-    addFilesContextAction->setEnabled(states.addFiles);
-    deleteContextAction->setEnabled(states.remove);
-    cleanContextAction->setEnabled(states.clean);
-    selectAllContextAction->setEnabled(states.selectAll);
-    fileInfoContextAction->setEnabled(states.fileInfo);
+    menus->addFilesContextAction->setEnabled(states.addFiles);
+    menus->deleteContextAction->setEnabled(states.remove);
+    menus->cleanContextAction->setEnabled(states.clean);
+    menus->selectAllContextAction->setEnabled(states.selectAll);
+    menus->fileInfoContextAction->setEnabled(states.fileInfo);
 
     QMenu menu(this);
-    menu.addActions({addFilesContextAction, deleteContextAction, cleanContextAction});
-    menu.addSeparator();
-    menu.addAction(selectAllContextAction);
-    menu.addSeparator();
-    menu.addAction(fileInfoContextAction);
+    for (QAction *entry : menus->contextMenuEntries()) {
+        if (entry)
+            menu.addAction(entry);
+        else
+            menu.addSeparator();
+    }
     menu.exec(ui->treeWidget->viewport()->mapToGlobal(pos));
 }
 

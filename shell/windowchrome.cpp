@@ -1,0 +1,189 @@
+#include "windowchrome.h"
+
+#include "ui_MainWindowForm.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+constexpr int cornerRadius = 12;
+constexpr int progressMargin = 300;
+
+QRect availableArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// Platforms on which a window cannot place itself; the window system moves it instead.
+bool windowSystemMovesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// "l,t,r,b" as four numbers; missing or non-numeric parts count as 0.
+std::array<int, 4> parseMargins(const QString &value)
+{
+    const QStringList parts = value.split(',');
+    std::array<int, 4> margins{};
+    for (int index = 0; index < 4 && index < parts.size(); ++index)
+        margins[index] = parts[index].trimmed().toInt();
+    return margins;
+}
+
+QString formatMargins(int left, int top, int right, int bottom)
+{
+    return QString("%1,%2,%3,%4").arg(left).arg(top).arg(right).arg(bottom);
+}
+}
+
+WindowChrome::WindowChrome(QMainWindow *window, Ui::MainWindow *form)
+    : window(window)
+    , ui(form)
+{
+    ui->restoreRect->hide();
+}
+
+void WindowChrome::press(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    dragOffset = event->globalPosition().toPoint() - window->frameGeometry().topLeft();
+    if (ui->horizontalLayout_2->geometry().contains(event->position().toPoint())) {
+        dragging = true;
+        if (windowSystemMovesWindows() && !maximised && window->windowHandle())
+            window->windowHandle()->startSystemMove();
+    }
+    event->accept();
+}
+
+void WindowChrome::drag(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || !dragging || maximised)
+        return;
+    window->move(event->globalPosition().toPoint() - dragOffset);
+    event->accept();
+}
+
+void WindowChrome::release()
+{
+    dragging = false;
+}
+
+void WindowChrome::paint()
+{
+    if (maskDirty)
+        rebuildWindowMask();
+}
+
+void WindowChrome::resized()
+{
+    maskDirty = true;
+    if (window->windowState() == Qt::WindowMaximized && !maximised) {
+        maximised = true;
+        showMaximiseButton(false);
+        window->resize(availableArea().size());
+        updateProgressWidths();
+    } else if (window->windowState() == Qt::WindowNoState
+               && window->width() < window->screen()->virtualGeometry().width()) {
+        maximised = false;
+        showMaximiseButton(true);
+        updateProgressWidths();
+    }
+}
+
+void WindowChrome::maximise()
+{
+    maskDirty = true;
+    maximised = true;
+    normalGeometry = QRect(window->pos(), window->size());
+    window->setGeometry(availableArea());
+    updateProgressWidths();
+    showMaximiseButton(false);
+}
+
+void WindowChrome::restore()
+{
+    maskDirty = true;
+    maximised = false;
+    window->setGeometry(normalGeometry);
+    updateProgressWidths();
+    showMaximiseButton(true);
+}
+
+void WindowChrome::minimise()
+{
+    maskDirty = true;
+    maximised = false;
+    window->showMinimized();
+}
+
+void WindowChrome::fillAvailableArea()
+{
+    window->setGeometry(availableArea());
+}
+
+// Maximise while the window is not maximised, restore while it is.
+void WindowChrome::showMaximiseButton(bool shown)
+{
+    ui->maximizedAll->setVisible(shown);
+    ui->restoreRect->setVisible(!shown);
+}
+
+void WindowChrome::updateProgressWidths()
+{
+    ui->widgetProgress->setFixedWidth(window->width() - progressMargin);
+    ui->progressAll->setFixedWidth(window->width() - progressMargin);
+    ui->labelShowState->setFixedWidth(ui->progressAll->width());
+}
+
+// The window's rectangle with its two top corners rounded.
+void WindowChrome::rebuildWindowMask()
+{
+    const int w = window->width();
+    const int h = window->height();
+    const int diameter = 2 * cornerRadius;
+    QBitmap shape(w, h);
+    shape.clear();
+    QPainterPath outline(QPointF(cornerRadius, 0));
+    outline.arcTo(QRectF(0, 0, diameter, diameter), 90, 90);
+    outline.lineTo(0, h);
+    outline.lineTo(w, h);
+    outline.lineTo(w, cornerRadius);
+    outline.arcTo(QRectF(w - diameter, 0, diameter, diameter), 0, 90);
+    outline.lineTo(cornerRadius, 0);
+    QPainter painter(&shape);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::color1);
+    painter.drawPath(outline);
+    painter.end();
+    window->setMask(shape);
+    maskDirty = false;
+}
+
+QString WindowChrome::contentMargin() const
+{
+    const QMargins margins = window->contentsMargins();
+    return formatMargins(margins.left(), margins.top(), margins.right(), margins.bottom());
+}
+
+void WindowChrome::setContentMargin(const QString &value)
+{
+    const std::array<int, 4> margins = parseMargins(value);
+    window->setContentsMargins(margins[0], margins[1], margins[2], margins[3]);
+}
+
+QString WindowChrome::skinMaskMargin() const
+{
+    return formatMargins(skinMaskMargins[0], skinMaskMargins[1], skinMaskMargins[2], skinMaskMargins[3]);
+}
+
+void WindowChrome::setSkinMaskMargin(const QString &value)
+{
+    skinMaskMargins = parseMargins(value);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The window's own chrome: it has no system frame, so it is dragged by its
+// title row, maximised and restored by its own buttons and shaped with rounded
+// top corners. It also keeps the values the style sheet may set on the window.
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <array>
+
+class QMainWindow;
+class QMouseEvent;
+
+namespace Ui {
+class MainWindow;
+}
+
+class WindowChrome {
+public:
+    WindowChrome(QMainWindow *window, Ui::MainWindow *form);
+
+    // A left press in the title row starts a drag; the window follows the
+    // pointer until the release, unless it is maximised.
+    void press(QMouseEvent *event);
+    void drag(QMouseEvent *event);
+    void release();
+    // The window's shape is rebuilt at the paint after a change of size.
+    void paint();
+    // The window system maximised or restored the window.
+    void resized();
+    void maximise();
+    void restore();
+    void minimise();
+    // The window fills the screen's available area.
+    void fillAvailableArea();
+
+    // "left,top,right,bottom", as the style sheet sets them.
+    QString contentMargin() const;
+    void setContentMargin(const QString &value);
+    QString skinMaskMargin() const;
+    void setSkinMaskMargin(const QString &value);
+
+private:
+    void showMaximiseButton(bool shown);
+    void updateProgressWidths();
+    void rebuildWindowMask();
+
+    QMainWindow *window;
+    Ui::MainWindow *ui;
+    QPoint dragOffset;
+    bool dragging = false;
+    QRect normalGeometry;
+    bool maximised = false;
+    std::array<int, 4> skinMaskMargins{};
+    bool maskDirty = false;
+};
