@@ -4,6 +4,7 @@
 #include "jobs/checkedjobtally.h"
 #include "jobs/selectedjobcontrols.h"
 #include "platform/outputfolder.h"
+#include "previewtransport.h"
 #include "progressrow.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
@@ -18,7 +19,6 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTimer>
-#include <SDL.h>
 
 namespace {
 constexpr int checkAllIntervalMs = 100;
@@ -53,9 +53,7 @@ MainWindow::MainWindow(QWidget *parent)
     language = std::make_unique<WindowLanguage>(this, ui, *menus, *progressRow,
                                                  [this](int chosen) { followLanguageSwitch(chosen); });
 
-    createMainPreview();
-
-    startPreviewSound();
+    preview = std::make_unique<PreviewTransport>(this, ui);
     for (QLabel *label : {ui->label_25, ui->label_4, ui->label_3, ui->label_2, ui->label_6, ui->label_5, ui->labelFileName})
         label->clear();
     ui->labelTime->setText("00:00:00 / 00:00:00");
@@ -91,8 +89,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    if (previewSoundAvailable)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
+    preview.reset();
     delete ui;
 }
 
@@ -131,7 +128,6 @@ void MainWindow::createDefaultFolders()
     for (const QString &folder : {productFolder(), defaultOutputFolder(), defaultSnapshotFolder()})
         QDir().mkpath(folder);
     ui->PathLine->setText(QDir::toNativeSeparators(defaultOutputFolder()));
-    snapshotFolder = QDir::toNativeSeparators(defaultSnapshotFolder());
 }
 
 // A saved output folder that cannot name a folder (not a full path, the root,
@@ -147,7 +143,6 @@ void MainWindow::readSavedFolders()
         showWarning(tr("The output folder \"%1\" of the settings cannot be used. Converted files go to \"%2\".")
                         .arg(saved, ui->PathLine->text()));
     }
-    snapshotFolder = settings.snapshotFolder();
 }
 
 // Told without waiting for an answer: the window goes on with what it was doing.
@@ -168,23 +163,6 @@ void MainWindow::disableIdleControls()
                             static_cast<QWidget *>(ui->captureButton), static_cast<QWidget *>(ui->MovieWidget)})
         widget->setEnabled(false);
     ui->PauseButton->hide();
-}
-
-// The preview's sound goes through SDL; the window paints the pictures itself.
-// Without SDL the program runs on and previews play silently.
-void MainWindow::startPreviewSound()
-{
-    // SDL would otherwise take over SIGINT and SIGTERM, and the program would ignore them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    previewSoundAvailable = SDL_Init(SDL_INIT_AUDIO | SDL_INIT_TIMER) == 0;
-    if (previewSoundAvailable)
-        return;
-    const QString reason = QString::fromUtf8(SDL_GetError());
-    qWarning() << "Could not initialize SDL:" << reason;
-    QTimer::singleShot(0, this, [this, reason] {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Could not initialize SDL - %1\nThe preview plays without sound.").arg(reason));
-    });
 }
 
 void MainWindow::setUpJobList()

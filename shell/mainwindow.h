@@ -33,7 +33,6 @@
 #include "platform/desktop.h"
 #include "shell/about.h"
 #include "shell/openprogress.h"
-#include "player/previewpicture.h"
 #include "shell/updatecheck.h"
 
 #include <QMainWindow>
@@ -48,7 +47,6 @@
 #include <optional>
 
 class BatchScheduler;
-class MainPreview;
 class CheckedJobTally;
 class SelectedJobControls;
 class ComboBox;
@@ -59,6 +57,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class preferenceDialog;
+class PreviewTransport;
 class ProgressRow;
 class WindowChrome;
 class WindowLanguage;
@@ -245,7 +244,6 @@ private:
     void readSavedFolders();
     void showWarning(const QString &text);
     void disableIdleControls();
-    void startPreviewSound();
     void setUpJobList();
     void createCheckAllBox();
     void connectTimers();
@@ -332,16 +330,11 @@ private:
     void placeJobProfileChooser(QTreeWidgetItem *job);
     void loadJobProfile(QTreeWidgetItem *job);
     void showSelectedJob(QTreeWidgetItem *job);
-    void prepareSelectedPreview(const QString &inputPath);
 
     // ---- Edit dialog (mainwindow_editor.cpp) ----
     void launchEdit(EditTab tab);
     void setMainControlsEnabled(bool enabled);
 
-    // ---- Preview player (mainwindow_player.cpp) ----
-    void setSnapshotFormat(const QString &extension, int formatIndex, int quality);
-    void createMainPreview();
-    std::optional<int> currentJobDuration() const;
 
     // ======== Members, in declaration order ========
     MainWindowForm *ui;
@@ -350,11 +343,9 @@ private:
     std::unique_ptr<ProgressRow> progressRow;
     std::unique_ptr<WindowMenus> menus;
     std::unique_ptr<WindowLanguage> language;
-    QString snapshotFolder;
+    // ---- Preview player ----
+    std::unique_ptr<PreviewTransport> preview;
     QString lastFolder;                  // where the add dialogs open
-    QString snapshotExtension = QStringLiteral(".bmp"); // with its dot
-    int snapshotFormatIndex = 1;         // 0 TIFF, 1 BMP, 2 PNG, 3..5 JPEG high, standard, low
-    int snapshotQuality = -1;            // of JPEG snapshots; -1 the writer's own
     QCheckBox *checkAllBox = nullptr;
     CheckedJobTally *checkedJobs = nullptr;  // what the idle polls count, kept between changes of the list
     SelectedJobControls *selectedJobControls = nullptr; // what the idle polls enable, kept between changes of the list
@@ -362,11 +353,8 @@ private:
     QTimer shutdownTimer;
     std::function<void()> shutdownAction;    // the platform's shutdown unless a caller set another
     int shutdownCountdownStepMs = 1000;
-    QTimer repaintTimer;
     QTimer idleCheckTimer;
     QTimer openDelayTimer;
-    QTimer stopDelayTimer;
-    QTimer positionTimer;
     QTreeWidgetItem unlistedItem;        // what editedItem refers to before any editor opened
     QTreeWidgetItem *editedItem = nullptr;
     ComboBox *jobProfileComboBox = nullptr;    // the chooser in the selected job's Profile cell
@@ -379,10 +367,6 @@ private:
     BatchScheduler *batchScheduler = nullptr;  // runs the checked jobs through the encoder
     ControlLock jobEditingLock;                // what may not touch the jobs while a batch runs
     ControlLock editDialogLock;                // the main controls while the edit dialog runs
-    bool previewSoundAvailable = false;  // SDL audio started; without it the preview plays silently
     // ---- Application shell ----
     UpdateCheck updateCheck{this};
-    PreviewPicture previewPicture;       // the preview's shown picture, painted into MovieWidget
-    MainPreview *mainPreview = nullptr;  // the preview engine behind the transport controls
-    const QTreeWidgetItem *previewedJob = nullptr;  // the job Play started (compared, never read)
 };

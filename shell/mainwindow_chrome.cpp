@@ -2,11 +2,9 @@
 // the window that drag, maximise, restore and shape it.
 #include "mainwindow.h"
 
-#include "player/mainpreview.h"
+#include "previewtransport.h"
 #include "ui_MainWindowForm.h"
 #include "windowchrome.h"
-
-#include <QPainter>
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
 {
@@ -38,22 +36,11 @@ void MainWindow::resizeEvent(QResizeEvent *)
     chrome->resized();
 }
 
-// The preview area shows the current preview picture, when there is one, on
-// black; while a preview plays it is repainted every 30 ms (a paused or
-// stopped one when its picture changes).
+// The preview paints its picture into the preview area.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->MovieWidget && event->type() == QEvent::Paint) {
-        mainPreview->engine().host().renderToImage = 1;
-        if (mainPreview->isPlaying() && !repaintTimer.isActive())
-            repaintTimer.start(30);
-        const QImage picture = previewPicture.current();
-        if (!picture.isNull()) {
-            QPainter painter(ui->MovieWidget);
-            drawPreviewPicture(painter, QRectF(ui->MovieWidget->rect()), picture);
-            return true;
-        }
-    }
+    if (watched == ui->MovieWidget && event->type() == QEvent::Paint && preview->paintMovieArea())
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

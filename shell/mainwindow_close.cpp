@@ -5,6 +5,7 @@
 #include "exitdialog.h"
 #include "jobs/core/temporaryjobfiles.h"
 #include "player/mainpreview.h"
+#include "previewtransport.h"
 #include "startup.h"
 #include "ui_MainWindowForm.h"
 
@@ -55,7 +56,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    mainPreview->tearDown();
+    preview->preview().tearDown();
     removeFolderTree(temporaryJobFolder());
     event->accept();
 }
@@ -63,7 +64,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::closeConfirmed()
 {
     stopConversion();
-    mainPreview->tearDown();
+    preview->preview().tearDown();
     removeFolderTree(temporaryJobFolder());
     QCoreApplication::exit(0);
 }

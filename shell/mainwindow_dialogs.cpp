@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "preferencedialog.h"
+#include "previewtransport.h"
 #include "settings/settings.h"
 #include "windowlanguage.h"
 #include "windowmenus.h"
@@ -37,9 +38,9 @@ void MainWindow::openPreferences()
 {
     preferenceDialog dialog;
     dialog.setShutdownAction(AppSettings().afterBatch());
-    dialog.setSnapshotPath(snapshotFolder);
+    dialog.setSnapshotPath(preview->snapshotFolder());
     dialog.setOutputPath(ui->PathLine->text());
-    dialog.setSnapshotFormat(snapshotFormatIndex);
+    dialog.setSnapshotFormat(preview->snapshotFormat());
     if (dialog.exec() == QDialog::Accepted)
         applyPreferences(dialog);
 }
@@ -49,7 +50,7 @@ void MainWindow::openPreferences()
 void MainWindow::applyPreferences(const preferenceDialog &dialog)
 {
     ui->PathLine->setText(dialog.outputPath());
-    snapshotFolder = dialog.snapshotPath();
+    preview->setSnapshotFolder(dialog.snapshotPath());
     menus->pickSnapshotFormat(dialog.snapshotFormat());
     if (dialog.shutdownAction() != shutDownAfterBatch)
         shutdownTimer.stop();

@@ -3,6 +3,7 @@
 
 #include "editor/editlaunch.h"
 #include "player/mainpreview.h"
+#include "previewtransport.h"
 #include "ui_MainWindowForm.h"
 
 namespace {
@@ -41,7 +42,7 @@ void MainWindow::setMainControlsEnabled(bool enabled)
 // Jobs of a running batch are not edited.
 void MainWindow::launchEdit(EditTab tab)
 {
-    mainPreview->tearDown();
+    preview->preview().tearDown();
     QTreeWidgetItem *job = ui->treeWidget->currentItem();
     if (!job || isConverting())
         return;

@@ -6,7 +6,7 @@
 #include "jobs/selectedjobcontrols.h"
 #include "jobs/joblistediting.h"
 #include "jobs/jobrow.h"
-#include "player/mainpreview.h"
+#include "previewtransport.h"
 #include "jobs/mergegroups.h"
 #include "jobs/quietsetters.h"
 #include "widgets/desktopfolder.h"
@@ -129,8 +129,7 @@ void MainWindow::setWelcomePictureVisible(bool visible)
 
 void MainWindow::stopPreviewForListChange()
 {
-    mainPreview->tearDown();
-    previewedJob = nullptr;
+    preview->stopForListChange();
 }
 
 void MainWindow::closeOutputEditor(QTreeWidgetItem *item)

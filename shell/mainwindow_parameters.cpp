@@ -15,6 +15,7 @@
 #include "parameters/profilefile.h"
 #include "parameters/settingdialog.h"
 #include "player/mainpreview.h"
+#include "previewtransport.h"
 #include "ui_MainWindowForm.h"
 
 #include <QMessageBox>
@@ -240,7 +241,7 @@ void MainWindow::on_SettingButton_clicked()
     QTreeWidgetItem *job = ui->treeWidget->currentItem();
     if (!job)
         return;
-    const bool resumePreview = mainPreview->pauseIfPlaying();
+    const bool resumePreview = preview->preview().pauseIfPlaying();
     settingDialog dialog;
     dialog.setChooserDisplay(job->text(JobColumn::Profile), job->icon(JobColumn::Profile));
     dialog.showJobChoice(JobRow::of(job).parameterChoice());
@@ -254,7 +255,7 @@ void MainWindow::on_SettingButton_clicked()
         reloadProfileLists();
     }
     if (resumePreview)
-        mainPreview->togglePauseButton();
+        preview->preview().togglePauseButton();
 }
 
 void MainWindow::on_ProfileDevice_activated(QString)

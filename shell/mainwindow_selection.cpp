@@ -6,14 +6,13 @@
 #include "catalogue/combobox.h"
 #include "jobs/jobrow.h"
 #include "parameters/pickedprofile.h"
+#include "previewtransport.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 
 #include <QComboBox>
 
 namespace {
-constexpr int positionPollAfterSelectionMs = 200;
-
 QString folderOf(const QString &path)
 {
     return path.left(path.lastIndexOf('/') + 1);
@@ -22,7 +21,7 @@ QString folderOf(const QString &path)
 
 void MainWindow::on_treeWidget_itemSelectionChanged()
 {
-    if (ui->treeWidget->currentItem() != previewedJob)
+    if (!preview->isPreviewing(ui->treeWidget->currentItem()))
         stopPreviewForListChange();
     disconnectSelectionHandler();
     removeJobProfileChooser();
@@ -87,15 +86,5 @@ void MainWindow::showSelectedJob(QTreeWidgetItem *job)
     ui->treeWidget->setFocus(Qt::OtherFocusReason);
     ui->PathLine->setText(folderOf(JobRow::of(job).outputPath()));
     updateParameterLabels();
-    prepareSelectedPreview(JobRow::of(job).inputPath());
-}
-
-void MainWindow::prepareSelectedPreview(const QString &inputPath)
-{
-    stopDelayTimer.stop();
-    positionTimer.start(positionPollAfterSelectionMs);
-    if (inputPath.isEmpty())
-        return;
-    ui->horizontalSlider->setValue(0);
-    ui->labelFileName->setText(inputPath.mid(inputPath.lastIndexOf('/') + 1));
+    preview->showSelectedJob(JobRow::of(job).inputPath());
 }

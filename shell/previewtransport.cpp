@@ -1,0 +1,172 @@
+#include "previewtransport.h"
+
+#include "jobs/jobrow.h"
+#include "player/mainpreview.h"
+#include "player/snapshot.h"
+#include "settings/settings.h"
+#include "ui_MainWindowForm.h"
+#include "widgets/desktopfolder.h"
+#include "widgets/folderdialog.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPainter>
+#include <SDL.h>
+
+namespace {
+constexpr int repaintWhilePlayingMs = 30;
+constexpr int positionPollAfterSelectionMs = 200;
+}
+
+PreviewTransport::PreviewTransport(QMainWindow *window, Ui::MainWindow *form)
+    : window(window)
+    , ui(form)
+    , folder(AppSettings().snapshotFolder())
+{
+    TransportControls controls;
+    controls.movieArea = ui->MovieWidget;
+    controls.focusHome = ui->treeWidget;
+    controls.play = ui->PlayButton;
+    controls.pause = ui->PauseButton;
+    controls.stop = ui->StopButton;
+    controls.capture = ui->captureButton;
+    controls.mute = ui->MuteButton;
+    controls.unMute = ui->unMuteButton;
+    controls.position = ui->horizontalSlider;
+    controls.volume = ui->volumeHSlider;
+    controls.time = ui->labelTime;
+    controls.positionTimer = &positionTimer;
+    controls.stopDelayTimer = &stopDelayTimer;
+    controls.jobDuration = [this] { return currentJobDuration(); };
+    mainPreview = new MainPreview(controls, window);
+    QObject::connect(mainPreview, &MainPreview::pictureChanged, window, [this] {
+        previewPicture.store(mainPreview->shownPicture());
+        ui->MovieWidget->update();
+    });
+    QObject::connect(&positionTimer, &QTimer::timeout, mainPreview, &MainPreview::pollPosition);
+    QObject::connect(&stopDelayTimer, &QTimer::timeout, mainPreview, &MainPreview::finishStop);
+    QObject::connect(&repaintTimer, &QTimer::timeout, window, [this] { repaint(); });
+    startSound();
+}
+
+PreviewTransport::~PreviewTransport()
+{
+    if (soundAvailable)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
+}
+
+// The preview's sound goes through SDL; the window paints the pictures itself.
+// Without SDL the program runs on and previews play silently.
+void PreviewTransport::startSound()
+{
+    // SDL would otherwise take over SIGINT and SIGTERM, and the program would ignore them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    soundAvailable = SDL_Init(SDL_INIT_AUDIO | SDL_INIT_TIMER) == 0;
+    if (soundAvailable)
+        return;
+    const QString reason = QString::fromUtf8(SDL_GetError());
+    qWarning() << "Could not initialize SDL:" << reason;
+    QTimer::singleShot(0, window, [this, reason] {
+        QMessageBox::warning(window, window->windowTitle(),
+                             tr("Could not initialize SDL - %1\nThe preview plays without sound.").arg(reason));
+    });
+}
+
+// The preview area shows the current preview picture, when there is one, on
+// black; while a preview plays it is repainted every 30 ms (a paused or
+// stopped one when its picture changes).
+bool PreviewTransport::paintMovieArea()
+{
+    mainPreview->engine().host().renderToImage = 1;
+    if (mainPreview->isPlaying() && !repaintTimer.isActive())
+        repaintTimer.start(repaintWhilePlayingMs);
+    const QImage picture = previewPicture.current();
+    if (picture.isNull())
+        return false;
+    QPainter painter(ui->MovieWidget);
+    drawPreviewPicture(painter, QRectF(ui->MovieWidget->rect()), picture);
+    return true;
+}
+
+void PreviewTransport::repaint()
+{
+    repaintTimer.stop();
+    ui->MovieWidget->update();
+}
+
+std::optional<int> PreviewTransport::currentJobDuration() const
+{
+    const QTreeWidgetItem *job = ui->treeWidget->currentItem();
+    if (!job)
+        return std::nullopt;
+    return int(JobRow::of(job).durationSeconds());
+}
+
+void PreviewTransport::playCurrentJob()
+{
+    previewedJob = ui->treeWidget->currentItem();
+    mainPreview->play(previewedJob ? JobRow::of(previewedJob).inputPath() : QString());
+}
+
+void PreviewTransport::stopForListChange()
+{
+    mainPreview->tearDown();
+    previewedJob = nullptr;
+}
+
+void PreviewTransport::showSelectedJob(const QString &inputPath)
+{
+    stopDelayTimer.stop();
+    positionTimer.start(positionPollAfterSelectionMs);
+    if (inputPath.isEmpty())
+        return;
+    ui->horizontalSlider->setValue(0);
+    ui->labelFileName->setText(inputPath.mid(inputPath.lastIndexOf('/') + 1));
+}
+
+void PreviewTransport::captureSnapshot()
+{
+    if (!ui->treeWidget->currentIndex().isValid())
+        return;
+    const QImage picture = mainPreview->snapshotPicture();
+    const QString path = nextSnapshotPath(folder, snapshotExtension);
+    const QString failure = saveSnapshot(picture, path, snapshotQuality);
+    ui->textEdit->append(QString("%1 %2").arg(picture.sizeInBytes()).arg(failure.isEmpty() ? "true" : "false"));
+    if (!failure.isEmpty())
+        QMessageBox::warning(window, window->windowTitle(),
+                             tr("The snapshot could not be saved as %1:\n%2").arg(QDir::toNativeSeparators(path), failure));
+}
+
+void PreviewTransport::showSnapshotMenu()
+{
+    const bool wasPlaying = mainPreview->isPlaying();
+    if (wasPlaying)
+        mainPreview->togglePauseButton();
+    ui->setCaptureButton->showMenu();
+    if (wasPlaying)
+        mainPreview->togglePauseButton();
+}
+
+void PreviewTransport::setSnapshotFormat(const QString &extension, int formatIndex, int quality)
+{
+    snapshotExtension = extension;
+    snapshotFormatIndex = formatIndex;
+    if (quality != -1)
+        snapshotQuality = quality;
+}
+
+void PreviewTransport::chooseSnapshotFolder()
+{
+    const QString chosen = chooseFolder(window, tr("Open Directory"), folder);
+    if (chosen.isEmpty())
+        return;
+    folder = folderWithTrailingSeparator(chosen);
+    AppSettings().setSnapshotFolder(folder);
+}
+
+void PreviewTransport::openSnapshotFolder()
+{
+    openFolderInFileManager(folder);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The preview beside the job list: its transport controls, its picture painted
+// into the preview area, its sound through SDL, and the snapshots.
+#include "player/previewpicture.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <optional>
+
+class MainPreview;
+class QMainWindow;
+class QTreeWidgetItem;
+
+namespace Ui {
+class MainWindow;
+}
+
+class PreviewTransport {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+public:
+    PreviewTransport(QMainWindow *window, Ui::MainWindow *form);
+    ~PreviewTransport();
+
+    MainPreview &preview() { return *mainPreview; }
+
+    // Paints the current picture into the preview area; false while there is none.
+    bool paintMovieArea();
+    void repaint();
+    // Plays the current job's input file.
+    void playCurrentJob();
+    // Whether 'job' is the one Play started last.
+    bool isPreviewing(const QTreeWidgetItem *job) const { return job == previewedJob; }
+    // The playback goes for good when the list changes under it.
+    void stopForListChange();
+    // A newly selected job: the position poll runs, and its file name shows.
+    void showSelectedJob(const QString &inputPath);
+
+    // Saves the picture shown now as the next free "picN" of the snapshot folder.
+    void captureSnapshot();
+    // The snapshot menu holds a playing preview while it is open.
+    void showSnapshotMenu();
+    // 'formatIndex' 0 TIFF, 1 BMP, 2 PNG, 3..5 JPEG high, standard, low; the
+    // JPEG quality stays as it was for -1.
+    void setSnapshotFormat(const QString &extension, int formatIndex, int quality);
+    int snapshotFormat() const { return snapshotFormatIndex; }
+    QString snapshotFolder() const { return folder; }
+    void setSnapshotFolder(const QString &path) { folder = path; }
+    // Asks for the snapshot folder and saves it; a cancelled choice changes nothing.
+    void chooseSnapshotFolder();
+    void openSnapshotFolder();
+
+private:
+    void startSound();
+    std::optional<int> currentJobDuration() const;
+
+    QMainWindow *window;
+    Ui::MainWindow *ui;
+    QTimer repaintTimer;
+    QTimer positionTimer;
+    QTimer stopDelayTimer;
+    PreviewPicture previewPicture;       // the shown picture, painted into the preview area
+    MainPreview *mainPreview = nullptr;  // the engine behind the controls; the window owns it
+    const QTreeWidgetItem *previewedJob = nullptr;  // the job Play started (compared, never read)
+    bool soundAvailable = false;         // SDL audio started; without it the preview plays silently
+    QString folder;                      // of the snapshots
+    QString snapshotExtension = QStringLiteral(".bmp"); // with its dot
+    int snapshotFormatIndex = 1;
+    int snapshotQuality = -1;            // of JPEG snapshots; -1 the writer's own
+};
