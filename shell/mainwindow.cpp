@@ -5,6 +5,7 @@
 #include "jobs/selectedjobcontrols.h"
 #include "platform/outputfolder.h"
 #include "previewtransport.h"
+#include "profilerow.h"
 #include "progressrow.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
@@ -44,7 +45,6 @@ MainWindow::MainWindow(QWidget *parent)
     hideUnusedWidgets();
     setMinimumSize(1000, 700);
     createDefaultFolders();
-    fillDeviceCategories();
     setConvertControlsEnabled(false);
     disableIdleControls();
     readSavedFolders();
@@ -81,10 +81,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->progressAll->move(1, 1);
     setListButtonIcons();
     setUpPeriphery();
-    showChooserOfLanguage(savedLanguage());
-    parameterPanel = std::make_unique<ParameterPanel>(parameterCombos());
-    loadInitialProfiles();
-    connectLanguageChoosers();
+    profileRow = std::make_unique<ProfileRow>(this, ui, *preview);
 }
 
 MainWindow::~MainWindow()
@@ -211,15 +208,4 @@ void MainWindow::setListButtonIcons()
     ui->pushButtonRename->setIcon(QIcon("skins/default/btn_rename.png"));
     ui->pushButtonProperties->setIcon(QIcon("skins/default/btn_properties.png"));
     ui->pushButtonClear->setIcon(QIcon("skins/default/btn_clear.png"));
-}
-
-// Each chooser lists the profiles in its own language; the one of the saved
-// language is shown. Without a saved language the texts are English, and so is
-// the chooser shown.
-void MainWindow::showChooserOfLanguage(int language)
-{
-    const ComboBox *ofLanguage = chooserOfLanguage(language);
-    const ComboBox *shown = ofLanguage ? ofLanguage : chooserOfLanguage(int(Language::English));
-    for (ComboBox *chooser : languageChoosers())
-        chooser->setVisible(chooser == shown);
 }

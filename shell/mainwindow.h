@@ -58,6 +58,8 @@ class QMenu;
 class QMenuBar;
 class preferenceDialog;
 class PreviewTransport;
+class ProfileRow;
+struct NewJobProfile;
 class ProgressRow;
 class WindowChrome;
 class WindowLanguage;
@@ -67,16 +69,6 @@ namespace Ui {
 class MainWindow;
 }
 using MainWindowForm = Ui::MainWindow;
-
-// The profile new jobs get, and whether the recently used one had to give
-// way to the catalogue's default.
-struct NewJobProfile {
-    PickedProfile profile;
-    ParameterChoice choice;  // the profile's defaults
-    QString outputFormat;    // the profile's extension, upper case
-    bool recentProfileLost = false;
-    QString lostName;
-};
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -249,7 +241,6 @@ private:
     void connectTimers();
     void connectTextActivatedSlots();
     void setListButtonIcons();
-    void showChooserOfLanguage(int language);
 
     // ---- Menus (mainwindow_menus.cpp) ----
     void connectMenus();
@@ -305,30 +296,7 @@ private:
     void selectLastJob();
     void rememberAddFolder(const QString &firstPath);
 
-    // ---- Parameters (mainwindow_parameters.cpp) ----
-    void fillDeviceCategories();
-    void loadInitialProfiles();
-    NewJobProfile newJobProfile() const;
-    ParameterCombos parameterCombos() const;
-    void changeJobParameter(Parameter parameter, int index);
-    void updateParameterLabels();
-    void showCurrentJobParameters();
-    bool applyProfileToJobs(const PickedProfile &profile, const QList<QTreeWidgetItem *> &jobs);
-    // ---- Profile choosers (mainwindow_choosers.cpp) ----
-    QList<ComboBox *> languageChoosers() const;
-    ComboBox *chooserOfLanguage(int language) const;
-    ComboBox *shownChooser() const;
-    QList<ComboBox *> profileChoosers() const;
-    void reloadProfileLists();
-    void connectLanguageChoosers();
-    static void showOnChooser(QComboBox *chooser, const QString &text, const QIcon &icon);
-    static void showCatalogueDefault(ComboBox *chooser);
-    void showProfileOnChoosers(const PickedProfile &profile, bool withJobChooser);
-    void refreshRecentProfile();
     // ---- Selection change (mainwindow_selection.cpp) ----
-    void removeJobProfileChooser();
-    void placeJobProfileChooser(QTreeWidgetItem *job);
-    void loadJobProfile(QTreeWidgetItem *job);
     void showSelectedJob(QTreeWidgetItem *job);
 
     // ---- Edit dialog (mainwindow_editor.cpp) ----
@@ -345,6 +313,8 @@ private:
     std::unique_ptr<WindowLanguage> language;
     // ---- Preview player ----
     std::unique_ptr<PreviewTransport> preview;
+    // ---- Profile row and parameters ----
+    std::unique_ptr<ProfileRow> profileRow;
     QString lastFolder;                  // where the add dialogs open
     QCheckBox *checkAllBox = nullptr;
     CheckedJobTally *checkedJobs = nullptr;  // what the idle polls count, kept between changes of the list
@@ -357,9 +327,6 @@ private:
     QTimer openDelayTimer;
     QTreeWidgetItem unlistedItem;        // what editedItem refers to before any editor opened
     QTreeWidgetItem *editedItem = nullptr;
-    ComboBox *jobProfileComboBox = nullptr;    // the chooser in the selected job's Profile cell
-    QPersistentModelIndex jobProfileChooserCell; // that cell; invalid once its row is gone
-    std::unique_ptr<ParameterPanel> parameterPanel;  // the hidden combos show the current job's choice
     openProgress progressDialog;
     errFiledialog failedFilesDialog;
     videoInfo propertiesDialog;

@@ -9,6 +9,7 @@
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
 #include "settings/settings.h"
+#include "profilerow.h"
 #include "ui_MainWindowForm.h"
 #include "windowmenus.h"
 
@@ -113,7 +114,7 @@ bool MainWindow::addJobFor(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return false; // a folder, FIFO or device: a probe would wait for data that never comes
-    const NewJobProfile profile = newJobProfile();
+    const NewJobProfile profile = profileRow->newJobProfile();
     ProbedFile probed = probeFile(path, profile.outputFormat);
     if (!probed.isMedia)
         return false;

@@ -7,6 +7,7 @@
 #include "jobs/batchscheduler.h"
 #include "jobs/checkedjobtally.h"
 #include "jobs/quietsetters.h"
+#include "profilerow.h"
 #include "progressrow.h"
 #include "ui_MainWindowForm.h"
 #include "windowmenus.h"
@@ -108,7 +109,7 @@ void MainWindow::lockJobEditing()
     jobEditingLock.lock({ui->AddFile, ui->mergeFile, ui->pushButtonClear, ui->pushButtonRemove, ui->pushButtonRename,
                          ui->browsePushButton, ui->SettingButton, ui->editVideo, ui->editVideo_Trim,
                          ui->editVideo_Effect, ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr,
-                         ui->comboBoxProJa, jobProfileComboBox},
+                         ui->comboBoxProJa, profileRow->choosers().jobChooser()},
                         {menus->openFilesAction, menus->openFolderAction, menus->trimAction, menus->effectAction, menus->cropAction, menus->mergeAction,
                          menus->removeAction, menus->clearAllAction, menus->addFilesContextAction, menus->deleteContextAction,
                          menus->cleanContextAction});

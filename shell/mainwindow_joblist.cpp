@@ -12,6 +12,7 @@
 #include "widgets/desktopfolder.h"
 #include "widgets/folderdialog.h"
 #include "settings/settings.h"
+#include "profilerow.h"
 #include "progressrow.h"
 #include "ui_MainWindowForm.h"
 #include "windowmenus.h"
@@ -149,8 +150,8 @@ void MainWindow::removeSelectedJobs()
         const RemovedRows removed = takeSelectedRows(ui->treeWidget);
         if (removed.contains(editedItem))
             editedItem = nullptr;
-        if (removed.containsCellWidget(jobProfileComboBox))
-            jobProfileComboBox = nullptr;
+        if (removed.containsCellWidget(profileRow->choosers().jobChooser()))
+            profileRow->choosers().forgetJobChooser();
     }
     if (ui->treeWidget->topLevelItemCount() == 0)
         showWelcomePicture();
@@ -170,7 +171,7 @@ void MainWindow::on_pushButtonClear_clicked()
     disconnectSelectionHandler();
     takeAllRows(ui->treeWidget);
     editedItem = nullptr;
-    jobProfileComboBox = nullptr;
+    profileRow->choosers().forgetJobChooser();
     reconnectSelectionHandler();
     applyJobControlStates();
     showWelcomePicture();
@@ -315,7 +316,7 @@ void MainWindow::moveJobOutput(QTreeWidgetItem *job, const QString &folder)
 void MainWindow::on_mergeFile_clicked()
 {
     MergeGroupSettings settings;
-    const NewJobProfile profile = newJobProfile();
+    const NewJobProfile profile = profileRow->newJobProfile();
     settings.outputFormat = profile.outputFormat;
     settings.fallbackOutputFolder = ui->PathLine->text();
     settings.profileText = profile.profile.name;

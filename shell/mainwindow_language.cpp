@@ -1,6 +1,7 @@
 // Switching the interface language from the Language menu (shell/windowlanguage.*).
 #include "mainwindow.h"
 
+#include "profilerow.h"
 #include "widgets/language.h"
 #include "windowlanguage.h"
 
@@ -32,5 +33,5 @@ void MainWindow::followLanguageSwitch(int newLanguage)
     failedFilesDialog.applyLanguage();
     progressDialog.applyLanguage();
     propertiesDialog.applyLanguage();
-    showChooserOfLanguage(newLanguage);
+    profileRow->choosers().showChooserOfLanguage(newLanguage);
 }

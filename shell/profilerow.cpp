@@ -1,0 +1,218 @@
+#include "profilerow.h"
+
+#include "catalogue/combobox.h"
+#include "catalogue/model.h"
+#include "catalogue/profilelistfile.h"
+#include "catalogue/profileroles.h"
+#include "catalogue/programfolders.h"
+#include "jobs/jobrow.h"
+#include "parameters/jobchoices.h"
+#include "parameters/outputformats.h"
+#include "parameters/profilefile.h"
+#include "parameters/settingdialog.h"
+#include "player/mainpreview.h"
+#include "previewtransport.h"
+#include "settings/settings.h"
+#include "ui_MainWindowForm.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+namespace {
+// The profile, its defaults and its format go to 'found' when it can be read.
+bool takeProfile(NewJobProfile &found, const PickedProfile &profile)
+{
+    const std::optional<ProfileParameters> parameters = readProfileParameters(profilesFolder(), profile.fileName);
+    if (!parameters)
+        return false;
+    found.profile = profile;
+    found.choice = profileChoice(*parameters, profile.fileName, {});
+    found.outputFormat = parameters->extension.toUpper();
+    return true;
+}
+
+bool isAudioParameter(Parameter parameter)
+{
+    return parameter == Parameter::Acodec || parameter == Parameter::ASamplerate || parameter == Parameter::ABitrate
+        || parameter == Parameter::AChannels;
+}
+}
+
+ProfileRow::ProfileRow(QMainWindow *window, Ui::MainWindow *form, PreviewTransport &preview)
+    : window(window)
+    , ui(form)
+    , preview(preview)
+    , profileChoosers(
+          window, form, [this](const QModelIndex &index) { applyToSelectedJobs(index); },
+          [this](const QModelIndex &index) { applyToCurrentJob(index); })
+    , parameterPanel(parameterCombos())
+{
+    ui->ProfileDevice->addItems(deviceCategories());
+    profileChoosers.showChooserOfLanguage(savedLanguage());
+    loadInitialProfile();
+}
+
+ParameterCombos ProfileRow::parameterCombos() const
+{
+    return {ui->Vcodec, ui->VSize,       ui->VBitrate, ui->VframeRate, ui->Vaspect,
+            ui->Acodec, ui->ASamplerate, ui->ABitrate, ui->AChannels};
+}
+
+// Each language chooser lists the catalogue in its own language and shows
+// the profile new jobs get. A recently used profile that cannot be found is
+// told, and each chooser shows the catalogue's default instead.
+void ProfileRow::loadInitialProfile()
+{
+    profileChoosers.loadCatalogues();
+    const NewJobProfile profile = newJobProfile();
+    if (profile.recentProfileLost) {
+        profileChoosers.showCatalogueDefaults();
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Load"),
+                                    tr("The recently used profile \"%1\" cannot be found; the default profile "
+                                       "\"%2\" is used.")
+                                        .arg(profile.lostName, profile.profile.name),
+                                    QMessageBox::Ok, window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+    if (const std::optional<ProfileParameters> parameters = readChoiceProfile(profile.choice))
+        showParameterChoice(parameters, profile.choice, parameterCombos());
+}
+
+NewJobProfile ProfileRow::newJobProfile() const
+{
+    NewJobProfile found;
+    const ComboBox *chooser = profileChoosers.shownChooser();
+    ProfileListFile file = recentListFile(profilesFolder());
+    if (file.read() == ProfileListFile::ReadResult::Read && !file.entries(1).isEmpty()) {
+        const ProfileListEntry entry = file.entries(1).first();
+        for (const QString &fileName : {entry.profileFile, chooser->getxmlfile(entry.text)}) {
+            const PickedProfile recent{entry.text, entry.description, QPixmap(imagesFolder() + entry.iconName),
+                                       entry.iconName, fileName};
+            if (!fileName.isEmpty() && takeProfile(found, recent))
+                return found;
+        }
+        found.recentProfileLost = true;
+        found.lostName = entry.text;
+    }
+    const ProfileList fallback = chooser->catalogueModel()->entries(GroupKey::Fallback);
+    if (!fallback.isEmpty())
+        takeProfile(found, pickedProfile(*fallback.first()));
+    return found;
+}
+
+void ProfileRow::changeJobParameter(Parameter parameter, int index)
+{
+    QTreeWidget *list = ui->treeWidget;
+    QTreeWidgetItem *job = list->currentItem();
+    if (job && parameterPanel.changeParameter(job, parameter, index))
+        updateParameterLabels();
+    if (isAudioParameter(parameter))
+        list->setFocus(Qt::OtherFocusReason);
+}
+
+void ProfileRow::updateParameterLabels()
+{
+    const QTreeWidgetItem *job = ui->treeWidget->currentItem();
+    if (!job)
+        return;
+    const JobProperties properties = JobRow::of(job).properties();
+    const QString &audioCodec = properties.outputAudioCodec;
+    if (audioCodec == QLatin1String("libmp3lame"))
+        ui->lab_AudioCodec->setText(QStringLiteral("mp3"));
+    else if (audioCodec == QLatin1String("libfaac"))
+        ui->lab_AudioCodec->setText(QStringLiteral("AAC"));
+    else
+        ui->lab_AudioCodec->setText(audioCodec);
+    ui->lab_OutputFormat->setText(properties.outputFormat);
+    ui->lab_FrameRate->setText(properties.outputFrameRate + QLatin1String("fps"));
+    ui->lab_VideoCodec->setText(properties.outputVideoCodec);
+    ui->lab_VideoSize->setText(properties.outputFrameSize);
+    ui->lab_VodecBitrate->setText(properties.outputVideoBitrate + QLatin1String("kbps"));
+}
+
+// A profile that cannot be read changes nothing and is reported.
+bool ProfileRow::applyProfileToJobs(const PickedProfile &profile, const QList<QTreeWidgetItem *> &jobs)
+{
+    const std::optional<ProfileParameters> parameters = readProfileParameters(profilesFolder(), profile.fileName);
+    if (!parameters) {
+        QMessageBox::warning(window, tr("Load"), tr("The profile \"%1\" cannot be read.").arg(profile.name));
+        return false;
+    }
+    for (QTreeWidgetItem *job : jobs)
+        parameterPanel.applyProfile(job, profile, *parameters);
+    showCurrentJobParameters();
+    return true;
+}
+
+// The hidden combos and the info labels show the current job's choice.
+void ProfileRow::showCurrentJobParameters()
+{
+    if (QTreeWidgetItem *job = ui->treeWidget->currentItem()) {
+        parameterPanel.showJob(job);
+        updateParameterLabels();
+    }
+}
+
+// The picked profile heads the recently used ones and shows on every chooser.
+void ProfileRow::showPicked(const PickedProfile &profile)
+{
+    profileChoosers.refreshRecentProfile();
+    profileChoosers.showProfile(profile, true);
+}
+
+void ProfileRow::applyToSelectedJobs(const QModelIndex &index)
+{
+    const PickedProfile profile = pickedProfile(index);
+    const QList<QTreeWidgetItem *> selected = ui->treeWidget->selectedItems();
+    if (!selected.isEmpty()) {
+        ui->treeWidget->setFocus(Qt::OtherFocusReason);
+        if (!applyProfileToJobs(profile, selected))
+            return;
+    }
+    showPicked(profile);
+}
+
+void ProfileRow::applyToCurrentJob(const QModelIndex &index)
+{
+    const PickedProfile profile = pickedProfile(index);
+    QTreeWidgetItem *job = ui->treeWidget->currentItem();
+    if (!job || !applyProfileToJobs(profile, {job}))
+        return;
+    showPicked(profile);
+}
+
+// The job's profile and saved choices fill the parameter panel.
+void ProfileRow::showJob(QTreeWidgetItem *job)
+{
+    profileChoosers.placeJobChooser(job);
+    if (!job->text(JobColumn::Profile).isEmpty()) {
+        profileChoosers.showJobProfile(job);
+        parameterPanel.showJob(job);
+    }
+}
+
+// Opens on the job's own profile, whatever the interface language. OK gives
+// the job the dialog's profile and choices; Cancel and the close corner leave
+// it as it was. Profiles the dialog saved, renamed or deleted reach every
+// chooser either way.
+void ProfileRow::openSettingsDialog()
+{
+    QTreeWidgetItem *job = ui->treeWidget->currentItem();
+    if (!job)
+        return;
+    const bool resumePreview = preview.preview().pauseIfPlaying();
+    settingDialog dialog;
+    dialog.setChooserDisplay(job->text(JobColumn::Profile), job->icon(JobColumn::Profile));
+    dialog.showJobChoice(JobRow::of(job).parameterChoice());
+    if (dialog.exec() == QDialog::Accepted) {
+        setJobProfile(job, dialog.chosenProfile());
+        parameterPanel.applyChoice(job, dialog.chosenChoice());
+        showPicked(dialog.chosenProfile());
+        showCurrentJobParameters();
+    } else {
+        profileChoosers.reloadProfileLists();
+    }
+    if (resumePreview)
+        preview.preview().togglePauseButton();
+}
