@@ -1,18 +1,21 @@
 #include "mainwindow.h"
 
-#include "jobs/batchscheduler.h"
-#include "jobs/checkedjobtally.h"
-#include "jobs/selectedjobcontrols.h"
+#include "batchconversion.h"
+#include "joblistface.h"
 #include "platform/outputfolder.h"
 #include "previewtransport.h"
 #include "profilerow.h"
 #include "progressrow.h"
+#include "shutdownafterbatch.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 #include "windowchrome.h"
+#include "windowclose.h"
+#include "windowdialogs.h"
 #include "widgets/language.h"
 #include "windowlanguage.h"
 #include "windowmenus.h"
+#include "windowwarning.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -22,8 +25,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int checkAllIntervalMs = 100;
-
 QString productFolder()
 {
     return QFileInfo(defaultOutputFolder()).path();
@@ -45,21 +46,20 @@ MainWindow::MainWindow(QWidget *parent)
     hideUnusedWidgets();
     setMinimumSize(1000, 700);
     createDefaultFolders();
-    setConvertControlsEnabled(false);
     disableIdleControls();
     readSavedFolders();
     menus = std::make_unique<WindowMenus>(this, ui);
     connectMenus();
     language = std::make_unique<WindowLanguage>(this, ui, *menus, *progressRow,
                                                  [this](int chosen) { followLanguageSwitch(chosen); });
+    listFace = std::make_unique<JobListFace>(this, ui, *menus, [this] { return isConverting(); });
+    listFace->setConvertControlsEnabled(false);
 
     preview = std::make_unique<PreviewTransport>(this, ui);
     for (QLabel *label : {ui->label_25, ui->label_4, ui->label_3, ui->label_2, ui->label_6, ui->label_5, ui->labelFileName})
         label->clear();
     ui->labelTime->setText("00:00:00 / 00:00:00");
     setUpJobList();
-    batchScheduler = new BatchScheduler(ui->treeWidget, this);
-    connectBatchScheduler();
     editedItem = &unlistedItem;
     connect(ui->treeWidget, &QTreeWidget::itemDoubleClicked, this, &MainWindow::editItemColumn);
     connect(ui->treeWidget, &QTreeWidget::itemChanged, this, &MainWindow::enterItemColumn);
@@ -70,18 +70,23 @@ MainWindow::MainWindow(QWidget *parent)
                             static_cast<QWidget *>(ui->PauseButton), static_cast<QWidget *>(ui->sysInfo)})
         widget->hide();
 
-    setJobActionsEnabled(false);
-    setMergeEnabled(false);
+    listFace->setJobActionsEnabled(false);
+    listFace->setMergeEnabled(false);
 
     setMouseTracking(true);
     ui->treeWidget->setMouseTracking(true);
-    createCheckAllBox();
-    connectTimers();
+    connect(&openDelayTimer, &QTimer::timeout, this, &MainWindow::opentime);
     lastFolder = AppSettings().addFolder();
     ui->progressAll->move(1, 1);
     setListButtonIcons();
-    setUpPeriphery();
+    language->loadSaved();
+    ui->MovieWidget->installEventFilter(this);
+    shutdown = std::make_unique<ShutdownAfterBatch>(this);
     profileRow = std::make_unique<ProfileRow>(this, ui, *preview);
+    conversion = std::make_unique<BatchConversion>(
+        this, ui, BatchSurroundings{*listFace, *progressRow, *menus, *profileRow, *preview, *shutdown});
+    dialogs = std::make_unique<WindowDialogs>(this, ui, *preview, *menus, *shutdown);
+    windowClose = std::make_unique<WindowClose>(this, ui, *conversion, *preview);
 }
 
 MainWindow::~MainWindow()
@@ -132,22 +137,13 @@ void MainWindow::createDefaultFolders()
 // be written is asked when a batch starts.
 void MainWindow::readSavedFolders()
 {
-    const AppSettings settings;
-    const QString saved = settings.outputFolder();
+    const QString saved = AppSettings().outputFolder();
     if (platform::isFolderPath(saved)) {
         ui->PathLine->setText(saved);
     } else {
-        showWarning(tr("The output folder \"%1\" of the settings cannot be used. Converted files go to \"%2\".")
-                        .arg(saved, ui->PathLine->text()));
+        showWarning(this, tr("The output folder \"%1\" of the settings cannot be used. Converted files go to \"%2\".")
+                              .arg(saved, ui->PathLine->text()));
     }
-}
-
-// Told without waiting for an answer: the window goes on with what it was doing.
-void MainWindow::showWarning(const QString &text)
-{
-    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }
 
 // Until a job is listed and selected there is nothing to edit, convert or preview.
@@ -181,25 +177,6 @@ void MainWindow::setUpJobList()
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     list->setTextElideMode(Qt::ElideMiddle);
     list->setAllColumnsShowFocus(true);
-}
-
-void MainWindow::createCheckAllBox()
-{
-    checkAllBox = new QCheckBox(ui->treeWidget->header()->viewport());
-    checkAllBox->move(14, 3);
-    checkAllBox->setObjectName("checkAll");
-    checkAllBox->show();
-    connect(checkAllBox, &QCheckBox::clicked, this, &MainWindow::changeTreeChecked);
-    checkedJobs = new CheckedJobTally(ui->treeWidget, this);
-    selectedJobControls = new SelectedJobControls(ui->treeWidget, this);
-    connect(&checkAllTimer, &QTimer::timeout, this, &MainWindow::checkBoxAll_timer);
-    checkAllTimer.start(checkAllIntervalMs);
-}
-
-void MainWindow::connectTimers()
-{
-    connect(&idleCheckTimer, &QTimer::timeout, this, &MainWindow::checkTimer);
-    connect(&openDelayTimer, &QTimer::timeout, this, &MainWindow::opentime);
 }
 
 void MainWindow::setListButtonIcons()

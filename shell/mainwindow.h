@@ -30,10 +30,7 @@
 #include "parameters/pickedprofile.h"
 #include "parameters/parameterpanel.h"
 #include "parameters/profilefile.h"
-#include "platform/desktop.h"
-#include "shell/about.h"
 #include "shell/openprogress.h"
-#include "shell/updatecheck.h"
 
 #include <QMainWindow>
 #include <QModelIndex>
@@ -46,18 +43,18 @@
 #include <memory>
 #include <optional>
 
-class BatchScheduler;
-class CheckedJobTally;
-class SelectedJobControls;
 class ComboBox;
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
-class preferenceDialog;
+class BatchConversion;
+class JobListFace;
 class PreviewTransport;
+class ShutdownAfterBatch;
+class WindowClose;
+class WindowDialogs;
 class ProfileRow;
 struct NewJobProfile;
 class ProgressRow;
@@ -93,7 +90,6 @@ public:
     // Ends a running batch: the encoder is ended and gone when this returns,
     // its job shows "stopped" and the window is back in its idle layout.
     void stopConversion();
-    // ---- Shutdown after a batch (mainwindow_shutdown.cpp) ----
     // What runs once the countdown after a batch has run out or ShutDown was
     // pressed (the platform's shutdown command unless set), and the countdown's
     // step (one second unless set).
@@ -122,7 +118,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // ---- Close (mainwindow_close.cpp) ----
     void closeEvent(QCloseEvent *event) override;
     // ---- Job list: files dropped on the window (mainwindow_joblist.cpp) ----
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -234,11 +229,8 @@ private:
     void hideUnusedWidgets();
     void createDefaultFolders();
     void readSavedFolders();
-    void showWarning(const QString &text);
     void disableIdleControls();
     void setUpJobList();
-    void createCheckAllBox();
-    void connectTimers();
     void connectTextActivatedSlots();
     void setListButtonIcons();
 
@@ -247,41 +239,10 @@ private:
     // ---- Languages (mainwindow_language.cpp) ----
     void followLanguageSwitch(int newLanguage);
 
-    // ---- Conversion (mainwindow_conversion.cpp) ----
-    void connectBatchScheduler();
-    void showConvertingLayout();
-    void showIdleLayout(bool batchCompleted);
-    void lockJobEditing();
-    void unlockJobEditing();
-    void logCommand(const QStringList &command);
-    void appendToLog(const QString &text);
-    void showListFace(int listed, int checked);
 
-    // ---- Shutdown after a batch (mainwindow_shutdown.cpp) ----
-    void armShutdownAfterBatch();
-    void reportFailedShutdown(const platform::ShutdownResult &result);
 
-    // ---- Periphery start, preferences (mainwindow_dialogs.cpp) ----
-    void setUpPeriphery();
-    void openPreferences();
-    void applyPreferences(const preferenceDialog &dialog);
-
-    // ---- Close (mainwindow_close.cpp) ----
-    bool confirmClose();
-    bool stopConversionForClose();
 
     // ---- Job list (mainwindow_joblist.cpp) ----
-    void setConvertControlsEnabled(bool on);
-    void setJobActionsEnabled(bool on);
-    void setMergeEnabled(bool on);
-    void setEditControlsEnabled(bool on);
-    void applyJobControlStates();
-    void resetListView();
-    void disconnectSelectionHandler();
-    void reconnectSelectionHandler();
-    void showJobList();
-    void showWelcomePicture();
-    void setWelcomePictureVisible(bool visible);
     void stopPreviewForListChange();
     void removeSelectedJobs();
     void closeOutputEditor(QTreeWidgetItem *item);
@@ -315,25 +276,20 @@ private:
     std::unique_ptr<PreviewTransport> preview;
     // ---- Profile row and parameters ----
     std::unique_ptr<ProfileRow> profileRow;
+    // ---- Conversion ----
+    std::unique_ptr<JobListFace> listFace;
+    std::unique_ptr<ShutdownAfterBatch> shutdown;
+    std::unique_ptr<BatchConversion> conversion;
+    // ---- Application shell ----
+    std::unique_ptr<WindowDialogs> dialogs;
+    std::unique_ptr<WindowClose> windowClose;
     QString lastFolder;                  // where the add dialogs open
-    QCheckBox *checkAllBox = nullptr;
-    CheckedJobTally *checkedJobs = nullptr;  // what the idle polls count, kept between changes of the list
-    SelectedJobControls *selectedJobControls = nullptr; // what the idle polls enable, kept between changes of the list
-    QTimer checkAllTimer;
-    QTimer shutdownTimer;
-    std::function<void()> shutdownAction;    // the platform's shutdown unless a caller set another
-    int shutdownCountdownStepMs = 1000;
-    QTimer idleCheckTimer;
     QTimer openDelayTimer;
     QTreeWidgetItem unlistedItem;        // what editedItem refers to before any editor opened
     QTreeWidgetItem *editedItem = nullptr;
     openProgress progressDialog;
     errFiledialog failedFilesDialog;
     videoInfo propertiesDialog;
-    about aboutDialog;
-    BatchScheduler *batchScheduler = nullptr;  // runs the checked jobs through the encoder
-    ControlLock jobEditingLock;                // what may not touch the jobs while a batch runs
     ControlLock editDialogLock;                // the main controls while the edit dialog runs
     // ---- Application shell ----
-    UpdateCheck updateCheck{this};
 };

@@ -10,6 +10,8 @@
 #include "jobs/jobrow.h"
 #include "settings/settings.h"
 #include "profilerow.h"
+#include "batchconversion.h"
+#include "joblistface.h"
 #include "ui_MainWindowForm.h"
 #include "windowmenus.h"
 
@@ -23,7 +25,6 @@
 
 namespace {
 constexpr int openDelayMs = 100;
-constexpr int idleCheckDelayMs = 100;
 
 // The open-files dialog's filters: a name the user reads, translated, and the
 // patterns it stands for.
@@ -104,8 +105,8 @@ void MainWindow::addJobItem(ProbeStrings &info, const NewJobProfile &profile)
     QTreeWidgetItem *job = appendJobItem(ui->treeWidget, info, profile.choice,
                                          JobProfile{profile.profile.name, QIcon(profile.profile.picture)});
     storeJobArguments(job, info, profile.choice);
-    idleCheckTimer.start(idleCheckDelayMs);
-    resetListView();
+    conversion->armIdlePoll();
+    listFace->resetListView();
 }
 
 // Probes the file and lists it as a job when it is a regular media file. Its output name is
@@ -169,14 +170,14 @@ void MainWindow::selectLastJob()
 {
     QTreeWidget *list = ui->treeWidget;
     QTreeWidgetItem *last = list->topLevelItem(list->topLevelItemCount() - 1);
-    disconnectSelectionHandler();
+    listFace->disconnectSelectionHandler();
     list->clearSelection();
     last->setSelected(true);
     list->setCurrentItem(last, JobColumn::Check, QItemSelectionModel::NoUpdate);
-    reconnectSelectionHandler();
+    listFace->reconnectSelectionHandler();
     if (!menus->propertiesAction->isEnabled())
-        setJobActionsEnabled(true);
-    showJobList();
+        listFace->setJobActionsEnabled(true);
+    listFace->showJobList();
     openDelayTimer.start(openDelayMs);
 }
 

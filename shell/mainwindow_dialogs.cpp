@@ -1,70 +1,33 @@
-// Preferences, the update check, and the about and help entries.
+// Preferences, the update check, the about and help entries
+// (shell/windowdialogs.*), and leaving the program (shell/windowclose.*).
 #include "mainwindow.h"
 
-#include "preferencedialog.h"
-#include "previewtransport.h"
-#include "settings/settings.h"
-#include "windowlanguage.h"
-#include "windowmenus.h"
-#include "ui_MainWindowForm.h"
+#include "batchconversion.h"
+#include "platform/desktop.h"
+#include "windowclose.h"
+#include "windowdialogs.h"
 
-#include <QMenu>
-#include <QMessageBox>
-
-namespace {
-constexpr int shutDownAfterBatch = 1;
-}
-
-// The saved language, the scheduled update check and the preview area's painting.
-void MainWindow::setUpPeriphery()
-{
-    language->loadSaved();
-    updateCheck.scheduleAfterStart();
-    ui->MovieWidget->installEventFilter(this);
-}
+#include <QCloseEvent>
+#include <QCoreApplication>
 
 void MainWindow::on_preference_clicked()
 {
-    openPreferences();
+    dialogs->openPreferences();
 }
 
 void MainWindow::preferenceFun()
 {
-    openPreferences();
-}
-
-// The dialog starts from the window's current folders and snapshot format.
-void MainWindow::openPreferences()
-{
-    preferenceDialog dialog;
-    dialog.setShutdownAction(AppSettings().afterBatch());
-    dialog.setSnapshotPath(preview->snapshotFolder());
-    dialog.setOutputPath(ui->PathLine->text());
-    dialog.setSnapshotFormat(preview->snapshotFormat());
-    if (dialog.exec() == QDialog::Accepted)
-        applyPreferences(dialog);
-}
-
-// Jobs already listed keep their output paths; jobs added later use the new folder.
-// Choosing not to shut down cancels a shutdown already on its way.
-void MainWindow::applyPreferences(const preferenceDialog &dialog)
-{
-    ui->PathLine->setText(dialog.outputPath());
-    preview->setSnapshotFolder(dialog.snapshotPath());
-    menus->pickSnapshotFormat(dialog.snapshotFormat());
-    if (dialog.shutdownAction() != shutDownAfterBatch)
-        shutdownTimer.stop();
+    dialogs->openPreferences();
 }
 
 void MainWindow::checkupFun()
 {
-    if (updateCheck.checkNow() == UpdateCheck::Result::NoUpdateAddress)
-        QMessageBox::information(this, windowTitle(), UpdateCheck::noUpdateAddressText());
+    dialogs->checkForUpdate();
 }
 
 void MainWindow::aboutFun()
 {
-    aboutDialog.exec();
+    dialogs->showAbout();
 }
 
 void MainWindow::supportFun()
@@ -75,4 +38,31 @@ void MainWindow::supportFun()
 void MainWindow::homepage()
 {
     openHomePage();
+}
+
+// The title row's close button and File > Exit.
+void MainWindow::on_closeAll_clicked()
+{
+    if (windowClose->confirm())
+        close();
+}
+
+// Every close, also one the window system asks for: a running conversion is
+// stopped first (or the close refused), then the working folder is emptied.
+// The event loop ends once the window has closed.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!windowClose->stopConversion()) {
+        event->ignore();
+        return;
+    }
+    windowClose->cleanUp();
+    event->accept();
+}
+
+void MainWindow::closeConfirmed()
+{
+    conversion->stop();
+    windowClose->cleanUp();
+    QCoreApplication::exit(0);
 }

@@ -4,11 +4,9 @@
 #include "editor/editlaunch.h"
 #include "player/mainpreview.h"
 #include "previewtransport.h"
+#include "batchconversion.h"
+#include "joblistface.h"
 #include "ui_MainWindowForm.h"
-
-namespace {
-constexpr int idlePollAfterEditMs = 100;
-}
 
 void MainWindow::on_editVideo_Trim_clicked()
 {
@@ -47,14 +45,14 @@ void MainWindow::launchEdit(EditTab tab)
     if (!job || isConverting())
         return;
     setMainControlsEnabled(false);
-    idleCheckTimer.stop();
+    conversion->holdIdlePoll();
 
     const EditSession session = editJob(job, tab);
-    appendToLog(session.launchList.join('\n') + '\n');
+    conversion->appendToLog(session.launchList.join('\n') + '\n');
     if (!session.result.isEmpty())
-        appendToLog(session.result + '\n');
+        conversion->appendToLog(session.result + '\n');
 
     setMainControlsEnabled(true);
     ui->treeWidget->setFocus(Qt::OtherFocusReason);
-    idleCheckTimer.start(idlePollAfterEditMs);
+    conversion->armIdlePoll();
 }

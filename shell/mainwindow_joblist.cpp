@@ -14,6 +14,8 @@
 #include "settings/settings.h"
 #include "profilerow.h"
 #include "progressrow.h"
+#include "batchconversion.h"
+#include "joblistface.h"
 #include "ui_MainWindowForm.h"
 #include "windowmenus.h"
 
@@ -23,110 +25,6 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTimer>
-
-namespace {
-constexpr int idleCheckDelayMs = 100;
-constexpr Qt::ItemFlags jobRowFlags =
-    Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
-constexpr Qt::ItemFlags groupRowFlags = jobRowFlags | Qt::ItemIsDropEnabled;
-
-void setAllEnabled(bool on, std::initializer_list<QWidget *> widgets, std::initializer_list<QAction *> actions = {})
-{
-    for (QWidget *widget : widgets)
-        widget->setEnabled(on);
-    for (QAction *action : actions)
-        action->setEnabled(on);
-}
-}
-
-void MainWindow::setConvertControlsEnabled(bool on)
-{
-    setAllEnabled(on, {ui->ConvertePushButton, ui->ProfileDetails, ui->ProfileDevice, ui->groupBox, ui->groupBox_2,
-                       ui->label_12, ui->progressAll, ui->PathLine, ui->label_13, ui->PauseButton,
-                       ui->horizontalSlider});
-    if (!on)
-        ui->horizontalSlider->setValue(0);
-}
-
-void MainWindow::setJobActionsEnabled(bool on)
-{
-    setAllEnabled(on, {ui->pushButtonProperties, ui->pushButtonRename, ui->pushButtonRemove, ui->pushButtonClear,
-                       ui->PlayButton},
-                  {menus->propertiesAction, menus->trimAction, menus->effectAction, menus->cropAction, menus->clearAllAction, menus->removeAction});
-}
-
-void MainWindow::setMergeEnabled(bool on)
-{
-    ui->mergeFile->setEnabled(on);
-    menus->mergeAction->setEnabled(on);
-}
-
-void MainWindow::setEditControlsEnabled(bool on)
-{
-    setAllEnabled(on, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect}, {menus->trimAction, menus->effectAction, menus->cropAction});
-}
-
-void MainWindow::applyJobControlStates()
-{
-    const JobControlStates states = jobControlStates(ui->treeWidget);
-    setAllEnabled(states.properties, {ui->pushButtonProperties}, {menus->propertiesAction});
-    setEditControlsEnabled(states.edit);
-    setAllEnabled(states.rename, {ui->pushButtonRename});
-    setAllEnabled(states.remove, {ui->pushButtonRemove}, {menus->removeAction});
-    setAllEnabled(states.clear, {ui->pushButtonClear}, {menus->clearAllAction});
-    setAllEnabled(states.play, {ui->PlayButton});
-    setMergeEnabled(states.merge);
-    setAllEnabled(states.settings, {ui->SettingButton});
-}
-
-// Rows are edited only through the Output File editor. Jobs can be dragged, and
-// merge groups take the jobs dropped on them.
-void MainWindow::resetListView()
-{
-    QTreeWidget *list = ui->treeWidget;
-    list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                          | QAbstractItemView::AnyKeyPressed);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setAlternatingRowColors(true);
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = list->topLevelItem(row);
-        item->setFlags(item->childCount() > 0 ? groupRowFlags : jobRowFlags);
-    }
-}
-
-// The selection handler is connected by name; these two take it off while the
-// list's selection is changed in bulk, and put it back exactly once.
-void MainWindow::disconnectSelectionHandler()
-{
-    disconnect(ui->treeWidget, SIGNAL(itemSelectionChanged()), this, SLOT(on_treeWidget_itemSelectionChanged()));
-}
-
-void MainWindow::reconnectSelectionHandler()
-{
-    connect(ui->treeWidget, SIGNAL(itemSelectionChanged()), this, SLOT(on_treeWidget_itemSelectionChanged()),
-            Qt::UniqueConnection);
-}
-
-// The welcome picture and its hints take the list's place while it is empty.
-void MainWindow::showJobList()
-{
-    setWelcomePictureVisible(false);
-    ui->treeWidget->show();
-}
-
-void MainWindow::showWelcomePicture()
-{
-    ui->MovieWidget->setEnabled(false);
-    ui->treeWidget->hide();
-    setWelcomePictureVisible(true);
-}
-
-void MainWindow::setWelcomePictureVisible(bool visible)
-{
-    for (QWidget *widget : {static_cast<QWidget *>(ui->frameBackPic), static_cast<QWidget *>(ui->label_26),
-                            static_cast<QWidget *>(ui->label_27), static_cast<QWidget *>(ui->label_28)})
-        widget->setVisible(visible);
-}
 
 void MainWindow::stopPreviewForListChange()
 {
@@ -143,9 +41,9 @@ void MainWindow::closeOutputEditor(QTreeWidgetItem *item)
 
 void MainWindow::removeSelectedJobs()
 {
-    idleCheckTimer.stop();
+    conversion->holdIdlePoll();
     stopPreviewForListChange();
-    disconnectSelectionHandler();
+    listFace->disconnectSelectionHandler();
     {
         const RemovedRows removed = takeSelectedRows(ui->treeWidget);
         if (removed.contains(editedItem))
@@ -154,10 +52,10 @@ void MainWindow::removeSelectedJobs()
             profileRow->choosers().forgetJobChooser();
     }
     if (ui->treeWidget->topLevelItemCount() == 0)
-        showWelcomePicture();
-    reconnectSelectionHandler();
-    applyJobControlStates();
-    idleCheckTimer.start(idleCheckDelayMs);
+        listFace->showWelcomePicture();
+    listFace->reconnectSelectionHandler();
+    listFace->applyJobControlStates();
+    conversion->armIdlePoll();
 }
 
 void MainWindow::on_pushButtonRemove_clicked()
@@ -168,13 +66,13 @@ void MainWindow::on_pushButtonRemove_clicked()
 void MainWindow::on_pushButtonClear_clicked()
 {
     stopPreviewForListChange();
-    disconnectSelectionHandler();
+    listFace->disconnectSelectionHandler();
     takeAllRows(ui->treeWidget);
     editedItem = nullptr;
     profileRow->choosers().forgetJobChooser();
-    reconnectSelectionHandler();
-    applyJobControlStates();
-    showWelcomePicture();
+    listFace->reconnectSelectionHandler();
+    listFace->applyJobControlStates();
+    listFace->showWelcomePicture();
     ui->labelShowState->clear();
     progressRow->setVisible(false);
 }
@@ -225,6 +123,11 @@ void MainWindow::on_treeWidget_itemPressed(QTreeWidgetItem *, int)
 
 // ---- Check boxes ----
 
+void MainWindow::checkBoxAll_timer()
+{
+    listFace->followCheckBoxes();
+}
+
 void MainWindow::changeTreeChecked(bool checked)
 {
     setAllJobsChecked(ui->treeWidget, checked);
@@ -233,18 +136,6 @@ void MainWindow::changeTreeChecked(bool checked)
 void MainWindow::menuSelectAll()
 {
     setAllJobsChecked(ui->treeWidget, true);
-}
-
-// Keeps the header box in line with the rows. The edit buttons come back on
-// only where the current job can be edited (not for an audio-only job or a
-// selection of several).
-void MainWindow::checkBoxAll_timer()
-{
-    const CheckAllUpdate update = checkAllUpdate(ui->treeWidget, checkedJobs->checkedJobs());
-    if (update.boxState)
-        setCheckStateWhenDifferent(checkAllBox, *update.boxState);
-    if (update.enableEditButtons && !isConverting() && selectedJobControls->states().edit)
-        setAllEnabled(true, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect});
 }
 
 // ---- Context menu and properties ----

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "profilerow.h"
+#include "windowdialogs.h"
 #include "widgets/language.h"
 #include "windowlanguage.h"
 
@@ -29,7 +30,7 @@ void MainWindow::JpLan(bool)
 // the chooser of the language shows.
 void MainWindow::followLanguageSwitch(int newLanguage)
 {
-    aboutDialog.applyLanguage();
+    dialogs->relabelDialog();
     failedFilesDialog.applyLanguage();
     progressDialog.applyLanguage();
     propertiesDialog.applyLanguage();

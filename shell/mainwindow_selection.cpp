@@ -7,6 +7,8 @@
 #include "profilerow.h"
 #include "previewtransport.h"
 #include "settings/settings.h"
+#include "batchconversion.h"
+#include "joblistface.h"
 #include "ui_MainWindowForm.h"
 
 namespace {
@@ -20,13 +22,13 @@ void MainWindow::on_treeWidget_itemSelectionChanged()
 {
     if (!preview->isPreviewing(ui->treeWidget->currentItem()))
         stopPreviewForListChange();
-    disconnectSelectionHandler();
+    listFace->disconnectSelectionHandler();
     profileRow->choosers().removeJobChooser();
-    applyJobControlStates();
+    listFace->applyJobControlStates();
     QTreeWidgetItem *current = ui->treeWidget->currentItem();
     if (current && ui->treeWidget->selectedItems().size() == 1)
         showSelectedJob(current);
-    reconnectSelectionHandler();
+    listFace->reconnectSelectionHandler();
 }
 
 void MainWindow::opentime()

@@ -1,0 +1,33 @@
+#pragma once
+// Leaving the program: the confirmation while jobs are listed or a batch
+// converts, and the clean-up of every close of the main window.
+#include <QCoreApplication>
+
+class BatchConversion;
+class PreviewTransport;
+class QMainWindow;
+
+namespace Ui {
+class MainWindow;
+}
+
+class WindowClose {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+public:
+    WindowClose(QMainWindow *window, Ui::MainWindow *form, BatchConversion &conversion, PreviewTransport &preview);
+
+    // While a batch converts the question is whether to stop it; otherwise the
+    // exit dialog asks while jobs are listed.
+    bool confirm();
+    // Asks whether to stop the running conversion; on yes the encoder is ended
+    // and gone before this returns. True when no conversion runs any longer.
+    bool stopConversion();
+    // The preview goes and the working folder is emptied.
+    void cleanUp();
+
+private:
+    QMainWindow *window;
+    Ui::MainWindow *ui;
+    BatchConversion &conversion;
+    PreviewTransport &preview;
+};
