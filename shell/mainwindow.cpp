@@ -1,28 +1,26 @@
 #include "mainwindow.h"
 
 #include "batchconversion.h"
+#include "editlauncher.h"
+#include "jobadding.h"
+#include "joblistactions.h"
 #include "joblistface.h"
 #include "platform/outputfolder.h"
 #include "previewtransport.h"
 #include "profilerow.h"
 #include "progressrow.h"
-#include "shutdownafterbatch.h"
 #include "settings/settings.h"
+#include "shutdownafterbatch.h"
 #include "ui_MainWindowForm.h"
 #include "windowchrome.h"
 #include "windowclose.h"
 #include "windowdialogs.h"
-#include "widgets/language.h"
 #include "windowlanguage.h"
 #include "windowmenus.h"
 #include "windowwarning.h"
 
-#include <QCheckBox>
-#include <QDebug>
 #include <QDir>
 #include <QHeaderView>
-#include <QMessageBox>
-#include <QTimer>
 
 namespace {
 QString productFolder()
@@ -46,21 +44,20 @@ MainWindow::MainWindow(QWidget *parent)
     hideUnusedWidgets();
     setMinimumSize(1000, 700);
     createDefaultFolders();
-    disableIdleControls();
-    readSavedFolders();
+    readSavedFolder();
     menus = std::make_unique<WindowMenus>(this, ui);
     connectMenus();
     language = std::make_unique<WindowLanguage>(this, ui, *menus, *progressRow,
                                                  [this](int chosen) { followLanguageSwitch(chosen); });
     listFace = std::make_unique<JobListFace>(this, ui, *menus, [this] { return isConverting(); });
     listFace->setConvertControlsEnabled(false);
-
+    disableIdleControls();
     preview = std::make_unique<PreviewTransport>(this, ui);
+
     for (QLabel *label : {ui->label_25, ui->label_4, ui->label_3, ui->label_2, ui->label_6, ui->label_5, ui->labelFileName})
         label->clear();
     ui->labelTime->setText("00:00:00 / 00:00:00");
     setUpJobList();
-    editedItem = &unlistedItem;
     connect(ui->treeWidget, &QTreeWidget::itemDoubleClicked, this, &MainWindow::editItemColumn);
     connect(ui->treeWidget, &QTreeWidget::itemChanged, this, &MainWindow::enterItemColumn);
 
@@ -69,30 +66,37 @@ MainWindow::MainWindow(QWidget *parent)
     for (QWidget *widget : {static_cast<QWidget *>(ui->PauseContinue), static_cast<QWidget *>(ui->unMuteButton),
                             static_cast<QWidget *>(ui->PauseButton), static_cast<QWidget *>(ui->sysInfo)})
         widget->hide();
-
     listFace->setJobActionsEnabled(false);
     listFace->setMergeEnabled(false);
 
     setMouseTracking(true);
     ui->treeWidget->setMouseTracking(true);
-    connect(&openDelayTimer, &QTimer::timeout, this, &MainWindow::opentime);
-    lastFolder = AppSettings().addFolder();
     ui->progressAll->move(1, 1);
     setListButtonIcons();
     language->loadSaved();
     ui->MovieWidget->installEventFilter(this);
-    shutdown = std::make_unique<ShutdownAfterBatch>(this);
-    profileRow = std::make_unique<ProfileRow>(this, ui, *preview);
-    conversion = std::make_unique<BatchConversion>(
-        this, ui, BatchSurroundings{*listFace, *progressRow, *menus, *profileRow, *preview, *shutdown});
-    dialogs = std::make_unique<WindowDialogs>(this, ui, *preview, *menus, *shutdown);
-    windowClose = std::make_unique<WindowClose>(this, ui, *conversion, *preview);
+    createAreas();
 }
 
 MainWindow::~MainWindow()
 {
-    preview.reset();
     delete ui;
+}
+
+// The areas that act on the jobs, and the dialogs, once the saved language is in force.
+void MainWindow::createAreas()
+{
+    shutdown = std::make_unique<ShutdownAfterBatch>(this);
+    profileRow = std::make_unique<ProfileRow>(this, ui, *preview);
+    conversion = std::make_unique<BatchConversion>(
+        this, ui, BatchSurroundings{*listFace, *progressRow, *menus, *profileRow, *preview, *shutdown});
+    adding = std::make_unique<JobAdding>(this, ui, *listFace, *profileRow, *conversion, *menus,
+                                         [this] { opentime(); });
+    listActions = std::make_unique<JobListActions>(
+        this, ui, JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus});
+    editLauncher = std::make_unique<EditLauncher>(ui, *preview, *conversion);
+    dialogs = std::make_unique<WindowDialogs>(this, ui, *preview, *menus, *shutdown);
+    windowClose = std::make_unique<WindowClose>(this, ui, *conversion, *preview);
 }
 
 // A second start knocked: bring the running window to the front.
@@ -135,7 +139,7 @@ void MainWindow::createDefaultFolders()
 // A saved output folder that cannot name a folder (not a full path, the root,
 // a file) gives way to the default one, and the user is told. Whether it can
 // be written is asked when a batch starts.
-void MainWindow::readSavedFolders()
+void MainWindow::readSavedFolder()
 {
     const QString saved = AppSettings().outputFolder();
     if (platform::isFolderPath(saved)) {

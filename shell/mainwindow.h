@@ -2,63 +2,41 @@
 // The converter's one main window: a frameless, skinned window holding the job
 // list, the preview, the profile row and the conversion controls.
 //
-// Its members are defined in shell/, one file per area; each slot forwards the
-// work to the classes of its area's library (jobs/, parameters/, player/, editor/):
-//   shell/mainwindow.cpp             construction, destruction, single-instance knock
-//   shell/mainwindow_menus.cpp       menus and actions
-//   shell/mainwindow_chrome.cpp      dragging, maximise/restore, window shape, skin properties
-//   shell/mainwindow_language.cpp    language switching and relabelling
-//   shell/mainwindow_dialogs.cpp     preferences, update check, about/help
-//   shell/mainwindow_close.cpp       exit confirmation and window close
-//   shell/mainwindow_shutdown.cpp    shutdown countdown after a batch
-//   shell/mainwindow_joblist.cpp     job list editing, check boxes, merge, output folder
-//   shell/mainwindow_adding.cpp      adding files: file dialog, folder, drop
-//   shell/mainwindow_conversion.cpp  encoder output, batch scheduler, pause/stop
-//   shell/mainwindow_selection.cpp   what the job list's selection drives
-//   shell/mainwindow_parameters.cpp  parameter combos, applying profiles, profile settings
-//   shell/mainwindow_choosers.cpp    what the profile choosers show
-//   shell/mainwindow_player.cpp      preview transport and snapshots
-//   shell/mainwindow_editor.cpp      opening the edit dialog
-#include "editor/launchlist.h"
-#include "jobs/controllock.h"
-#include "jobs/errfiledialog.h"
-#include "jobs/jobitem.h"
-#include "jobs/core/parameterchoice.h"
-#include "jobs/core/parameteroptions.h"
-#include "jobs/core/fileprober.h"
-#include "jobs/videoinfo.h"
-#include "parameters/pickedprofile.h"
-#include "parameters/parameterpanel.h"
-#include "parameters/profilefile.h"
-#include "shell/openprogress.h"
-
+// The window keeps its form and one object for each area of it; its slots,
+// named after the form's widgets and the window's menus, forward to them:
+//   shell/windowchrome.*      dragging, maximise/restore, window shape, skin properties
+//   shell/windowmenus.*       menus and actions (wired in mainwindow_menus.cpp)
+//   shell/windowlanguage.*    language switching and relabelling
+//   shell/windowdialogs.*     preferences, update check, about and home page
+//   shell/windowclose.*       exit confirmation and window close
+//   shell/previewtransport.*  the preview's transport controls and snapshots
+//   shell/profilerow.*        profile choosers, parameters, profile settings
+//   shell/joblistface.*       what the list's state enables and shows around it
+//   shell/jobadding.*         adding files: file dialog, folder, drop
+//   shell/joblistactions.*    list editing, check boxes, merge, output folder, selection
+//   shell/editlauncher.*      opening the edit dialog
+//   shell/batchconversion.*   the batch, its layout, pause/stop, idle poll and log
+//   shell/progressrow.*       the progress row
+//   shell/shutdownafterbatch.* the shutdown countdown after a batch
 #include <QMainWindow>
 #include <QModelIndex>
-#include <QPersistentModelIndex>
 #include <QPoint>
-#include <QStringList>
-#include <QTimer>
 #include <QTreeWidgetItem>
 #include <functional>
 #include <memory>
-#include <optional>
 
-class ComboBox;
-class QAction;
-class QComboBox;
-class QLabel;
-class QMenu;
-class QMenuBar;
 class BatchConversion;
+class EditLauncher;
+class JobAdding;
+class JobListActions;
 class JobListFace;
 class PreviewTransport;
+class ProfileRow;
+class ProgressRow;
 class ShutdownAfterBatch;
+class WindowChrome;
 class WindowClose;
 class WindowDialogs;
-class ProfileRow;
-struct NewJobProfile;
-class ProgressRow;
-class WindowChrome;
 class WindowLanguage;
 class WindowMenus;
 
@@ -90,6 +68,7 @@ public:
     // Ends a running batch: the encoder is ended and gone when this returns,
     // its job shows "stopped" and the window is back in its idle layout.
     void stopConversion();
+    // ---- Shutdown after a batch (mainwindow_conversion.cpp) ----
     // What runs once the countdown after a batch has run out or ShutDown was
     // pressed (the platform's shutdown command unless set), and the countdown's
     // step (one second unless set).
@@ -118,6 +97,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // ---- Close (mainwindow_dialogs.cpp) ----
     void closeEvent(QCloseEvent *event) override;
     // ---- Job list: files dropped on the window (mainwindow_joblist.cpp) ----
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -134,16 +114,15 @@ private slots:
     void GerLan(bool);
     void JpLan(bool);
     void FrLan(bool);
-    // Preferences, update check, about and help (mainwindow_dialogs.cpp)
+    // Preferences, update check, about and help, exit (mainwindow_dialogs.cpp)
     void on_preference_clicked();
     void preferenceFun();
     void checkupFun();
     void aboutFun();
     void supportFun();
     void homepage();
-    // Exit (mainwindow_close.cpp)
     void on_closeAll_clicked();
-    // Shutdown after a batch (mainwindow_shutdown.cpp)
+    // Shutdown after a batch (mainwindow_conversion.cpp)
     void shutTimer();
 
     // ======== Job list and conversion engine ========
@@ -214,7 +193,7 @@ private slots:
     void setjpgS();
     void setjpgL();
 
-    // ======== Edit dialog (mainwindow_editor.cpp) ========
+    // ======== Edit dialog (mainwindow_joblist.cpp) ========
     void on_editVideo_Trim_clicked();
     void on_editVideo_Effect_clicked();
     void on_editVideo_clicked();
@@ -226,44 +205,18 @@ private:
     void on_VBitrate_activated(QString);
 
     // ---- Construction steps (mainwindow.cpp) ----
+    void connectTextActivatedSlots();
     void hideUnusedWidgets();
     void createDefaultFolders();
-    void readSavedFolders();
+    void readSavedFolder();
     void disableIdleControls();
     void setUpJobList();
-    void connectTextActivatedSlots();
     void setListButtonIcons();
-
+    void createAreas();
     // ---- Menus (mainwindow_menus.cpp) ----
     void connectMenus();
     // ---- Languages (mainwindow_language.cpp) ----
     void followLanguageSwitch(int newLanguage);
-
-
-
-
-    // ---- Job list (mainwindow_joblist.cpp) ----
-    void stopPreviewForListChange();
-    void removeSelectedJobs();
-    void closeOutputEditor(QTreeWidgetItem *item);
-    void moveJobOutput(QTreeWidgetItem *job, const QString &folder);
-
-    // ---- Adding files (mainwindow_adding.cpp) ----
-    ProbedFile probeFile(const QString &path, const QString &outputFormat);
-    void addJobItem(ProbeStrings &info, const NewJobProfile &profile);
-    bool addJobFor(const QString &path);
-    void addFiles(const QStringList &paths, const QStringList &refused);
-    void reportFailedFiles(const QStringList &failedFiles, int addedCount);
-    void selectLastJob();
-    void rememberAddFolder(const QString &firstPath);
-
-    // ---- Selection change (mainwindow_selection.cpp) ----
-    void showSelectedJob(QTreeWidgetItem *job);
-
-    // ---- Edit dialog (mainwindow_editor.cpp) ----
-    void launchEdit(EditTab tab);
-    void setMainControlsEnabled(bool enabled);
-
 
     // ======== Members, in declaration order ========
     MainWindowForm *ui;
@@ -274,22 +227,15 @@ private:
     std::unique_ptr<WindowLanguage> language;
     // ---- Preview player ----
     std::unique_ptr<PreviewTransport> preview;
-    // ---- Profile row and parameters ----
-    std::unique_ptr<ProfileRow> profileRow;
-    // ---- Conversion ----
+    // ---- Job list and conversion engine ----
     std::unique_ptr<JobListFace> listFace;
     std::unique_ptr<ShutdownAfterBatch> shutdown;
+    std::unique_ptr<ProfileRow> profileRow;
     std::unique_ptr<BatchConversion> conversion;
+    std::unique_ptr<JobAdding> adding;
+    std::unique_ptr<JobListActions> listActions;
+    std::unique_ptr<EditLauncher> editLauncher;
     // ---- Application shell ----
     std::unique_ptr<WindowDialogs> dialogs;
     std::unique_ptr<WindowClose> windowClose;
-    QString lastFolder;                  // where the add dialogs open
-    QTimer openDelayTimer;
-    QTreeWidgetItem unlistedItem;        // what editedItem refers to before any editor opened
-    QTreeWidgetItem *editedItem = nullptr;
-    openProgress progressDialog;
-    errFiledialog failedFilesDialog;
-    videoInfo propertiesDialog;
-    ControlLock editDialogLock;                // the main controls while the edit dialog runs
-    // ---- Application shell ----
 };

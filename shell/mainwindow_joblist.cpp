@@ -1,119 +1,49 @@
-// The job list: removing, clearing, renaming, checking, inspecting and merging
-// jobs, the output folder, and the controls that follow the list's state.
+// The job list: adding files (shell/jobadding.*), its own actions
+// (shell/joblistactions.*), the check boxes (shell/joblistface.*) and the
+// edit dialog (shell/editlauncher.*).
 #include "shell/mainwindow.h"
 
-#include "jobs/checkedjobtally.h"
-#include "jobs/selectedjobcontrols.h"
+#include "editlauncher.h"
+#include "jobadding.h"
 #include "jobs/joblistediting.h"
-#include "jobs/jobrow.h"
-#include "previewtransport.h"
-#include "jobs/mergegroups.h"
-#include "jobs/quietsetters.h"
-#include "widgets/desktopfolder.h"
-#include "widgets/folderdialog.h"
-#include "settings/settings.h"
-#include "profilerow.h"
-#include "progressrow.h"
-#include "batchconversion.h"
+#include "joblistactions.h"
 #include "joblistface.h"
 #include "ui_MainWindowForm.h"
-#include "windowmenus.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QMenu>
-#include <QSignalBlocker>
-#include <QTimer>
+#include <QDragEnterEvent>
+#include <QMimeData>
 
-void MainWindow::stopPreviewForListChange()
+void MainWindow::on_AddFile_clicked()
 {
-    preview->stopForListChange();
+    adding->addFilesFromDialog();
 }
 
-void MainWindow::closeOutputEditor(QTreeWidgetItem *item)
+void MainWindow::AddFolder_cli()
 {
-    if (item && item->treeWidget() == ui->treeWidget)
-        ui->treeWidget->closePersistentEditor(item, JobColumn::OutputFile);
+    adding->addFolder();
 }
 
-// ---- Removing and clearing ----
-
-void MainWindow::removeSelectedJobs()
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    conversion->holdIdlePoll();
-    stopPreviewForListChange();
-    listFace->disconnectSelectionHandler();
-    {
-        const RemovedRows removed = takeSelectedRows(ui->treeWidget);
-        if (removed.contains(editedItem))
-            editedItem = nullptr;
-        if (removed.containsCellWidget(profileRow->choosers().jobChooser()))
-            profileRow->choosers().forgetJobChooser();
-    }
-    if (ui->treeWidget->topLevelItemCount() == 0)
-        listFace->showWelcomePicture();
-    listFace->reconnectSelectionHandler();
-    listFace->applyJobControlStates();
-    conversion->armIdlePoll();
+    if (event->mimeData()->hasFormat(QStringLiteral("text/uri-list")))
+        event->acceptProposedAction();
 }
 
-void MainWindow::on_pushButtonRemove_clicked()
+void MainWindow::dropEvent(QDropEvent *event)
 {
-    removeSelectedJobs();
+    adding->addDropped(event);
 }
 
-void MainWindow::on_pushButtonClear_clicked()
+// The selection handler of files just added, run once their road has finished.
+void MainWindow::opentime()
 {
-    stopPreviewForListChange();
-    listFace->disconnectSelectionHandler();
-    takeAllRows(ui->treeWidget);
-    editedItem = nullptr;
-    profileRow->choosers().forgetJobChooser();
-    listFace->reconnectSelectionHandler();
-    listFace->applyJobControlStates();
-    listFace->showWelcomePicture();
-    ui->labelShowState->clear();
-    progressRow->setVisible(false);
+    adding->finishShowing();
+    on_treeWidget_itemSelectionChanged();
 }
 
-// ---- Renaming the output file ----
-
-void MainWindow::on_pushButtonRename_clicked()
+void MainWindow::on_treeWidget_itemSelectionChanged()
 {
-    myTreeWidget *list = ui->treeWidget;
-    QTreeWidgetItem *current = list->currentItem();
-    if (!current)
-        return;
-    list->requestEdit(current, JobColumn::OutputFile);
-    list->setFocus();
-}
-
-void MainWindow::editItemColumn(QTreeWidgetItem *item, int col)
-{
-    if (editedItem != item)
-        closeOutputEditor(editedItem);
-    if (col != JobColumn::OutputFile || isConverting())
-        return;
-    ui->treeWidget->openPersistentEditor(item, JobColumn::OutputFile);
-    editedItem = item;
-}
-
-// Any change in the list ends an open rename; a typed output name is checked
-// and becomes the file the job writes, or the previous name comes back. Only
-// editItemColumn opens editors, always on editedItem; when the change is the
-// editor's own text, it is closed once the view has finished taking it.
-void MainWindow::enterItemColumn(QTreeWidgetItem *item, int col)
-{
-    if (col == JobColumn::OutputFile && item == editedItem) {
-        QTimer::singleShot(0, this, [this] { closeOutputEditor(editedItem); });
-        const QSignalBlocker commitOnly(ui->treeWidget); // the commit's own changes end nothing more
-        commitOutputName(ui->treeWidget, item);
-        return;
-    }
-    closeOutputEditor(editedItem);
-    if (col == JobColumn::OutputFile)
-        commitOutputName(ui->treeWidget, item);
+    listActions->followSelection();
 }
 
 // A press alone changes nothing: the selection handler follows what it selects.
@@ -121,11 +51,29 @@ void MainWindow::on_treeWidget_itemPressed(QTreeWidgetItem *, int)
 {
 }
 
-// ---- Check boxes ----
-
-void MainWindow::checkBoxAll_timer()
+void MainWindow::on_pushButtonRemove_clicked()
 {
-    listFace->followCheckBoxes();
+    listActions->removeSelectedJobs();
+}
+
+void MainWindow::on_pushButtonClear_clicked()
+{
+    listActions->clearJobs();
+}
+
+void MainWindow::on_pushButtonRename_clicked()
+{
+    listActions->renameCurrentJob();
+}
+
+void MainWindow::editItemColumn(QTreeWidgetItem *item, int col)
+{
+    listActions->openOutputEditor(item, col);
+}
+
+void MainWindow::enterItemColumn(QTreeWidgetItem *item, int col)
+{
+    listActions->takeEditedCell(item, col);
 }
 
 void MainWindow::changeTreeChecked(bool checked)
@@ -138,79 +86,52 @@ void MainWindow::menuSelectAll()
     setAllJobsChecked(ui->treeWidget, true);
 }
 
-// ---- Context menu and properties ----
+void MainWindow::checkBoxAll_timer()
+{
+    listFace->followCheckBoxes();
+}
 
 void MainWindow::on_treeWidget_customContextMenuRequested(QPoint pos)
 {
-    const ContextMenuStates states = contextMenuStates(ui->treeWidget, pos, ui->ConvertePushButton->isEnabled());
-    if (!states.shown)
-        return;
-    menus->addFilesContextAction->setEnabled(states.addFiles);
-    menus->deleteContextAction->setEnabled(states.remove);
-    menus->cleanContextAction->setEnabled(states.clean);
-    menus->selectAllContextAction->setEnabled(states.selectAll);
-    menus->fileInfoContextAction->setEnabled(states.fileInfo);
-
-    QMenu menu(this);
-    for (QAction *entry : menus->contextMenuEntries()) {
-        if (entry)
-            menu.addAction(entry);
-        else
-            menu.addSeparator();
-    }
-    menu.exec(ui->treeWidget->viewport()->mapToGlobal(pos));
+    listActions->showContextMenu(pos);
 }
 
 void MainWindow::fileInfo()
 {
-    const QTreeWidgetItem *current = ui->treeWidget->currentItem();
-    if (!current)
-        return;
-    propertiesDialog.showJobProperties(jobPropertyList(current));
-    propertiesDialog.showFailureReason(JobRow::of(current).failureReason());
-    propertiesDialog.exec();
+    listActions->showCurrentJobProperties();
 }
 
 void MainWindow::on_pushButtonProperties_clicked()
 {
-    fileInfo();
+    listActions->showCurrentJobProperties();
 }
-
-// ---- Output folder ----
 
 void MainWindow::on_openPushButton_clicked()
 {
-    openFolderInFileManager(ui->PathLine->text());
+    listActions->openOutputFolder();
 }
 
-// The chosen folder is shown, saved, used for the jobs added from now on and
-// given to the current job, whose output name is kept apart from the others'.
 void MainWindow::on_browsePushButton_clicked()
 {
-    const QString chosen = chooseFolder(this, tr("Open Directory"), ui->PathLine->text());
-    if (chosen.isEmpty())
-        return;
-    const QString folder = QDir::toNativeSeparators(chosen);
-    ui->PathLine->setText(folder);
-    AppSettings().setOutputFolder(folder);
-    if (QTreeWidgetItem *current = ui->treeWidget->currentItem())
-        moveJobOutput(current, folder);
+    listActions->chooseOutputFolder();
 }
-
-void MainWindow::moveJobOutput(QTreeWidgetItem *job, const QString &folder)
-{
-    moveOutputKeptApart(ui->treeWidget, job, folder);
-}
-
-// ---- Merge and selection ----
 
 void MainWindow::on_mergeFile_clicked()
 {
-    MergeGroupSettings settings;
-    const NewJobProfile profile = profileRow->newJobProfile();
-    settings.outputFormat = profile.outputFormat;
-    settings.fallbackOutputFolder = ui->PathLine->text();
-    settings.profileText = profile.profile.name;
-    settings.profileIcon = QIcon(profile.profile.picture);
-    createMergeGroup(ui->treeWidget, ui->treeWidget->selectedItems(), settings);
+    listActions->mergeSelectedJobs();
+}
+
+void MainWindow::on_editVideo_Trim_clicked()
+{
+    editLauncher->editCurrentJob(EditTab::Trim);
+}
+
+void MainWindow::on_editVideo_Effect_clicked()
+{
+    editLauncher->editCurrentJob(EditTab::Effect);
+}
+
+void MainWindow::on_editVideo_clicked()
+{
+    editLauncher->editCurrentJob(EditTab::Crop);
 }

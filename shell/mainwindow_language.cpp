@@ -1,9 +1,11 @@
 // Switching the interface language from the Language menu (shell/windowlanguage.*).
 #include "mainwindow.h"
 
+#include "jobadding.h"
+#include "joblistactions.h"
 #include "profilerow.h"
-#include "windowdialogs.h"
 #include "widgets/language.h"
+#include "windowdialogs.h"
 #include "windowlanguage.h"
 
 void MainWindow::EngLan(bool)
@@ -31,8 +33,7 @@ void MainWindow::JpLan(bool)
 void MainWindow::followLanguageSwitch(int newLanguage)
 {
     dialogs->relabelDialog();
-    failedFilesDialog.applyLanguage();
-    progressDialog.applyLanguage();
-    propertiesDialog.applyLanguage();
+    adding->relabelDialogs();
+    listActions->relabelDialog();
     profileRow->choosers().showChooserOfLanguage(newLanguage);
 }

@@ -22,7 +22,6 @@ ProfileChoosers::ProfileChoosers(QObject *context, Ui::MainWindow *form, Pick pi
         QObject::connect(chooser, &ComboBox::activatedCom, context, pickForSelection);
 }
 
-// The four language choosers in the order of the language indexes.
 QList<ComboBox *> ProfileChoosers::languageChoosers() const
 {
     return {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};

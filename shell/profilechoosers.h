@@ -33,7 +33,6 @@ public:
     void showChooserOfLanguage(int language);
     // The chooser of the saved interface language; the English one while none is saved.
     ComboBox *shownChooser() const;
-    QList<ComboBox *> languageChoosers() const;
     // The chooser in the selected job's Profile cell; null while there is none.
     ComboBox *jobChooser() const { return jobProfileComboBox; }
     // The job's chooser went with its row.
@@ -56,6 +55,8 @@ public:
     void refreshRecentProfile();
 
 private:
+    // The four language choosers in the order of the language indexes.
+    QList<ComboBox *> languageChoosers() const;
     ComboBox *chooserOfLanguage(int language) const;
     QList<ComboBox *> profileChoosers() const;
     static void showOnChooser(QComboBox *chooser, const QString &text, const QIcon &icon);

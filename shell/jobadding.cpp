@@ -1,25 +1,20 @@
-// Adding files as jobs. The file dialog, a whole folder and files dropped on the
-// window share one road: each file is probed by the encoder, a media file becomes
-// a checked job with its argument list, and the files that could not be added
-// are reported at the end.
-#include "shell/mainwindow.h"
+#include "jobadding.h"
 
-#include "jobs/core/fileprober.h"
-#include "widgets/folderdialog.h"
+#include "batchconversion.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
-#include "settings/settings.h"
-#include "profilerow.h"
-#include "batchconversion.h"
 #include "joblistface.h"
+#include "profilerow.h"
+#include "settings/settings.h"
 #include "ui_MainWindowForm.h"
+#include "widgets/folderdialog.h"
 #include "windowmenus.h"
 
 #include <QDir>
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMimeData>
 #include <QUrl>
 
@@ -59,7 +54,7 @@ constexpr int highDefinitionFilter = 3;
 
 QString filterLine(const FileFilter &filter)
 {
-    return QStringLiteral("%1 (%2)").arg(MainWindow::tr(filter.name), QLatin1String(filter.patterns));
+    return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("MainWindow", filter.name), QLatin1String(filter.patterns));
 }
 
 QString addFilesFilter()
@@ -86,9 +81,28 @@ QStringList regularFilesIn(const QString &folder)
 }
 }
 
+JobAdding::JobAdding(QMainWindow *window, Ui::MainWindow *form, JobListFace &face, ProfileRow &profileRow,
+                     BatchConversion &conversion, const WindowMenus &menus, std::function<void()> showAddedJob)
+    : window(window)
+    , ui(form)
+    , face(face)
+    , profileRow(profileRow)
+    , conversion(conversion)
+    , menus(menus)
+    , lastFolder(AppSettings().addFolder())
+{
+    QObject::connect(&openDelayTimer, &QTimer::timeout, window, std::move(showAddedJob));
+}
+
+void JobAdding::relabelDialogs()
+{
+    failedFilesDialog.applyLanguage();
+    progressDialog.applyLanguage();
+}
+
 // Probes one file with the encoder of the program folder for the output
 // format of the new job's profile; the encoder's text goes to the hidden log.
-ProbedFile MainWindow::probeFile(const QString &path, const QString &outputFormat)
+ProbedFile JobAdding::probeFile(const QString &path, const QString &outputFormat)
 {
     ProbedFile probed;
     probed.info.outputFormat = outputFormat;
@@ -100,22 +114,22 @@ ProbedFile MainWindow::probeFile(const QString &path, const QString &outputForma
 }
 
 // Appends the job of a probed file with the profile new jobs get.
-void MainWindow::addJobItem(ProbeStrings &info, const NewJobProfile &profile)
+void JobAdding::addJobItem(ProbeStrings &info, const NewJobProfile &profile)
 {
     QTreeWidgetItem *job = appendJobItem(ui->treeWidget, info, profile.choice,
                                          JobProfile{profile.profile.name, QIcon(profile.profile.picture)});
     storeJobArguments(job, info, profile.choice);
-    conversion->armIdlePoll();
-    listFace->resetListView();
+    conversion.armIdlePoll();
+    face.resetListView();
 }
 
 // Probes the file and lists it as a job when it is a regular media file. Its output name is
 // kept apart from every listed job's output path and from its own input.
-bool MainWindow::addJobFor(const QString &path)
+bool JobAdding::addJobFor(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return false; // a folder, FIFO or device: a probe would wait for data that never comes
-    const NewJobProfile profile = profileRow->newJobProfile();
+    const NewJobProfile profile = profileRow.newJobProfile();
     ProbedFile probed = probeFile(path, profile.outputFormat);
     if (!probed.isMedia)
         return false;
@@ -129,7 +143,7 @@ bool MainWindow::addJobFor(const QString &path)
 
 // The road all three ways of adding share. 'refused' are entries that were
 // never files (web addresses of a drop): they are reported with the failures.
-void MainWindow::addFiles(const QStringList &paths, const QStringList &refused)
+void JobAdding::addFiles(const QStringList &paths, const QStringList &refused)
 {
     QStringList failedFiles = refused;
     int added = 0;
@@ -154,7 +168,7 @@ void MainWindow::addFiles(const QStringList &paths, const QStringList &refused)
         selectLastJob();
 }
 
-void MainWindow::reportFailedFiles(const QStringList &failedFiles, int addedCount)
+void JobAdding::reportFailedFiles(const QStringList &failedFiles, int addedCount)
 {
     if (failedFiles.isEmpty())
         return;
@@ -166,41 +180,42 @@ void MainWindow::reportFailedFiles(const QStringList &failedFiles, int addedCoun
 
 // Selects the last job alone, without running the selection handler at once: it
 // runs through openDelayTimer when the road has finished.
-void MainWindow::selectLastJob()
+void JobAdding::selectLastJob()
 {
     QTreeWidget *list = ui->treeWidget;
     QTreeWidgetItem *last = list->topLevelItem(list->topLevelItemCount() - 1);
-    listFace->disconnectSelectionHandler();
+    face.disconnectSelectionHandler();
     list->clearSelection();
     last->setSelected(true);
     list->setCurrentItem(last, JobColumn::Check, QItemSelectionModel::NoUpdate);
-    listFace->reconnectSelectionHandler();
-    if (!menus->propertiesAction->isEnabled())
-        listFace->setJobActionsEnabled(true);
-    listFace->showJobList();
+    face.reconnectSelectionHandler();
+    if (!menus.propertiesAction->isEnabled())
+        face.setJobActionsEnabled(true);
+    face.showJobList();
     openDelayTimer.start(openDelayMs);
 }
 
-void MainWindow::rememberAddFolder(const QString &firstPath)
+void JobAdding::rememberAddFolder(const QString &firstPath)
 {
     lastFolder = QDir::toNativeSeparators(QFileInfo(firstPath).absolutePath());
     AppSettings().setAddFolder(lastFolder);
 }
 
-void MainWindow::on_AddFile_clicked()
+void JobAdding::addFilesFromDialog()
 {
     QString selectedFilter = filterLine(addFilesFilters[highDefinitionFilter]);
-    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"), existingFolderOrHome(lastFolder),
-                                                            addFilesFilter(), &selectedFilter);
+    const QStringList paths = QFileDialog::getOpenFileNames(window, tr("Select one or more files to open"),
+                                                            existingFolderOrHome(lastFolder), addFilesFilter(),
+                                                            &selectedFilter);
     if (paths.isEmpty())
         return;
     rememberAddFolder(paths.first());
     addFiles(paths, {});
 }
 
-void MainWindow::AddFolder_cli()
+void JobAdding::addFolder()
 {
-    const QString folder = chooseFolder(this, tr("Open Directory"), lastFolder);
+    const QString folder = chooseFolder(window, tr("Open Directory"), lastFolder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     const QStringList paths = regularFilesIn(folder);
@@ -210,15 +225,7 @@ void MainWindow::AddFolder_cli()
     addFiles(paths, {});
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (event->mimeData()->hasFormat(QStringLiteral("text/uri-list")))
-        event->acceptProposedAction();
-}
-
-// Local files become jobs; anything else dropped (a web address) is reported as
-// not added, and the local files around it are added all the same.
-void MainWindow::dropEvent(QDropEvent *event)
+void JobAdding::addDropped(QDropEvent *event)
 {
     QStringList paths;
     QStringList refused;
@@ -234,4 +241,3 @@ void MainWindow::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     addFiles(paths, refused);
 }
-

@@ -1,0 +1,192 @@
+#include "joblistactions.h"
+
+#include "batchconversion.h"
+#include "jobs/joblistediting.h"
+#include "jobs/jobrow.h"
+#include "jobs/mergegroups.h"
+#include "joblistface.h"
+#include "previewtransport.h"
+#include "profilerow.h"
+#include "progressrow.h"
+#include "settings/settings.h"
+#include "ui_MainWindowForm.h"
+#include "widgets/desktopfolder.h"
+#include "widgets/folderdialog.h"
+#include "windowmenus.h"
+
+#include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+QString folderOf(const QString &path)
+{
+    return path.left(path.lastIndexOf('/') + 1);
+}
+}
+
+JobListActions::JobListActions(QMainWindow *window, Ui::MainWindow *form, const JobListSurroundings &surroundings)
+    : window(window)
+    , ui(form)
+    , around(surroundings)
+{
+}
+
+void JobListActions::closeOutputEditor(QTreeWidgetItem *item)
+{
+    if (item && item->treeWidget() == ui->treeWidget)
+        ui->treeWidget->closePersistentEditor(item, JobColumn::OutputFile);
+}
+
+void JobListActions::removeSelectedJobs()
+{
+    around.conversion.holdIdlePoll();
+    around.preview.stopForListChange();
+    around.face.disconnectSelectionHandler();
+    {
+        const RemovedRows removed = takeSelectedRows(ui->treeWidget);
+        if (removed.contains(editedItem))
+            editedItem = nullptr;
+        if (removed.containsCellWidget(around.profileRow.choosers().jobChooser()))
+            around.profileRow.choosers().forgetJobChooser();
+    }
+    if (ui->treeWidget->topLevelItemCount() == 0)
+        around.face.showWelcomePicture();
+    around.face.reconnectSelectionHandler();
+    around.face.applyJobControlStates();
+    around.conversion.armIdlePoll();
+}
+
+void JobListActions::clearJobs()
+{
+    around.preview.stopForListChange();
+    around.face.disconnectSelectionHandler();
+    takeAllRows(ui->treeWidget);
+    editedItem = nullptr;
+    around.profileRow.choosers().forgetJobChooser();
+    around.face.reconnectSelectionHandler();
+    around.face.applyJobControlStates();
+    around.face.showWelcomePicture();
+    around.progressRow.clearStateLine();
+    around.progressRow.setVisible(false);
+}
+
+void JobListActions::renameCurrentJob()
+{
+    myTreeWidget *list = ui->treeWidget;
+    QTreeWidgetItem *current = list->currentItem();
+    if (!current)
+        return;
+    list->requestEdit(current, JobColumn::OutputFile);
+    list->setFocus();
+}
+
+void JobListActions::openOutputEditor(QTreeWidgetItem *item, int column)
+{
+    if (editedItem != item)
+        closeOutputEditor(editedItem);
+    if (column != JobColumn::OutputFile || around.conversion.isConverting())
+        return;
+    ui->treeWidget->openPersistentEditor(item, JobColumn::OutputFile);
+    editedItem = item;
+}
+
+// Only openOutputEditor opens editors, always on editedItem; when the change
+// is the editor's own text, it is closed once the view has finished taking it.
+void JobListActions::takeEditedCell(QTreeWidgetItem *item, int column)
+{
+    if (column == JobColumn::OutputFile && item == editedItem) {
+        QTimer::singleShot(0, window, [this] { closeOutputEditor(editedItem); });
+        const QSignalBlocker commitOnly(ui->treeWidget); // the commit's own changes end nothing more
+        commitOutputName(ui->treeWidget, item);
+        return;
+    }
+    closeOutputEditor(editedItem);
+    if (column == JobColumn::OutputFile)
+        commitOutputName(ui->treeWidget, item);
+}
+
+void JobListActions::showContextMenu(const QPoint &position)
+{
+    const ContextMenuStates states =
+        contextMenuStates(ui->treeWidget, position, ui->ConvertePushButton->isEnabled());
+    if (!states.shown)
+        return;
+    const WindowMenus &menus = around.menus;
+    menus.addFilesContextAction->setEnabled(states.addFiles);
+    menus.deleteContextAction->setEnabled(states.remove);
+    menus.cleanContextAction->setEnabled(states.clean);
+    menus.selectAllContextAction->setEnabled(states.selectAll);
+    menus.fileInfoContextAction->setEnabled(states.fileInfo);
+
+    QMenu menu(window);
+    for (QAction *entry : menus.contextMenuEntries()) {
+        if (entry)
+            menu.addAction(entry);
+        else
+            menu.addSeparator();
+    }
+    menu.exec(ui->treeWidget->viewport()->mapToGlobal(position));
+}
+
+void JobListActions::showCurrentJobProperties()
+{
+    const QTreeWidgetItem *current = ui->treeWidget->currentItem();
+    if (!current)
+        return;
+    propertiesDialog.showJobProperties(jobPropertyList(current));
+    propertiesDialog.showFailureReason(JobRow::of(current).failureReason());
+    propertiesDialog.exec();
+}
+
+void JobListActions::openOutputFolder()
+{
+    openFolderInFileManager(ui->PathLine->text());
+}
+
+void JobListActions::chooseOutputFolder()
+{
+    const QString chosen = chooseFolder(window, tr("Open Directory"), ui->PathLine->text());
+    if (chosen.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(chosen);
+    ui->PathLine->setText(folder);
+    AppSettings().setOutputFolder(folder);
+    if (QTreeWidgetItem *current = ui->treeWidget->currentItem())
+        moveOutputKeptApart(ui->treeWidget, current, folder);
+}
+
+void JobListActions::mergeSelectedJobs()
+{
+    MergeGroupSettings settings;
+    const NewJobProfile profile = around.profileRow.newJobProfile();
+    settings.outputFormat = profile.outputFormat;
+    settings.fallbackOutputFolder = ui->PathLine->text();
+    settings.profileText = profile.profile.name;
+    settings.profileIcon = QIcon(profile.profile.picture);
+    createMergeGroup(ui->treeWidget, ui->treeWidget->selectedItems(), settings);
+}
+
+void JobListActions::followSelection()
+{
+    QTreeWidgetItem *current = ui->treeWidget->currentItem();
+    if (!around.preview.isPreviewing(current))
+        around.preview.stopForListChange();
+    around.face.disconnectSelectionHandler();
+    around.profileRow.choosers().removeJobChooser();
+    around.face.applyJobControlStates();
+    if (current && ui->treeWidget->selectedItems().size() == 1)
+        showSelectedJob(current);
+    around.face.reconnectSelectionHandler();
+}
+
+void JobListActions::showSelectedJob(QTreeWidgetItem *job)
+{
+    around.profileRow.showJob(job);
+    ui->treeWidget->setFocus(Qt::OtherFocusReason);
+    ui->PathLine->setText(folderOf(JobRow::of(job).outputPath()));
+    around.profileRow.updateParameterLabels();
+    around.preview.showSelectedJob(JobRow::of(job).inputPath());
+}
