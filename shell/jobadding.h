@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 class BatchConversion;
 class JobListFace;

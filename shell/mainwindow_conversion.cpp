@@ -15,7 +15,7 @@ void MainWindow::stopConversion()
     conversion->stop();
 }
 
-// The log takes the encoder's text as the batch reports it; a caller may add to it.
+// The encoder's text goes to the hidden log.
 void MainWindow::outputCommand(const QString &encoderText)
 {
     conversion->appendToLog(encoderText);
