@@ -143,8 +143,7 @@ void settingDialog::setChooserDisplay(const QString &text, const QIcon &icon)
     ui->comboBox->setItemIcon(0, icon);
 }
 
-// The category and format first, then each parameter as stored, the video
-// codec first so that its aspect rule gives way to the stored aspect.
+// The category and format first, then each parameter as stored.
 void settingDialog::applySavedIndexes(const QStringList &savedIndexes)
 {
     const QStringList stored = paddedSavedIndexes(savedIndexes.mid(0, SavedIndex::Count));

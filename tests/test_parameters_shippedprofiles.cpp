@@ -182,7 +182,7 @@ private slots:
         clipInfo.inputFileName = "clip.mp4";
         clipInfo.outputFolder = outputs.path() + '/';
         clipInfo.outputFileName = "clip." + defaults->extension.toLower();
-        const QStringList arguments = composeJobArguments(clipInfo, "320x240", choice).jobArguments.toStringList();
+        const QStringList arguments = composeJobArguments(clipInfo, "320x240", choice).toStringList();
         const QStringList command =
             buildJobCommand({arguments, {"1", "0", "1", clip, QString(), QString()}}, builtProgramFolder());
 

@@ -253,7 +253,8 @@ int merge(const std::vector<std::string> &arguments)
     const bool audioOnly = job::hasOutputOption(job, "-vn") || !anyPicture;
     if (auto problem = soundProblem(job, parts))
         return fail(*problem);
-    merge::Picture picture = merge::commonPicture(job::outputValue(job, "-r"), parts);
+    merge::Picture picture =
+        merge::commonPicture(job::outputValue(job, "-r"), parts, job::outputValue(job, "-vcodec").value_or(""));
     if (const auto limits = deviceLimitsOf(job))
         fitMerge(*limits, picture, output);
     FirstSource first(parts.front().facts);

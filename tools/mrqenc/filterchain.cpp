@@ -9,6 +9,8 @@ namespace filters {
 namespace {
 
 const std::string overlayJoint = "[logo];[in][logo]overlay=";
+// The picture's own pixel shape, square when it states none ("sar" is 1 then).
+const std::string squareWhenUnstated = "setsar=sar=sar:max=1000";
 
 bool isRegularFile(const std::string &path)
 {
@@ -123,19 +125,21 @@ void Chain::scaleTo(device::FrameSize size)
 std::string Chain::simpleGraph() const
 {
     std::vector<std::string> parts = watermark ? std::vector<std::string>{watermarkOver("[in]", "")} : colour;
-    parts.insert(parts.end(), filters.begin(), filters.end());
+    std::vector<std::string> rest = filters;
+    if (scaleIndex)
+        rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(*scaleIndex), squareWhenUnstated);
+    parts.insert(parts.end(), rest.begin(), rest.end());
     return text::join(parts, ",");
 }
 
-std::string Chain::mergeInputGraph(int index, device::FrameSize size, const std::string &tail) const
+std::string Chain::mergeInputGraph(int index, const std::string &fit, const std::string &tail) const
 {
     const std::string number = std::to_string(index);
-    const std::string commonScale = "scale=" + std::to_string(size.width) + ":" + std::to_string(size.height);
     std::vector<std::string> rest = filters;
     if (scaleIndex)
-        rest[*scaleIndex] = commonScale;
+        rest[*scaleIndex] = fit;
     else
-        rest.push_back(commonScale);
+        rest.push_back(fit);
     rest.push_back(tail);
     const std::string picture = "[" + number + ":V:0]";
     std::vector<std::string> parts = watermark ? std::vector<std::string>{watermarkOver(picture, number)} : colour;
