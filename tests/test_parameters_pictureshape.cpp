@@ -6,6 +6,7 @@
 // parts of a merge keep their own shapes, on black bars where they differ.
 #include "jobs/core/commandassembly.h"
 #include "jobs/core/argumentsbuilder.h"
+#include "jobs/core/codectables.h"
 #include "jobs/core/fileprober.h"
 #include "parameters/profilechoice.h"
 #include "parameters/profilefile.h"
@@ -121,7 +122,7 @@ QStringList videoProfiles()
     QStringList profiles;
     for (const QString &file : QDir(builtProgramFolder() + "/profiles").entryList({"*.format.xml"}, QDir::Files)) {
         const std::optional<ProfileParameters> profile = readProfileParameters(builtProgramFolder() + "/profiles", file);
-        if (profile && !profile->Vcodec.items.isEmpty())
+        if (profile && !videoCodecArguments(profileChoice(*profile, file, ParameterChoice()).Vcodec.text).isEmpty())
             profiles << file;
     }
     return profiles;

@@ -435,7 +435,7 @@ private slots:
         jobList()->setCurrentItem(job);
         pickInLanguageChooser("PS3 Xvid Video", "ps3_xvid.format.xml");
         combo("Vaspect")->setCurrentIndex(2);
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_Vaspect_activated", Q_ARG(QString, "16:9")));
+        emit combo("Vaspect")->textActivated(combo("Vaspect")->currentText());
         QCOMPARE(optionValue(job, "-aspect"), QString("16:9"));
         QCOMPARE(savedIndexesOf(job).at(6), QString("2"));
         jobList()->setCurrentItem(nullptr);
