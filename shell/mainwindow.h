@@ -323,9 +323,9 @@ private:
     void moveJobOutput(QTreeWidgetItem *job, const QString &folder);
 
     // ---- Adding files (mainwindow_adding.cpp) ----
-    ProbedFile probeFile(const QString &path, const QString &outputFormat);
+    ProbedFile probeFile(const QString &path, const QString &outputFormat, FileProber &prober);
     void addJobItem(ProbeStrings &info, const NewJobProfile &profile);
-    bool addJobFor(const QString &path);
+    bool addJobFor(const QString &path, FileProber &prober);
     void addFiles(const QStringList &paths, const QStringList &refused);
     void reportFailedFiles(const QStringList &failedFiles, int addedCount);
     void selectLastJob();
