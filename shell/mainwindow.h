@@ -244,7 +244,6 @@ private:
     void readSavedFolders();
     void showWarning(const QString &text);
     void disableIdleControls();
-    void startPreviewSound();
     void setUpJobList();
     void createCheckAllBox();
     void connectTimers();
@@ -442,7 +441,6 @@ private:
     BatchScheduler *batchScheduler = nullptr;  // runs the checked jobs through the encoder
     ControlLock jobEditingLock;                // what may not touch the jobs while a batch runs
     ControlLock editDialogLock;                // the main controls while the edit dialog runs
-    bool previewSoundAvailable = false;  // SDL audio started; without it the preview plays silently
     // ---- Application shell ----
     std::unique_ptr<InstalledTranslation> languageTranslator;  // the chosen language, installed for the whole run
     UpdateCheck updateCheck{this};
