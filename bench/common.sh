@@ -29,6 +29,15 @@ bench_driver() { # TARGET
 # ffmpeg, quiet, overwriting its output.
 ff() { ffmpeg -hide_banner -nostdin -loglevel error -y "$@"; }
 
+# Runs the two commands RUNS times each, taking turns at going first, so that
+# a change in the machine's load falls on both alike.
+take_turns() { # RUNS FIRST SECOND
+    local turn
+    for ((turn = 0; turn < $1; turn++)); do
+        if ((turn % 2)); then "$3"; "$2"; else "$2"; "$3"; fi
+    done
+}
+
 # The median of the numbers on standard input, one a line.
 median() {
     sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'

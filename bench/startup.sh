@@ -34,9 +34,7 @@ run_program() { program_times+=("$(mapped_ms "Velt TS Converter" ./veltconverter
 run_bare() { bare_times+=("$(mapped_ms "Bare window" "$bare" "Bare window")"); }
 
 run_program # the first start warms the caches for both
-for ((i = 0; i < runs; i++)); do
-    if ((i % 2)); then run_bare; run_program; else run_program; run_bare; fi
-done
+take_turns "$runs" run_program run_bare
 program_times=("${program_times[@]:1}")
 
 waits=$(((8 + 1) * 20))
