@@ -47,10 +47,9 @@ ffmpeg_ms() {
 }
 
 road_times=() direct_times=()
-for ((run = 0; run < runs; run++)); do
-    road_times+=("$(road_ms)")
-    direct_times+=("$(ffmpeg_ms)")
-done
+run_road() { road_times+=("$(road_ms)"); }
+run_ffmpeg() { direct_times+=("$(ffmpeg_ms)"); }
+take_turns "$runs" run_road run_ffmpeg
 road=$(printf '%s\n' "${road_times[@]}" | median)
 direct=$(printf '%s\n' "${direct_times[@]}" | median)
 awk -v r="$road" -v d="$direct" -v n="$files" \
