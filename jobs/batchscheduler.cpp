@@ -4,6 +4,7 @@
 #include "jobitem.h"
 #include "jobrow.h"
 #include "jobs/core/commandassembly.h"
+#include "jobs/core/knownfailure.h"
 #include "jobs/core/partialoutputrecord.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,7 @@ bool BatchScheduler::start()
     ticker.start(tickIntervalMs);
     emit batchStarted();
     emitProgress();
+    QMetaObject::invokeMethod(this, &BatchScheduler::startNextJob, Qt::QueuedConnection);
     return true;
 }
 
@@ -130,6 +132,8 @@ void BatchScheduler::stop()
     endBatch(BatchEnd::Stopped);
 }
 
+// The tick watches the running encoder; it also starts the next job should
+// the encoder's end not have done so.
 void BatchScheduler::tick()
 {
     if (encoder.isRunning()) {
@@ -138,16 +142,36 @@ void BatchScheduler::tick()
         endSilentEncoderAfterJobEnd();
         return;
     }
-    if (paused)
+    startNextJob();
+}
+
+// Starts the next checked job at once; the batch ends when none is left.
+void BatchScheduler::startNextJob()
+{
+    if (!converting || paused || encoder.isRunning())
         return;
-    if (jobCursor >= list->topLevelItemCount()) {
-        endBatch(BatchEnd::Completed);
-        return;
+    while (jobCursor < list->topLevelItemCount()) {
+        const int row = jobCursor++;
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        if (!isCheckedJob(item))
+            continue;
+        const QString refusal = soundlessSourceReason(JobRow::of(item).arguments(), JobRow::of(item).properties());
+        if (refusal.isEmpty()) {
+            startJob(item, row);
+            return;
+        }
+        failWithoutEncoder(item, row, refusal);
     }
-    const int row = jobCursor++;
-    QTreeWidgetItem *item = list->topLevelItem(row);
-    if (isCheckedJob(item))
-        startJob(item, row);
+    endBatch(BatchEnd::Completed);
+}
+
+// A job known to fail counts as ended at once, with its reason.
+void BatchScheduler::failWithoutEncoder(QTreeWidgetItem *item, int row, const QString &reason)
+{
+    parser.startJob(int(JobRow::of(item).convertedSeconds()), row >= lastCheckedIndex(list));
+    parser.endJob(batchClock.elapsed());
+    showOutcome(item, JobOutcome::Error, reason);
+    emitProgress();
 }
 
 void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
@@ -209,6 +233,8 @@ void BatchScheduler::onEncoderFinished(EncoderEnd end, int exitCode)
     const JobOutcome outcome =
         decideJobOutcome(end, exitCode, stopRequested, parser.reachedSeconds(), expectedSeconds);
     settleOutput(item, outcome);
+    // The next job starts once this signal's handlers are done, not on the next tick.
+    QMetaObject::invokeMethod(this, &BatchScheduler::startNextJob, Qt::QueuedConnection);
     if (!isListed(item))
         return;
     showOutcome(item, outcome, reasonFor(outcome, expectedSeconds));

@@ -63,6 +63,8 @@ signals:
 
 private:
     void tick();
+    void startNextJob();
+    void failWithoutEncoder(QTreeWidgetItem *item, int row, const QString &reason);
     void startJob(QTreeWidgetItem *item, int row);
     QStringList commandFor(const QTreeWidgetItem *item) const;
     void settleOutput(QTreeWidgetItem *item, JobOutcome outcome);

@@ -132,7 +132,6 @@ PreviewEngine::PreviewEngine(PreviewRole role, QObject *parent)
     av_log_set_level(AV_LOG_QUIET);
     // SDL would otherwise take over SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    ownsSoundSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 PreviewEngine::~PreviewEngine()
@@ -157,6 +156,10 @@ int PreviewEngine::startDialogPreview(const QString &fileName)
 
 int PreviewEngine::start(const QString &fileName, bool seekToStart)
 {
+    // The sound device is opened for the first playback, not with the window:
+    // a program that never plays starts without it.
+    if (!ownsSoundSubsystem)
+        ownsSoundSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     hostState.stopLoop = 0;
     hostState.endOfMedia = 0;
     teardown();

@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTimer>
-#include <SDL.h>
 
 namespace {
 constexpr int checkAllIntervalMs = 100;
@@ -28,10 +27,11 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new MainWindowForm)
 {
-    ui->setupUi(this);
-    connectTextActivatedSlots();
+    // Set on the empty window: set later, they would style every widget of the form again.
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
+    ui->setupUi(this);
+    connectTextActivatedSlots();
     setAcceptDrops(true);
     ui->treeWidget->setAcceptDrops(true);
     hideUnusedWidgets();
@@ -45,7 +45,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     createMainPreview();
 
-    startPreviewSound();
     for (QLabel *label : {ui->label_25, ui->label_4, ui->label_3, ui->label_2, ui->label_6, ui->label_5, ui->labelFileName})
         label->clear();
     ui->labelTime->setText("00:00:00 / 00:00:00");
@@ -89,8 +88,6 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    if (previewSoundAvailable)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
     delete ui;
 }
 
@@ -166,23 +163,6 @@ void MainWindow::disableIdleControls()
                             static_cast<QWidget *>(ui->captureButton), static_cast<QWidget *>(ui->MovieWidget)})
         widget->setEnabled(false);
     ui->PauseButton->hide();
-}
-
-// The preview's sound goes through SDL; the window paints the pictures itself.
-// Without SDL the program runs on and previews play silently.
-void MainWindow::startPreviewSound()
-{
-    // SDL would otherwise take over SIGINT and SIGTERM, and the program would ignore them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    previewSoundAvailable = SDL_Init(SDL_INIT_AUDIO | SDL_INIT_TIMER) == 0;
-    if (previewSoundAvailable)
-        return;
-    const QString reason = QString::fromUtf8(SDL_GetError());
-    qWarning() << "Could not initialize SDL:" << reason;
-    QTimer::singleShot(0, this, [this, reason] {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Could not initialize SDL - %1\nThe preview plays without sound.").arg(reason));
-    });
 }
 
 void MainWindow::setUpJobList()

@@ -244,7 +244,6 @@ private:
     void readSavedFolders();
     void showWarning(const QString &text);
     void disableIdleControls();
-    void startPreviewSound();
     void setUpJobList();
     void createCheckAllBox();
     void connectTimers();
@@ -323,9 +322,9 @@ private:
     void moveJobOutput(QTreeWidgetItem *job, const QString &folder);
 
     // ---- Adding files (mainwindow_adding.cpp) ----
-    ProbedFile probeFile(const QString &path, const QString &outputFormat);
+    ProbedFile probeFile(const QString &path, const QString &outputFormat, FileProber &prober);
     void addJobItem(ProbeStrings &info, const NewJobProfile &profile);
-    bool addJobFor(const QString &path);
+    bool addJobFor(const QString &path, FileProber &prober);
     void addFiles(const QStringList &paths, const QStringList &refused);
     void reportFailedFiles(const QStringList &failedFiles, int addedCount);
     void selectLastJob();
@@ -442,7 +441,6 @@ private:
     BatchScheduler *batchScheduler = nullptr;  // runs the checked jobs through the encoder
     ControlLock jobEditingLock;                // what may not touch the jobs while a batch runs
     ControlLock editDialogLock;                // the main controls while the edit dialog runs
-    bool previewSoundAvailable = false;  // SDL audio started; without it the preview plays silently
     // ---- Application shell ----
     std::unique_ptr<InstalledTranslation> languageTranslator;  // the chosen language, installed for the whole run
     UpdateCheck updateCheck{this};

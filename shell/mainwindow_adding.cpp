@@ -85,11 +85,11 @@ QStringList regularFilesIn(const QString &folder)
 
 // Probes one file with the encoder of the program folder for the output
 // format of the new job's profile; the encoder's text goes to the hidden log.
-ProbedFile MainWindow::probeFile(const QString &path, const QString &outputFormat)
+ProbedFile MainWindow::probeFile(const QString &path, const QString &outputFormat, FileProber &prober)
 {
     ProbedFile probed;
     probed.info.outputFormat = outputFormat;
-    const ProbeOutcome outcome = FileProber().probeFile(path, ui->PathLine->text(), probed.info);
+    const ProbeOutcome outcome = prober.probeFile(path, ui->PathLine->text(), probed.info);
     if (!outcome.encoderText.isEmpty())
         ui->textEdit->append(outcome.encoderText);
     probed.isMedia = outcome.verdict.isMedia();
@@ -108,12 +108,12 @@ void MainWindow::addJobItem(ProbeStrings &info, const NewJobProfile &profile)
 
 // Probes the file and lists it as a job when it is a regular media file. Its output name is
 // kept apart from every listed job's output path and from its own input.
-bool MainWindow::addJobFor(const QString &path)
+bool MainWindow::addJobFor(const QString &path, FileProber &prober)
 {
     if (!QFileInfo(path).isFile())
         return false; // a folder, FIFO or device: a probe would wait for data that never comes
     const NewJobProfile profile = newJobProfile();
-    ProbedFile probed = probeFile(path, profile.outputFormat);
+    ProbedFile probed = probeFile(path, profile.outputFormat, prober);
     if (!probed.isMedia)
         return false;
     ui->ConvertePushButton->setEnabled(true);
@@ -126,10 +126,13 @@ bool MainWindow::addJobFor(const QString &path)
 
 // The road all three ways of adding share. 'refused' are entries that were
 // never files (web addresses of a drop): they are reported with the failures.
+// The files are probed side by side and listed in the order given.
 void MainWindow::addFiles(const QStringList &paths, const QStringList &refused)
 {
     QStringList failedFiles = refused;
     int added = 0;
+    FileProber prober;
+    prober.probeAhead(paths);
     if (!paths.isEmpty()) {
         progressDialog.setProgressRange(0, int(paths.size()));
         progressDialog.show();
@@ -138,7 +141,7 @@ void MainWindow::addFiles(const QStringList &paths, const QStringList &refused)
             progressDialog.setProgressValue(index);
             // Let the dialog paint while the probes block the window.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (addJobFor(paths[index]))
+            if (addJobFor(paths[index], prober))
                 ++added;
             else
                 failedFiles << paths[index];

@@ -374,6 +374,43 @@ private slots:
         QCOMPARE(job->toolTip(JobColumn::Name), JobRow(job).failureReason());
     }
 
+    // Each job starts as soon as the one before it ends, not on a later tick.
+    void nextJobStartsWhenThePreviousEnds()
+    {
+        scheduler->setTickInterval(deadlineMs * 10);
+        QTreeWidgetItem *first = addJob({}, mediaPath("h264_aac.mp4"), "first.mp4");
+        addJob({}, mediaPath("audio.wav"), "skipped.mp4", false);
+        QTreeWidgetItem *last = addJob({}, mediaPath("mpeg4_mp3.avi"), "last.mp4");
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(deadlineMs));
+        QCOMPARE(stateOf(first), QString("finished"));
+        QCOMPARE(stateOf(last), QString("finished"));
+    }
+
+    // The probe that listed the job showed pictures and no sound: a sound-only
+    // output fails with that reason before any encoder starts, and the batch goes on.
+    void soundOnlyJobOfASilentSourceFailsWithoutEncoder()
+    {
+        QTreeWidgetItem *silent = addJob({}, mediaPath("video_only.mp4"), "silent.mp3");
+        JobRow(silent).setArguments(JobArguments({"-i", mediaPath("video_only.mp4"), "-y", "-vn", "-acodec",
+                                                  "libmp3lame", outputs->filePath("silent.mp3")}));
+        JobProperties pictures;
+        pictures.sourceFrameSize = "320x240";
+        pictures.sourceVideoCodec = "h264";
+        JobRow(silent).setProperties(pictures);
+        QTreeWidgetItem *good = addJob({}, mediaPath("h264_aac.mp4"), "good.mp4");
+        QSignalSpy commands(scheduler, &BatchScheduler::commandStarted);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(deadlineMs));
+        QCOMPARE(stateOf(silent), QString("error"));
+        QVERIFY2(JobRow(silent).failureReason().contains("no sound"), qPrintable(JobRow(silent).failureReason()));
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(stateOf(good), QString("finished"));
+        QVERIFY(!QFile::exists(outputs->filePath("silent.mp3")));
+    }
+
     void encoderThatCannotStartEndsTheBatch()
     {
         scheduler->setEncoderProgram(outputs->filePath("no-such-encoder"));

@@ -119,6 +119,16 @@ private slots:
         QVERIFY(qAbs(durationOf(out) - 4.0) < 0.2);
     }
 
+    // The converter refuses such a job itself; the encoder leaves it to ffmpeg, which fails and writes nothing.
+    void soundOnlyFileOfAPictureOnlySource()
+    {
+        const QString out = output("silent.mp3");
+        const Run run = runEncoder({"-i", mediaPath("video_only.mp4"), "-y", "-vn", "-acodec", "libmp3lame", out});
+        QVERIFY(run.exitCode != 0);
+        QVERIFY2(run.errorText.contains("does not contain any stream"), qPrintable(run.errorText));
+        QVERIFY(!QFile::exists(out));
+    }
+
     // An edited job trims from 0 s: a recording cut short, whose index is
     // missing, still converts as far as it goes instead of into nothing.
     void trimFromTheStartOfACutRecording()
@@ -240,8 +250,6 @@ private slots:
         QTest::newRow("AMR-NB file") << QStringList{"-i", input, "-y", "-vn", "-acodec", "libopencore_amrnb", "out.amr"}
                                      << "AMR-NB";
         const QString pictures = mediaPath("video_only.mp4");
-        QTest::newRow("sound-only file of a picture-only source")
-            << QStringList{"-i", pictures, "-y", "-vn", "-acodec", "libmp3lame", "out.mp3"} << "the source has no sound";
         QTest::newRow("sound-only merge of picture-only sources")
             << QStringList{"-si", "-y", "-vf", "", "-i", pictures, "-vf", "", "-i", pictures, "-vn", "-acodec", "pcm_s16le",
                            "out.wav"}

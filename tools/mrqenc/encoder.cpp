@@ -110,15 +110,6 @@ std::optional<std::string> commonProblem(const job::Job &job, const job::OutputT
     return preflight::unusableOutputFolder(job.outputPath);
 }
 
-// A sound-only output of a picture-only source; the source is asked only
-// for such an output.
-std::optional<std::string> soundProblem(const job::Job &job, FirstSource &source)
-{
-    if (!job::hasOutputOption(job, "-vn"))
-        return std::nullopt;
-    return preflight::soundlessSources({source.facts()});
-}
-
 // A sound-only merge of picture-only parts.
 std::optional<std::string> soundProblem(const job::Job &job, const std::vector<merge::Part> &parts)
 {
@@ -221,9 +212,9 @@ int convert(const std::vector<std::string> &arguments)
     job::OutputTranslation output = job::translateOutputOptions(job);
     if (auto problem = commonProblem(job, output))
         return fail(*problem);
+    // A sound-only output of a picture-only source is not looked for here: the
+    // converter knows it from the probe that listed the job, and ffmpeg says so too.
     FirstSource source(job.inputs.front().path);
-    if (auto problem = soundProblem(job, source))
-        return fail(*problem);
     filters::Chain chain;
     if (auto problem = inputChain(job, job.inputs.front(), chain, output.warnings))
         return fail(*problem);
