@@ -7,6 +7,7 @@
 #include "jobs/core/partialoutputrecord.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
@@ -15,6 +16,15 @@
 namespace {
 
 constexpr int progressBarHeight = 22;
+
+// What the failure reason needs of the job besides the encoder's text.
+FailedJob failedJob(const QTreeWidgetItem *item, EncoderEnd end, int exitCode)
+{
+    const JobRow row = JobRow::of(item);
+    const bool writesPicture = !row.arguments().contains(QStringLiteral("-vn"));
+    return FailedJob{end, exitCode, QFileInfo(row.outputPath()).absolutePath(),
+                     writesPicture ? row.properties().outputFrameSize : QString()};
+}
 
 QString statusPicture(JobOutcome outcome)
 {
@@ -211,16 +221,16 @@ void BatchScheduler::onEncoderFinished(EncoderEnd end, int exitCode)
     settleOutput(item, outcome);
     if (!isListed(item))
         return;
-    showOutcome(item, outcome, reasonFor(outcome, expectedSeconds));
+    showOutcome(item, outcome, reasonFor(outcome, failedJob(item, end, exitCode), expectedSeconds));
     if (outcome == JobOutcome::Finished)
         finishedThisBatch << item;
 }
 
-QString BatchScheduler::reasonFor(JobOutcome outcome, double expectedSeconds) const
+QString BatchScheduler::reasonFor(JobOutcome outcome, const FailedJob &job, double expectedSeconds) const
 {
     switch (outcome) {
     case JobOutcome::Error:
-        return reasonReader.reason();
+        return reasonReader.reason(job);
     case JobOutcome::Incomplete:
         return incompleteJobReason(parser.reachedSeconds(), expectedSeconds);
     case JobOutcome::Finished:
