@@ -325,9 +325,9 @@ private:
     // ---- Adding files (mainwindow_adding.cpp) ----
     ProbedFile probeFile(const QString &path, const QString &outputFormat);
     void addJobItem(ProbeStrings &info, const NewJobProfile &profile);
-    bool addJobFor(const QString &path);
-    void addFiles(const QStringList &paths, const QStringList &refused);
-    void reportFailedFiles(const QStringList &failedFiles, int addedCount);
+    QString addJobFor(const QString &path);
+    void addFiles(const QStringList &paths, const QList<NotAddedFile> &refused);
+    void reportFailedFiles(const QList<NotAddedFile> &failedFiles, int addedCount);
     void selectLastJob();
     void rememberAddFolder(const QString &firstPath);
 
