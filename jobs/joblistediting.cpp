@@ -20,6 +20,20 @@ QString fileNameOf(const QString &path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
+// 'typed' as an output name that keeps the extension of 'currentName', the
+// profile's: the encoder picks the output's format by it. A typed name that
+// ends in it already (in any case) stays as it is.
+QString withExtensionOf(const QString &currentName, const QString &typed)
+{
+    const qsizetype dot = currentName.lastIndexOf('.');
+    if (dot < 0)
+        return typed;
+    const QString extension = currentName.mid(dot);
+    if (typed.endsWith(extension, Qt::CaseInsensitive))
+        return typed;
+    return (typed.endsWith('.') ? typed.chopped(1) : typed) + extension;
+}
+
 bool samePath(const QString &first, const QString &second)
 {
     return QDir::cleanPath(first) == QDir::cleanPath(second);
@@ -94,9 +108,12 @@ OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job)
     const QString typed = job->text(JobColumn::OutputFile);
     if (outputPath.isEmpty() || typed == currentName)
         return OutputNameCheck::Accepted; // nothing to rename (yet)
-    const OutputNameCheck verdict = checkOutputName(list, job, typed);
+    const QString name = withExtensionOf(currentName, typed);
+    OutputNameCheck verdict = checkOutputName(list, job, typed);
     if (verdict == OutputNameCheck::Accepted)
-        JobRow(job).setOutputPath(folderPrefixOf(outputPath) + typed);
+        verdict = checkOutputName(list, job, name);
+    if (verdict == OutputNameCheck::Accepted)
+        JobRow(job).setOutputFile(folderPrefixOf(outputPath) + name);
     else
         job->setText(JobColumn::OutputFile, currentName);
     return verdict;
