@@ -20,18 +20,16 @@ QString fileNameOf(const QString &path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
-// 'typed' as an output name that keeps the extension of 'currentName', the
-// profile's: the encoder picks the output's format by it. A typed name that
-// ends in it already (in any case) stays as it is.
+// 'typed' as an output name: one without an extension takes that of
+// 'currentName', the profile's, by which the encoder picks the output's format.
 QString withExtensionOf(const QString &currentName, const QString &typed)
 {
-    const qsizetype dot = currentName.lastIndexOf('.');
-    if (dot < 0)
+    const qsizetype currentDot = currentName.lastIndexOf('.');
+    const qsizetype typedDot = typed.lastIndexOf('.');
+    const bool typedHasExtension = typedDot > 0 && typedDot < typed.size() - 1;
+    if (currentDot < 0 || typedHasExtension)
         return typed;
-    const QString extension = currentName.mid(dot);
-    if (typed.endsWith(extension, Qt::CaseInsensitive))
-        return typed;
-    return (typed.endsWith('.') ? typed.chopped(1) : typed) + extension;
+    return (typed.endsWith('.') ? typed.chopped(1) : typed) + currentName.mid(currentDot);
 }
 
 bool samePath(const QString &first, const QString &second)
