@@ -179,6 +179,7 @@ job::OutputTranslation pcmOutput(const job::OutputTranslation &output)
     replaceArgument(pcm.arguments, "-ar", std::to_string(sampleRate));
     replaceArgument(pcm.arguments, "-ac", "1");
     replaceArgument(pcm.arguments, "-f", "s16le");
+    pcm.arguments.push_back("-vn"); // whatever the job maps: raw sound carries no picture
     return pcm;
 }
 

@@ -21,7 +21,7 @@ const std::vector<double> &modeRates();
 int modeFor(const std::string &kilobits);
 
 // The translated output options with the sound written as raw PCM instead:
-// 8 kHz, mono, 16-bit little-endian, no container.
+// 8 kHz, mono, 16-bit little-endian, no container, no picture.
 job::OutputTranslation pcmOutput(const job::OutputTranslation &output);
 
 // Runs 'decodeLine' (whose last argument is replaced by ffmpeg's standard
