@@ -3,6 +3,7 @@
 #include "widgets/language.h"
 #include "ui_errFiledialog.h"
 
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
@@ -10,13 +11,17 @@ namespace {
 const QString failedFilesSkin = QStringLiteral("skins/default/errorBackground.png");
 
 // File names are shown as they are, never read as markup; the reason follows
-// on a line of its own, in italics.
+// on a line of its own, in italics, and a little space parts the files.
 void appendNotAddedFile(QTextEdit *browser, const NotAddedFile &file)
 {
+    constexpr int spaceAfterFile = 4;
     QTextCursor cursor(browser->document());
     cursor.movePosition(QTextCursor::End);
     if (!browser->document()->isEmpty())
         cursor.insertBlock();
+    QTextBlockFormat spaced;
+    spaced.setBottomMargin(spaceAfterFile);
+    cursor.setBlockFormat(spaced);
     cursor.insertText(file.path, QTextCharFormat());
     QTextCharFormat reasonFormat;
     reasonFormat.setFontItalic(true);
