@@ -8,6 +8,7 @@
 #include "jobs/core/partialoutputrecord.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
@@ -16,6 +17,15 @@
 namespace {
 
 constexpr int progressBarHeight = 22;
+
+// What the failure reason needs of the job besides the encoder's text.
+FailedJob failedJob(const QTreeWidgetItem *item, EncoderEnd end, int exitCode)
+{
+    const JobRow row = JobRow::of(item);
+    const bool writesPicture = !row.arguments().contains(QStringLiteral("-vn"));
+    return FailedJob{end, exitCode, QFileInfo(row.outputPath()).absolutePath(),
+                     writesPicture ? row.properties().outputFrameSize : QString()};
+}
 
 QString statusPicture(JobOutcome outcome)
 {
@@ -237,16 +247,16 @@ void BatchScheduler::onEncoderFinished(EncoderEnd end, int exitCode)
     QMetaObject::invokeMethod(this, &BatchScheduler::startNextJob, Qt::QueuedConnection);
     if (!isListed(item))
         return;
-    showOutcome(item, outcome, reasonFor(outcome, expectedSeconds));
+    showOutcome(item, outcome, reasonFor(outcome, failedJob(item, end, exitCode), expectedSeconds));
     if (outcome == JobOutcome::Finished)
         finishedThisBatch << item;
 }
 
-QString BatchScheduler::reasonFor(JobOutcome outcome, double expectedSeconds) const
+QString BatchScheduler::reasonFor(JobOutcome outcome, const FailedJob &job, double expectedSeconds) const
 {
     switch (outcome) {
     case JobOutcome::Error:
-        return reasonReader.reason();
+        return reasonReader.reason(job);
     case JobOutcome::Incomplete:
         return incompleteJobReason(parser.reachedSeconds(), expectedSeconds);
     case JobOutcome::Finished:

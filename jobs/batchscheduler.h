@@ -71,7 +71,7 @@ private:
     void onEncoderOutput(const QByteArray &chunk);
     void onEncoderFinished(EncoderEnd end, int exitCode);
     void endSilentEncoderAfterJobEnd();
-    QString reasonFor(JobOutcome outcome, double expectedSeconds) const;
+    QString reasonFor(JobOutcome outcome, const FailedJob &job, double expectedSeconds) const;
     void showOutcome(QTreeWidgetItem *item, JobOutcome outcome, const QString &reason);
     void endBatch(BatchEnd how);
     void emitProgress();

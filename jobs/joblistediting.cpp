@@ -20,6 +20,18 @@ QString fileNameOf(const QString &path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
+// 'typed' as an output name: one without an extension takes that of
+// 'currentName', the profile's, by which the encoder picks the output's format.
+QString withExtensionOf(const QString &currentName, const QString &typed)
+{
+    const qsizetype currentDot = currentName.lastIndexOf('.');
+    const qsizetype typedDot = typed.lastIndexOf('.');
+    const bool typedHasExtension = typedDot > 0 && typedDot < typed.size() - 1;
+    if (currentDot < 0 || typedHasExtension)
+        return typed;
+    return (typed.endsWith('.') ? typed.chopped(1) : typed) + currentName.mid(currentDot);
+}
+
 bool samePath(const QString &first, const QString &second)
 {
     return QDir::cleanPath(first) == QDir::cleanPath(second);
@@ -94,9 +106,12 @@ OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job)
     const QString typed = job->text(JobColumn::OutputFile);
     if (outputPath.isEmpty() || typed == currentName)
         return OutputNameCheck::Accepted; // nothing to rename (yet)
-    const OutputNameCheck verdict = checkOutputName(list, job, typed);
+    const QString name = withExtensionOf(currentName, typed);
+    OutputNameCheck verdict = checkOutputName(list, job, typed);
     if (verdict == OutputNameCheck::Accepted)
-        JobRow(job).setOutputPath(folderPrefixOf(outputPath) + typed);
+        verdict = checkOutputName(list, job, name);
+    if (verdict == OutputNameCheck::Accepted)
+        JobRow(job).setOutputFile(folderPrefixOf(outputPath) + name);
     else
         job->setText(JobColumn::OutputFile, currentName);
     return verdict;

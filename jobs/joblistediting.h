@@ -29,7 +29,8 @@ OutputNameCheck checkOutputName(const QTreeWidget *list, const QTreeWidgetItem *
 
 // Takes the text of the job's Output File cell as its new output file name: an
 // accepted name replaces the file name of the job's output path (the last
-// argument); a refused one puts the current file name back into the cell.
+// argument), with the current extension (the profile's) added when it has
+// none; a refused one puts the current file name back into the cell.
 // A job without an argument list yet is left alone. Connect to the list's
 // itemChanged for the Output File column.
 OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job);

@@ -324,9 +324,9 @@ private:
     // ---- Adding files (mainwindow_adding.cpp) ----
     ProbedFile probeFile(const QString &path, const QString &outputFormat, FileProber &prober);
     void addJobItem(ProbeStrings &info, const NewJobProfile &profile);
-    bool addJobFor(const QString &path, FileProber &prober);
-    void addFiles(const QStringList &paths, const QStringList &refused);
-    void reportFailedFiles(const QStringList &failedFiles, int addedCount);
+    QString addJobFor(const QString &path, FileProber &prober);
+    void addFiles(const QStringList &paths, const QList<NotAddedFile> &refused);
+    void reportFailedFiles(const QList<NotAddedFile> &failedFiles, int addedCount);
     void selectLastJob();
     void rememberAddFolder(const QString &firstPath);
 

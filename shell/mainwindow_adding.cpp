@@ -5,6 +5,7 @@
 #include "shell/mainwindow.h"
 
 #include "jobs/core/fileprober.h"
+#include "jobs/core/notaddedreason.h"
 #include "widgets/folderdialog.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
@@ -93,6 +94,7 @@ ProbedFile MainWindow::probeFile(const QString &path, const QString &outputForma
     if (!outcome.encoderText.isEmpty())
         ui->textEdit->append(outcome.encoderText);
     probed.isMedia = outcome.verdict.isMedia();
+    probed.encoderText = outcome.encoderText;
     return probed;
 }
 
@@ -107,29 +109,31 @@ void MainWindow::addJobItem(ProbeStrings &info, const NewJobProfile &profile)
 }
 
 // Probes the file and lists it as a job when it is a regular media file. Its output name is
-// kept apart from every listed job's output path and from its own input.
-bool MainWindow::addJobFor(const QString &path, FileProber &prober)
+// kept apart from every listed job's output path and from its own input. Returns why
+// the file was not added; empty when it was.
+QString MainWindow::addJobFor(const QString &path, FileProber &prober)
 {
     if (!QFileInfo(path).isFile())
-        return false; // a folder, FIFO or device: a probe would wait for data that never comes
+        return notAddedReason(path, QString()); // a folder, FIFO or device: a probe would wait for data that never comes
     const NewJobProfile profile = newJobProfile();
     ProbedFile probed = probeFile(path, profile.outputFormat, prober);
     if (!probed.isMedia)
-        return false;
+        return notAddedReason(path, probed.encoderText);
     ui->ConvertePushButton->setEnabled(true);
     ProbeStrings &info = probed.info;
     info.outputFileName =
         uniqueOutputFileName(info.outputFileName, info.outputFolder, path, listedOutputPaths(ui->treeWidget));
     addJobItem(info, profile);
-    return true;
+    return QString();
 }
 
-// The road all three ways of adding share. 'refused' are entries that were
-// never files (web addresses of a drop): they are reported with the failures.
-// The files are probed side by side and listed in the order given.
-void MainWindow::addFiles(const QStringList &paths, const QStringList &refused)
+// The road all three ways of adding share. 'refused' are entries that cannot
+// be probed (web addresses of a drop, names that are not valid text): they are
+// reported with the failures. The files are probed side by side and listed in
+// the order given.
+void MainWindow::addFiles(const QStringList &paths, const QList<NotAddedFile> &refused)
 {
-    QStringList failedFiles = refused;
+    QList<NotAddedFile> failedFiles = refused;
     int added = 0;
     FileProber prober;
     prober.probeAhead(paths);
@@ -141,10 +145,11 @@ void MainWindow::addFiles(const QStringList &paths, const QStringList &refused)
             progressDialog.setProgressValue(index);
             // Let the dialog paint while the probes block the window.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (addJobFor(paths[index], prober))
+            const QString reason = addJobFor(paths[index], prober);
+            if (reason.isEmpty())
                 ++added;
             else
-                failedFiles << paths[index];
+                failedFiles << NotAddedFile{paths[index], reason};
         }
         progressDialog.setProgressValue(int(paths.size()));
         progressDialog.close();
@@ -154,7 +159,7 @@ void MainWindow::addFiles(const QStringList &paths, const QStringList &refused)
         selectLastJob();
 }
 
-void MainWindow::reportFailedFiles(const QStringList &failedFiles, int addedCount)
+void MainWindow::reportFailedFiles(const QList<NotAddedFile> &failedFiles, int addedCount)
 {
     if (failedFiles.isEmpty())
         return;
@@ -204,10 +209,11 @@ void MainWindow::AddFolder_cli()
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     const QStringList paths = regularFilesIn(folder);
-    if (paths.isEmpty())
+    const QList<NotAddedFile> unreadableNames = filesWithUnreadableNamesIn(folder);
+    if (paths.isEmpty() && unreadableNames.isEmpty())
         return;
-    rememberAddFolder(paths.first());
-    addFiles(paths, {});
+    rememberAddFolder(paths.value(0, folder + "/"));
+    addFiles(paths, unreadableNames);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -221,11 +227,11 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 void MainWindow::dropEvent(QDropEvent *event)
 {
     QStringList paths;
-    QStringList refused;
+    QList<NotAddedFile> refused;
     for (const QUrl &url : event->mimeData()->urls()) {
         const QString path = url.toLocalFile();
         if (path.isEmpty())
-            refused << url.toDisplayString();
+            refused << NotAddedFile{url.toDisplayString(), notLocalFileReason()};
         else
             paths << path;
     }

@@ -7,6 +7,7 @@
 #include "testmedia.h"
 #include "deadline.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -460,6 +461,38 @@ private slots:
         QVERIFY(stateOf(next).isEmpty());
         QTest::qWait(100);
         QVERIFY(!QFile::exists(outputs->filePath("next.mp4")));
+    }
+
+    // An AMR job runs ffmpeg under the encoder: a pause holds its progress,
+    // and a stop ends both and leaves no file.
+    void amrJobPausesAndStopsLikeAnyOther()
+    {
+        scheduler->setEncoderProgram(QDir(builtProgramFolder()).filePath("mrqenc"));
+        QVERIFY(QDir(outputs->path()).mkdir("out"));
+        QTreeWidgetItem *job = addJob({}, longMedia.filePath("minute.mp4"), "unused");
+        JobRow(job).setArguments(JobArguments({"-re", "-i", longMedia.filePath("minute.mp4"), "-y", "-vn", "-acodec",
+                                               "libopencore_amrnb", "-ar", "8000", "-ab", "7.95K", "-ac", "1",
+                                               outputs->filePath("out/speech.amr")}));
+        QSignalSpy output(scheduler, &BatchScheduler::encoderOutput);
+        QVERIFY(scheduler->start());
+        QTRY_VERIFY_WITH_TIMEOUT(output.size() > 2 && output.last().at(0).toString().contains("time="), deadlineMs);
+        const QString children = QString("/proc/%1/task/%1/children").arg(scheduler->encoderPid());
+        QFile childList(children);
+        QVERIFY(childList.open(QIODevice::ReadOnly));
+        const qint64 ffmpeg = childList.readAll().trimmed().toLongLong();
+        QVERIFY(isProcessAlive(ffmpeg));
+
+        QVERIFY(scheduler->pause());
+        QTRY_COMPARE_WITH_TIMEOUT(processState(scheduler->encoderPid()), 'T', deadlineMs);
+        QTest::qWait(300);
+        const qsizetype heldAt = output.size();
+        QTest::qWait(1500);
+        QCOMPARE(output.size(), heldAt);
+        scheduler->stop();
+        QCOMPARE(stateOf(job), QString("stopped"));
+        QTRY_VERIFY_WITH_TIMEOUT(!isProcessAlive(ffmpeg), deadlineMs);
+        QCOMPARE(QDir(outputs->filePath("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void stopBeforeTheFirstJobStopsTheScheduler()

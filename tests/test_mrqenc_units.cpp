@@ -1,4 +1,5 @@
 // The encoder's translation rules, checked on their own without running ffmpeg.
+#include "amrnb.h"
 #include "commandline.h"
 #include "devices/devicepreset.h"
 #include "filterchain.h"
@@ -180,12 +181,30 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("MS-MPEG-4 v1") << QStringList{"-i", "/in.mp4", "-y", "-vcodec", "msmpeg4v1", "/out.avi"};
-        QTest::newRow("AMR-NB file") << QStringList{"-i", "/in.mp4", "-y", "-acodec", "libopencore_amrnb", "/out.AMR"};
     }
     void codecsThisFfmpegLacksFail()
     {
         QFETCH(QStringList, arguments);
         QVERIFY(job::translateOutputOptions(job::parse(toList(arguments))).failure);
+    }
+
+    // The encoder's mode for a bitrate: the highest at or below it.
+    void amrNbModeOfABitrate_data()
+    {
+        QTest::addColumn<QString>("bitrate");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("4.75") << "4.75K" << 0;
+        QTest::newRow("7.95") << "7.95k" << 5;
+        QTest::newRow("12.2") << "12.2K" << 7;
+        QTest::newRow("between two modes") << "10K" << 5;
+        QTest::newRow("below the lowest") << "3K" << 0;
+        QTest::newRow("above the highest") << "64K" << 7;
+        QTest::newRow("none given") << "" << 7;
+    }
+    void amrNbModeOfABitrate()
+    {
+        QFETCH(QString, bitrate);
+        QTEST(amrnb::modeFor(bitrate.toStdString()), "mode");
     }
 
     void mergeListIsReadPerInput()

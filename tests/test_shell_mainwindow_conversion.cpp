@@ -123,7 +123,7 @@ private slots:
         waitForBatchEnd();
 
         QCOMPARE(stateOf(failing), QString("error"));
-        QVERIFY2(JobRow::of(failing).failureReason().contains("input file missing"),
+        QVERIFY2(JobRow::of(failing).failureReason().contains("is missing or cannot be read"),
                  qPrintable(JobRow::of(failing).failureReason()));
         QCOMPARE(failing->checkState(JobColumn::Check), Qt::Checked);
         QCOMPARE(stateOf(good), QString("finished"));

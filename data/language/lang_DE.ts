@@ -35,6 +35,129 @@
     </message>
 </context>
 <context>
+    <name>FailureReason</name>
+    <message>
+        <location filename="../../jobs/core/failurereason.cpp" line="+64"/>
+        <source>The job names no input file.</source>
+        <translation>Der Auftrag nennt keine Eingabedatei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input file %1 is missing or cannot be read.</source>
+        <translation>Die Eingabedatei %1 fehlt oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input %1 is not a regular file.</source>
+        <translation>Die Eingabe %1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output folder %1 does not exist.</source>
+        <translation>Der Ausgabeordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output folder %1 cannot be written to.</source>
+        <translation>In den Ausgabeordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The watermark picture %1 is missing.</source>
+        <translation>Das Wasserzeichenbild %1 fehlt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The path of the watermark picture holds characters the encoder cannot take.</source>
+        <translation>Der Pfad des Wasserzeichenbildes enthält Zeichen, die der Encoder nicht annimmt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The watermark settings of the job cannot be read.</source>
+        <translation>Die Wasserzeichen-Einstellungen des Auftrags können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound to write into a sound-only file.</source>
+        <translation>Die Quelle hat keinen Ton für eine reine Tondatei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None of the sources has sound to write into a sound-only file.</source>
+        <translation>Keine der Quellen hat Ton für eine reine Tondatei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>H.263 takes only the picture sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not %1.</source>
+        <translation>H.263 nimmt nur die Bildgrößen 128x96, 176x144, 352x288, 704x576 und 1408x1152 an, nicht %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</source>
+        <translation>MPEG-1 nimmt nur die Standard-Bildraten (23,976, 24, 25, 29,97, 30, 50, 59,94, 60) an, nicht %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This system has no MS-MPEG-4 v1 encoder.</source>
+        <translation>Dieses System hat keinen MS-MPEG-4-v1-Encoder.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ffmpeg could not be started.</source>
+        <translation>ffmpeg konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output cannot be written: %1</source>
+        <translation>Die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>The picture (%1) is too small for the codec %2.</source>
+        <translation>Das Bild (%1) ist zu klein für den Codec %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The codec %1 cannot take these settings: %2</source>
+        <translation>Der Codec %1 nimmt diese Einstellungen nicht an: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The codec %1 cannot take these settings.</source>
+        <translation>Der Codec %1 nimmt diese Einstellungen nicht an.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder could not be started.</source>
+        <translation>Der Encoder konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The encoder ended unexpectedly (signal %1).</source>
+        <translation>Der Encoder wurde unerwartet beendet (Signal %1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No space left on the device of the folder %1.</source>
+        <translation>Kein Speicherplatz mehr auf dem Datenträger des Ordners %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This system has no encoder named %1.</source>
+        <translation>Dieses System hat keinen Encoder namens %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound or picture to write into this output.</source>
+        <translation>Die Quelle hat weder Ton noch Bild für diese Ausgabe.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder ended with the code %1.</source>
+        <translation>Der Encoder endete mit dem Code %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainPreview</name>
     <message>
         <location filename="../../player/mainpreview.cpp" line="+217"/>
@@ -626,6 +749,60 @@
         <location line="+1"/>
         <source>Load</source>
         <translation>Laden</translation>
+    </message>
+</context>
+<context>
+    <name>NotAddedReason</name>
+    <message>
+        <location filename="../../jobs/core/notaddedreason.cpp" line="+34"/>
+        <source>The file cannot be read: it is not there.</source>
+        <translation>Die Datei kann nicht gelesen werden: Sie ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it may not be opened.</source>
+        <translation>Die Datei kann nicht gelesen werden: Sie darf nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>It is not a media file.</source>
+        <translation>Es ist keine Mediendatei.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The encoder could not be started to read the file.</source>
+        <translation>Der Encoder konnte zum Lesen der Datei nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It holds no sound or picture to convert.</source>
+        <translation>Sie enthält weder Ton noch Bild zum Umwandeln.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it is damaged or incomplete.</source>
+        <translation>Die Datei kann nicht gelesen werden: Sie ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It is not a local file.</source>
+        <translation>Es ist keine lokale Datei.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
+        <translation>Ihr Name ist kein gültiger UTF-8-Text: Benennen Sie die Datei um, um sie hinzuzufügen.</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,129 @@
     </message>
 </context>
 <context>
+    <name>FailureReason</name>
+    <message>
+        <location filename="../../jobs/core/failurereason.cpp" line="+64"/>
+        <source>The job names no input file.</source>
+        <translation>The job names no input file.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input file %1 is missing or cannot be read.</source>
+        <translation>The input file %1 is missing or cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input %1 is not a regular file.</source>
+        <translation>The input %1 is not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output folder %1 does not exist.</source>
+        <translation>The output folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output folder %1 cannot be written to.</source>
+        <translation>The output folder %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The watermark picture %1 is missing.</source>
+        <translation>The watermark picture %1 is missing.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The path of the watermark picture holds characters the encoder cannot take.</source>
+        <translation>The path of the watermark picture holds characters the encoder cannot take.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The watermark settings of the job cannot be read.</source>
+        <translation>The watermark settings of the job cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound to write into a sound-only file.</source>
+        <translation>The source has no sound to write into a sound-only file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None of the sources has sound to write into a sound-only file.</source>
+        <translation>None of the sources has sound to write into a sound-only file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>H.263 takes only the picture sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not %1.</source>
+        <translation>H.263 takes only the picture sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</source>
+        <translation>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This system has no MS-MPEG-4 v1 encoder.</source>
+        <translation>This system has no MS-MPEG-4 v1 encoder.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ffmpeg could not be started.</source>
+        <translation>ffmpeg could not be started.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output cannot be written: %1</source>
+        <translation>The output cannot be written: %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>The picture (%1) is too small for the codec %2.</source>
+        <translation>The picture (%1) is too small for the codec %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The codec %1 cannot take these settings: %2</source>
+        <translation>The codec %1 cannot take these settings: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The codec %1 cannot take these settings.</source>
+        <translation>The codec %1 cannot take these settings.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder could not be started.</source>
+        <translation>The encoder could not be started.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The encoder ended unexpectedly (signal %1).</source>
+        <translation>The encoder ended unexpectedly (signal %1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No space left on the device of the folder %1.</source>
+        <translation>No space left on the device of the folder %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This system has no encoder named %1.</source>
+        <translation>This system has no encoder named %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound or picture to write into this output.</source>
+        <translation>The source has no sound or picture to write into this output.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder ended with the code %1.</source>
+        <translation>The encoder ended with the code %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainPreview</name>
     <message>
         <location filename="../../player/mainpreview.cpp" line="+217"/>
@@ -626,6 +749,60 @@
         <location line="+1"/>
         <source>Load</source>
         <translation>Load</translation>
+    </message>
+</context>
+<context>
+    <name>NotAddedReason</name>
+    <message>
+        <location filename="../../jobs/core/notaddedreason.cpp" line="+34"/>
+        <source>The file cannot be read: it is not there.</source>
+        <translation>The file cannot be read: it is not there.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is not a regular file.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it may not be opened.</source>
+        <translation>The file cannot be read: it may not be opened.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>It is not a media file.</source>
+        <translation>It is not a media file.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The encoder could not be started to read the file.</source>
+        <translation>The encoder could not be started to read the file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It holds no sound or picture to convert.</source>
+        <translation>It holds no sound or picture to convert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it is damaged or incomplete.</source>
+        <translation>The file cannot be read: it is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It is not a local file.</source>
+        <translation>It is not a local file.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
+        <translation>Its name is not valid UTF-8 text: rename the file to add it.</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,129 @@
     </message>
 </context>
 <context>
+    <name>FailureReason</name>
+    <message>
+        <location filename="../../jobs/core/failurereason.cpp" line="+64"/>
+        <source>The job names no input file.</source>
+        <translation>La tâche ne désigne aucun fichier d&apos;entrée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input file %1 is missing or cannot be read.</source>
+        <translation>Le fichier d&apos;entrée %1 est absent ou illisible.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input %1 is not a regular file.</source>
+        <translation>L&apos;entrée %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output folder %1 does not exist.</source>
+        <translation>Le dossier de sortie %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output folder %1 cannot be written to.</source>
+        <translation>Impossible d&apos;écrire dans le dossier de sortie %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The watermark picture %1 is missing.</source>
+        <translation>L&apos;image du filigrane %1 est absente.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The path of the watermark picture holds characters the encoder cannot take.</source>
+        <translation>Le chemin de l&apos;image du filigrane contient des caractères que l&apos;encodeur n&apos;accepte pas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The watermark settings of the job cannot be read.</source>
+        <translation>Les réglages du filigrane de la tâche sont illisibles.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound to write into a sound-only file.</source>
+        <translation>La source n&apos;a pas de son à écrire dans un fichier audio seul.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None of the sources has sound to write into a sound-only file.</source>
+        <translation>Aucune des sources n&apos;a de son à écrire dans un fichier audio seul.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>H.263 takes only the picture sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not %1.</source>
+        <translation>H.263 n&apos;accepte que les tailles d&apos;image 128x96, 176x144, 352x288, 704x576 et 1408x1152, pas %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</source>
+        <translation>MPEG-1 n&apos;accepte que les fréquences d&apos;images standard (23,976, 24, 25, 29,97, 30, 50, 59,94, 60), pas %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This system has no MS-MPEG-4 v1 encoder.</source>
+        <translation>Ce système n&apos;a pas d&apos;encodeur MS-MPEG-4 v1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ffmpeg could not be started.</source>
+        <translation>ffmpeg n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output cannot be written: %1</source>
+        <translation>Impossible d&apos;écrire la sortie : %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>The picture (%1) is too small for the codec %2.</source>
+        <translation>L&apos;image (%1) est trop petite pour le codec %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The codec %1 cannot take these settings: %2</source>
+        <translation>Le codec %1 n&apos;accepte pas ces réglages : %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The codec %1 cannot take these settings.</source>
+        <translation>Le codec %1 n&apos;accepte pas ces réglages.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder could not be started.</source>
+        <translation>L&apos;encodeur n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The encoder ended unexpectedly (signal %1).</source>
+        <translation>L&apos;encodeur s&apos;est arrêté de façon inattendue (signal %1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No space left on the device of the folder %1.</source>
+        <translation>Plus d&apos;espace libre sur le support du dossier %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This system has no encoder named %1.</source>
+        <translation>Ce système n&apos;a pas d&apos;encodeur nommé %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound or picture to write into this output.</source>
+        <translation>La source n&apos;a ni son ni image à écrire dans cette sortie.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder ended with the code %1.</source>
+        <translation>L&apos;encodeur s&apos;est terminé avec le code %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainPreview</name>
     <message>
         <location filename="../../player/mainpreview.cpp" line="+217"/>
@@ -626,6 +749,60 @@
         <location line="+1"/>
         <source>Load</source>
         <translation>Chargement</translation>
+    </message>
+</context>
+<context>
+    <name>NotAddedReason</name>
+    <message>
+        <location filename="../../jobs/core/notaddedreason.cpp" line="+34"/>
+        <source>The file cannot be read: it is not there.</source>
+        <translation>Le fichier est illisible : il n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it may not be opened.</source>
+        <translation>Le fichier est illisible : son ouverture n&apos;est pas permise.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>It is not a media file.</source>
+        <translation>Ce n&apos;est pas un fichier multimédia.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The encoder could not be started to read the file.</source>
+        <translation>L&apos;encodeur n&apos;a pas pu être lancé pour lire le fichier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It holds no sound or picture to convert.</source>
+        <translation>Il ne contient ni son ni image à convertir.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it is damaged or incomplete.</source>
+        <translation>Le fichier est illisible : il est endommagé ou incomplet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It is not a local file.</source>
+        <translation>Ce n&apos;est pas un fichier local.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
+        <translation>Son nom n&apos;est pas un texte UTF-8 valide : renommez le fichier pour l&apos;ajouter.</translation>
     </message>
 </context>
 <context>

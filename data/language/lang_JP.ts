@@ -35,6 +35,129 @@
     </message>
 </context>
 <context>
+    <name>FailureReason</name>
+    <message>
+        <location filename="../../jobs/core/failurereason.cpp" line="+64"/>
+        <source>The job names no input file.</source>
+        <translation>ジョブに入力ファイルが指定されていません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input file %1 is missing or cannot be read.</source>
+        <translation>入力ファイル %1 が見つからないか、読み取れません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input %1 is not a regular file.</source>
+        <translation>入力 %1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output folder %1 does not exist.</source>
+        <translation>出力フォルダー %1 が存在しません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output folder %1 cannot be written to.</source>
+        <translation>出力フォルダー %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The watermark picture %1 is missing.</source>
+        <translation>透かし画像 %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The path of the watermark picture holds characters the encoder cannot take.</source>
+        <translation>透かし画像のパスに、エンコーダーが扱えない文字が含まれています。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The watermark settings of the job cannot be read.</source>
+        <translation>ジョブの透かし設定を読み取れません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound to write into a sound-only file.</source>
+        <translation>音声のみのファイルに書き込む音声がソースにありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None of the sources has sound to write into a sound-only file.</source>
+        <translation>音声のみのファイルに書き込む音声がどのソースにもありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>H.263 takes only the picture sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not %1.</source>
+        <translation>H.263 で使える画像サイズは 128x96、176x144、352x288、704x576、1408x1152 のみで、%1 は使えません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</source>
+        <translation>MPEG-1 で使えるフレームレートは標準の値 (23.976、24、25、29.97、30、50、59.94、60) のみで、%1 は使えません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This system has no MS-MPEG-4 v1 encoder.</source>
+        <translation>このシステムには MS-MPEG-4 v1 エンコーダーがありません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ffmpeg could not be started.</source>
+        <translation>ffmpeg を起動できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output cannot be written: %1</source>
+        <translation>出力を書き込めません: %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>The picture (%1) is too small for the codec %2.</source>
+        <translation>画像 (%1) はコーデック %2 には小さすぎます。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The codec %1 cannot take these settings: %2</source>
+        <translation>コーデック %1 はこの設定を受け付けません: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The codec %1 cannot take these settings.</source>
+        <translation>コーデック %1 はこの設定を受け付けません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder could not be started.</source>
+        <translation>エンコーダーを起動できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The encoder ended unexpectedly (signal %1).</source>
+        <translation>エンコーダーが予期せず終了しました (シグナル %1)。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No space left on the device of the folder %1.</source>
+        <translation>フォルダー %1 のデバイスに空き容量がありません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This system has no encoder named %1.</source>
+        <translation>このシステムには %1 という名前のエンコーダーがありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound or picture to write into this output.</source>
+        <translation>この出力に書き込む音声も画像もソースにありません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder ended with the code %1.</source>
+        <translation>エンコーダーはコード %1 で終了しました。</translation>
+    </message>
+</context>
+<context>
     <name>MainPreview</name>
     <message>
         <location filename="../../player/mainpreview.cpp" line="+217"/>
@@ -626,6 +749,60 @@
         <location line="+1"/>
         <source>Load</source>
         <translation>読み込み</translation>
+    </message>
+</context>
+<context>
+    <name>NotAddedReason</name>
+    <message>
+        <location filename="../../jobs/core/notaddedreason.cpp" line="+34"/>
+        <source>The file cannot be read: it is not there.</source>
+        <translation>ファイルを読み取れません: ファイルがありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it may not be opened.</source>
+        <translation>ファイルを読み取れません: 開く権限がありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>It is not a media file.</source>
+        <translation>メディアファイルではありません。</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The encoder could not be started to read the file.</source>
+        <translation>ファイルを読み取るためのエンコーダーを起動できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It holds no sound or picture to convert.</source>
+        <translation>変換できる音声も画像も含まれていません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it is damaged or incomplete.</source>
+        <translation>ファイルを読み取れません: 破損しているか不完全です。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It is not a local file.</source>
+        <translation>ローカルのファイルではありません。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
+        <translation>ファイル名が有効な UTF-8 テキストではありません。追加するにはファイル名を変更してください。</translation>
     </message>
 </context>
 <context>

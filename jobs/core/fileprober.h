@@ -30,6 +30,7 @@ QString outputFileNameFor(const QString &inputFileName, const QString &outputFor
 struct ProbedFile {
     ProbeStrings info;
     bool isMedia = false;
+    QString encoderText; // what the encoder said of it
 };
 
 struct ProbeOutcome {

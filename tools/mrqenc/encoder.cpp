@@ -1,5 +1,6 @@
 #include "encoder.h"
 
+#include "amrnb.h"
 #include "childprocess.h"
 #include "commandline.h"
 #include "devices/devicepreset.h"
@@ -44,6 +45,22 @@ int handOver(const std::vector<std::string> &commandLine, const std::vector<std:
     warn(warnings);
     child::replaceProcess(commandLine);
     return fail("cannot start ffmpeg");
+}
+
+// The output options of a job whose sound the adapter encodes itself: ffmpeg
+// hands it raw PCM instead.
+job::OutputTranslation decoderOutput(const job::Job &job, const job::OutputTranslation &output)
+{
+    return amrnb::isAmrJob(job) ? amrnb::pcmOutput(output) : output;
+}
+
+// ffmpeg takes over, or decodes for the adapter's own AMR-NB encoder.
+int run(const job::Job &job, const std::vector<std::string> &commandLine, const job::OutputTranslation &output)
+{
+    if (!amrnb::isAmrJob(job))
+        return handOver(commandLine, output.warnings);
+    warn(output.warnings);
+    return amrnb::encode(commandLine, job.outputPath, amrnb::modeFor(job::outputValue(job, "-ab").value_or("")));
 }
 
 long long fileBytes(const std::string &path)
@@ -222,7 +239,7 @@ int convert(const std::vector<std::string> &arguments)
         fitPlainJob(*limits, job, source, chain, output);
     if (auto problem = pictureProblem(job, chain.outputSize, source))
         return fail(*problem);
-    return handOver(command::plain(job, chain, output), output.warnings);
+    return run(job, command::plain(job, chain, decoderOutput(job, output)), output);
 }
 
 int merge(const std::vector<std::string> &arguments)
@@ -251,7 +268,8 @@ int merge(const std::vector<std::string> &arguments)
     FirstSource first(parts.front().facts);
     if (auto problem = pictureProblem(job, picture.size, first))
         return fail(*problem);
-    return handOver(command::merged(job, merge::graph(parts, picture, audioOnly), audioOnly, output), output.warnings);
+    return run(job, command::merged(job, merge::graph(parts, picture, audioOnly), audioOnly, decoderOutput(job, output)),
+               output);
 }
 
 } // namespace encoder
