@@ -243,16 +243,21 @@ void MainWindow::menuSelectAll()
     setAllJobsChecked(ui->treeWidget, true);
 }
 
-// Keeps the header box in line with the rows. The edit buttons come back on
-// only where the current job can be edited (not for an audio-only job or a
-// selection of several).
+// Keeps the header box in line with the rows. The edit buttons and Advance
+// come back on only where the current job can be edited or set (not for an
+// audio-only job or a selection of several).
 void MainWindow::checkBoxAll_timer()
 {
     const CheckAllUpdate update = checkAllUpdate(ui->treeWidget, checkedJobs->checkedJobs());
     if (update.boxState)
         setCheckStateWhenDifferent(checkAllBox, *update.boxState);
-    if (update.enableEditButtons && !isConverting() && selectedJobControls->states().edit)
+    if (!update.enableEditButtons || isConverting())
+        return;
+    const JobControlStates states = selectedJobControls->states();
+    if (states.edit)
         setAllEnabled(true, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect});
+    if (states.settings)
+        setAllEnabled(true, {ui->SettingButton});
 }
 
 // ---- Context menu and properties ----
