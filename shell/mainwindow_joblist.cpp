@@ -15,6 +15,7 @@
 #include "ui_MainWindowForm.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
@@ -304,23 +305,38 @@ void MainWindow::on_openPushButton_clicked()
     openFolderInFileManager(ui->PathLine->text());
 }
 
-// The chosen folder is shown, saved, used for the jobs added from now on and
-// given to the current job, whose output name is kept apart from the others'.
 void MainWindow::on_browsePushButton_clicked()
 {
     const QString chosen = chooseFolder(this, tr("Open Directory"), ui->PathLine->text());
-    if (chosen.isEmpty())
-        return;
-    const QString folder = QDir::toNativeSeparators(chosen);
-    ui->PathLine->setText(folder);
-    AppSettings().setOutputFolder(folder);
-    if (QTreeWidgetItem *current = ui->treeWidget->currentItem())
-        moveJobOutput(current, folder);
+    if (!chosen.isEmpty())
+        useOutputFolder(chosen);
 }
 
-void MainWindow::moveJobOutput(QTreeWidgetItem *job, const QString &folder)
+// A folder typed into the line counts once confirmed, by Return or by leaving the line.
+void MainWindow::on_PathLine_editingFinished()
 {
-    moveOutputKeptApart(ui->treeWidget, job, folder);
+    if (!ui->PathLine->isModified())
+        return;
+    ui->PathLine->setModified(false);
+    useOutputFolder(ui->PathLine->text());
+}
+
+// The chosen folder is shown, saved, used for the jobs added from now on and
+// given to the current job, whose output name is kept apart from the others'.
+// One that cannot take files is told, and the line shows the folder in use again.
+void MainWindow::useOutputFolder(const QString &chosen)
+{
+    const QString folder = takeOutputFolder(ui->treeWidget, chosen);
+    if (folder.isEmpty()) {
+        const QTreeWidgetItem *current = ui->treeWidget->currentItem();
+        ui->PathLine->setText(current ? QFileInfo(JobRow::of(current).outputPath()).path() : AppSettings().outputFolder());
+        showWarning(tr("The folder \"%1\" cannot take the converted files. Choose a folder that exists or can be "
+                       "created, and in which files can be written.")
+                        .arg(chosen));
+        return;
+    }
+    ui->PathLine->setText(folder);
+    AppSettings().setOutputFolder(folder);
 }
 
 // ---- Merge and selection ----

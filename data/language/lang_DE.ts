@@ -207,6 +207,11 @@
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
     <message>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+0"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
+    </message>
+    <message>
         <location line="+39"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
@@ -1074,8 +1079,8 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+108"/>
-        <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>Der gekürzte Bereich beginnt nach seinem Ende: Wählen Sie einen Anfang vor dem Ende.</translation>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>Der gekürzte Bereich muss vor seinem Ende beginnen: Der Anfang %1 liegt nicht vor dem Ende %2.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -207,6 +207,11 @@
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
     </message>
     <message>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+0"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
+    </message>
+    <message>
         <location line="+39"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
@@ -1074,8 +1079,8 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+108"/>
-        <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>The trim starts after it ends: set a start before the end.</translation>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>The trim must start before it ends: the start %1 is not before the end %2.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -207,6 +207,11 @@
         <translation>Le dossier de sortie &quot;%1&quot; des paramètres ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
     <message>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+0"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
+    </message>
+    <message>
         <location line="+39"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
@@ -1074,8 +1079,8 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+108"/>
-        <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>La découpe commence après sa fin : choisissez un début avant la fin.</translation>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>La découpe doit commencer avant sa fin : le début %1 n’est pas avant la fin %2.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -207,6 +207,11 @@
         <translation>設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
     <message>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+0"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>フォルダー &quot;%1&quot; には変換したファイルを保存できません。存在するか作成でき、ファイルを書き込めるフォルダーを選んでください。</translation>
+    </message>
+    <message>
         <location line="+39"/>
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
@@ -1075,8 +1080,8 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+108"/>
-        <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>トリムの開始が終了より後になっています。終了より前に開始を設定してください。</translation>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>トリムは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
     </message>
     <message>
         <location line="+4"/>
