@@ -141,13 +141,14 @@ void nextPlayer::on_pushButtonStop_clicked()
     const bool wasPaused = engine.isPaused();
     if (wasPaused)
         engine.toggleDialogPause();
+    ui->horizontalSliderTime->setValue(0);
     requestSeekToSeconds(0);
     stopDelayTimer.start(wasPaused ? stopWhilePausedMs : stopWhilePlayingMs);
 }
 
+// The knob went to the start with Stop; a trim seek since then keeps its place.
 void nextPlayer::NowStop()
 {
-    ui->horizontalSliderTime->setValue(0);
     if (hasPlayback() && !engine.isPaused())
         engine.toggleDialogPause();
 }

@@ -170,6 +170,7 @@ private slots:
     {
         QFETCH(bool, ended);
         nextPlayer dialog;
+        dialog.setSourceDetails(QSize(64, 48), 4);
         dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame), "1"));
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
@@ -178,6 +179,7 @@ private slots:
         } else {
             child<QPushButton>(dialog, "pushButtonStop")->click();
             QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().playbackTime < 0.5, deadlineMs);
         }
         child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 2));
         child<QPushButton>(dialog, "pushButtonEnd")->click();

@@ -341,16 +341,23 @@ private slots:
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 120);
         dialog.applyLaunch(launchWith({"0", "0", "0", "0", "0", "0", "0", "30", "90", "20"}));
-        dialog.show();
         const int startMarker = child<QPushButton>(dialog, "pushButton_3")->x();
         const int endMarker = child<QPushButton>(dialog, "pushButton_4")->x();
         setTime(dialog, qPrintable(field), typed);
-        QString told;
-        answerNextModal<QMessageBox>([&told](QMessageBox &box) {
-            told = box.text();
-            box.accept();
-        });
-        child<QPushButton>(dialog, field == "timeEditFirst" ? "pushButtonStart" : "pushButtonEnd")->click();
+        // What pressing the button tells, if anything.
+        const auto pressTelling = [&dialog](const char *button) {
+            QString told;
+            QObject press; // a box not shown leaves no answer waiting for the next
+            answerNextModal<QMessageBox>(
+                [&told](QMessageBox &box) {
+                    told = box.text();
+                    box.accept();
+                },
+                &press);
+            child<QPushButton>(dialog, button)->click();
+            return told;
+        };
+        const QString told = pressTelling(field == "timeEditFirst" ? "pushButtonStart" : "pushButtonEnd");
         QCOMPARE(!told.isEmpty(), refused);
         if (refused) {
             QVERIFY2(told.contains("start before it ends"), qPrintable(told));
@@ -362,15 +369,9 @@ private slots:
         QTEST(edit.duration, "duration");
         QVERIFY(child<QTimeEdit>(dialog, "timeEditLast")->time() <= QTime(0, 2, 0));
 
-        // Dialog OK refuses the same trims, and the dialog stays open.
-        told.clear();
-        answerNextModal<QMessageBox>([&told](QMessageBox &box) {
-            told = box.text();
-            box.accept();
-        });
-        child<QPushButton>(dialog, "pushButtonOK")->click();
-        QCOMPARE(!told.isEmpty(), refused);
-        QCOMPARE(dialog.isVisible(), refused);
+        // Dialog OK refuses the same trims: the dialog is not accepted.
+        QCOMPARE(!pressTelling("pushButtonOK").isEmpty(), refused);
+        QCOMPARE(dialog.result() == QDialog::Accepted, !refused);
     }
 
     void draggingTheMarkers()
