@@ -142,7 +142,7 @@ void nextPlayer::on_pushButtonStop_clicked()
     if (wasPaused)
         engine.toggleDialogPause();
     ui->horizontalSliderTime->setValue(0);
-    requestSeekToSeconds(0);
+    requestSeek(0);
     stopDelayTimer.start(wasPaused ? stopWhilePausedMs : stopWhilePlayingMs);
 }
 

@@ -15,9 +15,9 @@
 #include "ui_MainWindowForm.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTimer>
