@@ -155,7 +155,8 @@ private:
     void dragEndMarkerTo(int x);
     double sliderPositionSeconds(int position) const;
     void paintTrimLine(QPainter &painter) const;
-    bool trimIsInverted() const;
+    double withinFile(double end) const;
+    bool refuseEmptyTrim();
     // ---- Crop frame (nextplayer_crop.cpp) ----
     QRect cropFrameInPreview() const;
     CropHandle cropHandleAt(const QPointF &at) const;

@@ -55,6 +55,11 @@ QString stateText(JobOutcome outcome)
     return QCoreApplication::translate("MainWindow", "stopped");
 }
 
+QString waitingText()
+{
+    return QCoreApplication::translate("MainWindow", "waiting");
+}
+
 } // namespace
 
 BatchScheduler::BatchScheduler(QTreeWidget *jobList, QObject *parent)
@@ -101,7 +106,7 @@ bool BatchScheduler::start()
             continue;
         list->removeItemWidget(item, JobColumn::Status);
         JobRow(item).setFailureReason(QString());
-        item->setText(JobColumn::Status, QCoreApplication::translate("MainWindow", "waiting"));
+        item->setText(JobColumn::Status, waitingText());
     }
     parser.startBatch(checkedDurationSeconds(list));
     batchClock.start();
@@ -300,7 +305,8 @@ void BatchScheduler::showOutcome(QTreeWidgetItem *item, JobOutcome outcome, cons
 }
 
 // However a batch ends, only the jobs that really finished are unchecked: a
-// failed or stopped job and those that never started stay checked for the next batch.
+// failed or stopped job and those that never started stay checked for the next
+// batch, the latter "Ready" again.
 void BatchScheduler::endBatch(BatchEnd how)
 {
     ticker.stop();
@@ -309,6 +315,11 @@ void BatchScheduler::endBatch(BatchEnd how)
     for (QTreeWidgetItem *item : std::as_const(finishedThisBatch)) {
         if (isListed(item))
             JobRow(item).setChecked(false);
+    }
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        if (item->text(JobColumn::Status) == waitingText())
+            item->setText(JobColumn::Status, QCoreApplication::translate("MainWindow", "Ready"));
     }
     finishedThisBatch.clear();
     emit progressChanged(0, QString(), QString(), QString());

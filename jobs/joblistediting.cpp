@@ -4,6 +4,7 @@
 #include "jobitem.h"
 #include "jobrow.h"
 #include "mergegroups.h"
+#include "platform/outputfolder.h"
 
 #include <QDir>
 #include <QTreeWidget>
@@ -129,6 +130,16 @@ void moveOutputKeptApart(QTreeWidget *list, QTreeWidgetItem *job, const QString 
         return;
     moveOutputToFolder(job, folder);
     keepOutputNameApart(list, job);
+}
+
+QString takeOutputFolder(QTreeWidget *list, const QString &folder)
+{
+    const QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(folder.trimmed()));
+    if (!platform::makeUsableFolder(cleaned))
+        return QString();
+    if (QTreeWidgetItem *current = list->currentItem())
+        moveOutputKeptApart(list, current, cleaned);
+    return QDir::toNativeSeparators(cleaned);
 }
 
 void setAllJobsChecked(QTreeWidget *list, bool checked)

@@ -43,6 +43,12 @@ void moveOutputToFolder(QTreeWidgetItem *job, const QString &folder);
 // uniqueOutputFileName). A job without an argument list yet is left alone.
 void moveOutputKeptApart(QTreeWidget *list, QTreeWidgetItem *job, const QString &folder);
 
+// A folder chosen for converted files, typed or browsed to: made ready (a
+// missing one is made) and the current job's output moved into it. Returns
+// the folder as shown and stored (native separators, no trailing blanks);
+// empty, with no job changed, when it cannot take files.
+QString takeOutputFolder(QTreeWidget *list, const QString &folder);
+
 // ---- Check boxes ----
 
 // Checks or unchecks every top-level row; children are left alone.

@@ -171,6 +171,7 @@ private slots:
     void on_mergeFile_clicked();
     void on_openPushButton_clicked();
     void on_browsePushButton_clicked();
+    void on_PathLine_editingFinished();
     void on_pushButtonProperties_clicked();
     void on_pushButtonRename_clicked();
     void on_pushButtonClear_clicked();
@@ -319,7 +320,7 @@ private:
     void stopPreviewForListChange();
     void removeSelectedJobs();
     void closeOutputEditor(QTreeWidgetItem *item);
-    void moveJobOutput(QTreeWidgetItem *job, const QString &folder);
+    void useOutputFolder(const QString &chosen);
 
     // ---- Adding files (mainwindow_adding.cpp) ----
     ProbedFile probeFile(const QString &path, const QString &outputFormat, FileProber &prober);

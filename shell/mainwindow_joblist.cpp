@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -243,16 +244,21 @@ void MainWindow::menuSelectAll()
     setAllJobsChecked(ui->treeWidget, true);
 }
 
-// Keeps the header box in line with the rows. The edit buttons come back on
-// only where the current job can be edited (not for an audio-only job or a
-// selection of several).
+// Keeps the header box in line with the rows. The edit buttons and Advance
+// come back on only where the current job can be edited or set (not for an
+// audio-only job or a selection of several).
 void MainWindow::checkBoxAll_timer()
 {
     const CheckAllUpdate update = checkAllUpdate(ui->treeWidget, checkedJobs->checkedJobs());
     if (update.boxState)
         setCheckStateWhenDifferent(checkAllBox, *update.boxState);
-    if (update.enableEditButtons && !isConverting() && selectedJobControls->states().edit)
+    if (!update.enableEditButtons || isConverting())
+        return;
+    const JobControlStates states = selectedJobControls->states();
+    if (states.edit)
         setAllEnabled(true, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect});
+    if (states.settings)
+        setAllEnabled(true, {ui->SettingButton});
 }
 
 // ---- Context menu and properties ----
@@ -299,23 +305,38 @@ void MainWindow::on_openPushButton_clicked()
     openFolderInFileManager(ui->PathLine->text());
 }
 
-// The chosen folder is shown, saved, used for the jobs added from now on and
-// given to the current job, whose output name is kept apart from the others'.
 void MainWindow::on_browsePushButton_clicked()
 {
     const QString chosen = chooseFolder(this, tr("Open Directory"), ui->PathLine->text());
-    if (chosen.isEmpty())
-        return;
-    const QString folder = QDir::toNativeSeparators(chosen);
-    ui->PathLine->setText(folder);
-    AppSettings().setOutputFolder(folder);
-    if (QTreeWidgetItem *current = ui->treeWidget->currentItem())
-        moveJobOutput(current, folder);
+    if (!chosen.isEmpty())
+        useOutputFolder(chosen);
 }
 
-void MainWindow::moveJobOutput(QTreeWidgetItem *job, const QString &folder)
+// A folder typed into the line counts once confirmed, by Return or by leaving the line.
+void MainWindow::on_PathLine_editingFinished()
 {
-    moveOutputKeptApart(ui->treeWidget, job, folder);
+    if (!ui->PathLine->isModified())
+        return;
+    ui->PathLine->setModified(false);
+    useOutputFolder(ui->PathLine->text());
+}
+
+// The chosen folder is shown, saved, used for the jobs added from now on and
+// given to the current job, whose output name is kept apart from the others'.
+// One that cannot take files is told, and the line shows the folder in use again.
+void MainWindow::useOutputFolder(const QString &chosen)
+{
+    const QString folder = takeOutputFolder(ui->treeWidget, chosen);
+    if (folder.isEmpty()) {
+        const QTreeWidgetItem *current = ui->treeWidget->currentItem();
+        ui->PathLine->setText(current ? QFileInfo(JobRow::of(current).outputPath()).path() : AppSettings().outputFolder());
+        showWarning(tr("The folder \"%1\" cannot take the converted files. Choose a folder that exists or can be "
+                       "created, and in which files can be written.")
+                        .arg(chosen));
+        return;
+    }
+    ui->PathLine->setText(folder);
+    AppSettings().setOutputFolder(folder);
 }
 
 // ---- Merge and selection ----

@@ -459,6 +459,7 @@ private slots:
         QVERIFY(!QFile::exists(QString("/proc/%1").arg(pid)));
         QCOMPARE(stateOf(job), QString("stopped"));
         QVERIFY(stateOf(next).isEmpty());
+        QCOMPARE(next->text(JobColumn::Status), QString("Ready"));
         QTest::qWait(100);
         QVERIFY(!QFile::exists(outputs->filePath("next.mp4")));
     }

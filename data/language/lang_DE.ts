@@ -57,7 +57,7 @@
         <translation>Der Ausgabeordner %1 existiert nicht.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The output folder %1 cannot be written to.</source>
         <translation>In den Ausgabeordner %1 kann nicht geschrieben werden.</translation>
     </message>
@@ -72,7 +72,7 @@
         <translation>Der Pfad des Wasserzeichenbildes enthält Zeichen, die der Encoder nicht annimmt.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The watermark settings of the job cannot be read.</source>
         <translation>Die Wasserzeichen-Einstellungen des Auftrags können nicht gelesen werden.</translation>
     </message>
@@ -92,12 +92,12 @@
         <translation>H.263 nimmt nur die Bildgrößen 128x96, 176x144, 352x288, 704x576 und 1408x1152 an, nicht %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</source>
         <translation>MPEG-1 nimmt nur die Standard-Bildraten (23,976, 24, 25, 29,97, 30, 50, 59,94, 60) an, nicht %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>This system has no MS-MPEG-4 v1 encoder.</source>
         <translation>Dieses System hat keinen MS-MPEG-4-v1-Encoder.</translation>
     </message>
@@ -112,17 +112,17 @@
         <translation>Die Ausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>The picture (%1) is too small for the codec %2.</source>
         <translation>Das Bild (%1) ist zu klein für den Codec %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The codec %1 cannot take these settings: %2</source>
         <translation>Der Codec %1 nimmt diese Einstellungen nicht an: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The codec %1 cannot take these settings.</source>
         <translation>Der Codec %1 nimmt diese Einstellungen nicht an.</translation>
     </message>
@@ -137,12 +137,12 @@
         <translation>Der Encoder wurde unerwartet beendet (Signal %1).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>Kein Speicherplatz mehr auf dem Datenträger des Ordners %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>This system has no encoder named %1.</source>
         <translation>Dieses System hat keinen Encoder namens %1.</translation>
     </message>
@@ -152,7 +152,7 @@
         <translation>Die Quelle hat weder Ton noch Bild für diese Ausgabe.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The encoder ended with the code %1.</source>
         <translation>Der Encoder endete mit dem Code %1.</translation>
     </message>
@@ -328,6 +328,11 @@
         <location filename="../../shell/mainwindow.cpp" line="+142"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+333"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
@@ -525,23 +530,24 @@
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+45"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+55"/>
         <source>stopped</source>
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+5"/>
         <source>waiting</source>
         <translation>wartet</translation>
     </message>
     <message>
+        <location line="+262"/>
         <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -636,13 +642,13 @@
         <translation>TOD-Videodateien</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+144"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+306"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="-23"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
@@ -754,7 +760,7 @@
 <context>
     <name>NotAddedReason</name>
     <message>
-        <location filename="../../jobs/core/notaddedreason.cpp" line="+34"/>
+        <location filename="../../jobs/core/notaddedreason.cpp" line="+35"/>
         <source>The file cannot be read: it is not there.</source>
         <translation>Die Datei kann nicht gelesen werden: Sie ist nicht vorhanden.</translation>
     </message>
@@ -800,7 +806,7 @@
         <translation>Es ist keine lokale Datei.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
         <translation>Ihr Name ist kein gültiger UTF-8-Text: Benennen Sie die Datei um, um sie hinzuzufügen.</translation>
     </message>
@@ -980,7 +986,7 @@
 <context>
     <name>errFiledialog</name>
     <message>
-        <location filename="../../jobs/errfiledialog.cpp" line="+37"/>
+        <location filename="../../jobs/errfiledialog.cpp" line="+47"/>
         <source>Total %1 file(s) will be added in filelist.</source>
         <translation>Insgesamt werden %1 Datei(en) zur Liste hinzugefügt.</translation>
     </message>
@@ -1248,12 +1254,12 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
-        <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>Der gekürzte Bereich beginnt nach seinem Ende: Wählen Sie einen Anfang vor dem Ende.</translation>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>Der gekürzte Bereich muss vor seinem Ende beginnen: Der Anfang %1 liegt nicht vor dem Ende %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../editor/nextplayer.cpp" line="+110"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es umgewandelt.</translation>
     </message>
@@ -1495,7 +1501,7 @@
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+241"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+251"/>
         <source>Video Size</source>
         <translation>Bildgröße</translation>
     </message>
@@ -1532,7 +1538,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1552,14 +1558,14 @@
         <translation>Profil:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-316"/>
-        <location line="+55"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
+        <location line="+54"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
@@ -1579,13 +1585,13 @@
         <translation>Die Videobitrate &quot;%1&quot; ist nicht verwendbar. Geben Sie eine Zahl in kbit/s ein, zum Beispiel 1500K.</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location line="+87"/>
+        <location line="+136"/>
+        <location line="+111"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-111"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1607,19 +1613,19 @@
         <translation>Soll dieses Profil wirklich gelöscht werden?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>Das Profil konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-87"/>
         <location line="+26"/>
-        <location line="+56"/>
+        <location line="+80"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-494"/>
         <source>default</source>
         <translation>Standard</translation>
     </message>
@@ -1639,8 +1645,8 @@
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+367"/>
-        <location line="+37"/>
+        <location line="+435"/>
+        <location line="+59"/>
         <source>Del</source>
         <translation>Löschen</translation>
     </message>

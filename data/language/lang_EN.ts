@@ -57,7 +57,7 @@
         <translation>The output folder %1 does not exist.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The output folder %1 cannot be written to.</source>
         <translation>The output folder %1 cannot be written to.</translation>
     </message>
@@ -72,7 +72,7 @@
         <translation>The path of the watermark picture holds characters the encoder cannot take.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The watermark settings of the job cannot be read.</source>
         <translation>The watermark settings of the job cannot be read.</translation>
     </message>
@@ -92,12 +92,12 @@
         <translation>H.263 takes only the picture sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</source>
         <translation>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>This system has no MS-MPEG-4 v1 encoder.</source>
         <translation>This system has no MS-MPEG-4 v1 encoder.</translation>
     </message>
@@ -112,17 +112,17 @@
         <translation>The output cannot be written: %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>The picture (%1) is too small for the codec %2.</source>
         <translation>The picture (%1) is too small for the codec %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The codec %1 cannot take these settings: %2</source>
         <translation>The codec %1 cannot take these settings: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The codec %1 cannot take these settings.</source>
         <translation>The codec %1 cannot take these settings.</translation>
     </message>
@@ -137,12 +137,12 @@
         <translation>The encoder ended unexpectedly (signal %1).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>No space left on the device of the folder %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>This system has no encoder named %1.</source>
         <translation>This system has no encoder named %1.</translation>
     </message>
@@ -152,7 +152,7 @@
         <translation>The source has no sound or picture to write into this output.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The encoder ended with the code %1.</source>
         <translation>The encoder ended with the code %1.</translation>
     </message>
@@ -328,6 +328,11 @@
         <location filename="../../shell/mainwindow.cpp" line="+142"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+333"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
@@ -525,23 +530,24 @@
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+45"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+55"/>
         <source>stopped</source>
         <translation>stopped</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+5"/>
         <source>waiting</source>
         <translation>waiting</translation>
     </message>
     <message>
+        <location line="+262"/>
         <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
         <source>All Files</source>
         <translation>All Files</translation>
     </message>
@@ -636,13 +642,13 @@
         <translation>TOD Video Files</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+144"/>
         <source>Select one or more files to open</source>
         <translation>Select one or more files to open</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+306"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="-23"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
@@ -754,7 +760,7 @@
 <context>
     <name>NotAddedReason</name>
     <message>
-        <location filename="../../jobs/core/notaddedreason.cpp" line="+34"/>
+        <location filename="../../jobs/core/notaddedreason.cpp" line="+35"/>
         <source>The file cannot be read: it is not there.</source>
         <translation>The file cannot be read: it is not there.</translation>
     </message>
@@ -800,7 +806,7 @@
         <translation>It is not a local file.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
         <translation>Its name is not valid UTF-8 text: rename the file to add it.</translation>
     </message>
@@ -980,7 +986,7 @@
 <context>
     <name>errFiledialog</name>
     <message>
-        <location filename="../../jobs/errfiledialog.cpp" line="+37"/>
+        <location filename="../../jobs/errfiledialog.cpp" line="+47"/>
         <source>Total %1 file(s) will be added in filelist.</source>
         <translation>Total %1 file(s) will be added in filelist.</translation>
     </message>
@@ -1248,12 +1254,12 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
-        <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>The trim starts after it ends: set a start before the end.</translation>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>The trim must start before it ends: the start %1 is not before the end %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../editor/nextplayer.cpp" line="+110"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>The watermark picture could not be written; the job is converted without it.</translation>
     </message>
@@ -1495,7 +1501,7 @@
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+241"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+251"/>
         <source>Video Size</source>
         <translation>Video Size</translation>
     </message>
@@ -1532,7 +1538,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1552,14 +1558,14 @@
         <translation>Profile:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-316"/>
-        <location line="+55"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
+        <location line="+54"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
@@ -1579,13 +1585,13 @@
         <translation>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location line="+87"/>
+        <location line="+136"/>
+        <location line="+111"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-111"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1607,19 +1613,19 @@
         <translation>Are you sure you want delete this?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>The profile could not be saved.</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-87"/>
         <location line="+26"/>
-        <location line="+56"/>
+        <location line="+80"/>
         <source>Rename</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-494"/>
         <source>default</source>
         <translation>default</translation>
     </message>
@@ -1639,8 +1645,8 @@
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+367"/>
-        <location line="+37"/>
+        <location line="+435"/>
+        <location line="+59"/>
         <source>Del</source>
         <translation>Del</translation>
     </message>

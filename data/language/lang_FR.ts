@@ -57,7 +57,7 @@
         <translation>Le dossier de sortie %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The output folder %1 cannot be written to.</source>
         <translation>Impossible d&apos;écrire dans le dossier de sortie %1.</translation>
     </message>
@@ -72,7 +72,7 @@
         <translation>Le chemin de l&apos;image du filigrane contient des caractères que l&apos;encodeur n&apos;accepte pas.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The watermark settings of the job cannot be read.</source>
         <translation>Les réglages du filigrane de la tâche sont illisibles.</translation>
     </message>
@@ -92,12 +92,12 @@
         <translation>H.263 n&apos;accepte que les tailles d&apos;image 128x96, 176x144, 352x288, 704x576 et 1408x1152, pas %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</source>
         <translation>MPEG-1 n&apos;accepte que les fréquences d&apos;images standard (23,976, 24, 25, 29,97, 30, 50, 59,94, 60), pas %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>This system has no MS-MPEG-4 v1 encoder.</source>
         <translation>Ce système n&apos;a pas d&apos;encodeur MS-MPEG-4 v1.</translation>
     </message>
@@ -112,17 +112,17 @@
         <translation>Impossible d&apos;écrire la sortie : %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>The picture (%1) is too small for the codec %2.</source>
         <translation>L&apos;image (%1) est trop petite pour le codec %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The codec %1 cannot take these settings: %2</source>
         <translation>Le codec %1 n&apos;accepte pas ces réglages : %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The codec %1 cannot take these settings.</source>
         <translation>Le codec %1 n&apos;accepte pas ces réglages.</translation>
     </message>
@@ -137,12 +137,12 @@
         <translation>L&apos;encodeur s&apos;est arrêté de façon inattendue (signal %1).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>Plus d&apos;espace libre sur le support du dossier %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>This system has no encoder named %1.</source>
         <translation>Ce système n&apos;a pas d&apos;encodeur nommé %1.</translation>
     </message>
@@ -152,7 +152,7 @@
         <translation>La source n&apos;a ni son ni image à écrire dans cette sortie.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The encoder ended with the code %1.</source>
         <translation>L&apos;encodeur s&apos;est terminé avec le code %1.</translation>
     </message>
@@ -328,6 +328,11 @@
         <location filename="../../shell/mainwindow.cpp" line="+142"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des paramètres ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+333"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
@@ -525,23 +530,24 @@
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+45"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+55"/>
         <source>stopped</source>
         <translation>arrêté</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+5"/>
         <source>waiting</source>
         <translation>en attente</translation>
     </message>
     <message>
+        <location line="+262"/>
         <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -636,13 +642,13 @@
         <translation>Fichiers vidéo TOD</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+144"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+306"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="-23"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
@@ -754,7 +760,7 @@
 <context>
     <name>NotAddedReason</name>
     <message>
-        <location filename="../../jobs/core/notaddedreason.cpp" line="+34"/>
+        <location filename="../../jobs/core/notaddedreason.cpp" line="+35"/>
         <source>The file cannot be read: it is not there.</source>
         <translation>Le fichier est illisible : il n&apos;existe pas.</translation>
     </message>
@@ -800,7 +806,7 @@
         <translation>Ce n&apos;est pas un fichier local.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
         <translation>Son nom n&apos;est pas un texte UTF-8 valide : renommez le fichier pour l&apos;ajouter.</translation>
     </message>
@@ -980,7 +986,7 @@
 <context>
     <name>errFiledialog</name>
     <message>
-        <location filename="../../jobs/errfiledialog.cpp" line="+37"/>
+        <location filename="../../jobs/errfiledialog.cpp" line="+47"/>
         <source>Total %1 file(s) will be added in filelist.</source>
         <translation>Au total, %1 fichier(s) seront ajoutés à la liste.</translation>
     </message>
@@ -1248,12 +1254,12 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
-        <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>La découpe commence après sa fin : choisissez un début avant la fin.</translation>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>La découpe doit commencer avant sa fin : le début %1 n’est pas avant la fin %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../editor/nextplayer.cpp" line="+110"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>L&apos;image du filigrane n&apos;a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
     </message>
@@ -1495,7 +1501,7 @@
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+241"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+251"/>
         <source>Video Size</source>
         <translation>Taille vidéo</translation>
     </message>
@@ -1532,7 +1538,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1552,14 +1558,14 @@
         <translation>Profil :</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-316"/>
-        <location line="+55"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
+        <location line="+54"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
@@ -1579,13 +1585,13 @@
         <translation>Le débit vidéo &quot;%1&quot; n’est pas utilisable. Saisissez un nombre en kbit/s, par exemple 1500K.</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location line="+87"/>
+        <location line="+136"/>
+        <location line="+111"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-111"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1607,19 +1613,19 @@
         <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>Le profil n’a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-87"/>
         <location line="+26"/>
-        <location line="+56"/>
+        <location line="+80"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-494"/>
         <source>default</source>
         <translation>par défaut</translation>
     </message>
@@ -1639,8 +1645,8 @@
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location line="+367"/>
-        <location line="+37"/>
+        <location line="+435"/>
+        <location line="+59"/>
         <source>Del</source>
         <translation>Supprimer</translation>
     </message>

@@ -57,7 +57,7 @@
         <translation>出力フォルダー %1 が存在しません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The output folder %1 cannot be written to.</source>
         <translation>出力フォルダー %1 に書き込めません。</translation>
     </message>
@@ -72,7 +72,7 @@
         <translation>透かし画像のパスに、エンコーダーが扱えない文字が含まれています。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The watermark settings of the job cannot be read.</source>
         <translation>ジョブの透かし設定を読み取れません。</translation>
     </message>
@@ -92,12 +92,12 @@
         <translation>H.263 で使える画像サイズは 128x96、176x144、352x288、704x576、1408x1152 のみで、%1 は使えません。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</source>
         <translation>MPEG-1 で使えるフレームレートは標準の値 (23.976、24、25、29.97、30、50、59.94、60) のみで、%1 は使えません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>This system has no MS-MPEG-4 v1 encoder.</source>
         <translation>このシステムには MS-MPEG-4 v1 エンコーダーがありません。</translation>
     </message>
@@ -112,17 +112,17 @@
         <translation>出力を書き込めません: %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>The picture (%1) is too small for the codec %2.</source>
         <translation>画像 (%1) はコーデック %2 には小さすぎます。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The codec %1 cannot take these settings: %2</source>
         <translation>コーデック %1 はこの設定を受け付けません: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The codec %1 cannot take these settings.</source>
         <translation>コーデック %1 はこの設定を受け付けません。</translation>
     </message>
@@ -137,12 +137,12 @@
         <translation>エンコーダーが予期せず終了しました (シグナル %1)。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>フォルダー %1 のデバイスに空き容量がありません。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>This system has no encoder named %1.</source>
         <translation>このシステムには %1 という名前のエンコーダーがありません。</translation>
     </message>
@@ -152,7 +152,7 @@
         <translation>この出力に書き込む音声も画像もソースにありません。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The encoder ended with the code %1.</source>
         <translation>エンコーダーはコード %1 で終了しました。</translation>
     </message>
@@ -328,6 +328,11 @@
         <location filename="../../shell/mainwindow.cpp" line="+142"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+333"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>フォルダー &quot;%1&quot; には変換したファイルを保存できません。存在するか作成でき、ファイルを書き込めるフォルダーを選んでください。</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
@@ -525,23 +530,24 @@
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+45"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+55"/>
         <source>stopped</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+5"/>
         <source>waiting</source>
         <translation>待機中</translation>
     </message>
     <message>
+        <location line="+262"/>
         <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
         <source>All Files</source>
         <translation>すべてのファイル</translation>
     </message>
@@ -636,13 +642,13 @@
         <translation>TOD ビデオ ファイル</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+144"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+306"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="-23"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -754,7 +760,7 @@
 <context>
     <name>NotAddedReason</name>
     <message>
-        <location filename="../../jobs/core/notaddedreason.cpp" line="+34"/>
+        <location filename="../../jobs/core/notaddedreason.cpp" line="+35"/>
         <source>The file cannot be read: it is not there.</source>
         <translation>ファイルを読み取れません: ファイルがありません。</translation>
     </message>
@@ -800,7 +806,7 @@
         <translation>ローカルのファイルではありません。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
         <translation>ファイル名が有効な UTF-8 テキストではありません。追加するにはファイル名を変更してください。</translation>
     </message>
@@ -980,7 +986,7 @@
 <context>
     <name>errFiledialog</name>
     <message>
-        <location filename="../../jobs/errfiledialog.cpp" line="+37"/>
+        <location filename="../../jobs/errfiledialog.cpp" line="+47"/>
         <source>Total %1 file(s) will be added in filelist.</source>
         <translation>合計 %1 個のファイルがリストに追加されます。</translation>
     </message>
@@ -1249,12 +1255,12 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
-        <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>トリムの開始が終了より後になっています。終了より前に開始を設定してください。</translation>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>トリムは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../editor/nextplayer.cpp" line="+110"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
     </message>
@@ -1496,7 +1502,7 @@
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+241"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+251"/>
         <source>Video Size</source>
         <translation>ビデオサイズ</translation>
     </message>
@@ -1533,7 +1539,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1553,14 +1559,14 @@
         <translation>形式:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-316"/>
-        <location line="+55"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
+        <location line="+54"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -1580,13 +1586,13 @@
         <translation>ビデオビットレート &quot;%1&quot; は使えません。1500K のように kbit/s の数値を入力してください。</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location line="+87"/>
+        <location line="+136"/>
+        <location line="+111"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-111"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1608,19 +1614,19 @@
         <translation>このプロファイルを削除してもよろしいですか?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>プロファイルを保存できませんでした。</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-87"/>
         <location line="+26"/>
-        <location line="+56"/>
+        <location line="+80"/>
         <source>Rename</source>
         <translation>名前の変更</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-494"/>
         <source>default</source>
         <translation>既定</translation>
     </message>
@@ -1640,8 +1646,8 @@
         <translation>ステレオ</translation>
     </message>
     <message>
-        <location line="+367"/>
-        <location line="+37"/>
+        <location line="+435"/>
+        <location line="+59"/>
         <source>Del</source>
         <translation>削除</translation>
     </message>
