@@ -212,6 +212,9 @@ struct PlayerState {
     int pictureWriteIndex = 0;
     std::mutex pictureMutex;
     std::condition_variable pictureCond;
+    // Catching up with the sound: pictures after which the gaps the decoder's
+    // leaving out pictures makes are still counted.
+    int gapsCountedFor = 0;
     std::atomic<double> frameSkipFactor{1};
     double frameSkipCounter = 0;
     PictureConverter converter;

@@ -23,6 +23,64 @@ constexpr double farFutureStamp = 9.2e18;
 // it stands at the target.
 constexpr double seekTargetRounding = 1e-5;
 
+// While the pictures come later than their sound (on a busy machine), the
+// decoder leaves out the pictures no other picture is decoded from, and keeps
+// doing so until a picture comes in time. The pictures it left out are
+// counted by the gaps they leave for a few pictures after that.
+constexpr int picturesCountedAfterCatchingUp = 8;
+
+void catchUpWithSound(PlayerState &state, bool late)
+{
+    state.videoDecoder->skip_frame = late ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    if (late)
+        state.gapsCountedFor = picturesCountedAfterCatchingUp;
+}
+
+void stopCatchingUp(PlayerState &state)
+{
+    catchUpWithSound(state, false);
+    state.gapsCountedFor = 0;
+}
+
+// Counts the pictures the decoder left out before the picture stamped 'pts',
+// which the stream's rate expected at 'expected'.
+void countPicturesLeftOut(PlayerState &state, double expected, double pts)
+{
+    if (state.gapsCountedFor == 0 || state.frameDuration <= 0)
+        return;
+    state.gapsCountedFor -= 1;
+    const long missing = std::lround((pts - expected) / state.frameDuration);
+    if (missing > 0 && pts - expected < plausibleFrameDelay)
+        state.picturesSkipped += int(missing);
+}
+
+// The sound sets the pace of the pictures of 'serial': it plays, and the
+// picture the playback or its last seek started with is out.
+bool soundSetsThePace(PlayerState &state, int serial)
+{
+    return state.hasAudio && !state.paused && state.soundStartedAt != 0 && serial == state.seekSerial
+        && state.shownPictureSerial == serial && state.audioDrainedSerial != serial;
+}
+
+// How far the sound has passed the picture stamped 'pts' by the time it is
+// decoded (negative: the picture is early, or the sound does not set its pace).
+double latenessBehindSound(PlayerState &state, double pts, int serial)
+{
+    if (!soundSetsThePace(state, serial))
+        return -1;
+    return audioClock(state) - pts;
+}
+
+// A picture the sound has passed is dropped before it is converted:
+// converting it would only make the pictures after it later still.
+bool droppedAsLate(PlayerState &state, double lateness)
+{
+    if (lateness <= 0)
+        return false;
+    state.picturesSkipped += 1;
+    return true;
+}
+
 // Drops what the decoder holds after a seek: the queued pictures become due
 // at once, the thread waits until the refresh has taken them, and the
 // schedule starts again from now.
@@ -51,6 +109,14 @@ void flushPictures(PlayerState &state)
     }
     state.frameSkipFactor = 1;
     state.frameSkipCounter = 0;
+    stopCatchingUp(state);
+}
+
+// The stamp the next picture has by the stream's rate.
+double expectedPictureStamp(PlayerState &state)
+{
+    const std::lock_guard<std::mutex> locker(state.clockMutex);
+    return state.clock.nextFramePts;
 }
 
 // The picture's stamp in seconds, carried on from the previous one when it has none.
@@ -181,15 +247,13 @@ void reportConversionFailure(PlayerState &state)
     postMessage(state, QCoreApplication::translate("PreviewEngine", "Cannot initialize the conversion context\n"));
 }
 
-// Queues one picture stamped 'pts'; false when the playback is aborted.
-bool queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int serial)
+// Queues one picture stamped 'pts' in the free slot waitForFreeSlot() waited for.
+void queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int serial)
 {
-    if (!waitForFreeSlot(state))
-        return false;
     PictureSlot &slot = state.pictureSlots[size_t(state.pictureWriteIndex)];
     if (!renderSlotImages(state, slot, frame, pts)) {
         reportConversionFailure(state);
-        return true;
+        return;
     }
     const bool soundIsMaster = state.hasAudio;
     const double video = videoClock(state);
@@ -206,7 +270,6 @@ bool queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int ser
     slot.serial = serial;
     slot.targetClock = target;
     state.pictureCount += 1;
-    return true;
 }
 
 // The last picture the frame skipping left out: should the decoder have no
@@ -237,17 +300,29 @@ bool beforeSoughtPicture(PlayerState &state, double pts, int serial)
     return true;
 }
 
-// Queues one decoded picture unless the frame skipping or a seek while
-// paused leaves it out; false when the playback is aborted.
+// Queues one decoded picture unless the frame skipping, a seek while paused
+// or its lateness leaves it out; false when the playback is aborted.
 bool queuePicture(PlayerState &state, AVFrame *frame, int serial, SkippedPicture &skipped)
 {
+    const double expected = expectedPictureStamp(state);
     const double pts = pictureStamp(state, frame);
-    if (beforeSoughtPicture(state, pts, serial) || skipPicture(state)) {
+    countPicturesLeftOut(state, expected, pts);
+    const auto leaveOut = [&] {
         skipped.hold(frame, pts);
         return true;
-    }
+    };
+    if (beforeSoughtPicture(state, pts, serial) || skipPicture(state))
+        return leaveOut();
+    if (!waitForFreeSlot(state))
+        return false;
+    // Judged once a slot is free: the wait for it may have made the picture late.
+    const double lateness = latenessBehindSound(state, pts, serial);
+    catchUpWithSound(state, lateness > 0);
+    if (droppedAsLate(state, lateness))
+        return leaveOut();
     skipped.forget();
-    return queueStampedPicture(state, frame, pts, serial);
+    queueStampedPicture(state, frame, pts, serial);
+    return true;
 }
 
 // The decoder has given everything it held: the picture skipped last is the
@@ -257,7 +332,9 @@ bool finishDrain(PlayerState &state, int serial, SkippedPicture &skipped)
     bool goOn = true;
     if (skipped.held()) {
         state.picturesSkipped -= 1;
-        goOn = queueStampedPicture(state, skipped.frame, skipped.pts, serial);
+        goOn = waitForFreeSlot(state);
+        if (goOn)
+            queueStampedPicture(state, skipped.frame, skipped.pts, serial);
         skipped.forget();
     }
     state.videoDrainedSerial = serial;
