@@ -175,13 +175,8 @@ void nextPlayer::playTrimTimer()
 
 void nextPlayer::on_horizontalSliderTime_sliderPressed()
 {
-    if (!engine.isRunning())
-        return;
-    positionTimer.stop();
-    if (pausedBeforeDrag == -1)
-        pausedBeforeDrag = engine.isPaused() ? 1 : 0;
-    if (!engine.isPaused())
-        engine.togglePause();
+    if (positionDrag.press())
+        positionTimer.stop();
 }
 
 void nextPlayer::on_horizontalSliderTime_sliderMoved(int position)
@@ -190,24 +185,13 @@ void nextPlayer::on_horizontalSliderTime_sliderMoved(int position)
     if (!hasPlayback() || duration <= 0)
         return;
     requestSeek(static_cast<int64_t>(static_cast<double>(position) / sliderSteps * duration));
-    if (pausedBeforeDrag != 0 && !dragResumed) {
-        engine.togglePause();
-        dragResumed = true;
-    }
+    positionDrag.sought();
 }
 
 void nextPlayer::on_horizontalSliderTime_sliderReleased()
 {
-    if (!engine.isRunning())
-        return;
-    positionTimer.start(positionPollMs);
-    // A preview paused before the drag pauses again on the picture it asked for.
-    if (dragResumed)
-        engine.pauseAtSeekPicture();
-    else
-        engine.togglePause();
-    dragResumed = false;
-    pausedBeforeDrag = -1;
+    if (positionDrag.release())
+        positionTimer.start(positionPollMs);
 }
 
 void nextPlayer::on_horizontalSliderData_valueChanged(int value)
@@ -217,22 +201,17 @@ void nextPlayer::on_horizontalSliderData_valueChanged(int value)
 
 void nextPlayer::on_MuteButton_clicked()
 {
-    ui->unMuteButton->setEnabled(true);
-    ui->unMuteButton->show();
-    ui->MuteButton->setEnabled(false);
-    ui->MuteButton->hide();
-    ui->horizontalSliderData->setEnabled(false);
-    engine.host().playerVolume = 0;
+    setMuted(muteButtons(), engine.host(), true);
 }
 
 void nextPlayer::on_unMuteButton_clicked()
 {
-    ui->unMuteButton->setEnabled(false);
-    ui->unMuteButton->hide();
-    ui->MuteButton->setEnabled(true);
-    ui->MuteButton->show();
-    ui->horizontalSliderData->setEnabled(true);
-    engine.host().playerVolume = ui->horizontalSliderData->value();
+    setMuted(muteButtons(), engine.host(), false);
+}
+
+MuteButtons nextPlayer::muteButtons() const
+{
+    return MuteButtons{ui->MuteButton, ui->unMuteButton, ui->horizontalSliderData};
 }
 
 void nextPlayer::scanTimer()
