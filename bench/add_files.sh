@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The cost of adding files as jobs: 100 media files dropped on the main window
+# The cost of adding files as jobs: media files dropped on the main window
 # (offscreen; each probed by mrqenc and listed with its argument list) against
-# 100 direct "ffmpeg -i" runs of the same files.
+# direct "ffmpeg -i" runs of the same files one after another, all on two cores.
 # Prints the median times of several interleaved runs and their ratio (add road / ffmpeg).
-#   bench/add_files.sh [runs]      (default 5; build first with ./test or cmake)
+#   bench/add_files.sh [runs] [files]      (default 3 runs of 1000 files; build first with ./test or cmake)
 set -euo pipefail
+bench_on_two_cores=1
 source "$(dirname "$0")/common.sh"
 driver=$(bench_driver addbench)
-runs="${1:-5}"
+runs="${1:-3}"
+files="${2:-1000}"
 require_built "$driver" "$app/mrqenc"
 
 mkdir -p "$work/fixtures" "$work/files" "$work/home"
@@ -19,18 +21,18 @@ ff -f lavfi -i "$video" -f lavfi -i "$tone" -c:v mpeg4 -c:a libmp3lame -shortest
 ff -f lavfi -i "$tone" -c:a libmp3lame sound.mp3
 ff -f lavfi -i "$tone" -c:a pcm_s16le sound.wav
 fixtures=(clip.mp4 clip.avi sound.mp3 sound.wav)
-for ((i = 0; i < 100; i++)); do
+for ((i = 0; i < files; i++)); do
     fixture="${fixtures[i % 4]}"
     cp "$fixture" "$work/files/$(printf 'file%03d' "$i").${fixture##*.}"
 done
 
 # The add road as the driver times it (the window's construction is left out);
-# every one of the 100 files must have become a job.
+# every one of the files must have become a job.
 road_ms() {
     local ms
     ms=$(APP_DIR="$app" HOME="$work/home" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-        "$driver" "$work/files" 2>/dev/null | awk '/^add_files_ms/ && $4 == 100 && $6 == 0 {print $2}')
-    [[ -n "$ms" ]] || { echo "the driver did not add all 100 files" >&2; exit 1; }
+        "$driver" "$work/files" 2>/dev/null | awk -v n="$files" '/^add_files_ms/ && $4 == n && $6 == 0 {print $2}')
+    [[ -n "$ms" ]] || { echo "the driver did not add all $files files" >&2; exit 1; }
     echo "$ms"
 }
 
@@ -45,11 +47,10 @@ ffmpeg_ms() {
 }
 
 road_times=() direct_times=()
-for ((run = 0; run < runs; run++)); do
-    road_times+=("$(road_ms)")
-    direct_times+=("$(ffmpeg_ms)")
-done
+run_road() { road_times+=("$(road_ms)"); }
+run_ffmpeg() { direct_times+=("$(ffmpeg_ms)"); }
+take_turns "$runs" run_road run_ffmpeg
 road=$(printf '%s\n' "${road_times[@]}" | median)
 direct=$(printf '%s\n' "${direct_times[@]}" | median)
-awk -v r="$road" -v d="$direct" \
-    'BEGIN {printf "add 100 files   road %6d ms   ffmpeg -i %6d ms   ratio %.3f\n", r, d, r / d}'
+awk -v r="$road" -v d="$direct" -v n="$files" \
+    'BEGIN {printf "add %d files   road %6d ms   ffmpeg -i %6d ms   ratio %.3f (target <= 0.6)\n", n, r, d, r / d}'

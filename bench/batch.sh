@@ -40,12 +40,8 @@ run_direct() {
     direct_times+=($(((end - start) / 1000000)))
 }
 
-# The first program run records the command; then the two take turns going first.
-run_program
-run_direct
-for ((i = 1; i < runs; i++)); do
-    if ((i % 2)); then run_direct; run_program; else run_program; run_direct; fi
-done
+# The first program run records the command.
+take_turns "$runs" run_program run_direct
 
 p=$(printf '%s\n' "${program_times[@]}" | median)
 d=$(printf '%s\n' "${direct_times[@]}" | median)

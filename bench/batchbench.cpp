@@ -1,8 +1,10 @@
-// Converts one file through the main window's batch, offscreen, and reports the
-// wall time from Convert to the batch end and this process's own CPU time
-// meanwhile. The encoder's ffmpeg command line is written to a file, its
-// arguments separated by NUL characters, so that it can be run directly.
-//   batchbench INPUT OUTPUT_FOLDER COMMAND_FILE
+// Converts a file through the main window's batch, offscreen, as one job or
+// as JOBS jobs of the same file, and reports the wall time from Convert to the
+// batch end and this process's own CPU time meanwhile. The first job's ffmpeg
+// command line is written to a file, its arguments separated by NUL
+// characters, so that it can be run directly. The jobs write H.264 and AAC,
+// or with "mp3" the sound alone as MP3.
+//   batchbench INPUT OUTPUT_FOLDER COMMAND_FILE [JOBS [mp3]]
 // Runs in the program folder (the working directory).
 #include "batchfixture.h"
 #include "jobs/batchscheduler.h"
@@ -30,6 +32,16 @@ ParameterChoice h264Choice()
     return choice;
 }
 
+ParameterChoice mp3Choice()
+{
+    ParameterChoice choice;
+    choice.Acodec = {"mp3", 0};
+    choice.ASamplerate = {"44100", 2};
+    choice.ABitrate = {"128K", 2};
+    choice.AChannels = {"Stereo", 1};
+    return choice;
+}
+
 void saveEncoderCommand(const QString &fileName)
 {
     QFile cmdline(QString("/proc/%1/cmdline").arg(childProcessId()));
@@ -44,14 +56,19 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 4) {
-        QTextStream(stderr) << "usage: batchbench INPUT OUTPUT_FOLDER COMMAND_FILE\n";
+    const int jobCount = arguments.value(4, "1").toInt();
+    const bool soundAlone = arguments.value(5) == "mp3";
+    if (arguments.size() < 4 || arguments.size() > 6 || jobCount < 1) {
+        QTextStream(stderr) << "usage: batchbench INPUT OUTPUT_FOLDER COMMAND_FILE [JOBS [mp3]]\n";
         return 2;
     }
     MainWindow window;
     auto *list = window.findChild<QTreeWidget *>("treeWidget");
     auto *scheduler = window.findChild<BatchScheduler *>();
-    appendProbedJob(list, arguments.at(1), arguments.at(2), true, h264Choice());
+    for (int job = 0; job < jobCount; ++job) {
+        appendProbedJob(list, arguments.at(1), arguments.at(2), true, soundAlone ? mp3Choice() : h264Choice(),
+                        soundAlone ? "MP3" : "AVI");
+    }
 
     QEventLoop batch;
     BatchScheduler::BatchEnd end = BatchScheduler::BatchEnd::Stopped;
@@ -73,7 +90,9 @@ int main(int argc, char **argv)
     batch.exec();
     const qint64 cpuMs = cpuMilliseconds() - cpuAtStart;
     const qint64 wallMs = wall.elapsed();
-    const QString state = JobRow::of(list->topLevelItem(0)).state();
+    QString state = "finished"; // of all jobs, else of the first that did not finish
+    for (int row = 0; row < list->topLevelItemCount() && state == "finished"; ++row)
+        state = JobRow::of(list->topLevelItem(row)).state();
     QTextStream(stdout) << "wall_ms " << wallMs << " cpu_ms " << cpuMs << " state " << state << '\n';
     return end == BatchScheduler::BatchEnd::Completed && state == "finished" ? 0 : 1;
 }

@@ -152,3 +152,17 @@ std::shared_ptr<const CatalogueFiles> sharedCatalogueFiles(const QString &profil
     readFolders.insert(key, files);
     return files;
 }
+
+QString catalogueProfileOfKind(const QString &profilesFolder, const QString &fileName)
+{
+    QDomDocument document;
+    QString problem;
+    if (!parseFile(QDir(profilesFolder).filePath(fileName), document, problem))
+        return QString();
+    const CatalogueProfile copy = readProfile(fileName, document.documentElement());
+    for (const CatalogueProfile &profile : sharedCatalogueFiles(profilesFolder)->profiles) {
+        if (profile.groupKey == copy.groupKey && profile.displayText(english) == copy.displayText(english))
+            return profile.fileName;
+    }
+    return QString();
+}

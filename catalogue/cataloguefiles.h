@@ -54,3 +54,8 @@ CatalogueFiles readCatalogueFiles(const QString &profilesFolder);
 // The files of 'profilesFolder', read on the first call for that folder and
 // shared by every later caller. 'firstRead' tells whether this call read them.
 std::shared_ptr<const CatalogueFiles> sharedCatalogueFiles(const QString &profilesFolder, bool *firstRead = nullptr);
+
+// The shipped profile that the profile file 'fileName' (a user profile) was
+// made from: the one of the same group and names, which a copy keeps. Empty
+// when the file cannot be read or no shipped profile is of its kind.
+QString catalogueProfileOfKind(const QString &profilesFolder, const QString &fileName);

@@ -17,8 +17,9 @@ ListView::ListView(QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setMouseTracking(true);
     setItemDelegate(rowDelegate);
-    upButton->setStyleSheet(QStringLiteral("image: url(skins/default/dropup.png)"));
-    downButton->setStyleSheet(QStringLiteral("image: url(skins/default/dropdown.png)"));
+    // Their pictures come from the application's style sheet, loaded once for all lists.
+    upButton->setObjectName(QStringLiteral("scrollUp"));
+    downButton->setObjectName(QStringLiteral("scrollDown"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,7 @@
 #include "effectvalues.h"
 
+#include "devices/colourmapping.h"
+
 namespace {
 QString shortest(double value)
 {
@@ -20,11 +22,10 @@ QString offsetToSlider(const QString &offset)
 
 QString sliderToFactor(const QString &position)
 {
-    const double v = position.toDouble();
-    return shortest((v + 100) / 100);
+    return shortest(colour::sliderFactor(position.toDouble()));
 }
 
 QString sliderToOffset(const QString &position)
 {
-    return shortest(position.toDouble() / 100);
+    return shortest(colour::sliderOffset(position.toDouble()));
 }

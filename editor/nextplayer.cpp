@@ -210,10 +210,8 @@ void nextPlayer::on_pushButtonCancel_clicked()
 
 void nextPlayer::on_pushButtonOK_clicked()
 {
-    if (trimIsInverted()) {
-        QMessageBox::warning(this, QString(), tr("The trim starts after it ends: set a start before the end."));
+    if (refuseEmptyTrim())
         return;
-    }
     if (!writeWatermarkImage())
         QMessageBox::warning(this, QString(), tr("The watermark picture could not be written; the job is converted without it."));
     accept();

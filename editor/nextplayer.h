@@ -16,6 +16,8 @@
 #include "editor/editresult.h"
 #include "editor/launchlist.h"
 #include "editor/watermarkpicture.h"
+#include "player/mutebuttons.h"
+#include "player/positiondrag.h"
 #include "player/previewengine.h"
 
 #include <QColor>
@@ -133,6 +135,7 @@ private:
     void playAfterDialog();
     void requestSeekToSeconds(double seconds);
     void requestSeek(int64_t microseconds);
+    MuteButtons muteButtons() const;
     static double secondsOf(const QTimeEdit *edit);
     void paintPreviews(QPainter &painter);
     // ---- Crop, Trim, Effect (nextplayer_tools.cpp) ----
@@ -155,7 +158,8 @@ private:
     void dragEndMarkerTo(int x);
     double sliderPositionSeconds(int position) const;
     void paintTrimLine(QPainter &painter) const;
-    bool trimIsInverted() const;
+    double withinFile(double end) const;
+    bool refuseEmptyTrim();
     // ---- Crop frame (nextplayer_crop.cpp) ----
     QRect cropFrameInPreview() const;
     CropHandle cropHandleAt(const QPointF &at) const;
@@ -198,6 +202,5 @@ private:
     QColor watermarkColor = Qt::white;
     QImage watermarkOverlay;     // the watermark over a transparent frame, made again only when something changed
     bool overlayStale = true;
-    int pausedBeforeDrag = -1;   // -1: no seek drag; else whether the playback was paused at the press
-    bool dragResumed = false;
+    PositionDrag positionDrag{engine};
 };

@@ -5,6 +5,8 @@
 
 #include "ui_nextPlayer.h"
 
+#include <QMessageBox>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTime>
@@ -141,10 +143,9 @@ void nextPlayer::on_hSliderBrightness_valueChanged(int value)
     ui->labelBright->setText(QString::number(value));
 }
 
-// The preview's scaler takes contrast from -99 on; the factor stored for -100 (0) is grey either way.
 void nextPlayer::on_hSliderContrast_valueChanged(int value)
 {
-    engine.host().previewContrast = qMax(value, -99);
+    engine.host().previewContrast = value;
     ui->labelContr->setText(QString::number(value));
 }
 
@@ -177,48 +178,52 @@ void nextPlayer::updateTrimDuration()
         showSeconds(ui->timeEditTrim, length);
 }
 
+// An end beyond the file comes back to the file's end, once its length is known.
+double nextPlayer::withinFile(double end) const
+{
+    return fileDuration() > 0 ? qMin(end, fileDuration()) : end;
+}
+
 void nextPlayer::applyTrimSettings(const QStringList &values)
 {
     const double start = toInteger(values.value(0));
-    const double end = values.value(1) == "-1" ? fileDuration() : toInteger(values.value(1));
+    const double end = values.value(1) == "-1" ? fileDuration() : withinFile(toInteger(values.value(1)));
     showSeconds(ui->timeEditFirst, start);
     showSeconds(ui->timeEditLast, end);
-    ui->timeEditLast->setMinimumTime(ui->timeEditFirst->time());
-    ui->timeEditFirst->setMaximumTime(ui->timeEditLast->time());
     placeStartMarker(start);
     placeEndMarker(end);
     updateTrimDuration();
 }
 
+// A start that is not before the end is refused, and the user is told why.
 void nextPlayer::on_pushButtonStart_clicked()
 {
-    double start = secondsOf(ui->timeEditFirst);
-    const double end = secondsOf(ui->timeEditLast);
-    if (start >= end)
-        start = end - 1;
-    showSeconds(ui->timeEditFirst, start);
+    if (refuseEmptyTrim())
+        return;
+    const double start = secondsOf(ui->timeEditFirst);
     placeStartMarker(start);
     requestSeekToSeconds(start);
-    ui->timeEditLast->setMinimumTime(ui->timeEditFirst->time());
     updateTrimDuration();
 }
 
+// An end beyond the file is taken as the file's end; one that is not after
+// the start is refused, and the user is told why.
 void nextPlayer::on_pushButtonEnd_clicked()
 {
-    const double end = secondsOf(ui->timeEditLast);
+    const double end = withinFile(secondsOf(ui->timeEditLast));
+    showSeconds(ui->timeEditLast, end);
+    if (refuseEmptyTrim())
+        return;
     placeEndMarker(end);
     requestSeekToSeconds(end);
-    ui->timeEditFirst->setMaximumTime(ui->timeEditLast->time());
     updateTrimDuration();
 }
 
 void nextPlayer::on_pushButtonTrim_clicked()
 {
     const double end = secondsOf(ui->timeEditFirst) + secondsOf(ui->timeEditTrim);
-    if (end <= fileDuration()) {
+    if (end <= fileDuration())
         showSeconds(ui->timeEditLast, end);
-        ui->timeEditFirst->setMaximumTime(ui->timeEditLast->time());
-    }
     on_pushButtonEnd_clicked();
 }
 
@@ -256,7 +261,6 @@ void nextPlayer::dragStartMarkerTo(int x)
     if (px >= ui->pushButton_4->x() - ui->pushButton_4->width())
         return;
     showSeconds(ui->timeEditFirst, moveMarkerTo(ui->pushButton_3, px, startMarkerOrigin));
-    ui->timeEditLast->setMinimumTime(ui->timeEditFirst->time());
     updateTrimDuration();
     update();
 }
@@ -267,7 +271,6 @@ void nextPlayer::dragEndMarkerTo(int x)
     if (px <= ui->pushButton_3->x() + ui->pushButton_3->width())
         return;
     showSeconds(ui->timeEditLast, moveMarkerTo(ui->pushButton_4, px, endMarkerOrigin));
-    ui->timeEditFirst->setMaximumTime(ui->timeEditLast->time());
     updateTrimDuration();
     update();
 }
@@ -282,9 +285,18 @@ void nextPlayer::paintTrimLine(QPainter &painter) const
     painter.drawLine(start->x() + trimLineInset, y, end->x(), y);
 }
 
-bool nextPlayer::trimIsInverted() const
+// A trim of nothing: a start at or after the end. Start and end both at
+// 00:00:00 (a length never known) stand for the whole file.
+bool nextPlayer::refuseEmptyTrim()
 {
-    return secondsOf(ui->timeEditFirst) > secondsOf(ui->timeEditLast);
+    const double start = secondsOf(ui->timeEditFirst);
+    const double end = withinFile(secondsOf(ui->timeEditLast));
+    if (start < end || end <= 0)
+        return false;
+    QMessageBox::warning(this, QString(),
+                         tr("The trim must start before it ends: the start %1 is not before the end %2.")
+                             .arg(secondsToTimeText(start), secondsToTimeText(end)));
+    return true;
 }
 
 void nextPlayer::on_resetTrim_clicked()
@@ -299,7 +311,7 @@ EditResult nextPlayer::buildEditResult() const
     EditResult edit;
     edit.start = static_cast<int>(secondsOf(ui->timeEditFirst));
     // From start and end: the duration field may not have caught up with a typed end.
-    edit.duration = qMax(0, static_cast<int>(secondsOf(ui->timeEditLast)) - edit.start);
+    edit.duration = qMax(0, static_cast<int>(withinFile(secondsOf(ui->timeEditLast))) - edit.start);
     const QMargins edges = cropEdges();
     const QRect crop = cropInSource();
     edit.cropLeft = edges.left();

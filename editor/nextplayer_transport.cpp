@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTime>
 
+#include <cmath>
+
 namespace {
 constexpr int positionPollMs = 200;
 constexpr int stopWhilePlayingMs = 70;
@@ -77,8 +79,11 @@ bool nextPlayer::hasPlayback() const
     return engine.isRunning() && engine.hasActivePlayer();
 }
 
+// The knob moves to the time sought at once, also while stopped or ended.
 void nextPlayer::requestSeekToSeconds(double seconds)
 {
+    if (fileDuration() > 0 && !ui->horizontalSliderTime->isSliderDown())
+        ui->horizontalSliderTime->setValue(static_cast<int>(std::lround(seconds / fileDuration() * sliderSteps)));
     requestSeek(static_cast<int64_t>(seconds * microsecondsPerSecond));
 }
 
@@ -136,13 +141,14 @@ void nextPlayer::on_pushButtonStop_clicked()
     const bool wasPaused = engine.isPaused();
     if (wasPaused)
         engine.toggleDialogPause();
-    requestSeekToSeconds(0);
+    ui->horizontalSliderTime->setValue(0);
+    requestSeek(0);
     stopDelayTimer.start(wasPaused ? stopWhilePausedMs : stopWhilePlayingMs);
 }
 
+// The knob went to the start with Stop; a trim seek since then keeps its place.
 void nextPlayer::NowStop()
 {
-    ui->horizontalSliderTime->setValue(0);
     if (hasPlayback() && !engine.isPaused())
         engine.toggleDialogPause();
 }
@@ -169,13 +175,8 @@ void nextPlayer::playTrimTimer()
 
 void nextPlayer::on_horizontalSliderTime_sliderPressed()
 {
-    if (!engine.isRunning())
-        return;
-    positionTimer.stop();
-    if (pausedBeforeDrag == -1)
-        pausedBeforeDrag = engine.isPaused() ? 1 : 0;
-    if (!engine.isPaused())
-        engine.togglePause();
+    if (positionDrag.press())
+        positionTimer.stop();
 }
 
 void nextPlayer::on_horizontalSliderTime_sliderMoved(int position)
@@ -184,24 +185,13 @@ void nextPlayer::on_horizontalSliderTime_sliderMoved(int position)
     if (!hasPlayback() || duration <= 0)
         return;
     requestSeek(static_cast<int64_t>(static_cast<double>(position) / sliderSteps * duration));
-    if (pausedBeforeDrag != 0 && !dragResumed) {
-        engine.togglePause();
-        dragResumed = true;
-    }
+    positionDrag.sought();
 }
 
 void nextPlayer::on_horizontalSliderTime_sliderReleased()
 {
-    if (!engine.isRunning())
-        return;
-    positionTimer.start(positionPollMs);
-    // A preview paused before the drag pauses again on the picture it asked for.
-    if (dragResumed)
-        engine.pauseAtSeekPicture();
-    else
-        engine.togglePause();
-    dragResumed = false;
-    pausedBeforeDrag = -1;
+    if (positionDrag.release())
+        positionTimer.start(positionPollMs);
 }
 
 void nextPlayer::on_horizontalSliderData_valueChanged(int value)
@@ -211,22 +201,17 @@ void nextPlayer::on_horizontalSliderData_valueChanged(int value)
 
 void nextPlayer::on_MuteButton_clicked()
 {
-    ui->unMuteButton->setEnabled(true);
-    ui->unMuteButton->show();
-    ui->MuteButton->setEnabled(false);
-    ui->MuteButton->hide();
-    ui->horizontalSliderData->setEnabled(false);
-    engine.host().playerVolume = 0;
+    setMuted(muteButtons(), engine.host(), true);
 }
 
 void nextPlayer::on_unMuteButton_clicked()
 {
-    ui->unMuteButton->setEnabled(false);
-    ui->unMuteButton->hide();
-    ui->MuteButton->setEnabled(true);
-    ui->MuteButton->show();
-    ui->horizontalSliderData->setEnabled(true);
-    engine.host().playerVolume = ui->horizontalSliderData->value();
+    setMuted(muteButtons(), engine.host(), false);
+}
+
+MuteButtons nextPlayer::muteButtons() const
+{
+    return MuteButtons{ui->MuteButton, ui->unMuteButton, ui->horizontalSliderData};
 }
 
 void nextPlayer::scanTimer()
@@ -234,10 +219,10 @@ void nextPlayer::scanTimer()
     if (engine.isRunning() && engine.hasOpenInput()) {
         playDuration = static_cast<double>(engine.durationMicroseconds() / static_cast<int64_t>(microsecondsPerSecond));
         const double time = engine.host().playbackTime;
-        // Stopped means rewound, even while the paused picture still shows the old position.
+        // Stopped or ended, the knob stays where Stop, the end or the last seek put it.
         const bool stopped = !ui->pushButtonStop->isEnabled();
-        if (!ui->horizontalSliderTime->isSliderDown())
-            ui->horizontalSliderTime->setValue(playDuration >= 1 && !stopped ? static_cast<int>(time / playDuration * sliderSteps) : 0);
+        if (!ui->horizontalSliderTime->isSliderDown() && !stopped)
+            ui->horizontalSliderTime->setValue(playDuration >= 1 ? static_cast<int>(time / playDuration * sliderSteps) : 0);
         ui->lineEditTime->setText(QString::number(static_cast<qint64>(time * 100) / 100.0, 'g', 6));
         ui->labelTime->setText(secondsToTimeText(time) + " / " + secondsToTimeText(playDuration));
         const QTime longest = QTime::fromString(secondsToTimeText(playDuration), "hh:mm:ss");

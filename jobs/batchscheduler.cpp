@@ -4,9 +4,22 @@
 #include "jobitem.h"
 #include "jobrow.h"
 #include "jobs/core/commandassembly.h"
+#include "jobs/core/knownfailure.h"
 #include "jobs/core/partialoutputrecord.h"
 
+#include <QFileInfo>
 #include <QTreeWidget>
+
+namespace {
+// What the failure reason needs of the job besides the encoder's text.
+FailedJob failedJob(const QTreeWidgetItem *item, EncoderEnd end, int exitCode)
+{
+    const JobRow row = JobRow::of(item);
+    const bool writesPicture = !row.arguments().contains(QStringLiteral("-vn"));
+    return FailedJob{end, exitCode, QFileInfo(row.outputPath()).absolutePath(),
+                     writesPicture ? row.properties().outputFrameSize : QString()};
+}
+}
 
 BatchScheduler::BatchScheduler(QTreeWidget *jobList, QObject *parent)
     : QObject(parent)
@@ -58,6 +71,7 @@ bool BatchScheduler::start()
     ticker.start(tickIntervalMs);
     emit batchStarted();
     emitProgress();
+    QMetaObject::invokeMethod(this, &BatchScheduler::startNextJob, Qt::QueuedConnection);
     return true;
 }
 
@@ -91,6 +105,8 @@ void BatchScheduler::stop()
     endBatch(BatchEnd::Stopped);
 }
 
+// The tick watches the running encoder; it also starts the next job should
+// the encoder's end not have done so.
 void BatchScheduler::tick()
 {
     if (encoder.isRunning()) {
@@ -99,16 +115,36 @@ void BatchScheduler::tick()
         endSilentEncoderAfterJobEnd();
         return;
     }
-    if (paused)
+    startNextJob();
+}
+
+// Starts the next checked job at once; the batch ends when none is left.
+void BatchScheduler::startNextJob()
+{
+    if (!converting || paused || encoder.isRunning())
         return;
-    if (jobCursor >= list->topLevelItemCount()) {
-        endBatch(BatchEnd::Completed);
-        return;
+    while (jobCursor < list->topLevelItemCount()) {
+        const int row = jobCursor++;
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        if (!isCheckedJob(item))
+            continue;
+        const QString refusal = soundlessSourceReason(JobRow::of(item).arguments(), JobRow::of(item).properties());
+        if (refusal.isEmpty()) {
+            startJob(item, row);
+            return;
+        }
+        failWithoutEncoder(item, row, refusal);
     }
-    const int row = jobCursor++;
-    QTreeWidgetItem *item = list->topLevelItem(row);
-    if (isCheckedJob(item))
-        startJob(item, row);
+    endBatch(BatchEnd::Completed);
+}
+
+// A job known to fail counts as ended at once, with its reason.
+void BatchScheduler::failWithoutEncoder(QTreeWidgetItem *item, int row, const QString &reason)
+{
+    parser.startJob(int(JobRow::of(item).convertedSeconds()), row >= lastCheckedIndex(list));
+    parser.endJob(batchClock.elapsed());
+    showOutcome(item, JobOutcome::Error, reason);
+    emitProgress();
 }
 
 void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
@@ -164,18 +200,20 @@ void BatchScheduler::onEncoderFinished(EncoderEnd end, int exitCode)
     const JobOutcome outcome =
         decideJobOutcome(end, exitCode, stopRequested, parser.reachedSeconds(), expectedSeconds);
     settleOutput(item, outcome);
+    // The next job starts once this signal's handlers are done, not on the next tick.
+    QMetaObject::invokeMethod(this, &BatchScheduler::startNextJob, Qt::QueuedConnection);
     if (!isListed(item))
         return;
-    showOutcome(item, outcome, reasonFor(outcome, expectedSeconds));
+    showOutcome(item, outcome, reasonFor(outcome, failedJob(item, end, exitCode), expectedSeconds));
     if (outcome == JobOutcome::Finished)
         finishedThisBatch << item;
 }
 
-QString BatchScheduler::reasonFor(JobOutcome outcome, double expectedSeconds) const
+QString BatchScheduler::reasonFor(JobOutcome outcome, const FailedJob &job, double expectedSeconds) const
 {
     switch (outcome) {
     case JobOutcome::Error:
-        return reasonReader.reason();
+        return reasonReader.reason(job);
     case JobOutcome::Incomplete:
         return incompleteJobReason(parser.reachedSeconds(), expectedSeconds);
     case JobOutcome::Finished:
@@ -213,7 +251,8 @@ void BatchScheduler::showOutcome(QTreeWidgetItem *item, JobOutcome outcome, cons
 }
 
 // However a batch ends, only the jobs that really finished are unchecked: a
-// failed or stopped job and those that never started stay checked for the next batch.
+// failed or stopped job and those that never started stay checked for the next
+// batch, the latter "Ready" again.
 void BatchScheduler::endBatch(BatchEnd how)
 {
     ticker.stop();
@@ -222,6 +261,11 @@ void BatchScheduler::endBatch(BatchEnd how)
     for (QTreeWidgetItem *item : std::as_const(finishedThisBatch)) {
         if (isListed(item))
             JobRow(item).setChecked(false);
+    }
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        JobRow job(list->topLevelItem(row));
+        if (job.state() == JobState::Waiting)
+            job.setState(JobState::Ready);
     }
     finishedThisBatch.clear();
     emit progressChanged(0, QString(), QString(), QString());

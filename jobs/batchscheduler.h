@@ -62,13 +62,15 @@ signals:
 
 private:
     void tick();
+    void startNextJob();
+    void failWithoutEncoder(QTreeWidgetItem *item, int row, const QString &reason);
     void startJob(QTreeWidgetItem *item, int row);
     QStringList commandFor(const QTreeWidgetItem *item) const;
     void settleOutput(QTreeWidgetItem *item, JobOutcome outcome);
     void onEncoderOutput(const QByteArray &chunk);
     void onEncoderFinished(EncoderEnd end, int exitCode);
     void endSilentEncoderAfterJobEnd();
-    QString reasonFor(JobOutcome outcome, double expectedSeconds) const;
+    QString reasonFor(JobOutcome outcome, const FailedJob &job, double expectedSeconds) const;
     void showOutcome(QTreeWidgetItem *item, JobOutcome outcome, const QString &reason);
     void endBatch(BatchEnd how);
     void emitProgress();

@@ -3,19 +3,29 @@
 #include "widgets/language.h"
 #include "ui_errFiledialog.h"
 
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 
 namespace {
 const QString failedFilesSkin = QStringLiteral("skins/default/errorBackground.png");
 
-// File names are shown as they are, never read as markup.
-void appendPlainParagraph(QTextEdit *browser, const QString &text)
+// File names are shown as they are, never read as markup; the reason follows
+// on a line of its own, in italics, and a little space parts the files.
+void appendNotAddedFile(QTextEdit *browser, const NotAddedFile &file)
 {
+    constexpr int spaceAfterFile = 4;
     QTextCursor cursor(browser->document());
     cursor.movePosition(QTextCursor::End);
     if (!browser->document()->isEmpty())
         cursor.insertBlock();
-    cursor.insertText(text);
+    QTextBlockFormat spaced;
+    spaced.setBottomMargin(spaceAfterFile);
+    cursor.setBlockFormat(spaced);
+    cursor.insertText(file.path, QTextCharFormat());
+    QTextCharFormat reasonFormat;
+    reasonFormat.setFontItalic(true);
+    cursor.insertText(QString(QChar::LineSeparator) + file.reason, reasonFormat);
 }
 }
 
@@ -37,11 +47,11 @@ void errFiledialog::setAddedCount(int count)
     form->successLabel->setText(tr("Total %1 file(s) will be added in filelist.").arg(count));
 }
 
-void errFiledialog::setFailedFiles(const QStringList &paths)
+void errFiledialog::setFailedFiles(const QList<NotAddedFile> &files)
 {
-    for (const QString &path : paths)
-        appendPlainParagraph(form->errortextBrowser, path);
-    form->errorLabel->setText(tr("The following %1 file(s) can't be added in filelist.").arg(paths.size()));
+    for (const NotAddedFile &file : files)
+        appendNotAddedFile(form->errortextBrowser, file);
+    form->errorLabel->setText(tr("The following %1 file(s) can't be added in filelist.").arg(files.size()));
 }
 
 void errFiledialog::clearFailedFiles()

@@ -1,8 +1,9 @@
 #pragma once
 // The report after adding files: how many were added and which could not be.
+#include "jobs/core/notaddedreason.h"
 #include "widgets/skinneddialog.h"
 
-#include <QStringList>
+#include <QList>
 #include <memory>
 
 namespace Ui {
@@ -17,9 +18,9 @@ public:
 
     // The count line of the files that were added.
     void setAddedCount(int count);
-    // Appends each path as a line of its own (shown as plain text) and counts
-    // this list in the failed-files line.
-    void setFailedFiles(const QStringList &paths);
+    // Appends each file as a paragraph of its own, its path and below it its
+    // reason (shown as plain text), and counts this list in the failed-files line.
+    void setFailedFiles(const QList<NotAddedFile> &files);
     void clearFailedFiles();
 
     // Relabels the dialog in the saved interface language.

@@ -28,7 +28,7 @@ void completeOutputFields(ProbeStrings &info, const ParameterChoice &choice, con
     info.outputAudioCodec = outputPropertyValue(Parameter::Acodec, choice.Acodec.text, source);
     info.outputFrameRate = outputPropertyValue(Parameter::VframeRate, choice.VframeRate.text, source);
     info.outputVideoBitrate = outputPropertyValue(Parameter::VBitrate, choice.VBitrate.text, source);
-    const QStringList arguments = composeJobArguments(info, info.sourceFrameSize, choice).jobArguments.toStringList();
+    const QStringList arguments = composeJobArguments(info, info.sourceFrameSize, choice).toStringList();
     const JobProperties written =
         asWritten(JobProperties::fromProbe(info), arguments, choice.profileFile, programFolder);
     info.outputFrameSize = written.outputFrameSize;
@@ -117,16 +117,15 @@ void keepOutputNameApart(const QTreeWidget *list, QTreeWidgetItem *job)
         row.setOutputFile(path.left(cut) + name);
 }
 
-bool storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const ParameterChoice &choice,
+void storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const ParameterChoice &choice,
                        const QString &programFolder)
 {
     if (!job)
-        return false;
+        return;
     JobRow row(job);
-    const JobArgumentsBuild build = composeJobArguments(info, row.properties().sourceFrameSize, choice);
-    row.setArguments(build.jobArguments);
-    row.setParameterChoice(build.choice);
+    const JobArguments arguments = composeJobArguments(info, row.properties().sourceFrameSize, choice);
+    row.setArguments(arguments);
+    row.setParameterChoice(choice);
     if (row.filterValues().isEmpty())
-        row.setFilterValues(createFilterValues(build.jobArguments.input(), programFolder));
-    return build.aspectForcedToFourThree;
+        row.setFilterValues(createFilterValues(arguments.input(), programFolder));
 }

@@ -51,6 +51,5 @@ void keepOutputNameApart(const QTreeWidget *list, QTreeWidgetItem *job);
 
 // Stores the list built from the probe result and the parameter choice on the
 // job row with the choice, and filter values when it has none yet.
-// Returns whether the video codec forced the aspect to 4:3.
-bool storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const ParameterChoice &choice,
+void storeJobArguments(QTreeWidgetItem *job, const ProbeStrings &info, const ParameterChoice &choice,
                        const QString &programFolder = QDir::currentPath());

@@ -4,6 +4,7 @@
 #include "jobitem.h"
 #include "jobrow.h"
 #include "mergegroups.h"
+#include "platform/outputfolder.h"
 
 #include <QDir>
 #include <QTreeWidget>
@@ -18,6 +19,18 @@ QString folderPrefixOf(const QString &path)
 QString fileNameOf(const QString &path)
 {
     return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// 'typed' as an output name: one without an extension takes that of
+// 'currentName', the profile's, by which the encoder picks the output's format.
+QString withExtensionOf(const QString &currentName, const QString &typed)
+{
+    const qsizetype currentDot = currentName.lastIndexOf('.');
+    const qsizetype typedDot = typed.lastIndexOf('.');
+    const bool typedHasExtension = typedDot > 0 && typedDot < typed.size() - 1;
+    if (currentDot < 0 || typedHasExtension)
+        return typed;
+    return (typed.endsWith('.') ? typed.chopped(1) : typed) + currentName.mid(currentDot);
 }
 
 bool samePath(const QString &first, const QString &second)
@@ -94,9 +107,12 @@ OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job)
     const QString typed = job->text(JobColumn::OutputFile);
     if (outputPath.isEmpty() || typed == currentName)
         return OutputNameCheck::Accepted; // nothing to rename (yet)
-    const OutputNameCheck verdict = checkOutputName(list, job, typed);
+    const QString name = withExtensionOf(currentName, typed);
+    OutputNameCheck verdict = checkOutputName(list, job, typed);
     if (verdict == OutputNameCheck::Accepted)
-        JobRow(job).setOutputPath(folderPrefixOf(outputPath) + typed);
+        verdict = checkOutputName(list, job, name);
+    if (verdict == OutputNameCheck::Accepted)
+        JobRow(job).setOutputFile(folderPrefixOf(outputPath) + name);
     else
         job->setText(JobColumn::OutputFile, currentName);
     return verdict;
@@ -114,6 +130,16 @@ void moveOutputKeptApart(QTreeWidget *list, QTreeWidgetItem *job, const QString 
         return;
     moveOutputToFolder(job, folder);
     keepOutputNameApart(list, job);
+}
+
+QString takeOutputFolder(QTreeWidget *list, const QString &folder)
+{
+    const QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(folder.trimmed()));
+    if (!platform::makeUsableFolder(cleaned))
+        return QString();
+    if (QTreeWidgetItem *current = list->currentItem())
+        moveOutputKeptApart(list, current, cleaned);
+    return QDir::toNativeSeparators(cleaned);
 }
 
 void setAllJobsChecked(QTreeWidget *list, bool checked)

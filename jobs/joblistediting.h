@@ -29,7 +29,8 @@ OutputNameCheck checkOutputName(const QTreeWidget *list, const QTreeWidgetItem *
 
 // Takes the text of the job's Output File cell as its new output file name: an
 // accepted name replaces the file name of the job's output path (the last
-// argument); a refused one puts the current file name back into the cell.
+// argument), with the current extension (the profile's) added when it has
+// none; a refused one puts the current file name back into the cell.
 // A job without an argument list yet is left alone. Connect to the list's
 // itemChanged for the Output File column.
 OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job);
@@ -41,6 +42,12 @@ void moveOutputToFolder(QTreeWidgetItem *job, const QString &folder);
 // path or it is the job's own input, the name takes a number (see
 // uniqueOutputFileName). A job without an argument list yet is left alone.
 void moveOutputKeptApart(QTreeWidget *list, QTreeWidgetItem *job, const QString &folder);
+
+// A folder chosen for converted files, typed or browsed to: made ready (a
+// missing one is made) and the current job's output moved into it. Returns
+// the folder as shown and stored (native separators, no trailing blanks);
+// empty, with no job changed, when it cannot take files.
+QString takeOutputFolder(QTreeWidget *list, const QString &folder);
 
 // ---- Check boxes ----
 

@@ -1,6 +1,5 @@
 #include "profilechoice.h"
 
-#include "jobs/core/codectables.h"
 #include "jobs/core/jobarguments.h"
 #include "jobs/core/writtenoutput.h"
 #include "parameters/outputname.h"
@@ -8,10 +7,7 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr int fourThreeAspectIndex = 1;
-
-// The parameters in the order of a job's saved indexes: the video codec
-// before the aspect it may force.
+// The parameters in the order of a job's saved indexes.
 constexpr Parameter savedIndexOrder[] = {Parameter::Vcodec,      Parameter::VSize,    Parameter::VBitrate,
                                          Parameter::VframeRate,  Parameter::Vaspect,  Parameter::Acodec,
                                          Parameter::ASamplerate, Parameter::ABitrate, Parameter::AChannels};
@@ -66,13 +62,6 @@ void writeOutputProperty(JobProperties &properties, Parameter parameter, const Q
 void fitAndEstimate(JobParameterValues &job, const QString &workingFolder)
 {
     job.properties = asWritten(job.properties, job.arguments, job.choice.profileFile, workingFolder);
-}
-
-ParameterChoice withForcedAspect(ParameterChoice choice)
-{
-    if (videoCodecArguments(choice.Vcodec.text).forcesFourThreeAspect)
-        choice.Vaspect = {aspectChoices().at(fourThreeAspectIndex), fourThreeAspectIndex};
-    return choice;
 }
 
 ComboChoice itemAt(const QStringList &items, int index)
@@ -131,14 +120,14 @@ ParameterChoice profileChoice(const ProfileParameters &profile, const QString &p
     }
     if (choice.Vaspect.index < 0)
         choice.Vaspect = itemAt(aspectChoices(), 0);
-    return withForcedAspect(choice);
+    return choice;
 }
 
 ParameterChoice withParameterIndex(const ProfileParameters &profile, ParameterChoice choice, Parameter parameter,
                                    int index)
 {
     choiceOf(choice, parameter) = itemAt(parameterItems(profile, parameter), index);
-    return parameter == Parameter::Vcodec ? withForcedAspect(choice) : choice;
+    return choice;
 }
 
 ParameterChoice withParameterValue(ParameterChoice choice, Parameter parameter, const ComboChoice &value)
@@ -183,15 +172,10 @@ JobParameterValues withParameter(const JobParameterValues &job, const ParameterC
 {
     JobParameterValues changed = job;
     changed.choice = choice;
-    QList<Parameter> rewritten = {parameter};
-    if (parameter == Parameter::Vcodec && !(choice.Vaspect == job.choice.Vaspect))
-        rewritten.prepend(Parameter::Vaspect);
-    for (const Parameter each : rewritten) {
-        const QString &text = choiceOf(choice, each).text;
-        changed.arguments = withParameterOptions(changed.arguments, each,
-                                                 parameterOptions(each, text, sourceOf(job.properties)));
-        writeOutputProperty(changed.properties, each, text);
-    }
+    const QString &text = choiceOf(choice, parameter).text;
+    changed.arguments =
+        withParameterOptions(changed.arguments, parameter, parameterOptions(parameter, text, sourceOf(job.properties)));
+    writeOutputProperty(changed.properties, parameter, text);
     fitAndEstimate(changed, workingFolder);
     return changed;
 }

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <optional>
 
-// The aspect choices every video job offers; "4:3" is the one a codec can force.
+// The aspect choices every video job offers.
 const QStringList &aspectChoices();
 
 // The items a parameter's combo offers under the profile: the profile's list,
@@ -19,14 +19,12 @@ const QStringList &aspectChoices();
 QStringList parameterItems(const ProfileParameters &profile, Parameter parameter);
 
 // The choice a profile gives a job: the profile's defaults, the job's aspect
-// (the default one for a job without), its category and format kept. A codec
-// that forces 4:3 sets the aspect to it.
+// (the default one for a job without), its category and format kept.
 ParameterChoice profileChoice(const ProfileParameters &profile, const QString &profileFile,
                               const ParameterChoice &job);
 
 // The parameter takes the item at 'index' of its list under the profile (an
-// index outside the list gives an empty text). A video codec that forces 4:3
-// sets the aspect to it.
+// index outside the list gives an empty text).
 ParameterChoice withParameterIndex(const ProfileParameters &profile, ParameterChoice choice, Parameter parameter,
                                    int index);
 
@@ -36,8 +34,7 @@ ParameterChoice withParameterValue(ParameterChoice choice, Parameter parameter, 
 
 // The profile's choice with a job's saved indexes put back: the category and
 // format as stored, then each parameter in saved-index order, an entry of "-1"
-// keeping the profile's default. The video codec comes before the aspect, so
-// a stored aspect wins over the one a codec forces.
+// keeping the profile's default.
 ParameterChoice withSavedIndexes(const ProfileParameters &profile, const QString &profileFile,
                                  const ParameterChoice &job, const QStringList &savedIndexes);
 
@@ -66,8 +63,8 @@ JobParameterValues withChoice(const JobParameterValues &job, const ParameterChoi
                               const QString &workingFolder = QDir::currentPath());
 
 // One parameter of the choice changed: its options are replaced in place,
-// its output property and the size estimate follow; a forced aspect follows
-// the video codec. Nothing else of the list changes.
+// its output property and the size estimate follow. Nothing else of the list
+// changes.
 JobParameterValues withParameter(const JobParameterValues &job, const ParameterChoice &choice, Parameter parameter,
                                  const QString &workingFolder = QDir::currentPath());
 

@@ -126,19 +126,31 @@ void showChoices(QComboBox *combo, const ProfileChoices &choices)
     combo->setCurrentIndex(choices.current);
 }
 
+// One value element of a preset as the writer stores it.
+struct StoredValue {
+    QString tag;
+    QString value;
+    bool addToItems = false; // a value typed by the user joins the element's items
+};
+
 // Replaces the element's text; an element without one, or a missing element,
-// stays as it is.
-void setValueText(const QDomElement &preset, const QString &tag, const QString &value)
+// stays as it is. A value to add to the items that is not among them is
+// appended, so that reading the file back chooses it.
+void setValueText(const QDomElement &preset, const StoredValue &stored)
 {
-    QDomNode text = preset.firstChildElement(tag).firstChild();
-    if (!text.isNull() && !value.isNull())
-        text.setNodeValue(value);
+    QDomElement element = preset.firstChildElement(stored.tag);
+    QDomNode text = element.firstChild();
+    if (text.isNull() || stored.value.isNull())
+        return;
+    text.setNodeValue(stored.value);
+    const QString itemsText = element.attribute(QStringLiteral("items"));
+    if (stored.addToItems && !itemsText.isEmpty() && !itemsText.split(',').contains(stored.value))
+        element.setAttribute(QStringLiteral("items"), itemsText + ',' + stored.value);
 }
 
 // The codec part's "default" names the chosen codec, and that preset's
 // values take the chosen ones; without such a preset the part stays.
-void writeCodecPart(QDomElement codec, const QString &codecName, const QStringList &tags,
-                    const QStringList &values)
+void writeCodecPart(QDomElement codec, const QString &codecName, const QList<StoredValue> &values)
 {
     if (codec.isNull())
         return;
@@ -147,8 +159,8 @@ void writeCodecPart(QDomElement codec, const QString &codecName, const QStringLi
         if (preset.attribute(QStringLiteral("name")) != codecName)
             continue;
         codec.setAttribute(QStringLiteral("default"), codecName);
-        for (qsizetype index = 0; index < tags.size(); ++index)
-            setValueText(preset, tags[index], values[index]);
+        for (const StoredValue &value : values)
+            setValueText(preset, value);
         return;
     }
 }
@@ -206,11 +218,13 @@ bool writeProfileSettings(const QString &profilesFolder, const QString &fileName
         return false;
     const QDomElement root = document->documentElement();
     writeCodecPart(root.firstChildElement(QStringLiteral("vcodec")), settings.Vcodec,
-                   {QStringLiteral("size"), QStringLiteral("bitrate"), QStringLiteral("frame_rate")},
-                   {settings.VSize, settings.VBitrate, withoutFrameRateUnit(settings.VframeRate)});
+                   {{QStringLiteral("size"), settings.VSize, true},
+                    {QStringLiteral("bitrate"), settings.VBitrate, true},
+                    {QStringLiteral("frame_rate"), withoutFrameRateUnit(settings.VframeRate)}});
     writeCodecPart(root.firstChildElement(QStringLiteral("acodec")), settings.Acodec,
-                   {QStringLiteral("sample_rate"), QStringLiteral("bitrate"), QStringLiteral("channels")},
-                   {settings.ASamplerate, settings.ABitrate, storedChannels(settings.AChannels)});
+                   {{QStringLiteral("sample_rate"), settings.ASamplerate},
+                    {QStringLiteral("bitrate"), settings.ABitrate},
+                    {QStringLiteral("channels"), storedChannels(settings.AChannels)}});
 
     QSaveFile file(QDir(profilesFolder).filePath(fileName));
     if (!file.open(QIODevice::WriteOnly))

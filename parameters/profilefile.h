@@ -65,7 +65,9 @@ struct ProfileSettings {
 
 // Writes the choices into the profile file 'fileName' in 'profilesFolder': each
 // codec part's "default" and the values of the preset of that name. A codec
-// part without that preset is left as it is; everything else of the file stays.
+// part without that preset is left as it is. A size or video bitrate that is
+// not among its element's items (typed by the user) is added to them, so that
+// the file reads back as written. Everything else of the file stays.
 // The file is replaced whole or not at all; false when it could not be read,
 // parsed or written.
 bool writeProfileSettings(const QString &profilesFolder, const QString &fileName, const ProfileSettings &settings);

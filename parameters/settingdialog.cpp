@@ -1,5 +1,6 @@
 #include "settingdialog.h"
 
+#include "catalogue/cataloguefiles.h"
 #include "catalogue/combobox.h"
 #include "catalogue/model.h"
 #include "catalogue/profilename.h"
@@ -15,6 +16,9 @@
 #include "ui_settingDialogForm.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStandardItem>
@@ -53,6 +57,10 @@ settingDialog::settingDialog(QWidget *parent)
     connect(delAction, &QAction::triggered, this, &settingDialog::removeClicked);
     connect(&nameDialog, &SaveAsDialog::ok, this, &settingDialog::okBtn_clicked);
     connect(ui->comboBox, &ComboBox::activatedCom, this, &settingDialog::combox_activated);
+    for (QComboBox *typedBox : {ui->VSize, ui->VBitrate}) {
+        typedBox->installEventFilter(this);
+        typedBox->lineEdit()->installEventFilter(this);
+    }
 
     fillDialogCategories();
     updateSaveState();
@@ -103,6 +111,9 @@ bool settingDialog::setProfileFile(const QString &fileName)
 
 void settingDialog::showJobChoice(const ParameterChoice &choice)
 {
+    jobChoice = choice;
+    jobProfile = shownProfile;
+    jobProfile.fileName = choice.profileFile;
     working = choice;
     shownProfile.fileName = choice.profileFile;
     shownParameters = readChoiceProfile(choice);
@@ -143,8 +154,7 @@ void settingDialog::setChooserDisplay(const QString &text, const QIcon &icon)
     ui->comboBox->setItemIcon(0, icon);
 }
 
-// The category and format first, then each parameter as stored, the video
-// codec first so that its aspect rule gives way to the stored aspect.
+// The category and format first, then each parameter as stored.
 void settingDialog::applySavedIndexes(const QStringList &savedIndexes)
 {
     const QStringList stored = paddedSavedIndexes(savedIndexes.mid(0, SavedIndex::Count));
@@ -255,6 +265,65 @@ std::optional<ComboChoice> settingDialog::typedValue(Parameter parameter, const 
     return std::nullopt;
 }
 
+// What is typed in the size or bitrate box becomes the working choice: one
+// of the profile's items, or a value of its own once checked. False when it
+// cannot be used; that is told and the box shows the working choice again.
+bool settingDialog::takeTypedValue(Parameter parameter)
+{
+    QComboBox *box = parameterCombos().of(parameter);
+    const QString text = box->currentText();
+    if (!shownParameters || text == box->itemText(box->currentIndex()))
+        return true;
+    const qsizetype listed = parameterItems(*shownParameters, parameter).indexOf(text);
+    const std::optional<ComboChoice> typed =
+        listed >= 0 ? std::optional<ComboChoice>() : typedValue(parameter, text);
+    if (listed >= 0)
+        working = withParameterIndex(*shownParameters, working, parameter, int(listed));
+    else if (typed)
+        working = withParameterValue(working, parameter, *typed);
+    showWorking();
+    return listed >= 0 || typed;
+}
+
+bool settingDialog::takeTypedValues()
+{
+    return takeTypedValue(Parameter::VSize) && takeTypedValue(Parameter::VBitrate);
+}
+
+std::optional<Parameter> settingDialog::typedBoxOf(const QObject *watched) const
+{
+    for (const auto &[box, parameter] : {std::pair{ui->VSize, Parameter::VSize}, {ui->VBitrate, Parameter::VBitrate}}) {
+        if (watched == box || watched == box->lineEdit())
+            return parameter;
+    }
+    return std::nullopt;
+}
+
+// Leaving a box for OK, Cancel or the close corner takes nothing: OK takes
+// the typed values itself, and the others keep the job as it was.
+bool settingDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    const std::optional<Parameter> parameter = typedBoxOf(watched);
+    if (!parameter)
+        return SkinnedDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            takeTypedValue(*parameter);
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        const QWidget *next = QApplication::focusWidget();
+        const bool leavingTheDialog = next == ui->pushButtonOk || next == ui->pushButtonCancel || next == ui->closeButton;
+        // A popup or another window taking the focus leaves the box where it is.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool stillThere = reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+        if (!leavingTheDialog && !stillThere)
+            takeTypedValue(*parameter);
+    }
+    return SkinnedDialog::eventFilter(watched, event);
+}
+
 void settingDialog::on_Vcodec_activated(int index)
 {
     choose(Parameter::Vcodec, index);
@@ -304,7 +373,8 @@ void settingDialog::on_AChannels_activated(int index)
 
 void settingDialog::on_pushButtonOk_clicked()
 {
-    accept();
+    if (takeTypedValues())
+        accept();
 }
 
 void settingDialog::on_pushButtonCancel_clicked()
@@ -384,8 +454,8 @@ void settingDialog::okBtn_clicked(const QString &name)
         saveProfile();
 }
 
-// After a deletion the dialog shows the newest recent profile that can be
-// read, or else the catalogue's first.
+// After a deletion the dialog shows the profile the job came with, or when
+// that was the deleted one, the shipped profile it was made from.
 void settingDialog::removeClicked()
 {
     if (QMessageBox::question(this, tr("Information"), tr("Are you sure you want delete this?"),
@@ -393,13 +463,37 @@ void settingDialog::removeClicked()
         != QMessageBox::Ok)
         return;
     ComboBox *chooser = ui->comboBox;
+    const QString deleted = shownProfile.fileName;
+    const QString kind = catalogueProfileOfKind(profilesFolder(), deleted);
     if (!chooser->removedefined()) {
         QMessageBox::warning(this, tr("Del"), chooser->listFileError());
         return;
     }
-    const ProfileList next =
-        chooser->catalogueModel()->entries(GroupKey::Recent) + chooser->catalogueModel()->entries(GroupKey::All);
-    for (const std::shared_ptr<ProfileEntry> &entry : next) {
+    if (!jobProfile.fileName.isEmpty() && jobProfile.fileName != deleted
+        && readProfileParameters(profilesFolder(), jobProfile.fileName)) {
+        setChooserDisplay(jobProfile.name, QIcon(jobProfile.picture));
+        showJobChoice(jobChoice);
+        return;
+    }
+    showFirstReadable(profilesInPlaceOf(kind));
+}
+
+// The shipped profile 'kindFile', then (should it be gone) the recent
+// profiles, newest first, and the whole catalogue.
+ProfileList settingDialog::profilesInPlaceOf(const QString &kindFile) const
+{
+    const Model *catalogue = ui->comboBox->catalogueModel();
+    ProfileList candidates;
+    for (const std::shared_ptr<ProfileEntry> &entry : catalogue->entries(GroupKey::All)) {
+        if (!kindFile.isEmpty() && pickedProfile(*entry).fileName == kindFile)
+            candidates << entry;
+    }
+    return candidates + catalogue->entries(GroupKey::Recent) + catalogue->entries(GroupKey::All);
+}
+
+void settingDialog::showFirstReadable(const ProfileList &profiles)
+{
+    for (const std::shared_ptr<ProfileEntry> &entry : profiles) {
         const PickedProfile candidate = pickedProfile(*entry);
         if (setProfileFile(candidate.fileName)) {
             setChooserDisplay(candidate.name, QIcon(candidate.picture));

@@ -5,6 +5,7 @@
 // the caller takes it back only when it was accepted.
 // The device category and output format combos are kept hidden: they hold the
 // job's stored choice and decide whether the video parameters apply.
+#include "catalogue/model.h"
 #include "parameters/parameterpanel.h"
 #include "parameters/pickedprofile.h"
 #include "parameters/profilefile.h"
@@ -51,6 +52,11 @@ public:
     // The working copy, of the profile shown last.
     ParameterChoice chosenChoice() const;
 
+protected:
+    // The size and bitrate boxes take a typed value when they lose the focus
+    // or Return is pressed in them; Return does not close the dialog.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void combox_activated(QModelIndex index);
     void on_saveBtn_clicked();
@@ -81,9 +87,14 @@ private:
     void showValuesTranslated(std::initializer_list<QComboBox *> combos);
     void choose(Parameter parameter, int index);
     std::optional<ComboChoice> typedValue(Parameter parameter, const QString &text);
+    bool takeTypedValue(Parameter parameter);
+    bool takeTypedValues();
+    std::optional<Parameter> typedBoxOf(const QObject *watched) const;
     void showWorking();
     void showProfile(const PickedProfile &profile);
     void updateSaveState();
+    ProfileList profilesInPlaceOf(const QString &kindFile) const;
+    void showFirstReadable(const ProfileList &profiles);
     void saveProfile();
     void askForProfileName(NameUse use);
     void setDialogLanguage();
@@ -93,6 +104,8 @@ private:
     ParameterChoice working;
     std::optional<ProfileParameters> shownParameters;  // the lists of the profile shown; none when it cannot be read
     PickedProfile shownProfile;
+    ParameterChoice jobChoice;  // the job's choice and profile as the dialog was opened on it
+    PickedProfile jobProfile;
     bool userProfileShown = false;  // Save writes the shown profile; otherwise Save As asks for a name
     QAction *saveAsAction;
     QAction *renameAction;

@@ -19,50 +19,50 @@ namespace {
 
 int bytesPerSecond(const PlayerState &state)
 {
-    return state.audioRate * state.audioChannels * 2;
+    return state.sound.rate * state.sound.channels * 2;
 }
 
 // A frame the device takes as it is: signed 16-bit, interleaved, its channels and rate.
 bool playsAsDecoded(const PlayerState &state, const AVFrame *frame)
 {
-    return frame->format == AV_SAMPLE_FMT_S16 && frame->ch_layout.nb_channels == state.audioChannels
-        && frame->sample_rate == state.audioRate;
+    return frame->format == AV_SAMPLE_FMT_S16 && frame->ch_layout.nb_channels == state.sound.channels
+        && frame->sample_rate == state.sound.rate;
 }
 
 bool converterFits(const PlayerState &state, const AVFrame *frame)
 {
-    return state.audioConverter && state.audioSourceFormat == frame->format
-        && state.audioSourceRate == frame->sample_rate
-        && av_channel_layout_compare(&state.audioSourceLayout, &frame->ch_layout) == 0;
+    return state.sound.converter && state.sound.sourceFormat == frame->format
+        && state.sound.sourceRate == frame->sample_rate
+        && av_channel_layout_compare(&state.sound.sourceLayout, &frame->ch_layout) == 0;
 }
 
 bool makeConverter(PlayerState &state, const AVFrame *frame)
 {
-    swr_free(&state.audioConverter);
-    av_channel_layout_uninit(&state.audioSourceLayout);
-    state.audioSourceFormat = -1;
+    swr_free(&state.sound.converter);
+    av_channel_layout_uninit(&state.sound.sourceLayout);
+    state.sound.sourceFormat = -1;
     AVChannelLayout inLayout{};
     if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
         av_channel_layout_default(&inLayout, frame->ch_layout.nb_channels);
     else
         av_channel_layout_copy(&inLayout, &frame->ch_layout);
     AVChannelLayout outLayout{};
-    av_channel_layout_default(&outLayout, state.audioChannels);
-    const int made = swr_alloc_set_opts2(&state.audioConverter, &outLayout, AV_SAMPLE_FMT_S16, state.audioRate,
+    av_channel_layout_default(&outLayout, state.sound.channels);
+    const int made = swr_alloc_set_opts2(&state.sound.converter, &outLayout, AV_SAMPLE_FMT_S16, state.sound.rate,
                                          &inLayout, AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&inLayout);
     av_channel_layout_uninit(&outLayout);
-    if (made < 0 || swr_init(state.audioConverter) < 0) {
-        swr_free(&state.audioConverter);
+    if (made < 0 || swr_init(state.sound.converter) < 0) {
+        swr_free(&state.sound.converter);
         const char *from = av_get_sample_fmt_name(AVSampleFormat(frame->format));
         postMessage(state, QCoreApplication::translate("PreviewEngine", "Cannot convert %1 sample format to %2 sample format\n")
                                .arg(QString::fromUtf8(from ? from : "?"),
                                     QString::fromUtf8(av_get_sample_fmt_name(AV_SAMPLE_FMT_S16))));
         return false;
     }
-    state.audioSourceFormat = frame->format;
-    state.audioSourceRate = frame->sample_rate;
-    av_channel_layout_copy(&state.audioSourceLayout, &frame->ch_layout);
+    state.sound.sourceFormat = frame->format;
+    state.sound.sourceRate = frame->sample_rate;
+    av_channel_layout_copy(&state.sound.sourceLayout, &frame->ch_layout);
     return true;
 }
 
@@ -76,7 +76,7 @@ constexpr double shortestSoundGap = 0.1; // s
 // Where a decoded frame with a stamp starts, in seconds of the file's stamps.
 double soundStamp(PlayerState &state, const AVFrame *frame)
 {
-    return frame->pts * av_q2d(state.audioStream->time_base);
+    return frame->pts * av_q2d(state.audioDecoder.stream->time_base);
 }
 
 // The bytes of silence that go in front of the decoded frame.
@@ -84,8 +84,8 @@ int soundGapBytes(PlayerState &state, const AVFrame *frame)
 {
     if (frame->pts == AV_NOPTS_VALUE)
         return 0;
-    double expected = state.audioEndPts;
-    if (state.audioStartPending) {
+    double expected = state.sound.endPts;
+    if (state.sound.startPending) {
         const std::optional<double> sought = servedSeekStamp(state);
         if (!sought)
             return 0;
@@ -94,27 +94,27 @@ int soundGapBytes(PlayerState &state, const AVFrame *frame)
     const double gap = soundStamp(state, frame) - expected;
     if (gap < shortestSoundGap || gap >= noSyncLimit)
         return 0;
-    return int(gap * state.audioRate) * state.audioChannels * 2;
+    return int(gap * state.sound.rate) * state.sound.channels * 2;
 }
 
 // The convert buffer with room for 'bytes'; null when there is none.
 uint8_t *convertBuffer(PlayerState &state, int bytes)
 {
-    av_fast_malloc(&state.audioConvertBuffer, &state.audioConvertBufferSize, size_t(bytes));
-    return state.audioConvertBuffer;
+    av_fast_malloc(&state.sound.convertBuffer, &state.sound.convertBufferSize, size_t(bytes));
+    return state.sound.convertBuffer;
 }
 
 // Writes the samples of the decoded frame to 'out' (room for 'capacity'
 // samples) in the device's format; their size in bytes, 0 when there is none.
 int convertFrame(PlayerState &state, const AVFrame *frame, uint8_t *out, int capacity)
 {
-    const int samples = swr_convert(state.audioConverter, &out, capacity,
+    const int samples = swr_convert(state.sound.converter, &out, capacity,
                                     const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
     if (samples < 0) {
         postMessage(state, QCoreApplication::translate("PreviewEngine", "swr_convert() failed\n"));
         return 0;
     }
-    return samples * state.audioChannels * 2;
+    return samples * state.sound.channels * 2;
 }
 
 // Writes 'gap' bytes of silence and then the samples of the decoded frame,
@@ -124,20 +124,20 @@ int samplesAfterGap(PlayerState &state, const AVFrame *frame, int gap)
 {
     int size = 0;
     if (playsAsDecoded(state, frame)) {
-        size = frame->nb_samples * state.audioChannels * 2;
+        size = frame->nb_samples * state.sound.channels * 2;
         if (!convertBuffer(state, gap + size))
             return 0;
-        std::memcpy(state.audioConvertBuffer + gap, frame->data[0], size_t(size));
+        std::memcpy(state.sound.convertBuffer + gap, frame->data[0], size_t(size));
     } else {
         if (!converterFits(state, frame) && !makeConverter(state, frame))
             return 0;
-        const int capacity = swr_get_out_samples(state.audioConverter, frame->nb_samples);
-        const int bytes = av_samples_get_buffer_size(nullptr, state.audioChannels, capacity, AV_SAMPLE_FMT_S16, 1);
+        const int capacity = swr_get_out_samples(state.sound.converter, frame->nb_samples);
+        const int bytes = av_samples_get_buffer_size(nullptr, state.sound.channels, capacity, AV_SAMPLE_FMT_S16, 1);
         if (bytes <= 0 || !convertBuffer(state, gap + bytes))
             return 0;
-        size = convertFrame(state, frame, state.audioConvertBuffer + gap, capacity);
+        size = convertFrame(state, frame, state.sound.convertBuffer + gap, capacity);
     }
-    std::memset(state.audioConvertBuffer, 0, size_t(gap));
+    std::memset(state.sound.convertBuffer, 0, size_t(gap));
     return size;
 }
 
@@ -146,22 +146,22 @@ int samplesAfterGap(PlayerState &state, const AVFrame *frame, int gap)
 // nothing to play.
 int takeDecodedFrame(PlayerState &state)
 {
-    AVFrame *frame = state.audioFrame;
+    AVFrame *frame = state.sound.frame;
     const int gap = soundGapBytes(state, frame);
     int size = 0;
     if (playsAsDecoded(state, frame) && !gap) {
-        state.audioOut = frame->data[0];
-        size = frame->nb_samples * state.audioChannels * 2;
+        state.sound.out = frame->data[0];
+        size = frame->nb_samples * state.sound.channels * 2;
     } else {
         size = samplesAfterGap(state, frame, gap);
-        state.audioOut = state.audioConvertBuffer;
+        state.sound.out = state.sound.convertBuffer;
     }
     if (size == 0)
         return 0;
-    state.audioStartPending = false;
+    state.sound.startPending = false;
     if (frame->pts != AV_NOPTS_VALUE)
-        state.audioEndPts = soundStamp(state, frame);
-    state.audioEndPts += double(size) / bytesPerSecond(state);
+        state.sound.endPts = soundStamp(state, frame);
+    state.sound.endPts += double(size) / bytesPerSecond(state);
     return gap + size;
 }
 
@@ -170,23 +170,23 @@ int takeDecodedFrame(PlayerState &state)
 bool picturesAwaited(PlayerState &state)
 {
     // Serials only grow: pictures of a later seek open the way to that seek's flush marker.
-    const int serial = state.audioSerial;
-    if (!state.hasVideo || serial < 0 || state.videoPrimedSerial >= serial || state.videoDrainedSerial >= serial)
+    const int serial = state.audioDecoder.serial;
+    if (!state.hasVideo || serial < 0 || state.videoPrimedSerial >= serial || state.videoDecoder.drainedSerial >= serial)
         return false;
     const int64_t now = wallMicroseconds();
-    if (state.audioGateSerial != serial) {
-        state.audioGateSerial = serial;
-        state.audioGateSince = now;
+    if (state.sound.gateSerial != serial) {
+        state.sound.gateSerial = serial;
+        state.sound.gateSince = now;
     }
-    return now - state.audioGateSince < longestWaitForPictures * 1000000;
+    return now - state.sound.gateSince < longestWaitForPictures * 1000000;
 }
 
 bool waitingForPictures(PlayerState &state)
 {
     if (picturesAwaited(state))
         return true;
-    if (state.soundStartedAt == 0 && state.audioSerial >= 0)
-        state.soundStartedAt = wallMicroseconds();
+    if (state.sound.startedAt == 0 && state.audioDecoder.serial >= 0)
+        state.sound.startedAt = wallMicroseconds();
     return false;
 }
 
@@ -194,11 +194,11 @@ bool waitingForPictures(PlayerState &state)
 // is left out, as the pictures before it are.
 bool beforeSoughtSound(PlayerState &state)
 {
-    const AVFrame *frame = state.audioFrame;
+    const AVFrame *frame = state.sound.frame;
     if (frame->pts == AV_NOPTS_VALUE || frame->sample_rate <= 0)
         return false;
     const double end = soundStamp(state, frame) + double(frame->nb_samples) / frame->sample_rate;
-    return beforeExactSeekStamp(state, state.audioSerial, end);
+    return beforeExactSeekStamp(state, state.audioDecoder.serial, end);
 }
 
 // Decodes the next block into audioOut; its size, or -1 when there is none now
@@ -206,8 +206,8 @@ bool beforeSoughtSound(PlayerState &state)
 int nextAudioBlock(PlayerState &state)
 {
     for (;;) {
-        if (state.audioDecoderFed) {
-            const int received = avcodec_receive_frame(state.audioDecoder, state.audioFrame);
+        if (state.audioDecoder.fed) {
+            const int received = avcodec_receive_frame(state.audioDecoder.codec, state.sound.frame);
             if (received == 0) {
                 if (beforeSoughtSound(state))
                     continue;
@@ -216,31 +216,31 @@ int nextAudioBlock(PlayerState &state)
                     return size;
                 continue;
             }
-            state.audioDecoderFed = false;
+            state.audioDecoder.fed = false;
             // Asked for what it still holds, any answer but samples ends the stream.
-            if (std::exchange(state.audioDraining, false))
-                state.audioDrainedSerial = state.audioSerial;
+            if (std::exchange(state.audioDecoder.draining, false))
+                state.audioDecoder.drainedSerial = state.audioDecoder.serial;
         }
         if (state.paused || waitingForPictures(state))
             return -1;
         FifoEntry entry;
-        if (packetFifoGet(state.audioQueue, entry, false) <= 0)
+        if (packetFifoGet(state.audioDecoder.packets, entry, false) <= 0)
             return -1;
         switch (entry.kind) {
         case FifoEntry::Flush:
-            avcodec_flush_buffers(state.audioDecoder);
-            state.audioDraining = false;
-            state.audioStartPending = true;
-            state.audioSerial = entry.serial;
+            avcodec_flush_buffers(state.audioDecoder.codec);
+            state.audioDecoder.draining = false;
+            state.sound.startPending = true;
+            state.audioDecoder.serial = entry.serial;
             break;
         case FifoEntry::Drain:
-            avcodec_send_packet(state.audioDecoder, nullptr);
-            state.audioDraining = true;
-            state.audioDecoderFed = true;
+            avcodec_send_packet(state.audioDecoder.codec, nullptr);
+            state.audioDecoder.draining = true;
+            state.audioDecoder.fed = true;
             break;
         case FifoEntry::Media:
-            avcodec_send_packet(state.audioDecoder, entry.packet);
-            state.audioDecoderFed = true;
+            avcodec_send_packet(state.audioDecoder.codec, entry.packet);
+            state.audioDecoder.fed = true;
             releaseFifoEntry(entry);
             break;
         }
@@ -262,6 +262,16 @@ void copyIntoRing(SoundTap &tap, const uint8_t *block, int size)
 
 } // namespace
 
+SoundOutput::SoundOutput() : frame(av_frame_alloc()) {}
+
+SoundOutput::~SoundOutput()
+{
+    av_frame_free(&frame);
+    av_freep(&convertBuffer);
+    av_channel_layout_uninit(&sourceLayout);
+    swr_free(&converter);
+}
+
 void audioFeedCallback(void *opaque, Uint8 *stream, int length)
 {
     PlayerState &state = *static_cast<PlayerState *>(opaque);
@@ -269,34 +279,34 @@ void audioFeedCallback(void *opaque, Uint8 *stream, int length)
     SDL_memset(stream, 0, size_t(length));
     int streamBytes = 0; // of the file's sound, not silence
     while (length > 0) {
-        if (state.audioOutIndex >= state.audioOutSize) {
-            const int size = state.audioFrame ? nextAudioBlock(state) : -1;
+        if (state.sound.outIndex >= state.sound.outSize) {
+            const int size = state.sound.frame ? nextAudioBlock(state) : -1;
             if (size < 0) {
-                state.audioOut = state.silence;
-                state.audioOutSize = sizeof state.silence;
+                state.sound.out = state.sound.silence;
+                state.sound.outSize = sizeof state.sound.silence;
             } else {
-                state.audioOutSize = size;
+                state.sound.outSize = size;
                 if (state.visualisationMode != NoVisualisation) {
                     const std::lock_guard<std::mutex> locker(state.tapMutex);
-                    copyIntoRing(state.tap, state.audioOut, size);
+                    copyIntoRing(state.tap, state.sound.out, size);
                 }
             }
-            state.audioOutIndex = 0;
+            state.sound.outIndex = 0;
         }
-        const int n = std::min(state.audioOutSize - state.audioOutIndex, length);
-        SDL_MixAudioFormat(stream, state.audioOut + state.audioOutIndex, AUDIO_S16SYS, Uint32(n),
+        const int n = std::min(state.sound.outSize - state.sound.outIndex, length);
+        SDL_MixAudioFormat(stream, state.sound.out + state.sound.outIndex, AUDIO_S16SYS, Uint32(n),
                            std::clamp(int(state.host.playerVolume), 0, SDL_MIX_MAXVOLUME));
-        if (state.audioOut != state.silence)
+        if (state.sound.out != state.sound.silence)
             streamBytes += n;
         stream += n;
         length -= n;
-        state.audioOutIndex += n;
+        state.sound.outIndex += n;
     }
-    const int buffered = state.audioOutSize - state.audioOutIndex;
-    const double handedEnd = state.audioEndPts - double(buffered) / bytesPerSecond(state);
+    const int buffered = state.sound.outSize - state.sound.outIndex;
+    const double handedEnd = state.sound.endPts - double(buffered) / bytesPerSecond(state);
     {
-        const std::lock_guard<std::mutex> locker(state.handoverMutex);
-        state.handover = SoundHandover{handedEnd - double(streamBytes) / bytesPerSecond(state), handedEnd, callbackTime};
+        const std::lock_guard<std::mutex> locker(state.soundClock.mutex);
+        state.soundClock.handover = SoundHandover{handedEnd - double(streamBytes) / bytesPerSecond(state), handedEnd, callbackTime};
     }
     const std::lock_guard<std::mutex> locker(state.tapMutex);
     state.tap.bufferedBytes = buffered;

@@ -48,14 +48,14 @@ void sleepMilliseconds(int ms)
 
 bool queuesFull(PlayerState &state)
 {
-    const int audioBytes = state.hasAudio ? packetFifoByteSize(state.audioQueue) : 0;
-    const int videoBytes = state.hasVideo ? packetFifoByteSize(state.videoQueue) : 0;
-    const int subtitleBytes = state.hasSubtitles ? packetFifoByteSize(state.subtitleQueue) : 0;
+    const int audioBytes = state.hasAudio ? packetFifoByteSize(state.audioDecoder.packets) : 0;
+    const int videoBytes = state.hasVideo ? packetFifoByteSize(state.videoDecoder.packets) : 0;
+    const int subtitleBytes = state.hasSubtitles ? packetFifoByteSize(state.subtitleDecoder.packets) : 0;
     if (audioBytes + videoBytes + subtitleBytes > maxQueuedBytes)
         return true;
     const bool audioEnough = !state.hasAudio || audioBytes > enoughAudioBytes;
-    const bool videoEnough = !state.hasVideo || packetFifoPacketCount(state.videoQueue) > enoughPackets;
-    const bool subtitleEnough = !state.hasSubtitles || packetFifoPacketCount(state.subtitleQueue) > enoughPackets;
+    const bool videoEnough = !state.hasVideo || packetFifoPacketCount(state.videoDecoder.packets) > enoughPackets;
+    const bool subtitleEnough = !state.hasSubtitles || packetFifoPacketCount(state.subtitleDecoder.packets) > enoughPackets;
     return audioEnough && videoEnough && subtitleEnough;
 }
 
@@ -71,14 +71,14 @@ void passPauseToDemuxer(PlayerState &state)
         state.readPauseResult = av_read_pause(state.formatContext);
     else
         av_read_play(state.formatContext);
-    if (state.audioDevice)
-        SDL_PauseAudioDevice(state.audioDevice, paused ? 1 : 0);
+    if (state.sound.device)
+        SDL_PauseAudioDevice(state.sound.device, paused ? 1 : 0);
 }
 
 bool seekPending(PlayerState &state)
 {
-    const std::lock_guard<std::mutex> locker(state.seekMutex);
-    return state.seekRequested;
+    const std::lock_guard<std::mutex> locker(state.seek.mutex);
+    return state.seek.requested;
 }
 
 // Nothing to read for now: a paused playback rests until it resumes or a seek
@@ -100,14 +100,14 @@ void performSeek(PlayerState &state)
     bool exact;
     int request;
     {
-        const std::lock_guard<std::mutex> locker(state.seekMutex);
-        if (!state.seekRequested)
+        const std::lock_guard<std::mutex> locker(state.seek.mutex);
+        if (!state.seek.requested)
             return;
-        target = state.seekTarget;
-        flags = state.seekFlags;
-        exact = state.seekExact;
-        request = state.seekRequestsMade;
-        state.seekRequested = false;
+        target = state.seek.target;
+        flags = state.seek.flags;
+        exact = state.seek.exact;
+        request = state.seek.requestsMade;
+        state.seek.requested = false;
     }
     target += state.startTime;
     if (avformat_seek_file(state.formatContext, -1, INT64_MIN, target, INT64_MAX, flags) < 0) {
@@ -115,27 +115,27 @@ void performSeek(PlayerState &state)
         postMessage(state, state.role == PreviewRole::Main ? QCoreApplication::translate("PreviewEngine", "%1: error while seeking.\n").arg(name)
                                                            : QCoreApplication::translate("PreviewEngine", "%1: error while seeking\n").arg(name));
     } else {
-        const int serial = state.seekSerial + 1;
+        const int serial = state.seek.serial + 1;
         if (exact)
-            state.exactSeekSerial = serial;
-        state.seekSerial = serial;
+            state.seek.exactSerial = serial;
+        state.seek.serial = serial;
         if (state.hasAudio) {
-            packetFifoFlush(state.audioQueue);
-            packetFifoPutFlush(state.audioQueue, serial);
+            packetFifoFlush(state.audioDecoder.packets);
+            packetFifoPutFlush(state.audioDecoder.packets, serial);
         }
         if (state.hasSubtitles) {
-            packetFifoFlush(state.subtitleQueue);
-            packetFifoPutFlush(state.subtitleQueue, serial);
+            packetFifoFlush(state.subtitleDecoder.packets);
+            packetFifoPutFlush(state.subtitleDecoder.packets, serial);
         }
         if (state.hasVideo) {
-            packetFifoFlush(state.videoQueue);
-            packetFifoPutFlush(state.videoQueue, serial);
+            packetFifoFlush(state.videoDecoder.packets);
+            packetFifoPutFlush(state.videoDecoder.packets, serial);
         }
     }
     state.inputEndedSerial = -1;
     state.drainQueued = false;
     // After the serial: whoever sees the request served reads the serial it made.
-    state.seekRequestsServed = request;
+    state.seek.requestsServed = request;
 }
 
 // At the end of the input the decoders are asked once for what they still hold.
@@ -145,19 +145,19 @@ void queueDrain(PlayerState &state)
         return;
     state.drainQueued = true;
     if (state.hasVideo)
-        packetFifoPutDrain(state.videoQueue);
+        packetFifoPutDrain(state.videoDecoder.packets);
     if (state.hasAudio)
-        packetFifoPutDrain(state.audioQueue);
+        packetFifoPutDrain(state.audioDecoder.packets);
 }
 
 void routePacket(PlayerState &state, AVPacket *packet)
 {
-    if (packet->stream_index == state.audioStreamIndex)
-        packetFifoPut(state.audioQueue, packet);
-    else if (packet->stream_index == state.videoStreamIndex)
-        packetFifoPut(state.videoQueue, packet);
-    else if (packet->stream_index == state.subtitleStreamIndex)
-        packetFifoPut(state.subtitleQueue, packet);
+    if (packet->stream_index == state.audioDecoder.streamIndex)
+        packetFifoPut(state.audioDecoder.packets, packet);
+    else if (packet->stream_index == state.videoDecoder.streamIndex)
+        packetFifoPut(state.videoDecoder.packets, packet);
+    else if (packet->stream_index == state.subtitleDecoder.streamIndex)
+        packetFifoPut(state.subtitleDecoder.packets, packet);
     av_packet_unref(packet);
 }
 
@@ -172,7 +172,7 @@ void readLoop(PlayerState &state)
             restFromReading(state);
             continue;
         }
-        if (state.inputEndedSerial == state.seekSerial) {
+        if (state.inputEndedSerial == state.seek.serial) {
             queueDrain(state);
             restFromReading(state);
             continue;
@@ -185,7 +185,7 @@ void readLoop(PlayerState &state)
         // The end of the file, a file cut short and a read error all end the input.
         AVIOContext *input = state.formatContext->pb;
         if (result == AVERROR_EOF || (input && (avio_feof(input) || input->error)))
-            state.inputEndedSerial = int(state.seekSerial);
+            state.inputEndedSerial = int(state.seek.serial);
         else
             sleepMilliseconds(100);
     }
@@ -316,15 +316,15 @@ bool openSoundDevice(PlayerState &state, AVCodecContext *decoder)
     SDL_AudioSpec have{};
     {
         const std::lock_guard<std::mutex> locker(soundDeviceMutex);
-        state.audioDevice = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+        state.sound.device = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
     }
-    if (!state.audioDevice) {
+    if (!state.sound.device) {
         const char *reason = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_GetError() : "Audio subsystem not initialized";
         postMessage(state, QCoreApplication::translate("PreviewEngine", "SDL_OpenAudio: %1\n").arg(QString::fromUtf8(reason)));
         return false;
     }
-    state.audioChannels = have.channels;
-    state.audioRate = have.freq;
+    state.sound.channels = have.channels;
+    state.sound.rate = have.freq;
     return true;
 }
 
@@ -361,34 +361,34 @@ int openStream(PlayerState &state, int index)
         return -1;
     }
     stream->discard = AVDISCARD_DEFAULT;
-    const int serial = state.seekSerial;
+    const int serial = state.seek.serial;
     if (type == AVMEDIA_TYPE_AUDIO) {
-        state.audioStreamIndex = index;
-        state.audioStream = stream;
-        state.audioDecoder = decoder;
-        state.audioOutSize = 0;
-        state.audioOutIndex = 0;
-        packetFifoInit(state.audioQueue, serial);
+        state.audioDecoder.streamIndex = index;
+        state.audioDecoder.stream = stream;
+        state.audioDecoder.codec = decoder;
+        state.sound.outSize = 0;
+        state.sound.outIndex = 0;
+        packetFifoInit(state.audioDecoder.packets, serial);
         state.hasAudio = true;
-        SDL_PauseAudioDevice(state.audioDevice, 0);
+        SDL_PauseAudioDevice(state.sound.device, 0);
     } else if (type == AVMEDIA_TYPE_SUBTITLE) {
-        state.subtitleStreamIndex = index;
-        state.subtitleStream = stream;
-        state.subtitleDecoder = decoder;
-        packetFifoInit(state.subtitleQueue, serial);
+        state.subtitleDecoder.streamIndex = index;
+        state.subtitleDecoder.stream = stream;
+        state.subtitleDecoder.codec = decoder;
+        packetFifoInit(state.subtitleDecoder.packets, serial);
         state.hasSubtitles = true;
-        state.subtitleThreadHandle = std::thread(subtitleDecodeThread, &state);
+        state.subtitleDecoder.thread = std::thread(subtitleDecodeThread, &state);
     } else {
-        state.videoStreamIndex = index;
-        state.videoStream = stream;
-        state.videoDecoder = decoder;
+        state.videoDecoder.streamIndex = index;
+        state.videoDecoder.stream = stream;
+        state.videoDecoder.codec = decoder;
         const AVRational rate = av_guess_frame_rate(context, stream, nullptr);
         state.frameDuration = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
         state.pictureRotation = rotationOf(stream);
         state.startLead = startLeadFor(stream->codecpar->width, stream->codecpar->height);
-        packetFifoInit(state.videoQueue, serial);
+        packetFifoInit(state.videoDecoder.packets, serial);
         state.hasVideo = true;
-        state.videoThreadHandle = std::thread(videoDecodeThread, &state);
+        state.videoDecoder.thread = std::thread(videoDecodeThread, &state);
     }
     return 0;
 }
@@ -402,35 +402,35 @@ void closeStream(PlayerState &state, int index)
     AVCodecContext **decoder = nullptr;
     switch (stream->codecpar->codec_type) {
     case AVMEDIA_TYPE_AUDIO:
-        packetFifoAbort(state.audioQueue);
+        packetFifoAbort(state.audioDecoder.packets);
         {
             const std::lock_guard<std::mutex> locker(soundDeviceMutex);
-            SDL_CloseAudioDevice(state.audioDevice);
+            SDL_CloseAudioDevice(state.sound.device);
         }
-        state.audioDevice = 0;
+        state.sound.device = 0;
         state.hasAudio = false;
-        packetFifoDestroy(state.audioQueue);
-        swr_free(&state.audioConverter);
-        state.audioStreamIndex = -1;
-        state.audioStream = nullptr;
-        decoder = &state.audioDecoder;
+        packetFifoDestroy(state.audioDecoder.packets);
+        swr_free(&state.sound.converter);
+        state.audioDecoder.streamIndex = -1;
+        state.audioDecoder.stream = nullptr;
+        decoder = &state.audioDecoder.codec;
         break;
     case AVMEDIA_TYPE_SUBTITLE:
-        endDecodingThread(state, state.subtitleQueue, state.subtitleMutex, state.subtitleCond, state.subtitleThreadHandle,
-                          [&state] { state.subtitleStreamChanged = true; });
+        endDecodingThread(state, state.subtitleDecoder.packets, state.subtitles.mutex, state.subtitles.cond, state.subtitleDecoder.thread,
+                          [&state] { state.subtitles.streamChanged = true; });
         state.hasSubtitles = false;
-        packetFifoDestroy(state.subtitleQueue);
-        state.subtitleStreamIndex = -1;
-        state.subtitleStream = nullptr;
-        decoder = &state.subtitleDecoder;
+        packetFifoDestroy(state.subtitleDecoder.packets);
+        state.subtitleDecoder.streamIndex = -1;
+        state.subtitleDecoder.stream = nullptr;
+        decoder = &state.subtitleDecoder.codec;
         break;
     case AVMEDIA_TYPE_VIDEO:
-        endDecodingThread(state, state.videoQueue, state.pictureMutex, state.pictureCond, state.videoThreadHandle, [] {});
+        endDecodingThread(state, state.videoDecoder.packets, state.pictures.mutex, state.pictures.cond, state.videoDecoder.thread, [] {});
         state.hasVideo = false;
-        packetFifoDestroy(state.videoQueue);
-        state.videoStreamIndex = -1;
-        state.videoStream = nullptr;
-        decoder = &state.videoDecoder;
+        packetFifoDestroy(state.videoDecoder.packets);
+        state.videoDecoder.streamIndex = -1;
+        state.videoDecoder.stream = nullptr;
+        decoder = &state.videoDecoder.codec;
         break;
     default:
         return;
@@ -448,9 +448,9 @@ void demuxThread(PlayerState *state)
     state->readThreadLive = false;
     state->inputOpen = false;
     if (state->formatContext) {
-        closeStream(*state, state->audioStreamIndex);
-        closeStream(*state, state->videoStreamIndex);
-        closeStream(*state, state->subtitleStreamIndex);
+        closeStream(*state, state->audioDecoder.streamIndex);
+        closeStream(*state, state->videoDecoder.streamIndex);
+        closeStream(*state, state->subtitleDecoder.streamIndex);
         avformat_close_input(&state->formatContext);
     }
     if (!opened)

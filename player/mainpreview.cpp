@@ -139,13 +139,8 @@ void MainPreview::updateTimeLabel(double seconds)
 
 void MainPreview::sliderPressed()
 {
-    if (!previewEngine.isRunning())
-        return;
-    ui.positionTimer->stop();
-    if (pausedBeforeDrag == -1)
-        pausedBeforeDrag = previewEngine.isPaused() ? 1 : 0;
-    if (!previewEngine.isPaused())
-        previewEngine.togglePause();
+    if (positionDrag.press())
+        ui.positionTimer->stop();
 }
 
 void MainPreview::sliderMoved(int percent)
@@ -153,24 +148,13 @@ void MainPreview::sliderMoved(int percent)
     if (!previewEngine.isRunning())
         return;
     previewEngine.requestSeek(int64_t(percent / 100.0 * double(previewEngine.durationMicroseconds())));
-    if (pausedBeforeDrag != 0 && !dragResumed) {
-        previewEngine.togglePause();
-        dragResumed = true;
-    }
+    positionDrag.sought();
 }
 
 void MainPreview::sliderReleased()
 {
-    if (!previewEngine.isRunning())
-        return;
-    ui.positionTimer->start(positionPollAfterDragMs);
-    // A preview paused before the drag pauses again on the picture it landed on.
-    if (dragResumed)
-        previewEngine.pauseAtSeekPicture();
-    else
-        previewEngine.togglePause();
-    dragResumed = false;
-    pausedBeforeDrag = -1;
+    if (positionDrag.release())
+        ui.positionTimer->start(positionPollAfterDragMs);
 }
 
 void MainPreview::setVolume(int volume)
@@ -180,18 +164,17 @@ void MainPreview::setVolume(int volume)
 
 void MainPreview::mute()
 {
-    ui.unMute->show();
-    ui.mute->hide();
-    ui.volume->setEnabled(false);
-    previewEngine.host().playerVolume = 0;
+    setMuted(muteButtons(), previewEngine.host(), true);
 }
 
 void MainPreview::unMute()
 {
-    ui.unMute->hide();
-    ui.mute->show();
-    ui.volume->setEnabled(true);
-    previewEngine.host().playerVolume = ui.volume->value();
+    setMuted(muteButtons(), previewEngine.host(), false);
+}
+
+MuteButtons MainPreview::muteButtons() const
+{
+    return MuteButtons{ui.mute, ui.unMute, ui.volume};
 }
 
 void MainPreview::tearDown()
@@ -206,8 +189,7 @@ void MainPreview::showTornDown()
     showStoppedControls();
     ui.movieArea->setEnabled(false);
     ui.position->setValue(0);
-    pausedBeforeDrag = -1;
-    dragResumed = false;
+    positionDrag.forget();
     previewEngine.host().previewImage = QImage();
     emit pictureChanged();
 }

@@ -2,6 +2,8 @@
 // The main window's preview: its engine and the transport controls around it
 // (Play, Pause, Stop, the position slider and time label, volume and mute).
 // The window's slots forward here; the window keeps the widgets and timers.
+#include "player/mutebuttons.h"
+#include "player/positiondrag.h"
 #include "player/previewengine.h"
 
 #include <QImage>
@@ -86,9 +88,10 @@ private:
     void showTornDown();
     void reportUnreadable(const QString &fileName);
 
+    MuteButtons muteButtons() const;
+
     TransportControls ui;
     PreviewEngine previewEngine{PreviewRole::Main};
+    PositionDrag positionDrag{previewEngine};
     bool previewPaused = false;
-    int pausedBeforeDrag = -1;
-    bool dragResumed = false;
 };

@@ -10,47 +10,103 @@
 extern "C" {
 #include <libavutil/display.h>
 #include <libavutil/frame.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
 namespace {
 
-// trunc((value * 65536 + 50) / 100): a percentage as a 16.16 value.
-int percentToFixed(int value)
+int withinSlider(int position)
 {
-    return int((int64_t(value) * 65536 + 50) / 100);
+    return position >= -100 && position <= 100 ? position : 0;
+}
+
+bool isEightBitYuv(int format)
+{
+    const AVPixFmtDescriptor *description = av_pix_fmt_desc_get(AVPixelFormat(format));
+    constexpr uint64_t notYuv =
+        AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_BITSTREAM | AV_PIX_FMT_FLAG_HWACCEL | AV_PIX_FMT_FLAG_FLOAT;
+    if (!description || (description->flags & notYuv) || description->nb_components < 3)
+        return false;
+    return std::all_of(description->comp, description->comp + 3, [](const AVComponentDescriptor &component) {
+        return component.depth == 8;
+    });
+}
+
+// Makes 'frame' a writable picture of that size and format.
+bool prepareFrame(AVFrame *frame, int width, int height, AVPixelFormat format)
+{
+    if (frame->width == width && frame->height == height && frame->format == format && av_frame_is_writable(frame))
+        return true;
+    av_frame_unref(frame);
+    frame->width = width;
+    frame->height = height;
+    frame->format = format;
+    return av_frame_get_buffer(frame, 0) >= 0;
+}
+
+// The picture in the converter's frame, 8-bit YUV; null when it cannot be made.
+AVFrame *yuvCopy(const AVFrame *source, PictureConverter &converter)
+{
+    if (!converter.colouredFrame)
+        converter.colouredFrame = av_frame_alloc();
+    AVFrame *copy = converter.colouredFrame;
+    const bool asItIs = isEightBitYuv(source->format);
+    const AVPixelFormat format = asItIs ? AVPixelFormat(source->format) : AV_PIX_FMT_YUV444P;
+    if (!copy || !prepareFrame(copy, source->width, source->height, format))
+        return nullptr;
+    if (asItIs)
+        return av_frame_copy(copy, source) >= 0 ? copy : nullptr;
+    converter.toYuvScaler = sws_getCachedContext(converter.toYuvScaler, source->width, source->height,
+                                                 AVPixelFormat(source->format), source->width, source->height, format,
+                                                 SWS_POINT, nullptr, nullptr, nullptr);
+    if (!converter.toYuvScaler)
+        return nullptr;
+    sws_scale(converter.toYuvScaler, source->data, source->linesize, 0, source->height, copy->data, copy->linesize);
+    return copy;
+}
+
+// Maps every level of the luma and the two chroma components of an 8-bit YUV picture.
+void mapLevels(AVFrame *frame, const colour::Adjustment &adjustment)
+{
+    uint8_t luma[256];
+    uint8_t chroma[256];
+    for (int level = 0; level < 256; ++level) {
+        luma[level] = uint8_t(colour::mappedLevel(colour::lumaMapping(adjustment), level, colour::legalLumaTop));
+        chroma[level] = uint8_t(colour::mappedLevel(colour::chromaMapping(adjustment), level, colour::legalChromaTop));
+    }
+    const AVPixFmtDescriptor *description = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
+    for (int component = 0; component < 3; ++component) {
+        const AVComponentDescriptor &place = description->comp[component];
+        const uint8_t *table = component == 0 ? luma : chroma;
+        const int width = component == 0 ? frame->width : AV_CEIL_RSHIFT(frame->width, description->log2_chroma_w);
+        const int height = component == 0 ? frame->height : AV_CEIL_RSHIFT(frame->height, description->log2_chroma_h);
+        for (int row = 0; row < height; ++row) {
+            uint8_t *level = frame->data[place.plane] + ptrdiff_t(row) * frame->linesize[place.plane] + place.offset;
+            for (int column = 0; column < width; ++column, level += place.step)
+                *level = table[*level];
+        }
+    }
 }
 
 } // namespace
 
-ColourDetails adjustedColourDetails(const ColourAdjust &adjust, ColourDetails current)
+colour::Adjustment conversionAdjustment(const ColourAdjust &adjust)
 {
-    if (adjust.brightness >= -100 && adjust.brightness <= 100)
-        current.brightness = percentToFixed(adjust.brightness);
-    if (adjust.contrast >= -99 && adjust.contrast <= 100)
-        current.contrast = percentToFixed(adjust.contrast + 100);
-    if (adjust.saturation >= -100 && adjust.saturation <= 100)
-        current.saturation = percentToFixed(adjust.saturation + 100);
-    return current;
+    return colour::sliderAdjustment(withinSlider(adjust.saturation), withinSlider(adjust.brightness),
+                                    withinSlider(adjust.contrast));
 }
 
-namespace {
-
-void applyColourAdjust(SwsContext *scaler, const ColourAdjust &adjust)
+const AVFrame *colourAdjusted(const AVFrame *source, const ColourAdjust &adjust, PictureConverter &converter)
 {
-    int *inverseTable, *table;
-    int sourceRange, destinationRange;
-    ColourDetails current;
-    if (sws_getColorspaceDetails(scaler, &inverseTable, &sourceRange, &table, &destinationRange, &current.brightness,
-                                 &current.contrast, &current.saturation) < 0)
-        return;
-    // From the scaler's own defaults, not from what the last picture was given.
-    const ColourDetails details = adjustedColourDetails(adjust, ColourDetails());
-    sws_setColorspaceDetails(scaler, inverseTable, sourceRange, table, destinationRange,
-                             details.brightness, details.contrast, details.saturation);
+    const colour::Adjustment adjustment = conversionAdjustment(adjust);
+    if (adjustment.contrast == 1 && adjustment.brightness == 0 && adjustment.saturation == 1)
+        return source;
+    AVFrame *copy = yuvCopy(source, converter);
+    if (copy)
+        mapLevels(copy, adjustment);
+    return copy;
 }
-
-} // namespace
 
 bool ScalerShape::operator==(const ScalerShape &other) const
 {
@@ -62,6 +118,8 @@ bool ScalerShape::operator==(const ScalerShape &other) const
 PictureConverter::~PictureConverter()
 {
     sws_freeContext(scaler);
+    sws_freeContext(toYuvScaler);
+    av_frame_free(&colouredFrame);
 }
 
 int streamRotation(const int32_t *displayMatrix, const char *rotateTag)
@@ -132,14 +190,11 @@ SwsContext *scalerFor(PictureConverter &converter, const AVFrame *source, const 
 
 // Converts 'source' at its own size into the RGB24 pixels at 'pixels'
 // ('stride' bytes a row); false when no converter exists.
-bool convertInto(const AVFrame *source, PictureConverter &converter, uint8_t *pixels, int stride, const QSize &size,
-                 const ColourAdjust *adjust)
+bool convertInto(const AVFrame *source, PictureConverter &converter, uint8_t *pixels, int stride, const QSize &size)
 {
     SwsContext *scaler = scalerFor(converter, source, size);
     if (!scaler)
         return false;
-    if (adjust)
-        applyColourAdjust(scaler, *adjust);
     uint8_t *planes[4] = {pixels, nullptr, nullptr, nullptr};
     int strides[4] = {stride, 0, 0, 0};
     sws_scale(scaler, source->data, source->linesize, 0, source->height, planes, strides);
@@ -155,14 +210,13 @@ constexpr int rowOverrun = 16;
 // which writes past the ends of its rows (and may take one row more than
 // shown): into roomy rows of its own, copied out after.
 bool scaleInto(const AVFrame *frame, const AVFrame *source, PictureConverter &converter, uint8_t *pixels, int stride,
-               const QSize &size, const ColourAdjust *adjust)
+               const QSize &size)
 {
     if (source == frame)
-        return convertInto(source, converter, pixels, stride, size, adjust);
+        return convertInto(source, converter, pixels, stride, size);
     QImage &rows = converter.roomyRows;
     if (!prepareImage(rows, QSize(size.width() + rowOverrun, source->height))
-        || !convertInto(source, converter, rows.bits(), int(rows.bytesPerLine()), QSize(size.width(), source->height),
-                        adjust))
+        || !convertInto(source, converter, rows.bits(), int(rows.bytesPerLine()), QSize(size.width(), source->height)))
         return false;
     for (int row = 0; row < size.height(); ++row)
         std::memcpy(pixels + ptrdiff_t(row) * stride, rows.constScanLine(row), size_t(size.width()) * 3);
@@ -171,11 +225,10 @@ bool scaleInto(const AVFrame *frame, const AVFrame *source, PictureConverter &co
 
 // Converts 'source' ('frame' or its reduction) at 'size' (before the turn), turned clockwise by 'rotation'.
 QImage turnedImage(const AVFrame *frame, const AVFrame *source, PictureConverter &converter, const QSize &size,
-                   int rotation, const ColourAdjust *adjust)
+                   int rotation)
 {
     QImage picture(size, QImage::Format_RGB888);
-    if (picture.isNull()
-        || !scaleInto(frame, source, converter, picture.bits(), int(picture.bytesPerLine()), size, adjust))
+    if (picture.isNull() || !scaleInto(frame, source, converter, picture.bits(), int(picture.bytesPerLine()), size))
         return QImage();
     return picture.transformed(QTransform().rotate(rotation));
 }
@@ -183,15 +236,15 @@ QImage turnedImage(const AVFrame *frame, const AVFrame *source, PictureConverter
 // Converts 'source' ('frame' or its reduction to 'stored') into 'image',
 // turned clockwise by 'rotation'.
 bool renderTurnedImage(const AVFrame *frame, const AVFrame *source, PictureConverter &converter, const QSize &stored,
-                       int rotation, const ColourAdjust *adjust, QImage &image)
+                       int rotation, QImage &image)
 {
     if (rotation) {
-        image = turnedImage(frame, source, converter, stored, rotation, adjust);
+        image = turnedImage(frame, source, converter, stored, rotation);
         return !image.isNull();
     }
     if (!prepareImage(image, stored))
         return false;
-    return scaleInto(frame, source, converter, image.bits(), int(image.bytesPerLine()), stored, adjust);
+    return scaleInto(frame, source, converter, image.bits(), int(image.bytesPerLine()), stored);
 }
 
 // Paints 'image' black around 'place', row by row: black RGB888 pixels are zero bytes.
@@ -226,8 +279,12 @@ bool renderDialogImages(const AVFrame *frame, const QSize &size, int rotation, c
 {
     const QSize stored = turnedSize(size, rotation);
     const AVFrame *source = converter.reduction.reduced(frame, stored);
-    return renderTurnedImage(frame, source, converter, stored, rotation, nullptr, image)
-        && renderTurnedImage(frame, source, adjustConverter, stored, rotation, &adjust, adjusted);
+    if (!renderTurnedImage(frame, source, converter, stored, rotation, image))
+        return false;
+    const AVFrame *coloured = colourAdjusted(source, adjust, adjustConverter);
+    // A picture at its own size is converted as the whole frame, a reduced one as a reduction.
+    return coloured && renderTurnedImage(source == frame ? coloured : frame, coloured, adjustConverter, stored, rotation,
+                                         adjusted);
 }
 
 bool renderShownImage(const AVFrame *frame, const PictureShape &shape, const QSize &area, QImage &image,
@@ -243,9 +300,9 @@ bool renderShownImage(const AVFrame *frame, const PictureShape &shape, const QSi
     const AVFrame *source = converter.reduction.reduced(frame, stored);
     if (!shape.rotation) {
         uint8_t *corner = image.scanLine(place.y()) + place.x() * 3;
-        return scaleInto(frame, source, converter, corner, int(image.bytesPerLine()), place.size(), nullptr);
+        return scaleInto(frame, source, converter, corner, int(image.bytesPerLine()), place.size());
     }
-    const QImage turned = turnedImage(frame, source, converter, stored, shape.rotation, nullptr);
+    const QImage turned = turnedImage(frame, source, converter, stored, shape.rotation);
     if (turned.size() != place.size())
         return false;
     for (int row = 0; row < place.height(); ++row)

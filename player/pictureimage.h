@@ -1,6 +1,7 @@
 #pragma once
 // Decoded pictures as Qt images: the conversion, the edit dialog's colour
 // adjustment and the letterbox rectangle.
+#include "devices/colourmapping.h"
 #include "player/picturereduction.h"
 
 #include <QImage>
@@ -13,24 +14,17 @@
 struct AVFrame;
 struct SwsContext;
 
-// The colour adjustment as the user sets it: saturation and brightness
-// -100..100, contrast -99..100, 0 each for the picture as it is.
+// The colour adjustment as the user sets it: the edit dialog's slider
+// positions, -100..100 each, 0 each for the picture as it is.
 struct ColourAdjust {
     int saturation = 0;
     int contrast = 0;
     int brightness = 0;
 };
 
-// The scaler's colour details: brightness an offset in 1/65536 units,
-// contrast and saturation 16.16 factors.
-struct ColourDetails {
-    int brightness = 0;
-    int contrast = 1 << 16;
-    int saturation = 1 << 16;
-};
-
-// 'current' with each value of 'adjust' that lies in its range applied.
-ColourDetails adjustedColourDetails(const ColourAdjust &adjust, ColourDetails current);
+// The adjustment the conversion makes for these positions; a value outside
+// -100..100 leaves its part unchanged.
+colour::Adjustment conversionAdjustment(const ColourAdjust &adjust);
 
 // How a decoded picture is meant to be seen: turned clockwise by 'rotation'
 // (0, 90, 180 or 270 degrees), each pixel 'sampleAspect' times as wide as high.
@@ -70,6 +64,8 @@ struct PictureConverter {
     ScalerShape scalerShape;
     PictureReduction reduction;
     QImage roomyRows;
+    AVFrame *colouredFrame = nullptr;  // the picture with its colours adjusted, in YUV
+    SwsContext *toYuvScaler = nullptr; // for a picture that is not 8-bit YUV
     PictureConverter() = default;
     PictureConverter(const PictureConverter &) = delete;
     PictureConverter &operator=(const PictureConverter &) = delete;
@@ -81,9 +77,16 @@ struct PictureConverter {
 // size when that is no larger (a small picture is enlarged when drawn).
 QSize dialogPictureSize(const QSize &source, const QSize &area);
 
+// 'source' with the colour adjustment applied to its levels as the
+// conversion's lookup filter applies it (colourmapping.h), kept in the
+// converter's frame: 8-bit YUV as it is, any other picture made 4:4:4 YUV
+// first. 'source' itself when the adjustment changes nothing; null when it
+// cannot be converted.
+const AVFrame *colourAdjusted(const AVFrame *source, const ColourAdjust &adjust, PictureConverter &converter);
+
 // The edit dialog's two pictures of 'frame', upright (turned clockwise by
 // 'rotation') at 'size': 'image' as decoded and 'adjusted' with the colour
-// details of 'adjust' applied (RGB888 each, re-allocated only when their size
+// adjustment 'adjust' applied (RGB888 each, re-allocated only when their size
 // differs or they are shared). The frame is reduced once for both; each has a
 // converter of its own, kept while it fits. False when no converter exists.
 bool renderDialogImages(const AVFrame *frame, const QSize &size, int rotation, const ColourAdjust &adjust,

@@ -107,21 +107,16 @@ void postUnreadable(PlayerState &state)
 }
 
 PlayerState::PlayerState(PreviewEngine &engine, PreviewRole role, int serial, std::string fileName)
-    : engine(engine), host(engine.host()), role(role), serial(serial), fileName(std::move(fileName)),
-      audioFrame(av_frame_alloc())
+    : engine(engine), host(engine.host()), role(role), serial(serial), fileName(std::move(fileName))
 {
 }
 
 PlayerState::~PlayerState()
 {
-    for (SubtitleSlot &slot : subtitleSlots)
+    for (SubtitleSlot &slot : subtitles.ring)
         freeSubtitleSlot(slot);
-    av_frame_free(&audioFrame);
     av_frame_free(&subtitledFrame);
     av_frame_free(&shownFrame);
-    av_freep(&audioConvertBuffer);
-    av_channel_layout_uninit(&audioSourceLayout);
-    swr_free(&audioConverter);
     sws_freeContext(subtitleScaler);
 }
 
@@ -132,7 +127,6 @@ PreviewEngine::PreviewEngine(PreviewRole role, QObject *parent)
     av_log_set_level(AV_LOG_QUIET);
     // SDL would otherwise take over SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    ownsSoundSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 PreviewEngine::~PreviewEngine()
@@ -157,6 +151,10 @@ int PreviewEngine::startDialogPreview(const QString &fileName)
 
 int PreviewEngine::start(const QString &fileName, bool seekToStart)
 {
+    // The sound device is opened for the first playback, not with the window:
+    // a program that never plays starts without it.
+    if (!ownsSoundSubsystem)
+        ownsSoundSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     hostState.stopLoop = 0;
     hostState.endOfMedia = 0;
     teardown();
@@ -263,12 +261,12 @@ void PreviewEngine::requestSeek(int64_t targetMicroseconds)
     if (!activePlayer)
         return;
     {
-        const std::lock_guard<std::mutex> locker(activePlayer->seekMutex);
-        activePlayer->seekTarget = targetMicroseconds;
-        activePlayer->seekFlags &= ~AVSEEK_FLAG_BYTE;
-        activePlayer->seekExact = activePlayer->paused;
-        activePlayer->seekRequested = true;
-        activePlayer->seekRequestsMade += 1;
+        const std::lock_guard<std::mutex> locker(activePlayer->seek.mutex);
+        activePlayer->seek.target = targetMicroseconds;
+        activePlayer->seek.flags &= ~AVSEEK_FLAG_BYTE;
+        activePlayer->seek.exact = activePlayer->paused;
+        activePlayer->seek.requested = true;
+        activePlayer->seek.requestsMade += 1;
     }
     // After the lock: a paused reading thread tests for the seek while resting.
     wakePlayback(*activePlayer);
@@ -283,8 +281,8 @@ void PreviewEngine::pauseAtSeekPicture()
     // whatever the playback showed of it meanwhile.
     int64_t target;
     {
-        const std::lock_guard<std::mutex> locker(activePlayer->seekMutex);
-        target = activePlayer->seekTarget;
+        const std::lock_guard<std::mutex> locker(activePlayer->seek.mutex);
+        target = activePlayer->seek.target;
     }
     requestSeek(target);
 }

@@ -53,9 +53,9 @@ struct PlayerHostState {
     // Sound volume 0 (silent, the clock still runs) .. 128 (full).
     std::atomic<int> playerVolume{128};
 
-    // Colour adjustment of the edit dialog's adjusted picture: saturation and
-    // brightness -100..100, contrast -99..100; 0 keeps the picture as it is.
-    // A value outside its range leaves that detail of the picture unchanged.
+    // Colour adjustment of the edit dialog's adjusted picture: the slider
+    // positions -100..100, 0 keeping the picture as it is, applied as the
+    // conversion applies them. A value outside that range leaves its part unchanged.
     std::atomic<int> previewSaturation{0};
     std::atomic<int> previewContrast{0};
     std::atomic<int> previewBrightness{0};

@@ -20,20 +20,20 @@ constexpr int64_t publicationInterval = 30000; // µs
 
 int queuedPictures(PlayerState &state)
 {
-    const std::lock_guard<std::mutex> locker(state.pictureMutex);
-    return state.pictureCount;
+    const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+    return state.pictures.count;
 }
 
 // The file has been played to its end: read whole since the last seek, the
 // decoders drained and every picture shown.
 bool playedToEnd(PlayerState &state)
 {
-    const int serial = state.seekSerial;
+    const int serial = state.seek.serial;
     if (state.inputEndedSerial != serial)
         return false;
-    if (state.hasVideo && (state.videoDrainedSerial != serial || queuedPictures(state) > 0))
+    if (state.hasVideo && (state.videoDecoder.drainedSerial != serial || queuedPictures(state) > 0))
         return false;
-    if (state.hasAudio && state.audioDrainedSerial != serial)
+    if (state.hasAudio && state.audioDecoder.drainedSerial != serial)
         return false;
     return true;
 }
@@ -56,18 +56,18 @@ void checkEndOfMedia(PlayerState &state)
 
 void releaseShownSlot(PlayerState &state)
 {
-    state.pictureReadIndex = (state.pictureReadIndex + 1) % pictureSlotCount;
+    state.pictures.readIndex = (state.pictures.readIndex + 1) % pictureSlotCount;
     {
-        const std::lock_guard<std::mutex> locker(state.pictureMutex);
-        state.pictureCount -= 1;
+        const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+        state.pictures.count -= 1;
     }
-    state.pictureCond.notify_all();
+    state.pictures.cond.notify_all();
 }
 
 // The queued picture 'place' places after the one due next; under pictureMutex.
 PictureSlot &queuedPicture(PlayerState &state, int place)
 {
-    return state.pictureSlots[size_t((state.pictureReadIndex + place) % pictureSlotCount)];
+    return state.pictures.ring[size_t((state.pictures.readIndex + place) % pictureSlotCount)];
 }
 
 // The playback's first picture waits for the sound to start (the sound waits
@@ -89,14 +89,14 @@ bool firstPicture(const PlayerState &state)
 // it behind.
 bool startPicture(PlayerState &state, int count, int serial)
 {
-    return state.hasAudio && serial == state.seekSerial && (firstPicture(state) || count > pictureQueueDepth);
+    return state.hasAudio && serial == state.seek.serial && (firstPicture(state) || count > pictureQueueDepth);
 }
 
 bool waitsForSound(PlayerState &state, double pts, double target, double now)
 {
     double waitingSince = target;
     if (firstPicture(state)) {
-        const int64_t soundStart = state.soundStartedAt;
+        const int64_t soundStart = state.sound.startedAt;
         if (soundStart == 0)
             return now - target < longestWaitForPictures + longestWaitForSound;
         waitingSince = soundStart / 1000000.0;
@@ -110,30 +110,30 @@ bool waitsForSound(PlayerState &state, double pts, double target, double now)
 void scheduleFromStartPicture(PlayerState &state, double firstPts, double now)
 {
     {
-        const std::lock_guard<std::mutex> locker(state.pictureMutex);
-        for (int place = 0; place < state.pictureCount; ++place) {
+        const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+        for (int place = 0; place < state.pictures.count; ++place) {
             PictureSlot &slot = queuedPicture(state, place);
             slot.targetClock = now + slot.pts - firstPts;
         }
     }
-    const std::lock_guard<std::mutex> locker(state.clockMutex);
-    state.clock.schedule.frameTimer = now + state.clock.schedule.lastFramePts - firstPts;
+    const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
+    state.pictureClock.schedule.frameTimer = now + state.pictureClock.schedule.lastFramePts - firstPts;
 }
 
 PictureSuccessor successorOf(PlayerState &state, int serial)
 {
-    if (serial != state.seekSerial)
+    if (serial != state.seek.serial)
         return PictureSuccessor::Superseded;
-    return state.videoDrainedSerial == serial ? PictureSuccessor::None : PictureSuccessor::MayFollow;
+    return state.videoDecoder.drainedSerial == serial ? PictureSuccessor::None : PictureSuccessor::MayFollow;
 }
 
 // The picture is the one on show from 'now' on: the video clock stands at it.
 void markDisplayed(PlayerState &state, const PictureSlot &slot, double now)
 {
-    const std::lock_guard<std::mutex> locker(state.clockMutex);
-    state.clock.displayedPts = slot.pts;
-    state.clock.displayedPtsDrift = slot.pts - now;
-    state.clock.displayedPos = slot.pos;
+    const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
+    state.pictureClock.displayedPts = slot.pts;
+    state.pictureClock.displayedPtsDrift = slot.pts - now;
+    state.pictureClock.displayedPos = slot.pos;
 }
 
 // Shows a queued picture of seek serial 'serial' and frees its slot; false
@@ -155,8 +155,8 @@ bool showDuePicture(PlayerState &state, bool &waiting)
         double target, nextTarget;
         PictureSlot *slot;
         {
-            const std::lock_guard<std::mutex> locker(state.pictureMutex);
-            count = state.pictureCount;
+            const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+            count = state.pictures.count;
             if (count == 0)
                 return false;
             slot = &queuedPicture(state, 0);
@@ -173,14 +173,14 @@ bool showDuePicture(PlayerState &state, bool &waiting)
         if (start && now > target) {
             scheduleFromStartPicture(state, slot->pts, now);
             target = now;
-            const std::lock_guard<std::mutex> locker(state.pictureMutex);
+            const std::lock_guard<std::mutex> locker(state.pictures.mutex);
             if (count > 1)
                 nextTarget = queuedPicture(state, 1).targetClock;
         }
         markDisplayed(state, *slot, now);
         if (count <= 1) {
-            const std::lock_guard<std::mutex> locker(state.clockMutex);
-            nextTarget = target + state.clock.nextFramePts - slot->pts;
+            const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
+            nextTarget = target + state.pictureClock.nextFramePts - slot->pts;
         }
         const LateVerdict verdict = judgeDuePicture(now, nextTarget, count, successorOf(state, serial));
         if (verdict.hold) {
@@ -207,13 +207,13 @@ bool showSoughtPicture(PlayerState &state)
     // Until the seek is performed, the queued pictures are of the position it leaves.
     if (!seekServed(state))
         return false;
-    const int seekSerial = state.seekSerial;
+    const int seekSerial = state.seek.serial;
     for (;;) {
         PictureSlot *slot;
         bool leftBehind;
         {
-            const std::lock_guard<std::mutex> locker(state.pictureMutex);
-            if (state.pictureCount == 0)
+            const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+            if (state.pictures.count == 0)
                 return false;
             slot = &queuedPicture(state, 0);
             leftBehind = slot->serial != seekSerial;
@@ -233,7 +233,7 @@ bool soughtPictureOwed(PlayerState &state)
 {
     if (seekPictureShown(state))
         return false;
-    return !state.hasVideo || state.videoDrainedSerial != state.seekSerial || queuedPictures(state) > 0;
+    return !state.hasVideo || state.videoDecoder.drainedSerial != state.seek.serial || queuedPictures(state) > 0;
 }
 
 // How long the ticker rests before its next refresh: until the next queued
@@ -245,8 +245,8 @@ std::chrono::microseconds tickerRest(PlayerState &state)
     constexpr std::chrono::microseconds poll(5000);
     double target;
     {
-        const std::lock_guard<std::mutex> locker(state.pictureMutex);
-        if (state.pictureCount == 0)
+        const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+        if (state.pictures.count == 0)
             return poll;
         target = queuedPicture(state, 0).targetClock;
     }
@@ -278,14 +278,14 @@ int64_t wallMicroseconds()
 
 double audioClock(PlayerState &state)
 {
-    const std::lock_guard<std::mutex> locker(state.handoverMutex);
-    return soundHeardAt(state.handover, wallMicroseconds(), state.paused);
+    const std::lock_guard<std::mutex> locker(state.soundClock.mutex);
+    return soundHeardAt(state.soundClock.handover, wallMicroseconds(), state.paused);
 }
 
 double videoClock(PlayerState &state)
 {
-    const std::lock_guard<std::mutex> locker(state.clockMutex);
-    return state.paused ? state.clock.displayedPts : state.clock.displayedPtsDrift + wallSeconds();
+    const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
+    return state.paused ? state.pictureClock.displayedPts : state.pictureClock.displayedPtsDrift + wallSeconds();
 }
 
 namespace {
@@ -294,7 +294,7 @@ namespace {
 // pictures after it keep their own pace.
 bool soundPlayedOut(PlayerState &state)
 {
-    return state.hasVideo && state.audioDrainedSerial == state.seekSerial;
+    return state.hasVideo && state.audioDecoder.drainedSerial == state.seek.serial;
 }
 
 } // namespace
@@ -306,10 +306,10 @@ double masterClock(PlayerState &state)
 
 std::optional<double> servedSeekStamp(PlayerState &state)
 {
-    const std::lock_guard<std::mutex> locker(state.seekMutex);
-    if (state.seekRequested || state.seekRequestsServed != state.seekRequestsMade)
+    const std::lock_guard<std::mutex> locker(state.seek.mutex);
+    if (state.seek.requested || state.seek.requestsServed != state.seek.requestsMade)
         return std::nullopt;
-    return (state.seekTarget + state.startTime) / 1000000.0;
+    return (state.seek.target + state.startTime) / 1000000.0;
 }
 
 bool seekServed(PlayerState &state)
@@ -319,7 +319,7 @@ bool seekServed(PlayerState &state)
 
 bool beforeExactSeekStamp(PlayerState &state, int serial, double end)
 {
-    if (serial != state.seekSerial || serial != state.exactSeekSerial)
+    if (serial != state.seek.serial || serial != state.seek.exactSerial)
         return false;
     const std::optional<double> sought = servedSeekStamp(state);
     return sought && end < *sought;
@@ -328,20 +328,20 @@ bool beforeExactSeekStamp(PlayerState &state, int serial, double end)
 // The picture of the last requested seek is out (at once for a file without pictures).
 bool seekPictureShown(PlayerState &state)
 {
-    return seekServed(state) && (!state.hasVideo || state.shownPictureSerial == state.seekSerial);
+    return seekServed(state) && (!state.hasVideo || state.shownPictureSerial == state.seek.serial);
 }
 
 int togglePause(PlayerState &state)
 {
     int paused;
     {
-        const std::lock_guard<std::mutex> locker(state.clockMutex);
+        const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
         if (state.paused) {
-            PauseClocks clocks{state.clock.schedule.frameTimer, state.clock.displayedPts, state.clock.displayedPtsDrift};
+            PauseClocks clocks{state.pictureClock.schedule.frameTimer, state.pictureClock.displayedPts, state.pictureClock.displayedPtsDrift};
             clocks = resumedClocks(clocks, wallSeconds(), state.readPauseResult == AVERROR(ENOSYS));
-            state.clock.schedule.frameTimer = clocks.frameTimer;
-            state.clock.displayedPts = clocks.displayedPts;
-            state.clock.displayedPtsDrift = clocks.displayedPtsDrift;
+            state.pictureClock.schedule.frameTimer = clocks.frameTimer;
+            state.pictureClock.displayedPts = clocks.displayedPts;
+            state.pictureClock.displayedPtsDrift = clocks.displayedPtsDrift;
         }
         state.paused = !state.paused;
         paused = state.paused ? 1 : 0;
@@ -457,8 +457,8 @@ bool drawAudioVisualisation(PlayerState &state)
     }
     SoundMoment moment;
     moment.now = wallMicroseconds();
-    moment.channels = state.audioChannels;
-    moment.sampleRate = state.audioRate;
+    moment.channels = state.sound.channels;
+    moment.sampleRate = state.sound.rate;
     moment.paused = state.paused;
     const std::lock_guard<std::mutex> locker(state.tapMutex);
     state.visualiser.draw(canvas.image, VisualisationMode(int(state.visualisationMode)), state.tap, moment);

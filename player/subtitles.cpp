@@ -22,33 +22,33 @@ bool endedBefore(const SubtitleSlot &slot, double pts)
 
 const SubtitleSlot &queuedSlot(const PlayerState &state, int offset)
 {
-    return state.subtitleSlots[size_t((state.subtitleReadIndex + offset) % subtitleSlotCapacity)];
+    return state.subtitles.ring[size_t((state.subtitles.readIndex + offset) % subtitleSlotCapacity)];
 }
 
 void dropOldestSubtitle(PlayerState &state)
 {
-    freeSubtitleSlot(state.subtitleSlots[size_t(state.subtitleReadIndex)]);
-    state.subtitleReadIndex = (state.subtitleReadIndex + 1) % subtitleSlotCapacity;
-    state.subtitleSlotCount -= 1;
+    freeSubtitleSlot(state.subtitles.ring[size_t(state.subtitles.readIndex)]);
+    state.subtitles.readIndex = (state.subtitles.readIndex + 1) % subtitleSlotCapacity;
+    state.subtitles.count -= 1;
 }
 
 // Decodes one packet into the free slot at the write index.
 void decodeSubtitle(PlayerState &state, const AVPacket *packet)
 {
-    SubtitleSlot &slot = state.subtitleSlots[size_t(state.subtitleWriteIndex)];
+    SubtitleSlot &slot = state.subtitles.ring[size_t(state.subtitles.writeIndex)];
     int gotSubtitle = 0;
     AVPacket *decoded = const_cast<AVPacket *>(packet);
-    if (avcodec_decode_subtitle2(state.subtitleDecoder, &slot.subtitle, &gotSubtitle, decoded) < 0 || !gotSubtitle)
+    if (avcodec_decode_subtitle2(state.subtitleDecoder.codec, &slot.subtitle, &gotSubtitle, decoded) < 0 || !gotSubtitle)
         return;
     if (slot.subtitle.format != 0) {
         freeSubtitleSlot(slot);
         return;
     }
-    slot.pts = packet->pts != AV_NOPTS_VALUE ? packet->pts * av_q2d(state.subtitleStream->time_base) : 0;
+    slot.pts = packet->pts != AV_NOPTS_VALUE ? packet->pts * av_q2d(state.subtitleDecoder.stream->time_base) : 0;
     convertSubtitlePalettes(slot.subtitle);
-    state.subtitleWriteIndex = (state.subtitleWriteIndex + 1) % subtitleSlotCapacity;
-    const std::lock_guard<std::mutex> locker(state.subtitleMutex);
-    state.subtitleSlotCount += 1;
+    state.subtitles.writeIndex = (state.subtitles.writeIndex + 1) % subtitleSlotCapacity;
+    const std::lock_guard<std::mutex> locker(state.subtitles.mutex);
+    state.subtitles.count += 1;
 }
 
 } // namespace
@@ -64,21 +64,21 @@ void subtitleDecodeThread(PlayerState *statePointer)
 {
     PlayerState &state = *statePointer;
     for (;;) {
-        waitWhilePaused(state, [&state] { return packetFifoAborted(state.subtitleQueue); });
+        waitWhilePaused(state, [&state] { return packetFifoAborted(state.subtitleDecoder.packets); });
         FifoEntry entry;
-        if (packetFifoGet(state.subtitleQueue, entry, true) < 0)
+        if (packetFifoGet(state.subtitleDecoder.packets, entry, true) < 0)
             return;
         if (entry.kind == FifoEntry::Flush)
-            avcodec_flush_buffers(state.subtitleDecoder);
+            avcodec_flush_buffers(state.subtitleDecoder.codec);
         if (entry.kind != FifoEntry::Media)
             continue;
         {
-            std::unique_lock<std::mutex> locker(state.subtitleMutex);
-            state.subtitleCond.wait(locker, [&] {
-                return state.subtitleSlotCount < subtitleSlotCapacity || packetFifoAborted(state.subtitleQueue);
+            std::unique_lock<std::mutex> locker(state.subtitles.mutex);
+            state.subtitles.cond.wait(locker, [&] {
+                return state.subtitles.count < subtitleSlotCapacity || packetFifoAborted(state.subtitleDecoder.packets);
             });
         }
-        if (!packetFifoAborted(state.subtitleQueue))
+        if (!packetFifoAborted(state.subtitleDecoder.packets))
             decodeSubtitle(state, entry.packet);
         releaseFifoEntry(entry);
     }
@@ -90,18 +90,18 @@ void expireSubtitles(PlayerState &state)
         return;
     double shownPts;
     {
-        const std::lock_guard<std::mutex> locker(state.clockMutex);
-        shownPts = state.clock.displayedPts;
+        const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
+        shownPts = state.pictureClock.displayedPts;
     }
     {
-        const std::lock_guard<std::mutex> locker(state.subtitleMutex);
-        if (state.subtitleStreamChanged) {
-            while (state.subtitleSlotCount > 0)
+        const std::lock_guard<std::mutex> locker(state.subtitles.mutex);
+        if (state.subtitles.streamChanged) {
+            while (state.subtitles.count > 0)
                 dropOldestSubtitle(state);
-            state.subtitleStreamChanged = false;
-        } else if (state.subtitleSlotCount > 0) {
+            state.subtitles.streamChanged = false;
+        } else if (state.subtitles.count > 0) {
             const SubtitleSlot &current = queuedSlot(state, 0);
-            const bool nextStarted = state.subtitleSlotCount > 1 && shownPts > startOf(queuedSlot(state, 1));
+            const bool nextStarted = state.subtitles.count > 1 && shownPts > startOf(queuedSlot(state, 1));
             if (!endedBefore(current, shownPts) && !nextStarted)
                 return;
             dropOldestSubtitle(state);
@@ -109,14 +109,14 @@ void expireSubtitles(PlayerState &state)
             return;
         }
     }
-    state.subtitleCond.notify_all();
+    state.subtitles.cond.notify_all();
 }
 
 bool blendDueSubtitle(PlayerState &state, AVFrame *frame, double pts)
 {
-    const std::lock_guard<std::mutex> locker(state.subtitleMutex);
+    const std::lock_guard<std::mutex> locker(state.subtitles.mutex);
     const SubtitleSlot *due = nullptr;
-    for (int i = 0; i < state.subtitleSlotCount; ++i) {
+    for (int i = 0; i < state.subtitles.count; ++i) {
         const SubtitleSlot &slot = queuedSlot(state, i);
         if (pts >= startOf(slot) && !endedBefore(slot, pts))
             due = &slot;

@@ -23,47 +23,113 @@ constexpr double farFutureStamp = 9.2e18;
 // it stands at the target.
 constexpr double seekTargetRounding = 1e-5;
 
+// While the pictures come later than their sound (on a busy machine), the
+// decoder leaves out the pictures no other picture is decoded from, and keeps
+// doing so until a picture comes in time. The pictures it left out are
+// counted by the gaps they leave for a few pictures after that.
+constexpr int picturesCountedAfterCatchingUp = 8;
+
+void catchUpWithSound(PlayerState &state, bool late)
+{
+    state.videoDecoder.codec->skip_frame = late ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    if (late)
+        state.gapsCountedFor = picturesCountedAfterCatchingUp;
+}
+
+void stopCatchingUp(PlayerState &state)
+{
+    catchUpWithSound(state, false);
+    state.gapsCountedFor = 0;
+}
+
+// Counts the pictures the decoder left out before the picture stamped 'pts',
+// which the stream's rate expected at 'expected'.
+void countPicturesLeftOut(PlayerState &state, double expected, double pts)
+{
+    if (state.gapsCountedFor == 0 || state.frameDuration <= 0)
+        return;
+    state.gapsCountedFor -= 1;
+    const long missing = std::lround((pts - expected) / state.frameDuration);
+    if (missing > 0 && pts - expected < plausibleFrameDelay)
+        state.picturesSkipped += int(missing);
+}
+
+// The sound sets the pace of the pictures of 'serial': it plays, and the
+// picture the playback or its last seek started with is out.
+bool soundSetsThePace(PlayerState &state, int serial)
+{
+    return state.hasAudio && !state.paused && state.sound.startedAt != 0 && serial == state.seek.serial
+        && state.shownPictureSerial == serial && state.audioDecoder.drainedSerial != serial;
+}
+
+// How far the sound has passed the picture stamped 'pts' by the time it is
+// decoded (negative: the picture is early, or the sound does not set its pace).
+double latenessBehindSound(PlayerState &state, double pts, int serial)
+{
+    if (!soundSetsThePace(state, serial))
+        return -1;
+    return audioClock(state) - pts;
+}
+
+// A picture the sound has passed is dropped before it is converted:
+// converting it would only make the pictures after it later still.
+bool droppedAsLate(PlayerState &state, double lateness)
+{
+    if (lateness <= 0)
+        return false;
+    state.picturesSkipped += 1;
+    return true;
+}
+
 // Drops what the decoder holds after a seek: the queued pictures become due
 // at once, the thread waits until the refresh has taken them, and the
 // schedule starts again from now.
 void flushPictures(PlayerState &state)
 {
-    avcodec_flush_buffers(state.videoDecoder);
+    avcodec_flush_buffers(state.videoDecoder.codec);
     {
-        const std::lock_guard<std::mutex> locker(state.pictureMutex);
-        for (PictureSlot &slot : state.pictureSlots)
+        const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+        for (PictureSlot &slot : state.pictures.ring)
             slot.targetClock = 0;
     }
     // The refresh ticker may rest until the first of them was due.
     wakePlayback(state);
     {
-        std::unique_lock<std::mutex> locker(state.pictureMutex);
-        state.pictureCond.wait(locker, [&] {
-            return state.pictureCount == 0 || packetFifoAborted(state.videoQueue);
+        std::unique_lock<std::mutex> locker(state.pictures.mutex);
+        state.pictures.cond.wait(locker, [&] {
+            return state.pictures.count == 0 || packetFifoAborted(state.videoDecoder.packets);
         });
     }
     {
-        const std::lock_guard<std::mutex> locker(state.clockMutex);
-        state.clock.displayedPos = -1;
-        state.clock.schedule.lastFramePts = farFutureStamp;
-        state.clock.schedule.lastFrameDelay = 0;
-        state.clock.schedule.frameTimer = wallSeconds();
+        const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
+        state.pictureClock.displayedPos = -1;
+        state.pictureClock.schedule.lastFramePts = farFutureStamp;
+        state.pictureClock.schedule.lastFrameDelay = 0;
+        state.pictureClock.schedule.frameTimer = wallSeconds();
     }
     state.frameSkipFactor = 1;
     state.frameSkipCounter = 0;
+    stopCatchingUp(state);
+}
+
+// The stamp the next picture has by the stream's rate.
+double expectedPictureStamp(PlayerState &state)
+{
+    const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
+    return state.pictureClock.nextFramePts;
 }
 
 // The picture's stamp in seconds, carried on from the previous one when it has none.
 double pictureStamp(PlayerState &state, const AVFrame *frame)
 {
-    const double timeBase = av_q2d(state.videoStream->time_base);
+    const double timeBase = av_q2d(state.videoDecoder.stream->time_base);
     const double distance = state.frameDuration > 0 ? state.frameDuration : frame->pkt_duration * timeBase;
-    const std::lock_guard<std::mutex> locker(state.clockMutex);
+    const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
     // Zero is a stamp like any other: a seek back to the first key picture lands on it.
     if (frame->best_effort_timestamp != AV_NOPTS_VALUE)
-        state.clock.nextFramePts = frame->best_effort_timestamp * timeBase;
-    const double pts = state.clock.nextFramePts;
-    state.clock.nextFramePts += distance + distance * 0.5 * frame->repeat_pict;
+        state.pictureClock.nextFramePts = frame->best_effort_timestamp * timeBase;
+    const double pts = state.pictureClock.nextFramePts;
+    state.pictureClock.nextFramePts += distance + distance * 0.5 * frame->repeat_pict;
     return pts;
 }
 
@@ -89,7 +155,7 @@ bool buildsStartLead(PlayerState &state)
 
 int queueDepth(PlayerState &state)
 {
-    const bool leadReady = state.videoPrimedSerial == state.seekSerial;
+    const bool leadReady = state.videoPrimedSerial == state.seek.serial;
     return buildsStartLead(state) && !leadReady ? state.startLead : pictureQueueDepth;
 }
 
@@ -99,21 +165,21 @@ bool primed(PlayerState &state)
 {
     if (!buildsStartLead(state))
         return true;
-    const std::lock_guard<std::mutex> locker(state.pictureMutex);
-    return state.pictureCount >= state.startLead;
+    const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+    return state.pictures.count >= state.startLead;
 }
 
 // Waits for a free slot; false when the playback is aborted meanwhile.
 bool waitForFreeSlot(PlayerState &state)
 {
     const int depth = queueDepth(state);
-    std::unique_lock<std::mutex> locker(state.pictureMutex);
-    if (state.pictureCount >= depth && !state.refreshPending)
+    std::unique_lock<std::mutex> locker(state.pictures.mutex);
+    if (state.pictures.count >= depth && !state.refreshPending)
         state.frameSkipFactor = std::max(0.95, state.frameSkipFactor * 0.95);
-    state.pictureCond.wait(locker, [&] {
-        return state.pictureCount < depth || packetFifoAborted(state.videoQueue);
+    state.pictures.cond.wait(locker, [&] {
+        return state.pictures.count < depth || packetFifoAborted(state.videoDecoder.packets);
     });
-    return !packetFifoAborted(state.videoQueue);
+    return !packetFifoAborted(state.videoDecoder.packets);
 }
 
 // The picture with the due subtitle blended in, as an 8-bit 4:2:0 copy; the
@@ -181,32 +247,29 @@ void reportConversionFailure(PlayerState &state)
     postMessage(state, QCoreApplication::translate("PreviewEngine", "Cannot initialize the conversion context\n"));
 }
 
-// Queues one picture stamped 'pts'; false when the playback is aborted.
-bool queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int serial)
+// Queues one picture stamped 'pts' in the free slot waitForFreeSlot() waited for.
+void queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int serial)
 {
-    if (!waitForFreeSlot(state))
-        return false;
-    PictureSlot &slot = state.pictureSlots[size_t(state.pictureWriteIndex)];
+    PictureSlot &slot = state.pictures.ring[size_t(state.pictures.writeIndex)];
     if (!renderSlotImages(state, slot, frame, pts)) {
         reportConversionFailure(state);
-        return true;
+        return;
     }
     const bool soundIsMaster = state.hasAudio;
     const double video = videoClock(state);
     const double master = masterClock(state);
     double target;
     {
-        const std::lock_guard<std::mutex> locker(state.clockMutex);
-        target = pictureTargetTime(state.clock.schedule, pts, soundIsMaster, video, master, wallSeconds());
+        const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
+        target = pictureTargetTime(state.pictureClock.schedule, pts, soundIsMaster, video, master, wallSeconds());
     }
-    state.pictureWriteIndex = (state.pictureWriteIndex + 1) % pictureSlotCount;
-    const std::lock_guard<std::mutex> locker(state.pictureMutex);
+    state.pictures.writeIndex = (state.pictures.writeIndex + 1) % pictureSlotCount;
+    const std::lock_guard<std::mutex> locker(state.pictures.mutex);
     slot.pts = pts;
     slot.pos = frame->pkt_pos;
     slot.serial = serial;
     slot.targetClock = target;
-    state.pictureCount += 1;
-    return true;
+    state.pictures.count += 1;
 }
 
 // The last picture the frame skipping left out: should the decoder have no
@@ -237,17 +300,29 @@ bool beforeSoughtPicture(PlayerState &state, double pts, int serial)
     return true;
 }
 
-// Queues one decoded picture unless the frame skipping or a seek while
-// paused leaves it out; false when the playback is aborted.
+// Queues one decoded picture unless the frame skipping, a seek while paused
+// or its lateness leaves it out; false when the playback is aborted.
 bool queuePicture(PlayerState &state, AVFrame *frame, int serial, SkippedPicture &skipped)
 {
+    const double expected = expectedPictureStamp(state);
     const double pts = pictureStamp(state, frame);
-    if (beforeSoughtPicture(state, pts, serial) || skipPicture(state)) {
+    countPicturesLeftOut(state, expected, pts);
+    const auto leaveOut = [&] {
         skipped.hold(frame, pts);
         return true;
-    }
+    };
+    if (beforeSoughtPicture(state, pts, serial) || skipPicture(state))
+        return leaveOut();
+    if (!waitForFreeSlot(state))
+        return false;
+    // Judged once a slot is free: the wait for it may have made the picture late.
+    const double lateness = latenessBehindSound(state, pts, serial);
+    catchUpWithSound(state, lateness > 0);
+    if (droppedAsLate(state, lateness))
+        return leaveOut();
     skipped.forget();
-    return queueStampedPicture(state, frame, pts, serial);
+    queueStampedPicture(state, frame, pts, serial);
+    return true;
 }
 
 // The decoder has given everything it held: the picture skipped last is the
@@ -257,10 +332,12 @@ bool finishDrain(PlayerState &state, int serial, SkippedPicture &skipped)
     bool goOn = true;
     if (skipped.held()) {
         state.picturesSkipped -= 1;
-        goOn = queueStampedPicture(state, skipped.frame, skipped.pts, serial);
+        goOn = waitForFreeSlot(state);
+        if (goOn)
+            queueStampedPicture(state, skipped.frame, skipped.pts, serial);
         skipped.forget();
     }
-    state.videoDrainedSerial = serial;
+    state.videoDecoder.drainedSerial = serial;
     return goOn;
 }
 
@@ -268,15 +345,15 @@ bool finishDrain(PlayerState &state, int serial, SkippedPicture &skipped)
 // the pictures left out before it), so that it can be shown.
 bool decodesWhilePaused(PlayerState &state, const SkippedPicture &skipped)
 {
-    return packetFifoAborted(state.videoQueue) || !seekServed(state)
-        || state.videoPrimedSerial != state.seekSerial || skipped.held();
+    return packetFifoAborted(state.videoDecoder.packets) || !seekServed(state)
+        || state.videoPrimedSerial != state.seek.serial || skipped.held();
 }
 
 } // namespace
 
 PictureShape pictureShape(PlayerState &state, AVFrame *frame)
 {
-    const AVRational aspect = av_guess_sample_aspect_ratio(nullptr, state.videoStream, frame);
+    const AVRational aspect = av_guess_sample_aspect_ratio(nullptr, state.videoDecoder.stream, frame);
     return PictureShape{state.pictureRotation, aspect.num > 0 && aspect.den > 0 ? av_q2d(aspect) : 1.0};
 }
 
@@ -285,14 +362,14 @@ void videoDecodeThread(PlayerState *statePointer)
     PlayerState &state = *statePointer;
     AVFrame *frame = av_frame_alloc();
     SkippedPicture skipped;
-    bool fed = false;
+    bool &fed = state.videoDecoder.fed;
     // Asked for what it still holds: any answer but a picture ends the stream
     // (end of file, or an error such as frame threads give at a cut file's end).
-    bool draining = false;
-    int serial = -1;
+    bool &draining = state.videoDecoder.draining;
+    int &serial = state.videoDecoder.serial;
     while (frame && skipped.frame) {
         if (fed) {
-            const int received = avcodec_receive_frame(state.videoDecoder, frame);
+            const int received = avcodec_receive_frame(state.videoDecoder.codec, frame);
             if (received == 0) {
                 const bool goOn = queuePicture(state, frame, serial, skipped);
                 if (primed(state))
@@ -311,7 +388,7 @@ void videoDecodeThread(PlayerState *statePointer)
         }
         waitWhilePaused(state, [&] { return decodesWhilePaused(state, skipped); });
         FifoEntry entry;
-        if (packetFifoGet(state.videoQueue, entry, true) < 0)
+        if (packetFifoGet(state.videoDecoder.packets, entry, true) < 0)
             break;
         switch (entry.kind) {
         case FifoEntry::Flush:
@@ -321,12 +398,12 @@ void videoDecodeThread(PlayerState *statePointer)
             serial = entry.serial;
             break;
         case FifoEntry::Drain:
-            avcodec_send_packet(state.videoDecoder, nullptr);
+            avcodec_send_packet(state.videoDecoder.codec, nullptr);
             draining = true;
             fed = true;
             break;
         case FifoEntry::Media:
-            avcodec_send_packet(state.videoDecoder, entry.packet);
+            avcodec_send_packet(state.videoDecoder.codec, entry.packet);
             fed = true;
             releaseFifoEntry(entry);
             break;

@@ -1,6 +1,7 @@
 #include "jobadding.h"
 
 #include "batchconversion.h"
+#include "jobs/core/notaddedreason.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
 #include "joblistface.h"
@@ -102,14 +103,15 @@ void JobAdding::relabelDialogs()
 
 // Probes one file with the encoder of the program folder for the output
 // format of the new job's profile; the encoder's text goes to the hidden log.
-ProbedFile JobAdding::probeFile(const QString &path, const QString &outputFormat)
+ProbedFile JobAdding::probeFile(const QString &path, const QString &outputFormat, FileProber &prober)
 {
     ProbedFile probed;
     probed.info.outputFormat = outputFormat;
-    const ProbeOutcome outcome = FileProber().probeFile(path, ui->PathLine->text(), probed.info);
+    const ProbeOutcome outcome = prober.probeFile(path, ui->PathLine->text(), probed.info);
     if (!outcome.encoderText.isEmpty())
         ui->textEdit->append(outcome.encoderText);
     probed.isMedia = outcome.verdict.isMedia();
+    probed.encoderText = outcome.encoderText;
     return probed;
 }
 
@@ -124,29 +126,34 @@ void JobAdding::addJobItem(ProbeStrings &info, const NewJobProfile &profile)
 }
 
 // Probes the file and lists it as a job when it is a regular media file. Its output name is
-// kept apart from every listed job's output path and from its own input.
-bool JobAdding::addJobFor(const QString &path)
+// kept apart from every listed job's output path and from its own input. Returns why
+// the file was not added; empty when it was.
+QString JobAdding::addJobFor(const QString &path, FileProber &prober)
 {
     if (!QFileInfo(path).isFile())
-        return false; // a folder, FIFO or device: a probe would wait for data that never comes
+        return notAddedReason(path, QString()); // a folder, FIFO or device: a probe would wait for data that never comes
     const NewJobProfile profile = profileRow.newJobProfile();
-    ProbedFile probed = probeFile(path, profile.outputFormat);
+    ProbedFile probed = probeFile(path, profile.outputFormat, prober);
     if (!probed.isMedia)
-        return false;
+        return notAddedReason(path, probed.encoderText);
     ui->ConvertePushButton->setEnabled(true);
     ProbeStrings &info = probed.info;
     info.outputFileName =
         uniqueOutputFileName(info.outputFileName, info.outputFolder, path, listedOutputPaths(ui->treeWidget));
     addJobItem(info, profile);
-    return true;
+    return QString();
 }
 
-// The road all three ways of adding share. 'refused' are entries that were
-// never files (web addresses of a drop): they are reported with the failures.
-void JobAdding::addFiles(const QStringList &paths, const QStringList &refused)
+// The road all three ways of adding share. 'refused' are entries that cannot
+// be probed (web addresses of a drop, names that are not valid text): they are
+// reported with the failures. The files are probed side by side and listed in
+// the order given.
+void JobAdding::addFiles(const QStringList &paths, const QList<NotAddedFile> &refused)
 {
-    QStringList failedFiles = refused;
+    QList<NotAddedFile> failedFiles = refused;
     int added = 0;
+    FileProber prober;
+    prober.probeAhead(paths);
     if (!paths.isEmpty()) {
         progressDialog.setProgressRange(0, int(paths.size()));
         progressDialog.show();
@@ -155,10 +162,11 @@ void JobAdding::addFiles(const QStringList &paths, const QStringList &refused)
             progressDialog.setProgressValue(index);
             // Let the dialog paint while the probes block the window.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (addJobFor(paths[index]))
+            const QString reason = addJobFor(paths[index], prober);
+            if (reason.isEmpty())
                 ++added;
             else
-                failedFiles << paths[index];
+                failedFiles << NotAddedFile{paths[index], reason};
         }
         progressDialog.setProgressValue(int(paths.size()));
         progressDialog.close();
@@ -168,7 +176,7 @@ void JobAdding::addFiles(const QStringList &paths, const QStringList &refused)
         selectLastJob();
 }
 
-void JobAdding::reportFailedFiles(const QStringList &failedFiles, int addedCount)
+void JobAdding::reportFailedFiles(const QList<NotAddedFile> &failedFiles, int addedCount)
 {
     if (failedFiles.isEmpty())
         return;
@@ -219,20 +227,21 @@ void JobAdding::addFolder()
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     const QStringList paths = regularFilesIn(folder);
-    if (paths.isEmpty())
+    const QList<NotAddedFile> unreadableNames = filesWithUnreadableNamesIn(folder);
+    if (paths.isEmpty() && unreadableNames.isEmpty())
         return;
-    rememberAddFolder(paths.first());
-    addFiles(paths, {});
+    rememberAddFolder(paths.value(0, folder + "/"));
+    addFiles(paths, unreadableNames);
 }
 
 void JobAdding::addDropped(QDropEvent *event)
 {
     QStringList paths;
-    QStringList refused;
+    QList<NotAddedFile> refused;
     for (const QUrl &url : event->mimeData()->urls()) {
         const QString path = url.toLocalFile();
         if (path.isEmpty())
-            refused << url.toDisplayString();
+            refused << NotAddedFile{url.toDisplayString(), notLocalFileReason()};
         else
             paths << path;
     }

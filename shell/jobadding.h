@@ -4,6 +4,7 @@
 // becomes a checked job with its argument list, and the files that could not
 // be added are reported at the end.
 #include "jobs/core/fileprober.h"
+#include "jobs/core/notaddedreason.h"
 #include "jobs/errfiledialog.h"
 #include "shell/openprogress.h"
 
@@ -43,11 +44,11 @@ public:
     void relabelDialogs();
 
 private:
-    ProbedFile probeFile(const QString &path, const QString &outputFormat);
+    ProbedFile probeFile(const QString &path, const QString &outputFormat, FileProber &prober);
     void addJobItem(ProbeStrings &info, const NewJobProfile &profile);
-    bool addJobFor(const QString &path);
-    void addFiles(const QStringList &paths, const QStringList &refused);
-    void reportFailedFiles(const QStringList &failedFiles, int addedCount);
+    QString addJobFor(const QString &path, FileProber &prober);
+    void addFiles(const QStringList &paths, const QList<NotAddedFile> &refused);
+    void reportFailedFiles(const QList<NotAddedFile> &failedFiles, int addedCount);
     void selectLastJob();
     void rememberAddFolder(const QString &firstPath);
 

@@ -13,8 +13,9 @@
 #include "widgets/desktopfolder.h"
 #include "widgets/folderdialog.h"
 #include "windowmenus.h"
+#include "windowwarning.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -149,13 +150,32 @@ void JobListActions::openOutputFolder()
 void JobListActions::chooseOutputFolder()
 {
     const QString chosen = chooseFolder(window, tr("Open Directory"), ui->PathLine->text());
-    if (chosen.isEmpty())
+    if (!chosen.isEmpty())
+        useOutputFolder(chosen);
+}
+
+void JobListActions::takeTypedOutputFolder()
+{
+    if (!ui->PathLine->isModified())
         return;
-    const QString folder = QDir::toNativeSeparators(chosen);
+    ui->PathLine->setModified(false);
+    useOutputFolder(ui->PathLine->text());
+}
+
+// One that cannot take files is told, and the line shows the folder in use again.
+void JobListActions::useOutputFolder(const QString &chosen)
+{
+    const QString folder = takeOutputFolder(ui->treeWidget, chosen);
+    if (folder.isEmpty()) {
+        const QTreeWidgetItem *current = ui->treeWidget->currentItem();
+        ui->PathLine->setText(current ? QFileInfo(JobRow::of(current).outputPath()).path() : AppSettings().outputFolder());
+        showWarning(window, tr("The folder \"%1\" cannot take the converted files. Choose a folder that exists or "
+                               "can be created, and in which files can be written.")
+                                .arg(chosen));
+        return;
+    }
     ui->PathLine->setText(folder);
     AppSettings().setOutputFolder(folder);
-    if (QTreeWidgetItem *current = ui->treeWidget->currentItem())
-        moveOutputKeptApart(ui->treeWidget, current, folder);
 }
 
 void JobListActions::mergeSelectedJobs()

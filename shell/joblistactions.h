@@ -47,9 +47,11 @@ public:
     void showContextMenu(const QPoint &position);
     void showCurrentJobProperties();
     void openOutputFolder();
-    // The chosen folder is shown, saved, used for the jobs added from now on
-    // and given to the current job, whose output name is kept apart from the others'.
+    // The chosen folder (browsed, or typed into the line and confirmed by Return
+    // or by leaving the line) is shown, saved, used for the jobs added from now
+    // on and given to the current job, whose output name is kept apart from the others'.
     void chooseOutputFolder();
+    void takeTypedOutputFolder();
     void mergeSelectedJobs();
     // The selected job's profile, parameters, output folder and preview show.
     void followSelection();
@@ -58,6 +60,7 @@ public:
 
 private:
     void closeOutputEditor(QTreeWidgetItem *item);
+    void useOutputFolder(const QString &chosen);
     void showSelectedJob(QTreeWidgetItem *job);
 
     QMainWindow *window;

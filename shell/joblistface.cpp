@@ -125,8 +125,13 @@ void JobListFace::followCheckBoxes()
     const CheckAllUpdate update = checkAllUpdate(ui->treeWidget, checkedJobs());
     if (update.boxState)
         setCheckStateWhenDifferent(checkAllBox, *update.boxState);
-    if (update.enableEditButtons && !converting() && selectedJobControls->states().edit)
+    if (!update.enableEditButtons || converting())
+        return;
+    const JobControlStates states = selectedJobControls->states();
+    if (states.edit)
         setAllEnabled(true, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect});
+    if (states.settings)
+        setAllEnabled(true, {ui->SettingButton});
 }
 
 void JobListFace::showJobList()

@@ -34,8 +34,9 @@ public:
     void showCheckAllState(int listed, int checked);
     void uncheckAllBox();
     int checkedJobs() const;
-    // Keeps the header box in line with the rows; the edit buttons come back
-    // on only where the current job can be edited.
+    // Keeps the header box in line with the rows; the edit buttons and Advance
+    // come back on only where the current job can be edited or set (not for an
+    // audio-only job or a selection of several).
     void followCheckBoxes();
 
     // The welcome picture and its hints take the list's place while it is empty.

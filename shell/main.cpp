@@ -25,7 +25,8 @@ int main(int argc, char **argv)
         return 1;
     setSkin(application, QStringLiteral("skin.qss"));
     removeFolderTree(temporaryJobFolder());
-    removeAbandonedPartialOutputs(partialOutputRecordFolder());
+    for (const QString &recordFolder : partialOutputRecordFolders())
+        removeAbandonedPartialOutputs(recordFolder);
 
     MainWindow window;
     QObject::connect(&application, &SingleApplication::messageAvailable, &window, &MainWindow::receiveMessage);

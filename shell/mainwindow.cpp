@@ -33,12 +33,13 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new MainWindowForm)
 {
+    // Set on the empty window: set later, they would style every widget of the form again.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
     ui->setupUi(this);
     chrome = std::make_unique<WindowChrome>(this, ui);
     progressRow = std::make_unique<ProgressRow>(ui);
     connectTextActivatedSlots();
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint);
     setAcceptDrops(true);
     ui->treeWidget->setAcceptDrops(true);
     hideUnusedWidgets();

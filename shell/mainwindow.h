@@ -137,6 +137,7 @@ private slots:
     void on_mergeFile_clicked();
     void on_openPushButton_clicked();
     void on_browsePushButton_clicked();
+    void on_PathLine_editingFinished();
     void on_pushButtonProperties_clicked();
     void on_pushButtonRename_clicked();
     void on_pushButtonClear_clicked();

@@ -116,6 +116,11 @@ void MainWindow::on_browsePushButton_clicked()
     listActions->chooseOutputFolder();
 }
 
+void MainWindow::on_PathLine_editingFinished()
+{
+    listActions->takeTypedOutputFolder();
+}
+
 void MainWindow::on_mergeFile_clicked()
 {
     listActions->mergeSelectedJobs();

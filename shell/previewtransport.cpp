@@ -8,12 +8,10 @@
 #include "widgets/desktopfolder.h"
 #include "widgets/folderdialog.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
-#include <SDL.h>
 
 namespace {
 constexpr int repaintWhilePlayingMs = 30;
@@ -48,30 +46,6 @@ PreviewTransport::PreviewTransport(QMainWindow *window, Ui::MainWindow *form)
     QObject::connect(&positionTimer, &QTimer::timeout, mainPreview, &MainPreview::pollPosition);
     QObject::connect(&stopDelayTimer, &QTimer::timeout, mainPreview, &MainPreview::finishStop);
     QObject::connect(&repaintTimer, &QTimer::timeout, window, [this] { repaint(); });
-    startSound();
-}
-
-PreviewTransport::~PreviewTransport()
-{
-    if (soundAvailable)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
-}
-
-// The preview's sound goes through SDL; the window paints the pictures itself.
-// Without SDL the program runs on and previews play silently.
-void PreviewTransport::startSound()
-{
-    // SDL would otherwise take over SIGINT and SIGTERM, and the program would ignore them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    soundAvailable = SDL_Init(SDL_INIT_AUDIO | SDL_INIT_TIMER) == 0;
-    if (soundAvailable)
-        return;
-    const QString reason = QString::fromUtf8(SDL_GetError());
-    qWarning() << "Could not initialize SDL:" << reason;
-    QTimer::singleShot(0, window, [this, reason] {
-        QMessageBox::warning(window, window->windowTitle(),
-                             tr("Could not initialize SDL - %1\nThe preview plays without sound.").arg(reason));
-    });
 }
 
 // The preview area shows the current preview picture, when there is one, on

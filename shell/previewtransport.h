@@ -1,6 +1,6 @@
 #pragma once
 // The preview beside the job list: its transport controls, its picture painted
-// into the preview area, its sound through SDL, and the snapshots.
+// into the preview area, and the snapshots.
 #include "player/previewpicture.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,6 @@ class PreviewTransport {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 public:
     PreviewTransport(QMainWindow *window, Ui::MainWindow *form);
-    ~PreviewTransport();
 
     MainPreview &preview() { return *mainPreview; }
 
@@ -50,7 +49,6 @@ public:
     void openSnapshotFolder();
 
 private:
-    void startSound();
     std::optional<int> currentJobDuration() const;
 
     QMainWindow *window;
@@ -61,7 +59,6 @@ private:
     PreviewPicture previewPicture;       // the shown picture, painted into the preview area
     MainPreview *mainPreview = nullptr;  // the engine behind the controls; the window owns it
     const QTreeWidgetItem *previewedJob = nullptr;  // the job Play started (compared, never read)
-    bool soundAvailable = false;         // SDL audio started; without it the preview plays silently
     QString folder;                      // of the snapshots
     QString snapshotExtension = QStringLiteral(".bmp"); // with its dot
     int snapshotFormatIndex = 1;

@@ -12,7 +12,9 @@
 #include <QMimeData>
 #include <QLineEdit>
 #include <QLabel>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 
@@ -42,6 +44,7 @@ struct FailedFilesReport {
     QString addedLine;
     QString failedLine;
     QStringList paths;
+    QStringList reasons; // one for each path
     bool shown = false;
 };
 
@@ -54,7 +57,11 @@ inline ModalAnswers::Step readFailedFilesReport(FailedFilesReport &report)
         report.shown = true;
         report.addedLine = dialog->findChild<QLabel *>("successLabel")->text();
         report.failedLine = dialog->findChild<QLabel *>("errorLabel")->text();
-        report.paths = dialog->findChild<QTextBrowser *>("errortextBrowser")->toPlainText().split('\n', Qt::SkipEmptyParts);
+        const QTextDocument *listed = dialog->findChild<QTextBrowser *>("errortextBrowser")->document();
+        for (QTextBlock file = listed->begin(); file.isValid() && !file.text().isEmpty(); file = file.next()) {
+            report.paths << file.text().section(QChar::LineSeparator, 0, 0);
+            report.reasons << file.text().section(QChar::LineSeparator, 1);
+        }
         dialog->accept();
     };
 }

@@ -28,10 +28,11 @@ inline ParameterChoice smallMpeg4Choice()
 // Appends a job for 'input' converting into 'outputFolder'; the encoder and the
 // job's temporary names come from the current directory (the program folder).
 inline QTreeWidgetItem *appendProbedJob(QTreeWidget *list, const QString &input, const QString &outputFolder,
-                                        bool checked = true, const ParameterChoice &choice = smallMpeg4Choice())
+                                        bool checked = true, const ParameterChoice &choice = smallMpeg4Choice(),
+                                        const QString &outputFormat = "AVI")
 {
     ProbeStrings info;
-    info.outputFormat = "AVI";
+    info.outputFormat = outputFormat;
     FileProber().probeFile(input, outputFolder, info);
     QTreeWidgetItem *job = appendJobItem(list, info, choice);
     storeJobArguments(job, info, choice);

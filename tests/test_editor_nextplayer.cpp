@@ -159,6 +159,35 @@ private slots:
         QCOMPARE(shown(), 50);
     }
 
+    // Stopped or ended, a trim OK moves the picture and the knob with it.
+    void trimOkWhileStoppedMovesTheKnob_data()
+    {
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("ended") << true;
+    }
+    void trimOkWhileStoppedMovesTheKnob()
+    {
+        QFETCH(bool, ended);
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(64, 48), 4);
+        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame), "1"));
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
+        if (ended) {
+            QVERIFY(playToTheEnd(dialog));
+        } else {
+            child<QPushButton>(dialog, "pushButtonStop")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().playbackTime < 0.5, deadlineMs);
+        }
+        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 2));
+        child<QPushButton>(dialog, "pushButtonEnd")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(dialog, "labelTime")->text().startsWith("00:00:02 / 00:00:04"),
+                                 deadlineMs);
+        QCOMPARE(child<QSlider>(dialog, "horizontalSliderTime")->value(), 5000);
+    }
+
     void muteSilencesAndUnmuteRestoresTheSlider()
     {
         nextPlayer dialog;

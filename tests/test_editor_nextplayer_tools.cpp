@@ -310,17 +310,68 @@ private slots:
         QCOMPARE(child<QPushButton>(dialog, "pushButton_4")->x(), 528);
         QCOMPARE(child<QTimeEdit>(dialog, "timeEditTrim")->time(), QTime(0, 1, 0));
 
-        // A start at or after the end moves to one second before it.
-        child<QTimeEdit>(dialog, "timeEditFirst")->setMaximumTime(QTime(0, 2, 0));
-        setTime(dialog, "timeEditFirst", 100);
-        child<QPushButton>(dialog, "pushButtonStart")->click();
-        QCOMPARE(child<QTimeEdit>(dialog, "timeEditFirst")->time(), QTime(0, 1, 29));
-
         // The result takes the duration from start and end, whatever the field shows.
         setTime(dialog, "timeEditTrim", 5);
         const EditResult edit = dialog.buildEditResult();
-        QCOMPARE(edit.start, 89);
-        QCOMPARE(edit.duration, 1);
+        QCOMPARE(edit.start, 30);
+        QCOMPARE(edit.duration, 60);
+    }
+
+    // A 120 s file trimmed from 00:00:30 to 00:01:30, then one field typed and
+    // its OK pressed: an end beyond the file is the file's end, a trim of
+    // nothing is refused with its reason and changes nothing.
+    void trimLimits_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("duration");
+        QTest::newRow("end beyond the file") << "timeEditLast" << 599 << false << 30 << 90;
+        QTest::newRow("end at the file's end") << "timeEditLast" << 120 << false << 30 << 90;
+        QTest::newRow("start after the end") << "timeEditFirst" << 100 << true << 100 << 0;
+        QTest::newRow("start equal to the end") << "timeEditFirst" << 90 << true << 90 << 0;
+        QTest::newRow("end before the start") << "timeEditLast" << 10 << true << 30 << 0;
+    }
+    void trimLimits()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, typed);
+        QFETCH(bool, refused);
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(320, 240), 120);
+        dialog.applyLaunch(launchWith({"0", "0", "0", "0", "0", "0", "0", "30", "90", "20"}));
+        const int startMarker = child<QPushButton>(dialog, "pushButton_3")->x();
+        const int endMarker = child<QPushButton>(dialog, "pushButton_4")->x();
+        setTime(dialog, qPrintable(field), typed);
+        // What pressing the button tells, if anything.
+        const auto pressTelling = [&dialog](const char *button) {
+            QString told;
+            QObject press; // a box not shown leaves no answer waiting for the next
+            answerNextModal<QMessageBox>(
+                [&told](QMessageBox &box) {
+                    told = box.text();
+                    box.accept();
+                },
+                &press);
+            child<QPushButton>(dialog, button)->click();
+            return told;
+        };
+        const QString told = pressTelling(field == "timeEditFirst" ? "pushButtonStart" : "pushButtonEnd");
+        QCOMPARE(!told.isEmpty(), refused);
+        if (refused) {
+            QVERIFY2(told.contains("start before it ends"), qPrintable(told));
+            QCOMPARE(child<QPushButton>(dialog, "pushButton_3")->x(), startMarker);
+            QCOMPARE(child<QPushButton>(dialog, "pushButton_4")->x(), endMarker);
+        }
+        const EditResult edit = dialog.buildEditResult();
+        QTEST(edit.start, "start");
+        QTEST(edit.duration, "duration");
+        QVERIFY(child<QTimeEdit>(dialog, "timeEditLast")->time() <= QTime(0, 2, 0));
+
+        // Dialog OK refuses the same trims: the dialog is not accepted.
+        QCOMPARE(!pressTelling("pushButtonOK").isEmpty(), refused);
+        QCOMPARE(dialog.result() == QDialog::Accepted, !refused);
     }
 
     void draggingTheMarkers()

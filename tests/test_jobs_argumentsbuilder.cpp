@@ -80,38 +80,29 @@ private slots:
     {
         QFETCH(QStringList, texts);
         QFETCH(QString, sourceFrameSize);
-        const JobArgumentsBuild build = composeJobArguments(clipProbe(), sourceFrameSize, choiceOf(texts));
-        QTEST(build.jobArguments.toStringList(), "arguments");
-        QVERIFY(!build.aspectForcedToFourThree);
+        QTEST(composeJobArguments(clipProbe(), sourceFrameSize, choiceOf(texts)).toStringList(), "arguments");
     }
 
-    void savedIndexesFollowTheCombos()
-    {
-        const JobArgumentsBuild build = composeJobArguments(clipProbe(), "", choiceOf(h264Choice));
-        QCOMPARE(build.choice.savedIndexes(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-        QCOMPARE(composeJobArguments(clipProbe(), "", ParameterChoice()).choice.savedIndexes(), QStringList(11, "-1"));
-    }
-
-    void xvidGivesTheJobBeingBuiltTheFourThreeAspect_data()
+    // Xvid writes the aspect the job chose, and none for "default" (the
+    // source's own shape), like every other codec.
+    void xvidKeepsTheJobsOwnAspect_data()
     {
         QTest::addColumn<QString>("aspect");
-        QTest::newRow("over 16:9") << "16:9";
-        QTest::newRow("over default") << "default";
+        QTest::addColumn<QStringList>("aspectOptions");
+        QTest::newRow("16:9") << "16:9" << QStringList{"-aspect", "16:9"};
+        QTest::newRow("default") << "default" << QStringList();
     }
-    void xvidGivesTheJobBeingBuiltTheFourThreeAspect()
+    void xvidKeepsTheJobsOwnAspect()
     {
         QFETCH(QString, aspect);
         QStringList texts = h264Choice;
         texts[2] = "Xvid";
         texts[6] = aspect;
-        const JobArgumentsBuild build = composeJobArguments(clipProbe(), "", choiceOf(texts));
-        QVERIFY(build.aspectForcedToFourThree);
-        const QStringList arguments = build.jobArguments.toStringList();
-        QCOMPARE(arguments.count("-aspect"), 1);
-        QCOMPARE(arguments.at(arguments.indexOf("-aspect") + 1), "4:3");
+        const QStringList arguments = composeJobArguments(clipProbe(), "", choiceOf(texts)).toStringList();
+        const qsizetype at = arguments.indexOf("-aspect");
+        QTEST(at < 0 ? QStringList() : arguments.mid(at, 2), "aspectOptions");
         QCOMPARE(arguments.mid(arguments.indexOf("-vcodec"), 4),
                  (QStringList{"-vcodec", "libxvid", "-threads", "8"}));
-        QCOMPARE(build.choice.savedIndexes().at(6), "1");
     }
 
     void filterValuesReserveTheFirstFreeNumber()
@@ -142,12 +133,12 @@ private slots:
         QStringList texts = h264Choice;
         texts[3] = "Auto";
         texts[2] = "Xvid";
-        QVERIFY(storeJobArguments(&job, clipProbe(), choiceOf(texts), programFolder.path()));
+        storeJobArguments(&job, clipProbe(), choiceOf(texts), programFolder.path());
 
         const QStringList arguments = JobRow::of(&job).arguments().toStringList();
         QCOMPARE(arguments.mid(0, 5), (QStringList{"-i", "/videos/clip.mp4", "-y", "-s", "320x240"}));
         QCOMPARE(arguments.last(), "/out/clip.avi");
-        QCOMPARE(JobRow::of(&job).savedIndexes().size(), 11);
+        QCOMPARE(JobRow::of(&job).savedIndexes(), choiceOf(texts).savedIndexes());
         const QStringList filters = JobRow::of(&job).filterValues();
         QCOMPARE(filters.at(3), "/videos/clip.mp4");
         QCOMPARE(filters.at(4), programFolder.filePath("tmp/avsifile0.ad"));
@@ -159,9 +150,9 @@ private slots:
         QCOMPARE(JobRow::of(&job).arguments().toStringList().at(4), "640x480");
     }
 
-    void noRowNoBuild()
+    void noRowIsLeftAlone()
     {
-        QVERIFY(!storeJobArguments(nullptr, clipProbe(), choiceOf(h264Choice)));
+        storeJobArguments(nullptr, clipProbe(), choiceOf(h264Choice));
     }
 };
 

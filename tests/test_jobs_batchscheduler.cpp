@@ -7,6 +7,7 @@
 #include "testmedia.h"
 #include "deadline.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -380,6 +381,43 @@ private slots:
         QCOMPARE(job->toolTip(JobColumn::Name), JobRow(job).failureReason());
     }
 
+    // Each job starts as soon as the one before it ends, not on a later tick.
+    void nextJobStartsWhenThePreviousEnds()
+    {
+        scheduler->setTickInterval(deadlineMs * 10);
+        QTreeWidgetItem *first = addJob({}, mediaPath("h264_aac.mp4"), "first.mp4");
+        addJob({}, mediaPath("audio.wav"), "skipped.mp4", false);
+        QTreeWidgetItem *last = addJob({}, mediaPath("mpeg4_mp3.avi"), "last.mp4");
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(deadlineMs));
+        QCOMPARE(stateOf(first), JobState::Finished);
+        QCOMPARE(stateOf(last), JobState::Finished);
+    }
+
+    // The probe that listed the job showed pictures and no sound: a sound-only
+    // output fails with that reason before any encoder starts, and the batch goes on.
+    void soundOnlyJobOfASilentSourceFailsWithoutEncoder()
+    {
+        QTreeWidgetItem *silent = addJob({}, mediaPath("video_only.mp4"), "silent.mp3");
+        JobRow(silent).setArguments(JobArguments({"-i", mediaPath("video_only.mp4"), "-y", "-vn", "-acodec",
+                                                  "libmp3lame", outputs->filePath("silent.mp3")}));
+        JobProperties pictures;
+        pictures.sourceFrameSize = "320x240";
+        pictures.sourceVideoCodec = "h264";
+        JobRow(silent).setProperties(pictures);
+        QTreeWidgetItem *good = addJob({}, mediaPath("h264_aac.mp4"), "good.mp4");
+        QSignalSpy commands(scheduler, &BatchScheduler::commandStarted);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(deadlineMs));
+        QCOMPARE(stateOf(silent), JobState::Failed);
+        QVERIFY2(JobRow(silent).failureReason().contains("no sound"), qPrintable(JobRow(silent).failureReason()));
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(stateOf(good), JobState::Finished);
+        QVERIFY(!QFile::exists(outputs->filePath("silent.mp3")));
+    }
+
     void encoderThatCannotStartEndsTheBatch()
     {
         scheduler->setEncoderProgram(outputs->filePath("no-such-encoder"));
@@ -426,9 +464,42 @@ private slots:
         QCOMPARE(ended.at(0).at(0).value<BatchScheduler::BatchEnd>(), BatchScheduler::BatchEnd::Stopped);
         QVERIFY(!QFile::exists(QString("/proc/%1").arg(pid)));
         QCOMPARE(stateOf(job), JobState::Stopped);
-        QCOMPARE(stateOf(next), JobState::Waiting);
+        QCOMPARE(stateOf(next), JobState::Ready);
+        QCOMPARE(next->text(JobColumn::Status), QString("Ready"));
         QTest::qWait(100);
         QVERIFY(!QFile::exists(outputs->filePath("next.mp4")));
+    }
+
+    // An AMR job runs ffmpeg under the encoder: a pause holds its progress,
+    // and a stop ends both and leaves no file.
+    void amrJobPausesAndStopsLikeAnyOther()
+    {
+        scheduler->setEncoderProgram(QDir(builtProgramFolder()).filePath("mrqenc"));
+        QVERIFY(QDir(outputs->path()).mkdir("out"));
+        QTreeWidgetItem *job = addJob({}, longMedia.filePath("minute.mp4"), "unused");
+        JobRow(job).setArguments(JobArguments({"-re", "-i", longMedia.filePath("minute.mp4"), "-y", "-vn", "-acodec",
+                                               "libopencore_amrnb", "-ar", "8000", "-ab", "7.95K", "-ac", "1",
+                                               outputs->filePath("out/speech.amr")}));
+        QSignalSpy output(scheduler, &BatchScheduler::encoderOutput);
+        QVERIFY(scheduler->start());
+        QTRY_VERIFY_WITH_TIMEOUT(output.size() > 2 && output.last().at(0).toString().contains("time="), deadlineMs);
+        const QString children = QString("/proc/%1/task/%1/children").arg(scheduler->encoderPid());
+        QFile childList(children);
+        QVERIFY(childList.open(QIODevice::ReadOnly));
+        const qint64 ffmpeg = childList.readAll().trimmed().toLongLong();
+        QVERIFY(isProcessAlive(ffmpeg));
+
+        QVERIFY(scheduler->pause());
+        QTRY_COMPARE_WITH_TIMEOUT(processState(scheduler->encoderPid()), 'T', deadlineMs);
+        QTest::qWait(300);
+        const qsizetype heldAt = output.size();
+        QTest::qWait(1500);
+        QCOMPARE(output.size(), heldAt);
+        scheduler->stop();
+        QCOMPARE(stateOf(job), JobState::Stopped);
+        QTRY_VERIFY_WITH_TIMEOUT(!isProcessAlive(ffmpeg), deadlineMs);
+        QCOMPARE(QDir(outputs->filePath("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void stopBeforeTheFirstJobStopsTheScheduler()

@@ -10,37 +10,33 @@ private slots:
     {
         QTest::addColumn<QString>("displayName");
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("forcesFourThree");
         const QStringList mpeg2 = {"mpeg2video"};
         QTest::newRow("H.264") << "H.264/MPEG-4 AVC"
-                               << QStringList{"libx264", "-fpre", "x264/libx264-superfast.ffpreset", "-threads", "0"}
-                               << false;
-        QTest::newRow("MPEG-4") << "MPEG-4" << QStringList{"mpeg4"} << false;
-        QTest::newRow("Microsoft MPEG-4") << "Microsoft MPEG-4" << QStringList{"msmpeg4"} << false;
-        QTest::newRow("Microsoft MPEG-4 v1") << "Microsoft MPEG-4 v1" << QStringList{"msmpeg4v1"} << false;
-        QTest::newRow("Microsoft MPEG-4 v2") << "Microsoft MPEG-4 v2" << QStringList{"msmpeg4v2"} << false;
-        QTest::newRow("MPEG-1") << "MPEG-1" << QStringList{"mpeg1video"} << false;
-        QTest::newRow("MPEG-2") << "MPEG-2" << mpeg2 << false;
-        QTest::newRow("NTSC") << "NTSC" << mpeg2 << false;
-        QTest::newRow("PAL") << "PAL" << mpeg2 << false;
-        QTest::newRow("wmv1") << "wmv1" << QStringList{"wmv1"} << false;
-        QTest::newRow("wmv2") << "wmv2" << QStringList{"wmv2"} << false;
-        QTest::newRow("wmv3 asks for wmv2") << "wmv3" << QStringList{"wmv2"} << false;
-        QTest::newRow("H.263") << "H.263" << QStringList{"h263"} << false;
-        QTest::newRow("H.263P") << "H.263P" << QStringList{"h263p"} << false;
-        QTest::newRow("Motion JPEG") << "Motion JPEG" << QStringList{"mjpeg"} << false;
-        QTest::newRow("Xvid") << "Xvid" << QStringList{"libxvid", "-threads", "8"} << true;
-        QTest::newRow("FLV") << "FLV" << QStringList{"flv"} << false;
-        QTest::newRow("xvid in lower case") << "xvid" << QStringList() << false;
-        QTest::newRow("trailing blank") << "MPEG-4 " << QStringList() << false;
-        QTest::newRow("empty") << "" << QStringList() << false;
+                               << QStringList{"libx264", "-fpre", "x264/libx264-superfast.ffpreset", "-threads", "0"};
+        QTest::newRow("MPEG-4") << "MPEG-4" << QStringList{"mpeg4"};
+        QTest::newRow("Microsoft MPEG-4") << "Microsoft MPEG-4" << QStringList{"msmpeg4"};
+        QTest::newRow("Microsoft MPEG-4 v1") << "Microsoft MPEG-4 v1" << QStringList{"msmpeg4v1"};
+        QTest::newRow("Microsoft MPEG-4 v2") << "Microsoft MPEG-4 v2" << QStringList{"msmpeg4v2"};
+        QTest::newRow("MPEG-1") << "MPEG-1" << QStringList{"mpeg1video"};
+        QTest::newRow("MPEG-2") << "MPEG-2" << mpeg2;
+        QTest::newRow("NTSC") << "NTSC" << mpeg2;
+        QTest::newRow("PAL") << "PAL" << mpeg2;
+        QTest::newRow("wmv1") << "wmv1" << QStringList{"wmv1"};
+        QTest::newRow("wmv2") << "wmv2" << QStringList{"wmv2"};
+        QTest::newRow("wmv3 asks for wmv2") << "wmv3" << QStringList{"wmv2"};
+        QTest::newRow("H.263") << "H.263" << QStringList{"h263"};
+        QTest::newRow("H.263P") << "H.263P" << QStringList{"h263p"};
+        QTest::newRow("Motion JPEG") << "Motion JPEG" << QStringList{"mjpeg"};
+        QTest::newRow("Xvid") << "Xvid" << QStringList{"libxvid", "-threads", "8"};
+        QTest::newRow("FLV") << "FLV" << QStringList{"flv"};
+        QTest::newRow("xvid in lower case") << "xvid" << QStringList();
+        QTest::newRow("trailing blank") << "MPEG-4 " << QStringList();
+        QTest::newRow("empty") << "" << QStringList();
     }
     void videoCodecs()
     {
         QFETCH(QString, displayName);
-        const VideoCodecChoice choice = videoCodecArguments(displayName);
-        QTEST(choice.arguments, "arguments");
-        QTEST(choice.forcesFourThreeAspect, "forcesFourThree");
+        QTEST(videoCodecArguments(displayName), "arguments");
     }
 
     void audioCodecs_data()

@@ -99,11 +99,11 @@ private slots:
             << QStringList{"-i", "in.avi", "-y", "-s", "720x576", "-aspect", "16:9", "out.mp4"} << unedited
             << QStringList{"-i", "in.avi", "-vf", "scale=720:576,mp=eq2=1.0:1:0:1", "-y", "-aspect", "16:9",
                            "out.mp4"};
-        QTest::newRow("xvid gets 4:3 right after -y")
+        QTest::newRow("xvid gets no aspect of its own")
             << QStringList{"-i", "in.avi", "-y", "-s", "640x480", "-vcodec", "libxvid", "-threads", "8", "out.avi"}
             << unedited
-            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y", "-aspect", "4:3",
-                           "-vcodec", "libxvid", "-threads", "8", "out.avi"};
+            << QStringList{"-i", "in.avi", "-vf", "scale=640:480,mp=eq2=1.0:1:0:1", "-y", "-vcodec", "libxvid",
+                           "-threads", "8", "out.avi"};
         QTest::newRow("no frame size: no scale, aspect left alone")
             << QStringList{"-i", "in.mp3", "-y", "-vn", "-acodec", "libmp3lame", "out.mp3"} << unedited
             << QStringList{"-i", "in.mp3", "-vf", "mp=eq2=1.0:1:0:1", "-y", "-vn", "-acodec", "libmp3lame",
@@ -160,7 +160,7 @@ private slots:
         QTEST(command.mid(command.indexOf("-y")), "output");
     }
 
-    void squarePixelsWhereTheCodecDropsTheShape_data()
+    void squarePixelsWhereTheCodecCannotCarryTheShape_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("sourceFrameSize");
@@ -173,27 +173,36 @@ private slots:
             return QStringList{"-y", "-s", size, "-vcodec", "flv", "out.flv"};
         };
         QTest::newRow("16:9 DVD at Auto: the height stays, the width follows")
-            << QStringList{"-i", "dvd.vob"} + flv("720x480") << "720x480" << "1.778" << "scale=854:480";
+            << QStringList{"-i", "dvd.vob"} + flv("720x480") << "720x480" << "1.778" << "scale=854:480,setsar=1";
         QTest::newRow("4:3 DVD at Auto narrows") << QStringList{"-i", "dvd.vob"} + flv("720x480") << "720x480"
-                                                 << "1.333" << "scale=640:480";
+                                                 << "1.333" << "scale=640:480,setsar=1";
         QTest::newRow("a chosen size holds the picture, centred on black")
             << QStringList{"-i", "dvd.vob"} + flv("640x480") << "720x480" << "1.778"
-            << "scale=640:360,pad=640:480:0:60";
+            << "scale=640:360,pad=640:480:0:60,setsar=1";
         QTest::newRow("a chosen wide size pillarboxes a narrower picture")
             << QStringList{"-i", "dvd.vob"} + flv("854x480") << "720x480" << "1.333"
-            << "scale=640:480,pad=854:480:107:0";
+            << "scale=640:480,pad=854:480:107:0,setsar=1";
         QTest::newRow("a crop keeps its own shown shape")
             << QStringList{"-i", "dvd.vob"} + crop + flv("720x480") << "720x480" << "1.778"
-            << "crop=360:480:0:0,scale=426:480";
+            << "crop=360:480:0:0,scale=426:480,setsar=1";
         QTest::newRow("square pixels: the size as chosen") << QStringList{"-i", "a.mp4"} + flv("1080x1920")
                                                            << "1080x1920" << "0.563" << "scale=1080:1920";
         QTest::newRow("a codec that carries the shape: the size as chosen")
             << QStringList{"-i", "dvd.vob", "-y", "-s", "720x480", "-vcodec", "libx264", "out.flv"} << "720x480"
             << "1.778" << "scale=720:480";
+        const auto mpeg2 = [](const QString &size) {
+            return QStringList{"-i", "a.mp4", "-y", "-s", size, "-vcodec", "mpeg2video", "out.ts"};
+        };
+        QTest::newRow("MPEG-2 says 4:3 in a wide frame") << mpeg2("1280x720") << "640x480" << "1.333"
+                                                        << "scale=1280:720";
+        QTest::newRow("MPEG-2 cannot say upright: bars")
+            << mpeg2("1280x720") << "1080x1920" << "0.563" << "scale=406:720,pad=1280:720:437:0,setsar=1";
+        QTest::newRow("MPEG-2 keeps an upright frame in square pixels")
+            << mpeg2("1080x1920") << "1080x1920" << "0.563" << "scale=1080:1920";
         QTest::newRow("unknown aspect: the size as chosen")
             << QStringList{"-i", "dvd.vob"} + flv("720x480") << "720x480" << "" << "scale=720:480";
     }
-    void squarePixelsWhereTheCodecDropsTheShape()
+    void squarePixelsWhereTheCodecCannotCarryTheShape()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, sourceFrameSize);

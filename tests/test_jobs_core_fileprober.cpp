@@ -3,6 +3,7 @@
 #include "jobs/core/fileprober.h"
 #include "testmedia.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,7 +15,7 @@ const char *const h264AacProbe = "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '%1':\
                                  "  Stream #0:1(und): Audio: aac (LC), 44100 Hz, mono, fltp, 96 kb/s\n";
 
 // A program folder whose "mrqenc" checks that it was called as "-i" PATH,
-// notes that it ran, and writes probe.txt (with PATH for %1) to standard error
+// notes the path it ran for, and writes probe.txt (with PATH for %1) to standard error
 // in two pieces, the second after a pause.
 class StandInEncoder {
 public:
@@ -25,7 +26,7 @@ public:
         script.write("#!/bin/sh\n"
                      "[ \"$1\" = -i ] && [ $# -eq 2 ] || exit 2\n"
                      "here=$(dirname \"$0\")\n"
-                     "touch \"$here/ran\"\n"
+                     "echo \"$2\" >> \"$here/ran\"\n"
                      "text=$(sed \"s|%1|$2|\" \"$here/probe.txt\")\n"
                      "printf '%s\\n' \"$text\" | head -c 100 >&2\n"
                      "sleep 0.3\n"
@@ -40,6 +41,13 @@ public:
         probe.write(text);
     }
     bool ran() const { return QFile::exists(folder.filePath("ran")); }
+    // The paths it was run for, in the order the runs began.
+    QStringList runs() const
+    {
+        QFile ran(folder.filePath("ran"));
+        ran.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(ran.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
     QString path() const { return folder.path(); }
 
 private:
@@ -131,6 +139,40 @@ private slots:
         const ProbeOutcome outcome = FileProber(encoder.path()).probeFile(path, "", info);
         QVERIFY(outcome.encoderText.contains(path));
         QVERIFY(outcome.verdict.isMedia());
+    }
+
+    // Files probed side by side are taken in the order given, each with its
+    // own text, also when taken before its run has ended; every file is
+    // probed once, and only those probeFile would run the encoder for.
+    void probesAheadComeBackInOrder()
+    {
+        StandInEncoder encoder;
+        encoder.setProbeText(h264AacProbe);
+        QTemporaryDir files;
+        QStringList paths;
+        for (const QString name : {"a.mp4", "b.mkv", "notes.txt", "c.avi", "d.mp3", "e.wav"}) {
+            QFile file(files.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            paths << file.fileName();
+        }
+        QVERIFY(QDir(files.path()).mkdir("folder.mp4"));
+        paths << files.filePath("folder.mp4") << files.filePath("gone.mp4");
+        FileProber prober(encoder.path());
+        prober.probeAhead(paths, 2);
+        for (const QString &path : paths) {
+            ProbeStrings info;
+            const ProbeOutcome outcome = prober.probeFile(path, "/out", info);
+            QCOMPARE(outcome.encoderText.isEmpty(), path.endsWith(".txt"));
+            if (!outcome.encoderText.isEmpty())
+                QVERIFY2(outcome.encoderText.contains("from '" + path + "'"), qPrintable(outcome.encoderText));
+        }
+        QStringList probed = paths;
+        probed.removeAt(2);
+        QStringList runs = encoder.runs();
+        QCOMPARE(runs.size(), probed.size());
+        std::sort(runs.begin(), runs.end());
+        std::sort(probed.begin(), probed.end());
+        QCOMPARE(runs, probed);
     }
 
     void rejectedExtensionRunsNothing()

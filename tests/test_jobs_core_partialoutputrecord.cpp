@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 QString thisProgram()
@@ -126,6 +128,32 @@ private slots:
         removeAbandonedPartialOutputs(records);
         QVERIFY(QFileInfo(link).isSymLink());
         QVERIFY(QFile::exists(folder.filePath("mine.mp4")));
+    }
+
+    // Installed for all users, the program folder cannot be written: the
+    // records go to the user's state folder, and a start still finds them.
+    void programFolderThatCannotBeWritten()
+    {
+        QTemporaryDir program;
+        QTemporaryDir state;
+        qputenv("XDG_STATE_HOME", state.path().toUtf8());
+        if (geteuid() == 0) // the superuser writes anywhere: a file where the records belong stands in
+            writeFile(program.filePath("partial"), "not a folder");
+        else
+            QVERIFY(QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString records = partialOutputRecordFolder(program.path());
+        QCOMPARE(records, state.path() + "/velt-ts-converter/partial");
+
+        QTemporaryDir outputs;
+        const QString partial = outputs.filePath(".clip.converting-1x2y.mp4");
+        writeFile(partial, "partial bytes");
+        QVERIFY(QDir().mkpath(records));
+        writeFile(records + '/' + QString::number(endedProcessId()) + "-abc", (thisProgram() + '\n' + partial + '\n').toUtf8());
+        for (const QString &folder : partialOutputRecordFolders(program.path()))
+            removeAbandonedPartialOutputs(folder);
+        QVERIFY(!QFile::exists(partial));
+        QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qunsetenv("XDG_STATE_HOME");
     }
 };
 

@@ -1,5 +1,4 @@
 // Progress read from the encoder's console text, and how a job's end decides its outcome.
-#include "jobs/core/failurereason.h"
 #include "jobs/core/joboutcome.h"
 #include "jobs/core/progressparser.h"
 
@@ -192,36 +191,6 @@ private slots:
         QCOMPARE(parser.reachedSeconds(), 0.0);
         parser.feed("frame=  1 time=N/A bitrate=N/A\r", 300);
         QCOMPARE(parser.reachedSeconds(), 0.0);
-    }
-
-    void failureReason_data()
-    {
-        QTest::addColumn<QByteArray>("output");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("adapter's reason wins") << QByteArray("mrqenc: warning: odd size\n"
-                                                             "mrqenc: input file missing: \"a.mp4\"\n"
-                                                             "Error while decoding stream #0:0: input file missing "
-                                                             "(mrqenc)\n")
-                                               << "input file missing: \"a.mp4\"";
-        QTest::newRow("ffmpeg's last word, not its summary")
-            << QByteArray("Output #0, mp4, to 'out.mp4':\n"
-                          "frame=  10 time=00:00:00.40 bitrate= 1.0kbits/s\r"
-                          "[mp4 @ 0x55d0c0a1b2c0] Error writing trailer: No space left on device\n"
-                          "video:102kB audio:34kB subtitle:0kB other streams:0kB global headers:0kB muxing "
-                          "overhead: 2.9%\n"
-                          "Conversion failed!\n")
-            << "Error writing trailer: No space left on device";
-        QTest::newRow("nothing said") << QByteArray("frame=  10 time=00:00:00.40 bitrate= 1.0kbits/s\r") << "";
-    }
-    void failureReason()
-    {
-        QFETCH(QByteArray, output);
-        FailureReasonReader reader;
-        reader.startJob();
-        // Split anywhere: a line cut between two chunks is judged whole.
-        reader.feed(output.left(output.size() / 2 + 3));
-        reader.feed(output.mid(output.size() / 2 + 3));
-        QTEST(reader.reason(), "reason");
     }
 };
 

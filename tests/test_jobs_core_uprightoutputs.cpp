@@ -107,7 +107,7 @@ private slots:
         choice.VframeRate = {"Auto", 0};
         choice.Vaspect = {"default", 0};
         const QStringList arguments =
-            composeJobArguments(info, info.sourceFrameSize, choice).jobArguments.toStringList();
+            composeJobArguments(info, info.sourceFrameSize, choice).toStringList();
         const QStringList command = buildJobCommand(
             {arguments, {"1", "0", "1", "", "", ""}, QString(), info.sourceFrameSize, info.sourceAspect}, folder->path());
 

@@ -145,14 +145,16 @@ private slots:
     {
         errFiledialog dialog;
         dialog.setAddedCount(2);
-        dialog.setFailedFiles({"/home/me/notes.txt"});
+        dialog.setFailedFiles({{"/home/me/notes.txt", "It is not a media file."}});
         QCOMPARE(labelText(&dialog, "successLabel"), QString("Total 2 file(s) will be added in filelist."));
         QCOMPARE(labelText(&dialog, "errorLabel"), QString("The following 1 file(s) can't be added in filelist."));
-        QCOMPARE(browserText(dialog), QString("/home/me/notes.txt"));
+        QCOMPARE(browserText(dialog), QString("/home/me/notes.txt\nIt is not a media file."));
 
-        dialog.setFailedFiles({"/a/<b>bold</b>.mp4", "/a/b & c.avi"});
+        dialog.setFailedFiles({{"/a/<b>bold</b>.mp4", "The file is empty."}, {"/a/b & c.avi", "<i>why</i>"}});
         QCOMPARE(labelText(&dialog, "errorLabel"), QString("The following 2 file(s) can't be added in filelist."));
-        QCOMPARE(browserText(dialog), QString("/home/me/notes.txt\n/a/<b>bold</b>.mp4\n/a/b & c.avi"));
+        QCOMPARE(browserText(dialog), QString("/home/me/notes.txt\nIt is not a media file.\n"
+                                              "/a/<b>bold</b>.mp4\nThe file is empty.\n"
+                                              "/a/b & c.avi\n<i>why</i>"));
 
         dialog.clearFailedFiles();
         QVERIFY(browserText(dialog).isEmpty());
@@ -164,7 +166,7 @@ private slots:
     {
         errFiledialog dialog;
         dialog.setAddedCount(5);
-        dialog.setFailedFiles({"/x.txt"});
+        dialog.setFailedFiles({{"/x.txt", "It is not a media file."}});
         dialog.applyLanguage();
         QCOMPARE(labelText(&dialog, "successLabel"), QString("Total 5 file(s) will be added in filelist."));
         QCOMPARE(labelText(&dialog, "errorLabel"), QString("The following 1 file(s) can't be added in filelist."));
@@ -212,7 +214,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, result);
         errFiledialog dialog;
-        dialog.setFailedFiles({"/home/me/notes.txt"});
+        dialog.setFailedFiles({{"/home/me/notes.txt", "It is not a media file."}});
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));

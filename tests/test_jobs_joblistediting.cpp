@@ -281,6 +281,10 @@ private slots:
         QTest::newRow("new name") << "holiday.mp4" << OutputNameCheck::Accepted << "/out/holiday.mp4";
         QTest::newRow("name with blanks") << "my clip.mp4" << OutputNameCheck::Accepted << "/out/my clip.mp4";
         QTest::newRow("backslash is a plain character") << "a\\b.mp4" << OutputNameCheck::Accepted << "/out/a\\b.mp4";
+        QTest::newRow("without extension keeps the profile's") << "precious" << OutputNameCheck::Accepted
+                                                               << "/out/precious.mp4";
+        QTest::newRow("ending in a dot") << "precious." << OutputNameCheck::Accepted << "/out/precious.mp4";
+        QTest::newRow("extension in capitals") << "Holiday.MP4" << OutputNameCheck::Accepted << "/out/Holiday.MP4";
         QTest::newRow("empty") << "" << OutputNameCheck::Empty << "/out/clip0.mp4";
         QTest::newRow("blanks only") << "   " << OutputNameCheck::Empty << "/out/clip0.mp4";
         QTest::newRow("slash") << "../etc/x.mp4" << OutputNameCheck::HasSeparator << "/out/clip0.mp4";

@@ -42,6 +42,25 @@ double durationOf(const QString &path)
     return ffprobe.readAllStandardOutput().trimmed().toDouble();
 }
 
+// "codec_name,sample_rate,channels" of the first sound stream.
+QString soundOf(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries",
+                              "stream=codec_name,sample_rate,channels", "-of", "csv=p=0", path});
+    ffprobe.waitForFinished(30000);
+    return QString::fromLatin1(ffprobe.readAllStandardOutput()).trimmed();
+}
+
+int packetCount(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-count_packets", "-show_entries", "stream=nb_read_packets", "-of",
+                              "csv=p=0", path});
+    ffprobe.waitForFinished(30000);
+    return ffprobe.readAllStandardOutput().trimmed().toInt();
+}
+
 // "display_aspect_ratio pix_fmt r_frame_rate" of the first picture stream.
 QString pictureOf(const QString &path)
 {
@@ -117,6 +136,45 @@ private slots:
         QVERIFY2(endsWithStatistics(run.errorText), qPrintable(run.errorText.right(400)));
         QCOMPARE(streamsOf(out), QStringList({"audio"}));
         QVERIFY(qAbs(durationOf(out) - 4.0) < 0.2);
+    }
+
+    // The converter refuses such a job itself; the encoder leaves it to ffmpeg, which fails and writes nothing.
+    void soundOnlyFileOfAPictureOnlySource()
+    {
+        const QString out = output("silent.mp3");
+        const Run run = runEncoder({"-i", mediaPath("video_only.mp4"), "-y", "-vn", "-acodec", "libmp3lame", out});
+        QVERIFY(run.exitCode != 0);
+        QVERIFY2(run.errorText.contains("does not contain any stream"), qPrintable(run.errorText));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    // AMR-NB at each mode the profile offers: 20 ms frames of 8 kHz mono
+    // sound in the AMR storage format, as long as the source.
+    void amrNbModes_data()
+    {
+        QTest::addColumn<QString>("bitrate");
+        QTest::addColumn<QByteArray>("frameHeader"); // the mode in the header of each frame
+        QTest::newRow("4.75 kbit/s") << "4.75K" << QByteArray("\x04", 1);
+        QTest::newRow("7.95 kbit/s") << "7.95K" << QByteArray("\x2c", 1);
+        QTest::newRow("12.2 kbit/s") << "12.2K" << QByteArray("\x3c", 1);
+    }
+    void amrNbModes()
+    {
+        QFETCH(QString, bitrate);
+        QFETCH(QByteArray, frameHeader);
+        const QString out = output("speech.amr");
+        const Run run = runEncoder({"-i", mediaPath("h264_aac.mp4"), "-y", "-vn", "-acodec", "libopencore_amrnb", "-ar",
+                                    "8000", "-ab", bitrate, "-ac", "1", out});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(endsWithStatistics(run.errorText), qPrintable(run.errorText.right(400)));
+        QCOMPARE(soundOf(out), QString("amr_nb,8000,1"));
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY(written.startsWith("#!AMR\n"));
+        QCOMPARE(written.mid(6, 1), frameHeader);
+        QVERIFY2(qAbs(packetCount(out) * 0.02 - durationOf(mediaPath("h264_aac.mp4"))) < 0.1,
+                 qPrintable(QString::number(packetCount(out))));
     }
 
     // An edited job trims from 0 s: a recording cut short, whose index is
@@ -237,11 +295,7 @@ private slots:
                                            << "MPEG-1 takes only";
         QTest::newRow("MS-MPEG-4 v1") << QStringList{"-i", input, "-y", "-vcodec", "msmpeg4v1", "out.avi"}
                                       << "MS-MPEG-4 v1";
-        QTest::newRow("AMR-NB file") << QStringList{"-i", input, "-y", "-vn", "-acodec", "libopencore_amrnb", "out.amr"}
-                                     << "AMR-NB";
         const QString pictures = mediaPath("video_only.mp4");
-        QTest::newRow("sound-only file of a picture-only source")
-            << QStringList{"-i", pictures, "-y", "-vn", "-acodec", "libmp3lame", "out.mp3"} << "the source has no sound";
         QTest::newRow("sound-only merge of picture-only sources")
             << QStringList{"-si", "-y", "-vf", "", "-i", pictures, "-vf", "", "-i", pictures, "-vn", "-acodec", "pcm_s16le",
                            "out.wav"}

@@ -1,4 +1,5 @@
 // The encoder's translation rules, checked on their own without running ffmpeg.
+#include "amrnb.h"
 #include "commandline.h"
 #include "devices/devicepreset.h"
 #include "filterchain.h"
@@ -109,7 +110,7 @@ private slots:
                                                  "-b:v", "800K", "-r", "25", "-aspect", "640:480", "-vcodec", "libx264",
                                                  "-fpre", "x264/libx264-superfast.ffpreset", "-threads", "0",
                                                  "-acodec", "libfaac", "-ar", "44100", "-ab", "128K", "-ac", "2", "/out.mp4"}
-                                  << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -vf scale=640:480 -b:v 800k "
+                                  << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp4 -vf setsar=sar=sar:max=1000,scale=640:480 -b:v 800k "
                                      "-r 25 -aspect 640:480 -vcodec libx264 -preset superfast -threads 0 -acodec aac "
                                      "-ar 44100 -b:a 128k -ac 2 -pix_fmt yuv420p -movflags +faststart -map 0:V:0? "
                                      "-map 0:a:0? /out.mp4"
@@ -133,7 +134,7 @@ private slots:
             << QStringList{"-ss", "10", "-t", "20", "-i", "/in.avi", "-vf", "crop=624:472:8:4,scale=640:480",
                            "-cropleft", "8", "-croptop", "4", "-cropright", "8", "-cropbottom", "4", "-cropWidth", "624",
                            "-cropHeight", "472", "-y", "-vcodec", "-acodec", "", "/out.avi"}
-            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 10 -t 20 -i /in.avi -vf crop=624:472:8:4,scale=640:480 "
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 10 -t 20 -i /in.avi -vf crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480 "
                "-map 0:V:0? -map 0:a:0? /out.avi"
             << 1;
         QTest::newRow("unusable values dropped")
@@ -180,12 +181,30 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("MS-MPEG-4 v1") << QStringList{"-i", "/in.mp4", "-y", "-vcodec", "msmpeg4v1", "/out.avi"};
-        QTest::newRow("AMR-NB file") << QStringList{"-i", "/in.mp4", "-y", "-acodec", "libopencore_amrnb", "/out.AMR"};
     }
     void codecsThisFfmpegLacksFail()
     {
         QFETCH(QStringList, arguments);
         QVERIFY(job::translateOutputOptions(job::parse(toList(arguments))).failure);
+    }
+
+    // The encoder's mode for a bitrate: the highest at or below it.
+    void amrNbModeOfABitrate_data()
+    {
+        QTest::addColumn<QString>("bitrate");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("4.75") << "4.75K" << 0;
+        QTest::newRow("7.95") << "7.95k" << 5;
+        QTest::newRow("12.2") << "12.2K" << 7;
+        QTest::newRow("between two modes") << "10K" << 5;
+        QTest::newRow("below the lowest") << "3K" << 0;
+        QTest::newRow("above the highest") << "64K" << 7;
+        QTest::newRow("none given") << "" << 7;
+    }
+    void amrNbModeOfABitrate()
+    {
+        QFETCH(QString, bitrate);
+        QTEST(amrnb::modeFor(bitrate.toStdString()), "mode");
     }
 
     void mergeListIsReadPerInput()
@@ -213,12 +232,12 @@ private slots:
         QTest::newRow("watermark, crop, scale, colour")
             << "movie=tmp/a.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,scale=640:480,mp=eq2=1.0:0.8:0.1:1.2"
             << "[in]lutyuv=y=val*(0.8)+maxval*(0.100766)+0.5:u=val*(0.96)+maxval*(0.0213333)+0.5:v=val*(0.96)+maxval*(0.0213333)+0.5[pic];"
-               "movie=tmp/a.png[logo];[pic][logo]overlay=8:4,crop=624:472:8:4,scale=640:480";
+               "movie=tmp/a.png[logo];[pic][logo]overlay=8:4,crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480";
         QTest::newRow("crop, scale, colour")
             << "crop=624:472:8:4,scale=640:480,mp=eq2=1.0:0.8:0.1:1.2"
-            << "lutyuv=y=val*(0.8)+maxval*(0.100766)+0.5:u=val*(0.96)+maxval*(0.0213333)+0.5:v=val*(0.96)+maxval*(0.0213333)+0.5,crop=624:472:8:4,scale=640:480";
+            << "lutyuv=y=val*(0.8)+maxval*(0.100766)+0.5:u=val*(0.96)+maxval*(0.0213333)+0.5:v=val*(0.96)+maxval*(0.0213333)+0.5,crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480";
         QTest::newRow("audio-only auto size and neutral colour") << "scale=0:0,mp=eq2=1.0:1:0:1" << "";
-        QTest::newRow("odd size rounded down") << "scale=321:241" << "scale=320:240";
+        QTest::newRow("odd size rounded down") << "scale=321:241" << "setsar=sar=sar:max=1000,scale=320:240";
         QTest::newRow("gamma other than 1") << "mp=eq2=1.5:1:0:1" << "eq=gamma=1.5";
         QTest::newRow("negative brightness")
             << "mp=eq2=1.0:1.25:-0.5:0"
@@ -288,7 +307,7 @@ private slots:
         parts[2].facts = {false, true, 3, 0, 0, "", ""};
         parts[1].seconds = 2;
         parts[2].seconds = 3;
-        const merge::Picture picture = merge::commonPicture(std::nullopt, parts);
+        const merge::Picture picture = merge::commonPicture(std::nullopt, parts, "libx264");
         QCOMPARE(picture.size.width, 640);
         QCOMPARE(picture.size.height, 480);
         QCOMPARE(QString::fromStdString(merge::graph(parts, picture, false)),
@@ -302,38 +321,62 @@ private slots:
                  QString("anullsrc=r=44100:cl=stereo:d=2[a1];[0:a:0][a1][2:a:0]concat=n=3:v=0:a=1[a]"));
     }
 
+    // A part of other proportions than the common frame keeps them, on bars.
+    void mergePartsKeepTheirShape()
+    {
+        std::vector<merge::Part> parts(2);
+        parts[0].chain = filters::translate("scale=640:360").chain;
+        parts[0].facts = {true, true, 1, 320, 240, "25/1", "N/A"};
+        parts[1].chain = filters::translate("scale=640:360").chain;
+        parts[1].facts = {true, true, 1, 720, 576, "25/1", "64:45"};
+        const merge::Picture picture = merge::commonPicture(std::nullopt, parts, "libx264");
+        QCOMPARE(QString::fromStdString(merge::sampleAspect(picture)), QString("3/4"));
+        QCOMPARE(QString::fromStdString(merge::graph(parts, picture, false)),
+                 QString("[0:V:0]scale=640:360,setsar=sar=3/4:max=1000[v0];"
+                         "[1:V:0]scale=640:270,pad=640:360:0:45,setsar=sar=3/4:max=1000[v1];"
+                         "[v0][0:a:0][v1][1:a:0]concat=n=2:v=1:a=1[joined][a];[joined]fps=25/1[v]"));
+    }
+
     // One size, pixel shape and frame rate for all parts: the first picture
-    // keeps its display aspect, the output's own rate wins over the inputs'.
+    // keeps its display aspect where the encoder can say it, the output's own
+    // rate wins over the inputs'.
     void mergeCommonPicture_data()
     {
         QTest::addColumn<QString>("firstChain");
         QTest::addColumn<QString>("firstShape");
         QTest::addColumn<QString>("rateOption");
+        QTest::addColumn<QString>("encoder");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("square pixels") << "scale=640:480" << "1:1" << "" << "640x480 1/1 24000/1001";
-        QTest::newRow("anamorphic 16:9 at its own size") << "scale=1440:1080" << "4:3" << "" << "1440x1080 4/3 24000/1001";
-        QTest::newRow("anamorphic 16:9 made smaller") << "scale=640:480" << "4:3" << "" << "640x480 4/3 24000/1001";
-        QTest::newRow("cropped to a square") << "crop=1080:1080:180:0,scale=640:480" << "1:1" << ""
+        const QString h264 = "libx264";
+        QTest::newRow("square pixels") << "scale=640:480" << "1:1" << "" << h264 << "640x480 1/1 24000/1001";
+        QTest::newRow("anamorphic 16:9 at its own size")
+            << "scale=1440:1080" << "4:3" << "" << h264 << "1440x1080 4/3 24000/1001";
+        QTest::newRow("anamorphic 16:9 made smaller") << "scale=640:480" << "4:3" << "" << h264 << "640x480 4/3 24000/1001";
+        QTest::newRow("cropped to a square") << "crop=1080:1080:180:0,scale=640:480" << "1:1" << "" << h264
                                              << "640x480 3/4 24000/1001";
-        QTest::newRow("unknown pixel shape") << "scale=640:480" << "0:1" << "" << "640x480 1/1 24000/1001";
-        QTest::newRow("output rate") << "scale=640:480" << "1:1" << "25" << "640x480 1/1 25";
-        QTest::newRow("unusable output rate") << "scale=640:480" << "1:1" << "Auto" << "640x480 1/1 24000/1001";
+        QTest::newRow("a square MPEG-2 cannot say: square pixels")
+            << "crop=1080:1080:180:0,scale=640:480" << "1:1" << "" << "mpeg2video" << "640x480 1/1 24000/1001";
+        QTest::newRow("16:9 in MPEG-2") << "scale=640:480" << "4:3" << "" << "mpeg2video" << "640x480 4/3 24000/1001";
+        QTest::newRow("unknown pixel shape") << "scale=640:480" << "0:1" << "" << h264 << "640x480 1/1 24000/1001";
+        QTest::newRow("output rate") << "scale=640:480" << "1:1" << "25" << h264 << "640x480 1/1 25";
+        QTest::newRow("unusable output rate") << "scale=640:480" << "1:1" << "Auto" << h264 << "640x480 1/1 24000/1001";
     }
     void mergeCommonPicture()
     {
         QFETCH(QString, firstChain);
         QFETCH(QString, firstShape);
         QFETCH(QString, rateOption);
+        QFETCH(QString, encoder);
         std::vector<merge::Part> parts(2);
         parts[0].facts = {false, true, 3, 0, 0, "", ""};
         parts[1].chain = filters::translate(firstChain.toStdString()).chain;
         parts[1].facts = {true, true, 4, 1440, 1080, "24000/1001", firstShape.toStdString()};
         const merge::Picture picture = merge::commonPicture(
-            rateOption.isEmpty() ? std::nullopt : std::optional(rateOption.toStdString()), parts);
+            rateOption.isEmpty() ? std::nullopt : std::optional(rateOption.toStdString()), parts, encoder.toStdString());
         QTEST(QString("%1x%2 %3 %4")
                   .arg(picture.size.width)
                   .arg(picture.size.height)
-                  .arg(QString::fromStdString(picture.sampleAspect), QString::fromStdString(picture.frameRate)),
+                  .arg(QString::fromStdString(merge::sampleAspect(picture)), QString::fromStdString(picture.frameRate)),
               "expected");
     }
 

@@ -84,7 +84,7 @@ private slots:
         QVERIFY(FileProber(folder->path()).probeFile(mediaPath(source), folder->path(), info).verdict.isMedia());
 
         JobParameterValues job{{}, {}, JobProperties::fromProbe(info)};
-        job.arguments = composeJobArguments(info, info.sourceFrameSize, job.choice).jobArguments.toStringList();
+        job.arguments = composeJobArguments(info, info.sourceFrameSize, job.choice).toStringList();
         job.choice.Vaspect = {"default", 0};
         job = withProfile(job, *profile, ipodProfile, folder->path());
         job = typedIn(job, *profile, Parameter::VSize, typedSize);

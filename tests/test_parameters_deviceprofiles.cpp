@@ -167,7 +167,7 @@ private slots:
         info.outputFormat = profile->extension;
         QVERIFY(FileProber(folder->path()).probeFile(mediaPath("device_source.mp4"), folder->path(), info).verdict.isMedia());
         const QStringList arguments =
-            composeJobArguments(info, info.sourceFrameSize, defaultChoice(*profile)).jobArguments.toStringList();
+            composeJobArguments(info, info.sourceFrameSize, defaultChoice(*profile)).toStringList();
         const QString preset = devicePresetOf(profileFile, folder->path());
         const EncoderRun run = convertJob(folder->path(), arguments, profileFile, info);
         QVERIFY2(run.command.contains(preset), qPrintable(run.command.join(' ')));

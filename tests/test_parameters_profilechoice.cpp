@@ -1,6 +1,6 @@
 // A profile, or one parameter, applied to a job's values without any widget:
-// profiles x kinds of job, the saved indexes put back with the video codec
-// before the aspect, and the values a user may type for the size and bitrate.
+// profiles x kinds of job, the saved indexes put back, Xvid keeping the job's
+// own aspect, and the values a user may type for the size and bitrate.
 #include "parameters/profilechoice.h"
 #include "jobs/core/jobarguments.h"
 #include "testmedia.h"
@@ -13,7 +13,7 @@ ProfileChoices choices(const QStringList &items, int current)
     return {items, current};
 }
 
-// A video profile whose default codec forces the aspect 4:3.
+// A video profile whose default codec is Xvid.
 ProfileParameters xvidProfile()
 {
     ProfileParameters profile;
@@ -101,7 +101,7 @@ const QStringList soundSection = {"-vn", "-acodec", "libmp3lame", "-ab", "128K"}
 QStringList sectionOfProfile(const QString &name)
 {
     if (name == "xvid")
-        return {"-s", "320x240", "-b:v", "800K", "-r", "25", "-aspect", "4:3", "-vcodec", "libxvid", "-threads",
+        return {"-s", "320x240", "-b:v", "800K", "-r", "25", "-vcodec", "libxvid", "-threads",
                 "8", "-acodec", "libmp3lame", "-ar", "44100", "-ab", "128K", "-ac", "2"};
     if (name == "h264")
         return {"-s", "1280x720", "-b:v", "2000K", "-vcodec", "libx264", "-fpre", "x264/libx264-superfast.ffpreset",
@@ -161,9 +161,8 @@ private slots:
         QVERIFY(!result.properties.estimatedSizeMB.isEmpty());
     }
 
-    // The saved indexes go back codec first: a stored aspect wins over the
-    // 4:3 that the stored codec forces; without a stored aspect the forced
-    // one stands, and unset entries keep the profile's defaults.
+    // The saved indexes go back as stored, Xvid beside any stored aspect;
+    // unset entries keep the profile's defaults.
     void savedIndexesPutBack_data()
     {
         QTest::addColumn<QStringList>("savedIndexes");
@@ -174,7 +173,7 @@ private slots:
                                                 << "Xvid" << "1280x720";
         QTest::addRow("stored default after Xvid")
             << savedIndexesWith({{codecEntry, 1}, {aspectEntry, 0}}) << "default" << "Xvid" << "1280x720";
-        QTest::addRow("Xvid without a stored aspect") << savedIndexesWith({{codecEntry, 1}}) << "4:3" << "Xvid"
+        QTest::addRow("Xvid without a stored aspect") << savedIndexesWith({{codecEntry, 1}}) << "default" << "Xvid"
                                                       << "1280x720";
         QTest::addRow("nothing stored") << allIndexesUnset << "default" << "H.264/MPEG-4 AVC" << "1280x720";
         QTest::addRow("a size outside the list") << savedIndexesWith({{sizeEntry, 5}}) << "default"
@@ -198,7 +197,7 @@ private slots:
     }
 
     // One parameter on each kind of job: its option changes in place, the
-    // rest of the list stays; a codec that forces 4:3 brings the aspect.
+    // rest of the list stays; Xvid brings no aspect of its own.
     void parameterOnJob_data()
     {
         QTest::addColumn<QString>("kindName");
@@ -217,7 +216,7 @@ private slots:
                                             << QStringList{"-s", "320x240", "-vn", "-acodec", "libmp3lame", "-ab",
                                                            "128K"};
         QTest::addRow("Xvid on video") << "video" << codec << 1
-                                       << QStringList{"-aspect", "4:3", "-s", "640x480", "-vcodec", "libxvid",
+                                       << QStringList{"-s", "640x480", "-vcodec", "libxvid",
                                                       "-threads", "8", "-acodec", "libmp3lame", "-ab", "128K"};
         QTest::addRow("channels on audio-only") << "audio-only" << channels << 0
                                                 << QStringList{"-ac", "1", "-vn", "-acodec", "libmp3lame", "-ab",
@@ -240,12 +239,15 @@ private slots:
         QCOMPARE(result.choice.savedIndexes().at(savedIndexEntry(Parameter(parameter))), QString::number(index));
     }
 
-    void aspectAfterProfileWithForcingCodec()
+    // The aspect is the job's own choice: a profile, Xvid's or another, keeps it.
+    void profileKeepsTheJobsAspect()
     {
-        ParameterChoice job;
-        job.Vaspect = {"16:9", 2};
-        QCOMPARE(profileChoice(xvidProfile(), "xvid.xml", job).Vaspect, (ComboChoice{"4:3", 1}));
-        QCOMPARE(profileChoice(h264Profile(), "h264.xml", job).Vaspect, (ComboChoice{"16:9", 2}));
+        for (const ComboChoice &aspect : {ComboChoice{"default", 0}, ComboChoice{"16:9", 2}}) {
+            ParameterChoice job;
+            job.Vaspect = aspect;
+            QCOMPARE(profileChoice(xvidProfile(), "xvid.xml", job).Vaspect, aspect);
+            QCOMPARE(profileChoice(h264Profile(), "h264.xml", job).Vaspect, aspect);
+        }
     }
 
     void typedValues_data()

@@ -275,7 +275,7 @@ private slots:
         const QComboBox &videoCodec = comboBoxes[0];
         const bool soundAlone = videoCodec.count() == 1 && videoCodec.itemText(0).isEmpty();
         for (int index = 0; index < videoCodec.count() && !soundAlone; ++index)
-            QVERIFY2(!videoCodecArguments(videoCodec.itemText(index)).arguments.isEmpty(),
+            QVERIFY2(!videoCodecArguments(videoCodec.itemText(index)).isEmpty(),
                      qPrintable(videoCodec.itemText(index)));
         const QComboBox &audioCodec = comboBoxes[4];
         for (int index = 0; index < audioCodec.count(); ++index)

@@ -48,7 +48,7 @@ QString probedCodecName(const QString &panelCodec)
         {"MPEG-1", "mpeg1video"},     {"wmv2", "wmv2"},        {"FLV", "flv1"},       {"H.263", "h263"},
         {"Motion JPEG", "mjpeg"},     {"AAC", "aac"},          {"mp3", "mp3"},        {"mp2", "mp2"},
         {"ac3", "ac3"},               {"pcm_s16be", "pcm_s16be"}, {"pcm_s16le", "pcm_s16le"}, {"flac", "flac"},
-        {"Windows Media Audio V8", "wmav2"}, {"pcm_mulaw", "pcm_mulaw"},
+        {"Windows Media Audio V8", "wmav2"}, {"pcm_mulaw", "pcm_mulaw"}, {"AMR", "amr_nb"},
     };
     return names.value(panelCodec, "unknown " + panelCodec);
 }
@@ -182,7 +182,7 @@ private slots:
         clipInfo.inputFileName = "clip.mp4";
         clipInfo.outputFolder = outputs.path() + '/';
         clipInfo.outputFileName = "clip." + defaults->extension.toLower();
-        const QStringList arguments = composeJobArguments(clipInfo, "320x240", choice).jobArguments.toStringList();
+        const QStringList arguments = composeJobArguments(clipInfo, "320x240", choice).toStringList();
         const QStringList command =
             buildJobCommand({arguments, {"1", "0", "1", clip, QString(), QString()}}, builtProgramFolder());
 
@@ -192,11 +192,6 @@ private slots:
         encoder.start(builtProgramFolder() + "/mrqenc", command);
         QVERIFY(encoder.waitForFinished(60000));
         const QString output = QString::fromUtf8(encoder.readAll());
-        if (choice.Acodec.text == "AMR") {
-            // No AMR encoder here: a clear refusal, no output file.
-            QVERIFY2(encoder.exitCode() != 0 && output.contains("mrqenc:"), qPrintable(output));
-            return;
-        }
         QVERIFY2(encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0, qPrintable(output));
         QStringList expected = {probedCodecName(choice.Acodec.text)};
         if (!choice.Vcodec.text.isEmpty())

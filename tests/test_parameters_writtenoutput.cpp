@@ -52,7 +52,7 @@ class WrittenOutputTest : public QObject {
         if (!FileProber(folder->path()).probeFile(mediaPath(source), folder->path(), info).verdict.isMedia())
             return {};
         JobParameterValues job{{}, {}, JobProperties::fromProbe(info)};
-        job.arguments = composeJobArguments(info, info.sourceFrameSize, job.choice).jobArguments.toStringList();
+        job.arguments = composeJobArguments(info, info.sourceFrameSize, job.choice).toStringList();
         job.choice.Vaspect = {"default", 0};
         return withProfile(job, *profile, profileFile, folder->path());
     }

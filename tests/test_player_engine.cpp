@@ -385,9 +385,18 @@ private slots:
         QVERIFY2(shown >= 75, qPrintable(QString("picture %1").arg(shown)));
     }
 
+    // The end comes once every picture is out, whichever stream ends last.
+    void theEndIsReachedAndReported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("sound to the end") << "frame_numbers.mkv";
+        QTest::newRow("sound ending first") << "frame_numbers_sound_1s.mkv";
+        QTest::newRow("pictures only") << "frame_numbers_no_sound.mkv";
+    }
     void theEndIsReachedAndReported()
     {
-        startMain(mediaPath("frame_numbers.mkv"));
+        QFETCH(QString, file);
+        startMain(mediaPath(file));
         QVERIFY(waitForPictureFrom(1));
         engine->requestSeek(3500000);
         QTRY_COMPARE_WITH_TIMEOUT(int(engine->host().endOfMedia), 1, 30000);

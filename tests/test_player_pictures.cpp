@@ -422,30 +422,6 @@ private slots:
         QCOMPARE(::streamRotation(hasMatrix ? matrix : nullptr, tag.isNull() ? nullptr : tag.constData()), rotation);
     }
 
-    void colourDetails_data()
-    {
-        QTest::addColumn<int>("saturation");
-        QTest::addColumn<int>("contrast");
-        QTest::addColumn<int>("brightness");
-        QTest::addColumn<int>("expectedSaturation");
-        QTest::addColumn<int>("expectedContrast");
-        QTest::addColumn<int>("expectedBrightness");
-        QTest::newRow("unchanged") << 0 << 0 << 0 << 65536 << 65536 << 0;
-        QTest::newRow("limits") << -100 << -99 << 100 << 0 << 655 << 65536;
-        QTest::newRow("halves round toward zero") << 50 << 50 << -50 << 98304 << 98304 << -32767;
-        QTest::newRow("out of range keeps the scaler's") << 101 << 65536 << -101 << 7 << 8 << 9;
-    }
-    void colourDetails()
-    {
-        QFETCH(int, saturation);
-        QFETCH(int, contrast);
-        QFETCH(int, brightness);
-        const ColourDetails details = adjustedColourDetails({saturation, contrast, brightness}, {9, 8, 7});
-        QTEST(details.saturation, "expectedSaturation");
-        QTEST(details.contrast, "expectedContrast");
-        QTEST(details.brightness, "expectedBrightness");
-    }
-
     void paletteEntries_data()
     {
         QTest::addColumn<uint>("rgba");

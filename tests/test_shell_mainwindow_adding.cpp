@@ -18,7 +18,9 @@
 #include <QTreeWidget>
 #include <QTest>
 #include <memory>
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QList<QUrl> localUrls(const QStringList &fileNames)
@@ -92,6 +94,7 @@ private slots:
         QCOMPARE(report.addedLine, QString("Total 2 file(s) will be added in filelist."));
         QCOMPARE(report.failedLine, QString("The following 1 file(s) can't be added in filelist."));
         QCOMPARE(report.paths, QStringList({mediaPath("notes.txt")}));
+        QCOMPARE(report.reasons, QStringList({"It is not a media file."}));
         QCOMPARE(SettingsFile().value(SettingsKey::Folder).toString(), QDir::toNativeSeparators(mediaFolder));
         QVERIFY(!progressDialogOf()->isVisible());
         QVERIFY(!list->isHidden());
@@ -123,6 +126,29 @@ private slots:
         QVERIFY(!progressDialogOf()->isVisible());
     }
 
+    // A name that is not valid UTF-8 cannot be probed by the name the program
+    // holds: it is reported with its reason beside the files that are added.
+    void folderRoadReportsANameThatIsNotUtf8()
+    {
+        QTemporaryDir folder;
+        copyMedia("h264_aac.mp4", folder.filePath("normal.mp4"));
+        const QByteArray invalidName = QFile::encodeName(folder.path()) + "/caf\xe9 \xff.mp4";
+        QVERIFY(QFile::copy(mediaPath("h264_aac.mp4"), folder.filePath("valid.tmp")));
+        QCOMPARE(::rename(QFile::encodeName(folder.filePath("valid.tmp")).constData(), invalidName.constData()), 0);
+
+        FailedFilesReport report;
+        ModalAnswers answers;
+        answers.then(chooseInFileDialog(folder.path()));
+        answers.then(readFailedFilesReport(report));
+        window->findChild<QAction *>("openFolderAction")->trigger();
+
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(columnTexts(list, JobColumn::Name), QStringList({"normal.mp4"}));
+        QCOMPARE(report.paths, QStringList({folder.filePath(QString("caf\uFFFD \uFFFD.mp4"))}));
+        QCOMPARE(report.reasons, QStringList({"Its name is not valid UTF-8 text: rename the file to add it."}));
+        ::unlink(invalidName.constData()); // the folder's removal cannot name it
+    }
+
     // A web address is reported and skipped; the local files around it are added.
     void dropAddsLocalFilesAroundAWebAddress()
     {
@@ -138,6 +164,7 @@ private slots:
         QCOMPARE(report.addedLine, QString("Total 2 file(s) will be added in filelist."));
         QCOMPARE(report.failedLine, QString("The following 2 file(s) can't be added in filelist."));
         QCOMPARE(report.paths, QStringList({"https://viewer@example.com/clip.mp4", mediaPath("truncated.mp4")}));
+        QCOMPARE(report.reasons.value(0), QString("It is not a local file."));
         QVERIFY(!progressDialogOf()->isVisible());
         QVERIFY(SettingsFile().value(SettingsKey::Folder).isNull());
     }
@@ -158,6 +185,7 @@ private slots:
         QVERIFY2(clock.elapsed() < 15000, "the drop waited for the FIFO");
         QCOMPARE(columnTexts(list, JobColumn::Name), QStringList({"h264_aac.mp4"}));
         QCOMPARE(report.paths, QStringList({pipe}));
+        QCOMPARE(report.reasons, QStringList({"It is not a regular file."}));
     }
 
     void nothingAddedLeavesTheWelcomePicture()

@@ -123,7 +123,7 @@ private slots:
         waitForBatchEnd();
 
         QCOMPARE(stateOf(failing), JobState::Failed);
-        QVERIFY2(JobRow::of(failing).failureReason().contains("input file missing"),
+        QVERIFY2(JobRow::of(failing).failureReason().contains("is missing or cannot be read"),
                  qPrintable(JobRow::of(failing).failureReason()));
         QCOMPARE(failing->checkState(JobColumn::Check), Qt::Checked);
         QCOMPARE(stateOf(good), JobState::Finished);
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(!window->isConverting());
         QVERIFY(processState(encoder) == '?');
         QCOMPARE(stateOf(job), JobState::Stopped);
-        QCOMPARE(stateOf(next), JobState::Waiting);
+        QCOMPARE(stateOf(next), JobState::Ready);
         QVERIFY(!button("ConvertePushButton")->isHidden());
         QVERIFY(button("PauseContinue")->isHidden());
         QVERIFY(!button("StopConvertePushButton")->isEnabled());
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(done->checkState(JobColumn::Check), Qt::Unchecked);
         QCOMPARE(stateOf(stopped), JobState::Stopped);
         QCOMPARE(stopped->checkState(JobColumn::Check), Qt::Checked);
-        QCOMPARE(stateOf(neverStarted), JobState::Waiting);
+        QCOMPARE(stateOf(neverStarted), JobState::Ready);
         QCOMPARE(neverStarted->checkState(JobColumn::Check), Qt::Checked);
     }
 

@@ -104,6 +104,29 @@ private slots:
         }
     }
 
+    // A selected job that is ticked again (after a batch left it unchecked)
+    // can be set again without selecting another row first.
+    void advanceComesBackWhenTheSelectedJobIsTickedAgain()
+    {
+        ScratchProgramFolder programFolder;
+        MainWindow window;
+        auto *list = window.findChild<QTreeWidget *>("treeWidget");
+        QTreeWidgetItem *job = addJobs(list, 1).first();
+        list->setCurrentItem(job);
+        job->setSelected(true);
+        QWidget *advance = window.findChild<QWidget *>("SettingButton");
+        const auto poll = [&window] {
+            QVERIFY(QMetaObject::invokeMethod(&window, "checkTimer"));
+            QVERIFY(QMetaObject::invokeMethod(&window, "checkBoxAll_timer"));
+        };
+        job->setCheckState(JobColumn::Check, Qt::Unchecked);
+        poll();
+        QVERIFY(!advance->isEnabled());
+        job->setCheckState(JobColumn::Check, Qt::Checked);
+        poll();
+        QVERIFY(advance->isEnabled());
+    }
+
     // The check-all box, the conversion controls and the info labels keep
     // their look from one poll to the next while the list stays as it is.
     void pollsRepaintNothingWhileNothingChanges()

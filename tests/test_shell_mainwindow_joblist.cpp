@@ -16,6 +16,7 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -272,6 +273,56 @@ private slots:
         QCOMPARE(window->findChild<QLineEdit *>("PathLine")->text(), before);
         QCOMPARE(JobRow::of(jobs[0]).outputPath(), QString("/out/clip0.mp4"));
         QVERIFY(SettingsFile().value(SettingsKey::Output).isNull());
+    }
+
+    // A folder typed into the line and confirmed does what Browse does: a
+    // missing one is made, and it is saved and given to the current job. One
+    // that cannot take files is told, and the line shows the job's folder again.
+    void typedFolderIsTakenAsBrowsed_data()
+    {
+        QTest::addColumn<QString>("typed"); // under a fresh folder
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("existing, Return") << "" << "Return" << true;
+        QTest::newRow("missing, leaving the line") << "new/out" << "Tab" << true;
+        QTest::newRow("a file, Return") << "file.txt" << "Return" << false;
+        QTest::newRow("not a full path, leaving the line") << "relative" << "Tab" << false;
+    }
+    void typedFolderIsTakenAsBrowsed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, confirm);
+        QFETCH(bool, taken);
+        QTemporaryDir base;
+        QFile file(base.filePath("file.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString folder = typed == "relative" ? typed : QDir::cleanPath(base.filePath(typed));
+        list->setCurrentItem(jobs[0]);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *line = window->findChild<QLineEdit *>("PathLine");
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer")); // jobs checked: the line is enabled
+        QVERIFY(line->isEnabled());
+        line->setFocus(Qt::MouseFocusReason);
+        line->selectAll();
+        QTest::keyClicks(line, folder);
+        QTest::keyClick(line, confirm == "Return" ? Qt::Key_Return : Qt::Key_Tab);
+
+        const auto told = [this] {
+            for (QMessageBox *box : window->findChildren<QMessageBox *>()) {
+                if (box->isVisible() && box->text().contains("cannot take the converted files"))
+                    return true;
+            }
+            return false;
+        };
+        QCOMPARE(told(), !taken);
+        QCOMPARE(QFileInfo(folder).isDir(), taken);
+        QCOMPARE(line->text(), taken ? folder : QString("/out"));
+        QCOMPARE(SettingsFile().value(SettingsKey::Output).toString(), taken ? folder : QString());
+        QCOMPARE(JobRow::of(jobs[0]).outputPath(), taken ? folder + "/clip0.mp4" : QString("/out/clip0.mp4"));
+        QCOMPARE(JobRow::of(jobs[1]).outputPath(), QString("/out/clip1.mp4"));
     }
 
     void openShowsTheOutputFolder()

@@ -376,6 +376,75 @@ private slots:
         QVERIFY(job->text(JobColumn::OutputFile).endsWith(".mp3"));
         QCOMPARE(optionValue(job, "-acodec"), QString("libmp3lame"));
     }
+
+    // Xvid brings no aspect of its own: a job switched from AVI Video to MP4
+    // Video keeps its source's 16:9, as it does with AVI Video itself.
+    void xvidLeavesNoAspectBehind()
+    {
+        addFiles({"dvd_32x27.mp4"});
+        QTreeWidgetItem *job = jobList()->topLevelItem(0);
+        jobList()->setCurrentItem(job);
+        pickInLanguageChooser("AVI Video", "video_avi.format.xml");
+        QCOMPARE(optionValue(job, "-vcodec"), QString("libxvid"));
+        QVERIFY(!argumentsOf(job).contains("-aspect"));
+        pickInLanguageChooser("MP4 Video", "mp4_video.format.xml");
+        QVERIFY(!argumentsOf(job).contains("-aspect"));
+        QCOMPARE(savedIndexesOf(job).at(6), QString("0"));
+        convertAll();
+        const QString report = ffprobeReport(outputs.filePath("dvd_32x27.mp4"));
+        QVERIFY2(report.contains("display_aspect_ratio=16:9\n"), qPrintable(report));
+    }
+
+    // A job added with Xvid while another job is current leaves that job as it was.
+    void xvidJobAddedLeavesTheCurrentJobAlone()
+    {
+        QFile::copy(builtProgramFolder() + "/profiles/video_avi.format.xml",
+                    copyShippedProfiles(*programFolder) + "/video_avi.format.xml");
+        addFiles({"h264_aac.mp4"});
+        QTreeWidgetItem *current = jobList()->topLevelItem(0);
+        jobList()->setCurrentItem(current);
+        jobList()->clearSelection();
+        const QStringList arguments = argumentsOf(current);
+        const QStringList savedIndexes = savedIndexesOf(current);
+
+        auto *chooser = window->findChild<ComboBox *>("comboBoxProfile");
+        Model *model = chooser->catalogueModel();
+        model->setGroup(GroupKey::All);
+        QModelIndex avi;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row).data(ProfileRole::ProfileFile).toString() == "video_avi.format.xml")
+                avi = model->index(row);
+        }
+        QVERIFY(avi.isValid());
+        chooser->itemViewClicked(avi);
+        QList<QUrl> urls = {QUrl::fromLocalFile(mediaPath("mpeg4_mp3.avi"))};
+        dropUrls(window.get(), urls);
+        QTRY_COMPARE_WITH_TIMEOUT(jobList()->topLevelItemCount(), 2, deadlineMs);
+
+        QCOMPARE(optionValue(jobList()->topLevelItem(1), "-vcodec"), QString("libxvid"));
+        QVERIFY(!argumentsOf(jobList()->topLevelItem(1)).contains("-aspect"));
+        QCOMPARE(argumentsOf(current), arguments);
+        QCOMPARE(savedIndexesOf(current), savedIndexes);
+    }
+
+    // An aspect chosen for a PS3 Xvid job is stored and written as chosen.
+    void chosenAspectHoldsOnXvid()
+    {
+        addFiles({"h264_aac.mp4"});
+        QTreeWidgetItem *job = jobList()->topLevelItem(0);
+        jobList()->setCurrentItem(job);
+        pickInLanguageChooser("PS3 Xvid Video", "ps3_xvid.format.xml");
+        combo("Vaspect")->setCurrentIndex(2);
+        emit combo("Vaspect")->textActivated(combo("Vaspect")->currentText());
+        QCOMPARE(optionValue(job, "-aspect"), QString("16:9"));
+        QCOMPARE(savedIndexesOf(job).at(6), QString("2"));
+        jobList()->setCurrentItem(nullptr);
+        jobList()->setCurrentItem(job);
+        QCOMPARE(combo("Vaspect")->currentText(), QString("16:9"));
+        convertAll();
+        const QString report = ffprobeReport(outputs.filePath("h264_aac.avi"));
+        QVERIFY2(report.contains("display_aspect_ratio=16:9\n"), qPrintable(report));
+    }
 };
 
 QTEST_MAIN(ProfileApplyTest)

@@ -12,6 +12,7 @@
 #include "catalogue/programfolders.h"
 #include "modaldialogs.h"
 #include "parametersfixture.h"
+#include "parameters/profilechoice.h"
 #include "parameters/saveasdialog.h"
 #include "parameters/settingdialog.h"
 #include "settings/settings.h"
@@ -569,42 +570,140 @@ private slots:
         QCOMPARE(argumentsOf(job), arguments);
     }
 
-    // A size or bitrate typed in the dialog reaches the job on OK; one that
-    // cannot be used is told and the job keeps its own.
+    // A size or bitrate typed in the dialog reaches the job and its command
+    // however it is confirmed: by OK alone, by leaving the box with Tab, or by
+    // Return, which keeps the dialog open. One that cannot be used is told, the
+    // dialog stays open, and the job keeps its own.
     void typedSizeAndBitrate_data()
     {
+        QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("bitrate");
         QTest::addColumn<QString>("sizeOption");
         QTest::addColumn<QString>("bitrateOption");
         QTest::addColumn<int>("warnings");
-        QTest::newRow("both usable") << "640x360" << "900" << "640x360" << "900K" << 0;
-        QTest::newRow("odd size") << "641x360" << "900K" << "320x240" << "900K" << 1;
-        QTest::newRow("bitrate no number") << "640x360" << "fast" << "640x360" << "768K" << 1;
+        QTest::addColumn<bool>("openAfterOk");
+        QTest::newRow("OK") << "OK" << "640x360" << "900" << "640x360" << "900K" << 0 << false;
+        QTest::newRow("Tab, OK") << "Tab" << "640x360" << "900" << "640x360" << "900K" << 0 << false;
+        QTest::newRow("Return, OK") << "Return" << "640x360" << "900" << "640x360" << "900K" << 0 << false;
+        QTest::newRow("listed items typed") << "OK" << "640x480" << "1000K" << "640x480" << "1000K" << 0 << false;
+        // Told as the bitrate box takes the focus.
+        QTest::newRow("odd size, OK") << "OK" << "641x360" << "900K" << "320x240" << "900K" << 1 << false;
+        QTest::newRow("bitrate no number, OK") << "OK" << "640x360" << "fast" << "640x360" << "768K" << 1 << true;
+        QTest::newRow("bitrate no number, Tab") << "Tab" << "640x360" << "fast" << "640x360" << "768K" << 1 << false;
+        QTest::newRow("bitrate no number, Return") << "Return" << "640x360" << "fast" << "640x360" << "768K" << 1
+                                                   << false;
     }
     void typedSizeAndBitrate()
     {
+        QFETCH(QString, way);
         QFETCH(QString, size);
         QFETCH(QString, bitrate);
         addJob("h264_aac.mp4");
-        int warnings = 0;
+        int told = 0;
+        bool openAfterOk = false;
         openSettings([&](settingDialog &dialog) {
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
             for (const auto &[name, typed] : {std::pair<const char *, QString>{"VSize", size}, {"VBitrate", bitrate}}) {
-                QComboBox *combo = comboOf(&dialog, name);
+                QLineEdit *box = comboOf(&dialog, name)->lineEdit();
                 answerNextModal<QMessageBox>(
-                    [&warnings](QMessageBox &box) {
-                        ++warnings;
+                    [&told](QMessageBox &box) {
+                        ++told;
                         box.accept();
                     },
                     &dialog);
-                combo->lineEdit()->setText(typed);
-                QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+                box->setFocus(Qt::MouseFocusReason);
+                box->selectAll();
+                QTest::keyClicks(box, typed);
+                if (way == "Tab")
+                    QTest::keyClick(box, Qt::Key_Tab);
+                else if (way == "Return")
+                    QTest::keyClick(box, Qt::Key_Return);
+                QVERIFY(dialog.isVisible());
             }
             dialog.findChild<QPushButton *>("pushButtonOk")->click();
+            openAfterOk = dialog.isVisible();
+            if (openAfterOk)
+                dialog.findChild<QPushButton *>("pushButtonOk")->click();
         });
-        QTEST(warnings, "warnings");
+        QTEST(told, "warnings");
+        QTEST(openAfterOk, "openAfterOk");
         QTEST(optionValue(job, "-s"), "sizeOption");
         QTEST(optionValue(job, "-b:v"), "bitrateOption");
+        QTEST(JobRow::of(job).parameterChoice().VBitrate.text, "bitrateOption");
+        QTEST(JobRow::of(job).properties().outputFrameSize, "sizeOption");
+    }
+
+    // Values typed and saved under a new name come back from the saved
+    // profile exactly, whether among its items or not.
+    void typedValuesSurviveSaveAs_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("bitrate");
+        QTest::addColumn<QString>("savedBitrate");
+        QTest::newRow("neither listed") << "800x450" << "900" << "900K";
+        QTest::newRow("each a part of a listed one") << "40x360" << "68" << "68K";
+        QTest::newRow("both listed") << "320x240" << "1000K" << "1000K";
+    }
+    void typedValuesSurviveSaveAs()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, bitrate);
+        settingDialog dialog;
+        showProfile(dialog, catalogueName("mp4_video.format.xml"), "mp4_video.format.xml");
+        for (const auto &[name, typed] : {std::pair<const char *, QString>{"VSize", size}, {"VBitrate", bitrate}}) {
+            QLineEdit *box = comboOf(&dialog, name)->lineEdit();
+            box->setText(typed);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        ModalAnswers answers;
+        answerName(answers, "Typed");
+        dialog.findChild<QToolButton *>("saveBtn")->click();
+        QVERIFY(answers.allAnswered());
+
+        const std::optional<ProfileParameters> saved = readProfileParameters(profilesFolder(), "Typed.user.xml");
+        QVERIFY(saved);
+        QCOMPARE(saved->VSize.items.value(saved->VSize.current), size);
+        QTEST(saved->VBitrate.items.value(saved->VBitrate.current), "savedBitrate");
+    }
+
+    // Del of a user profile shows the profile the job came with, or the
+    // shipped profile the deleted one was made from; never the newest recent
+    // profile (here an unrelated one).
+    void delShowsTheProfileOfItsKind_data()
+    {
+        QTest::addColumn<bool>("jobHadIt");
+        QTest::newRow("made in this opening") << false;
+        QTest::newRow("the job's own") << true;
+    }
+    void delShowsTheProfileOfItsKind()
+    {
+        QFETCH(bool, jobHadIt);
+        addUserProfile("Mine");
+        ProfileListFile recent = listFile("recentused.xml");
+        recent.prepend({catalogueName("mp3_audio.format.xml"), "mp3.png", "", "mp3_audio.format.xml"});
+        QVERIFY(recent.write());
+        const std::optional<ProfileParameters> mp4 = readProfileParameters(profilesFolder(), "mp4_video.format.xml");
+        QVERIFY(mp4);
+        ParameterChoice choice = profileChoice(*mp4, jobHadIt ? "Mine.user.xml" : "mp4_video.format.xml", {});
+        choice = withParameterIndex(*mp4, choice, Parameter::VSize, 0);
+
+        settingDialog dialog;
+        dialog.setChooserDisplay(jobHadIt ? "Mine" : catalogueName("mp4_video.format.xml"), QIcon());
+        dialog.showJobChoice(choice);
+        if (!jobHadIt)
+            showProfile(dialog, "Mine", "Mine.user.xml");
+        ModalAnswers answers;
+        QString question;
+        answerMessage(answers, &question);
+        menuAction(dialog, "Del")->trigger();
+        QVERIFY(answers.allAnswered());
+
+        QCOMPARE(dialog.chosenProfile().fileName, QString("mp4_video.format.xml"));
+        QCOMPARE(comboOf(&dialog, "comboBox")->itemText(0), catalogueName("mp4_video.format.xml"));
+        if (!jobHadIt)
+            QCOMPARE(dialog.chosenChoice().VSize.text, choice.VSize.text);
     }
 
     // After Del the dialog passes over recent profiles whose files are gone:

@@ -237,7 +237,8 @@ const QList<QPair<const char *, WindowMaker>> windows = {
      [] {
          auto dialog = std::make_unique<errFiledialog>();
          dialog->setAddedCount(12);
-         dialog->setFailedFiles({"notes.txt", "letter.doc"});
+         dialog->setFailedFiles({{"notes.txt", notAddedReason("notes.txt", QString())},
+                                  {"letter.doc", notAddedReason("letter.doc", QString())}});
          return std::unique_ptr<QWidget>(std::move(dialog));
      }},
     {"exit", plain<exitDialog>()},

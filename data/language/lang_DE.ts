@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+302"/>
+        <location filename="../../catalogue/combobox.cpp" line="+326"/>
         <source>There is no profile to start from.</source>
         <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
     </message>
@@ -35,9 +35,132 @@
     </message>
 </context>
 <context>
+    <name>FailureReason</name>
+    <message>
+        <location filename="../../jobs/core/failurereason.cpp" line="+64"/>
+        <source>The job names no input file.</source>
+        <translation>Der Auftrag nennt keine Eingabedatei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input file %1 is missing or cannot be read.</source>
+        <translation>Die Eingabedatei %1 fehlt oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input %1 is not a regular file.</source>
+        <translation>Die Eingabe %1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output folder %1 does not exist.</source>
+        <translation>Der Ausgabeordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder %1 cannot be written to.</source>
+        <translation>In den Ausgabeordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The watermark picture %1 is missing.</source>
+        <translation>Das Wasserzeichenbild %1 fehlt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The path of the watermark picture holds characters the encoder cannot take.</source>
+        <translation>Der Pfad des Wasserzeichenbildes enthält Zeichen, die der Encoder nicht annimmt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The watermark settings of the job cannot be read.</source>
+        <translation>Die Wasserzeichen-Einstellungen des Auftrags können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound to write into a sound-only file.</source>
+        <translation>Die Quelle hat keinen Ton für eine reine Tondatei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None of the sources has sound to write into a sound-only file.</source>
+        <translation>Keine der Quellen hat Ton für eine reine Tondatei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>H.263 takes only the picture sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not %1.</source>
+        <translation>H.263 nimmt nur die Bildgrößen 128x96, 176x144, 352x288, 704x576 und 1408x1152 an, nicht %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</source>
+        <translation>MPEG-1 nimmt nur die Standard-Bildraten (23,976, 24, 25, 29,97, 30, 50, 59,94, 60) an, nicht %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This system has no MS-MPEG-4 v1 encoder.</source>
+        <translation>Dieses System hat keinen MS-MPEG-4-v1-Encoder.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ffmpeg could not be started.</source>
+        <translation>ffmpeg konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output cannot be written: %1</source>
+        <translation>Die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The picture (%1) is too small for the codec %2.</source>
+        <translation>Das Bild (%1) ist zu klein für den Codec %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The codec %1 cannot take these settings: %2</source>
+        <translation>Der Codec %1 nimmt diese Einstellungen nicht an: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The codec %1 cannot take these settings.</source>
+        <translation>Der Codec %1 nimmt diese Einstellungen nicht an.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder could not be started.</source>
+        <translation>Der Encoder konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The encoder ended unexpectedly (signal %1).</source>
+        <translation>Der Encoder wurde unerwartet beendet (Signal %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No space left on the device of the folder %1.</source>
+        <translation>Kein Speicherplatz mehr auf dem Datenträger des Ordners %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This system has no encoder named %1.</source>
+        <translation>Dieses System hat keinen Encoder namens %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound or picture to write into this output.</source>
+        <translation>Die Quelle hat weder Ton noch Bild für diese Ausgabe.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The encoder ended with the code %1.</source>
+        <translation>Der Encoder endete mit dem Code %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+218"/>
+        <location filename="../../player/mainpreview.cpp" line="+217"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Die Datei kann nicht gelesen werden:
@@ -202,16 +325,14 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <location filename="../../shell/mainwindow.cpp" line="+142"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Could not initialize SDL - %1
-The preview plays without sound.</source>
-        <translation>SDL konnte nicht gestartet werden – %1
-Die Vorschau wird ohne Ton abgespielt.</translation>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+333"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
@@ -409,18 +530,19 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+5"/>
         <source>waiting</source>
         <translation>wartet</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location line="+262"/>
+        <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -515,13 +637,13 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>TOD-Videodateien</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+144"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+305"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="-23"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
@@ -535,22 +657,22 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
-        <location line="+84"/>
+        <location line="+83"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-82"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Das zuletzt verwendete Profil &quot;%1&quot; wurde nicht gefunden; stattdessen wird das Standardprofil &quot;%2&quot; verwendet.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+61"/>
         <source>No shutdown command is set.</source>
         <translation>Es ist kein Befehl zum Herunterfahren eingestellt.</translation>
     </message>
@@ -575,9 +697,14 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Der Ausgabeordner &quot;%1&quot; kann nicht angelegt oder beschrieben werden. Wählen Sie einen anderen Ausgabeordner.</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/joboutcome.cpp" line="+22"/>
+        <location filename="../../jobs/core/joboutcome.cpp" line="+24"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Unvollständig: Die Ausgabe endet bei %1 von %2.</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/core/knownfailure.cpp" line="+10"/>
+        <source>The source has no sound to write into a sound-only file.</source>
+        <translation>Die Quelle hat keinen Ton, der sich in eine reine Tondatei schreiben ließe.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +753,60 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
 </context>
 <context>
+    <name>NotAddedReason</name>
+    <message>
+        <location filename="../../jobs/core/notaddedreason.cpp" line="+35"/>
+        <source>The file cannot be read: it is not there.</source>
+        <translation>Die Datei kann nicht gelesen werden: Sie ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it may not be opened.</source>
+        <translation>Die Datei kann nicht gelesen werden: Sie darf nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>It is not a media file.</source>
+        <translation>Es ist keine Mediendatei.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The encoder could not be started to read the file.</source>
+        <translation>Der Encoder konnte zum Lesen der Datei nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It holds no sound or picture to convert.</source>
+        <translation>Sie enthält weder Ton noch Bild zum Umwandeln.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it is damaged or incomplete.</source>
+        <translation>Die Datei kann nicht gelesen werden: Sie ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It is not a local file.</source>
+        <translation>Es ist keine lokale Datei.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
+        <translation>Ihr Name ist kein gültiger UTF-8-Text: Benennen Sie die Datei um, um sie hinzuzufügen.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewEngine</name>
     <message>
         <location filename="../../player/audiooutput.cpp" line="+58"/>
@@ -635,14 +816,14 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+56"/>
         <source>swr_convert() failed
 </source>
         <translation>swr_convert() ist fehlgeschlagen
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+109"/>
+        <location filename="../../player/demux.cpp" line="+115"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -656,14 +837,14 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 </translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+123"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: Codec-Parameter nicht gefunden
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>%1: could not open codecs
 </source>
         <translation>%1: Codecs konnten nicht geöffnet werden
@@ -677,7 +858,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+149"/>
+        <location filename="../../player/videodecode.cpp" line="+181"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Der Umwandlungskontext kann nicht eingerichtet werden
@@ -800,7 +981,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 <context>
     <name>errFiledialog</name>
     <message>
-        <location filename="../../jobs/errfiledialog.cpp" line="+37"/>
+        <location filename="../../jobs/errfiledialog.cpp" line="+47"/>
         <source>Total %1 file(s) will be added in filelist.</source>
         <translation>Insgesamt werden %1 Datei(en) zur Liste hinzugefügt.</translation>
     </message>
@@ -1068,12 +1249,12 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
-        <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>Der gekürzte Bereich beginnt nach seinem Ende: Wählen Sie einen Anfang vor dem Ende.</translation>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>Der gekürzte Bereich muss vor seinem Ende beginnen: Der Anfang %1 liegt nicht vor dem Ende %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../editor/nextplayer.cpp" line="+110"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es umgewandelt.</translation>
     </message>
@@ -1315,7 +1496,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+241"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+251"/>
         <source>Video Size</source>
         <translation>Bildgröße</translation>
     </message>
@@ -1352,7 +1533,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1372,14 +1553,14 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Profil:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-316"/>
-        <location line="+55"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
+        <location line="+54"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
@@ -1399,13 +1580,13 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Die Videobitrate &quot;%1&quot; ist nicht verwendbar. Geben Sie eine Zahl in kbit/s ein, zum Beispiel 1500K.</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location line="+87"/>
+        <location line="+136"/>
+        <location line="+111"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-111"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1427,19 +1608,19 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Soll dieses Profil wirklich gelöscht werden?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>Das Profil konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-87"/>
         <location line="+26"/>
-        <location line="+56"/>
+        <location line="+80"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-494"/>
         <source>default</source>
         <translation>Standard</translation>
     </message>
@@ -1459,8 +1640,8 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+367"/>
-        <location line="+37"/>
+        <location line="+435"/>
+        <location line="+59"/>
         <source>Del</source>
         <translation>Löschen</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+302"/>
+        <location filename="../../catalogue/combobox.cpp" line="+326"/>
         <source>There is no profile to start from.</source>
         <translation>There is no profile to start from.</translation>
     </message>
@@ -35,9 +35,132 @@
     </message>
 </context>
 <context>
+    <name>FailureReason</name>
+    <message>
+        <location filename="../../jobs/core/failurereason.cpp" line="+64"/>
+        <source>The job names no input file.</source>
+        <translation>The job names no input file.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input file %1 is missing or cannot be read.</source>
+        <translation>The input file %1 is missing or cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input %1 is not a regular file.</source>
+        <translation>The input %1 is not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output folder %1 does not exist.</source>
+        <translation>The output folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder %1 cannot be written to.</source>
+        <translation>The output folder %1 cannot be written to.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The watermark picture %1 is missing.</source>
+        <translation>The watermark picture %1 is missing.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The path of the watermark picture holds characters the encoder cannot take.</source>
+        <translation>The path of the watermark picture holds characters the encoder cannot take.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The watermark settings of the job cannot be read.</source>
+        <translation>The watermark settings of the job cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound to write into a sound-only file.</source>
+        <translation>The source has no sound to write into a sound-only file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None of the sources has sound to write into a sound-only file.</source>
+        <translation>None of the sources has sound to write into a sound-only file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>H.263 takes only the picture sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not %1.</source>
+        <translation>H.263 takes only the picture sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</source>
+        <translation>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This system has no MS-MPEG-4 v1 encoder.</source>
+        <translation>This system has no MS-MPEG-4 v1 encoder.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ffmpeg could not be started.</source>
+        <translation>ffmpeg could not be started.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output cannot be written: %1</source>
+        <translation>The output cannot be written: %1</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The picture (%1) is too small for the codec %2.</source>
+        <translation>The picture (%1) is too small for the codec %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The codec %1 cannot take these settings: %2</source>
+        <translation>The codec %1 cannot take these settings: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The codec %1 cannot take these settings.</source>
+        <translation>The codec %1 cannot take these settings.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder could not be started.</source>
+        <translation>The encoder could not be started.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The encoder ended unexpectedly (signal %1).</source>
+        <translation>The encoder ended unexpectedly (signal %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No space left on the device of the folder %1.</source>
+        <translation>No space left on the device of the folder %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This system has no encoder named %1.</source>
+        <translation>This system has no encoder named %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound or picture to write into this output.</source>
+        <translation>The source has no sound or picture to write into this output.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The encoder ended with the code %1.</source>
+        <translation>The encoder ended with the code %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+218"/>
+        <location filename="../../player/mainpreview.cpp" line="+217"/>
         <source>The file cannot be read:
 %1</source>
         <translation>The file cannot be read:
@@ -202,16 +325,14 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <location filename="../../shell/mainwindow.cpp" line="+142"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Could not initialize SDL - %1
-The preview plays without sound.</source>
-        <translation>Could not initialize SDL - %1
-The preview plays without sound.</translation>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+333"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
@@ -409,18 +530,19 @@ The preview plays without sound.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+5"/>
         <source>waiting</source>
         <translation>waiting</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location line="+262"/>
+        <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
         <source>All Files</source>
         <translation>All Files</translation>
     </message>
@@ -515,13 +637,13 @@ The preview plays without sound.</translation>
         <translation>TOD Video Files</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+144"/>
         <source>Select one or more files to open</source>
         <translation>Select one or more files to open</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+305"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="-23"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
@@ -535,22 +657,22 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
-        <location line="+84"/>
+        <location line="+83"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-82"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+61"/>
         <source>No shutdown command is set.</source>
         <translation>No shutdown command is set.</translation>
     </message>
@@ -575,9 +697,14 @@ The preview plays without sound.</translation>
         <translation>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/joboutcome.cpp" line="+22"/>
+        <location filename="../../jobs/core/joboutcome.cpp" line="+24"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Incomplete: the output ends at %1 of %2.</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/core/knownfailure.cpp" line="+10"/>
+        <source>The source has no sound to write into a sound-only file.</source>
+        <translation>The source has no sound to write into a sound-only file.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +753,60 @@ The preview plays without sound.</translation>
     </message>
 </context>
 <context>
+    <name>NotAddedReason</name>
+    <message>
+        <location filename="../../jobs/core/notaddedreason.cpp" line="+35"/>
+        <source>The file cannot be read: it is not there.</source>
+        <translation>The file cannot be read: it is not there.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is not a regular file.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it may not be opened.</source>
+        <translation>The file cannot be read: it may not be opened.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>It is not a media file.</source>
+        <translation>It is not a media file.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The encoder could not be started to read the file.</source>
+        <translation>The encoder could not be started to read the file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It holds no sound or picture to convert.</source>
+        <translation>It holds no sound or picture to convert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it is damaged or incomplete.</source>
+        <translation>The file cannot be read: it is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It is not a local file.</source>
+        <translation>It is not a local file.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
+        <translation>Its name is not valid UTF-8 text: rename the file to add it.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewEngine</name>
     <message>
         <location filename="../../player/audiooutput.cpp" line="+58"/>
@@ -635,14 +816,14 @@ The preview plays without sound.</translation>
 </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+56"/>
         <source>swr_convert() failed
 </source>
         <translation>swr_convert() failed
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+109"/>
+        <location filename="../../player/demux.cpp" line="+115"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: error while seeking.
@@ -656,14 +837,14 @@ The preview plays without sound.</translation>
 </translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+123"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: could not find codec parameters
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>%1: could not open codecs
 </source>
         <translation>%1: could not open codecs
@@ -677,7 +858,7 @@ The preview plays without sound.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+149"/>
+        <location filename="../../player/videodecode.cpp" line="+181"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Cannot initialize the conversion context
@@ -800,7 +981,7 @@ The preview plays without sound.</translation>
 <context>
     <name>errFiledialog</name>
     <message>
-        <location filename="../../jobs/errfiledialog.cpp" line="+37"/>
+        <location filename="../../jobs/errfiledialog.cpp" line="+47"/>
         <source>Total %1 file(s) will be added in filelist.</source>
         <translation>Total %1 file(s) will be added in filelist.</translation>
     </message>
@@ -1068,12 +1249,12 @@ The preview plays without sound.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
-        <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>The trim starts after it ends: set a start before the end.</translation>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>The trim must start before it ends: the start %1 is not before the end %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../editor/nextplayer.cpp" line="+110"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>The watermark picture could not be written; the job is converted without it.</translation>
     </message>
@@ -1315,7 +1496,7 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+241"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+251"/>
         <source>Video Size</source>
         <translation>Video Size</translation>
     </message>
@@ -1352,7 +1533,7 @@ The preview plays without sound.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1372,14 +1553,14 @@ The preview plays without sound.</translation>
         <translation>Profile:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-316"/>
-        <location line="+55"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
+        <location line="+54"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
@@ -1399,13 +1580,13 @@ The preview plays without sound.</translation>
         <translation>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location line="+87"/>
+        <location line="+136"/>
+        <location line="+111"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-111"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1427,19 +1608,19 @@ The preview plays without sound.</translation>
         <translation>Are you sure you want delete this?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>The profile could not be saved.</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-87"/>
         <location line="+26"/>
-        <location line="+56"/>
+        <location line="+80"/>
         <source>Rename</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-494"/>
         <source>default</source>
         <translation>default</translation>
     </message>
@@ -1459,8 +1640,8 @@ The preview plays without sound.</translation>
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+367"/>
-        <location line="+37"/>
+        <location line="+435"/>
+        <location line="+59"/>
         <source>Del</source>
         <translation>Del</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+302"/>
+        <location filename="../../catalogue/combobox.cpp" line="+326"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
@@ -35,9 +35,132 @@
     </message>
 </context>
 <context>
+    <name>FailureReason</name>
+    <message>
+        <location filename="../../jobs/core/failurereason.cpp" line="+64"/>
+        <source>The job names no input file.</source>
+        <translation>La tâche ne désigne aucun fichier d&apos;entrée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input file %1 is missing or cannot be read.</source>
+        <translation>Le fichier d&apos;entrée %1 est absent ou illisible.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input %1 is not a regular file.</source>
+        <translation>L&apos;entrée %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output folder %1 does not exist.</source>
+        <translation>Le dossier de sortie %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder %1 cannot be written to.</source>
+        <translation>Impossible d&apos;écrire dans le dossier de sortie %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The watermark picture %1 is missing.</source>
+        <translation>L&apos;image du filigrane %1 est absente.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The path of the watermark picture holds characters the encoder cannot take.</source>
+        <translation>Le chemin de l&apos;image du filigrane contient des caractères que l&apos;encodeur n&apos;accepte pas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The watermark settings of the job cannot be read.</source>
+        <translation>Les réglages du filigrane de la tâche sont illisibles.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound to write into a sound-only file.</source>
+        <translation>La source n&apos;a pas de son à écrire dans un fichier audio seul.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None of the sources has sound to write into a sound-only file.</source>
+        <translation>Aucune des sources n&apos;a de son à écrire dans un fichier audio seul.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>H.263 takes only the picture sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not %1.</source>
+        <translation>H.263 n&apos;accepte que les tailles d&apos;image 128x96, 176x144, 352x288, 704x576 et 1408x1152, pas %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</source>
+        <translation>MPEG-1 n&apos;accepte que les fréquences d&apos;images standard (23,976, 24, 25, 29,97, 30, 50, 59,94, 60), pas %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This system has no MS-MPEG-4 v1 encoder.</source>
+        <translation>Ce système n&apos;a pas d&apos;encodeur MS-MPEG-4 v1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ffmpeg could not be started.</source>
+        <translation>ffmpeg n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output cannot be written: %1</source>
+        <translation>Impossible d&apos;écrire la sortie : %1</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The picture (%1) is too small for the codec %2.</source>
+        <translation>L&apos;image (%1) est trop petite pour le codec %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The codec %1 cannot take these settings: %2</source>
+        <translation>Le codec %1 n&apos;accepte pas ces réglages : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The codec %1 cannot take these settings.</source>
+        <translation>Le codec %1 n&apos;accepte pas ces réglages.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder could not be started.</source>
+        <translation>L&apos;encodeur n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The encoder ended unexpectedly (signal %1).</source>
+        <translation>L&apos;encodeur s&apos;est arrêté de façon inattendue (signal %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No space left on the device of the folder %1.</source>
+        <translation>Plus d&apos;espace libre sur le support du dossier %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This system has no encoder named %1.</source>
+        <translation>Ce système n&apos;a pas d&apos;encodeur nommé %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound or picture to write into this output.</source>
+        <translation>La source n&apos;a ni son ni image à écrire dans cette sortie.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The encoder ended with the code %1.</source>
+        <translation>L&apos;encodeur s&apos;est terminé avec le code %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+218"/>
+        <location filename="../../player/mainpreview.cpp" line="+217"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Le fichier ne peut pas être lu :
@@ -202,16 +325,14 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <location filename="../../shell/mainwindow.cpp" line="+142"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des paramètres ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Could not initialize SDL - %1
-The preview plays without sound.</source>
-        <translation>Impossible d’initialiser SDL – %1
-L’aperçu sera lu sans le son.</translation>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+333"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
@@ -409,18 +530,19 @@ L’aperçu sera lu sans le son.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+5"/>
         <source>waiting</source>
         <translation>en attente</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location line="+262"/>
+        <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -515,13 +637,13 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Fichiers vidéo TOD</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+144"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+305"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="-23"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
@@ -535,22 +657,22 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
-        <location line="+84"/>
+        <location line="+83"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-82"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Le profil récemment utilisé &quot;%1&quot; est introuvable ; le profil par défaut &quot;%2&quot; est utilisé.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+61"/>
         <source>No shutdown command is set.</source>
         <translation>Aucune commande d&apos;arrêt n&apos;est définie.</translation>
     </message>
@@ -575,9 +697,14 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Le dossier de sortie &quot;%1&quot; ne peut être ni créé ni modifié. Choisissez un autre dossier de sortie.</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/joboutcome.cpp" line="+22"/>
+        <location filename="../../jobs/core/joboutcome.cpp" line="+24"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Incomplet : la sortie s&apos;arrête à %1 sur %2.</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/core/knownfailure.cpp" line="+10"/>
+        <source>The source has no sound to write into a sound-only file.</source>
+        <translation>La source n’a pas de son à écrire dans un fichier audio seul.</translation>
     </message>
 </context>
 <context>
@@ -626,6 +753,60 @@ L’aperçu sera lu sans le son.</translation>
     </message>
 </context>
 <context>
+    <name>NotAddedReason</name>
+    <message>
+        <location filename="../../jobs/core/notaddedreason.cpp" line="+35"/>
+        <source>The file cannot be read: it is not there.</source>
+        <translation>Le fichier est illisible : il n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it may not be opened.</source>
+        <translation>Le fichier est illisible : son ouverture n&apos;est pas permise.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>It is not a media file.</source>
+        <translation>Ce n&apos;est pas un fichier multimédia.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The encoder could not be started to read the file.</source>
+        <translation>L&apos;encodeur n&apos;a pas pu être lancé pour lire le fichier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It holds no sound or picture to convert.</source>
+        <translation>Il ne contient ni son ni image à convertir.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it is damaged or incomplete.</source>
+        <translation>Le fichier est illisible : il est endommagé ou incomplet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It is not a local file.</source>
+        <translation>Ce n&apos;est pas un fichier local.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
+        <translation>Son nom n&apos;est pas un texte UTF-8 valide : renommez le fichier pour l&apos;ajouter.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewEngine</name>
     <message>
         <location filename="../../player/audiooutput.cpp" line="+58"/>
@@ -635,14 +816,14 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+56"/>
         <source>swr_convert() failed
 </source>
         <translation>Échec de swr_convert()
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+109"/>
+        <location filename="../../player/demux.cpp" line="+115"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -656,14 +837,14 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+123"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>%1: could not open codecs
 </source>
         <translation>%1 : impossible d’ouvrir les codecs
@@ -677,7 +858,7 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+149"/>
+        <location filename="../../player/videodecode.cpp" line="+181"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Impossible d’initialiser le contexte de conversion
@@ -800,7 +981,7 @@ L’aperçu sera lu sans le son.</translation>
 <context>
     <name>errFiledialog</name>
     <message>
-        <location filename="../../jobs/errfiledialog.cpp" line="+37"/>
+        <location filename="../../jobs/errfiledialog.cpp" line="+47"/>
         <source>Total %1 file(s) will be added in filelist.</source>
         <translation>Au total, %1 fichier(s) seront ajoutés à la liste.</translation>
     </message>
@@ -1068,12 +1249,12 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
-        <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>La découpe commence après sa fin : choisissez un début avant la fin.</translation>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>La découpe doit commencer avant sa fin : le début %1 n’est pas avant la fin %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../editor/nextplayer.cpp" line="+110"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>L&apos;image du filigrane n&apos;a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
     </message>
@@ -1315,7 +1496,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+241"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+251"/>
         <source>Video Size</source>
         <translation>Taille vidéo</translation>
     </message>
@@ -1352,7 +1533,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1372,14 +1553,14 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Profil :</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-316"/>
-        <location line="+55"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
+        <location line="+54"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
@@ -1399,13 +1580,13 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Le débit vidéo &quot;%1&quot; n’est pas utilisable. Saisissez un nombre en kbit/s, par exemple 1500K.</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location line="+87"/>
+        <location line="+136"/>
+        <location line="+111"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-111"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1427,19 +1608,19 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>Le profil n’a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-87"/>
         <location line="+26"/>
-        <location line="+56"/>
+        <location line="+80"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-494"/>
         <source>default</source>
         <translation>par défaut</translation>
     </message>
@@ -1459,8 +1640,8 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location line="+367"/>
-        <location line="+37"/>
+        <location line="+435"/>
+        <location line="+59"/>
         <source>Del</source>
         <translation>Supprimer</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+302"/>
+        <location filename="../../catalogue/combobox.cpp" line="+326"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
@@ -35,9 +35,132 @@
     </message>
 </context>
 <context>
+    <name>FailureReason</name>
+    <message>
+        <location filename="../../jobs/core/failurereason.cpp" line="+64"/>
+        <source>The job names no input file.</source>
+        <translation>ジョブに入力ファイルが指定されていません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input file %1 is missing or cannot be read.</source>
+        <translation>入力ファイル %1 が見つからないか、読み取れません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The input %1 is not a regular file.</source>
+        <translation>入力 %1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output folder %1 does not exist.</source>
+        <translation>出力フォルダー %1 が存在しません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder %1 cannot be written to.</source>
+        <translation>出力フォルダー %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The watermark picture %1 is missing.</source>
+        <translation>透かし画像 %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The path of the watermark picture holds characters the encoder cannot take.</source>
+        <translation>透かし画像のパスに、エンコーダーが扱えない文字が含まれています。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The watermark settings of the job cannot be read.</source>
+        <translation>ジョブの透かし設定を読み取れません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound to write into a sound-only file.</source>
+        <translation>音声のみのファイルに書き込む音声がソースにありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None of the sources has sound to write into a sound-only file.</source>
+        <translation>音声のみのファイルに書き込む音声がどのソースにもありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>H.263 takes only the picture sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not %1.</source>
+        <translation>H.263 で使える画像サイズは 128x96、176x144、352x288、704x576、1408x1152 のみで、%1 は使えません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.</source>
+        <translation>MPEG-1 で使えるフレームレートは標準の値 (23.976、24、25、29.97、30、50、59.94、60) のみで、%1 は使えません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This system has no MS-MPEG-4 v1 encoder.</source>
+        <translation>このシステムには MS-MPEG-4 v1 エンコーダーがありません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ffmpeg could not be started.</source>
+        <translation>ffmpeg を起動できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The output cannot be written: %1</source>
+        <translation>出力を書き込めません: %1</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The picture (%1) is too small for the codec %2.</source>
+        <translation>画像 (%1) はコーデック %2 には小さすぎます。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The codec %1 cannot take these settings: %2</source>
+        <translation>コーデック %1 はこの設定を受け付けません: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The codec %1 cannot take these settings.</source>
+        <translation>コーデック %1 はこの設定を受け付けません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder could not be started.</source>
+        <translation>エンコーダーを起動できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The encoder ended unexpectedly (signal %1).</source>
+        <translation>エンコーダーが予期せず終了しました (シグナル %1)。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No space left on the device of the folder %1.</source>
+        <translation>フォルダー %1 のデバイスに空き容量がありません。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This system has no encoder named %1.</source>
+        <translation>このシステムには %1 という名前のエンコーダーがありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source has no sound or picture to write into this output.</source>
+        <translation>この出力に書き込む音声も画像もソースにありません。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The encoder ended with the code %1.</source>
+        <translation>エンコーダーはコード %1 で終了しました。</translation>
+    </message>
+</context>
+<context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+218"/>
+        <location filename="../../player/mainpreview.cpp" line="+217"/>
         <source>The file cannot be read:
 %1</source>
         <translation>ファイルを読み込めません：
@@ -202,16 +325,14 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <location filename="../../shell/mainwindow.cpp" line="+142"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>Could not initialize SDL - %1
-The preview plays without sound.</source>
-        <translation>SDL を初期化できませんでした - %1
-プレビューは音声なしで再生されます。</translation>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+333"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>フォルダー &quot;%1&quot; には変換したファイルを保存できません。存在するか作成でき、ファイルを書き込めるフォルダーを選んでください。</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
@@ -409,18 +530,19 @@ The preview plays without sound.</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+5"/>
         <source>waiting</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location line="+262"/>
+        <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
         <source>All Files</source>
         <translation>すべてのファイル</translation>
     </message>
@@ -515,13 +637,13 @@ The preview plays without sound.</source>
         <translation>TOD ビデオ ファイル</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+144"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+305"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="-23"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -535,22 +657,22 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
-        <location line="+84"/>
+        <location line="+83"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-82"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>最近使ったプロファイル &quot;%1&quot; が見つかりません。既定のプロファイル &quot;%2&quot; を使います。</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+61"/>
         <source>No shutdown command is set.</source>
         <translation>シャットダウンのコマンドが設定されていません。</translation>
     </message>
@@ -575,9 +697,14 @@ The preview plays without sound.</source>
         <translation>出力フォルダー &quot;%1&quot; を作成できないか、書き込めません。別の出力フォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/joboutcome.cpp" line="+22"/>
+        <location filename="../../jobs/core/joboutcome.cpp" line="+24"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>未完了: 出力は %2 のうち %1 で終わっています。</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/core/knownfailure.cpp" line="+10"/>
+        <source>The source has no sound to write into a sound-only file.</source>
+        <translation>ソースに音声がないため、音声のみのファイルに書き出せません。</translation>
     </message>
 </context>
 <context>
@@ -626,6 +753,60 @@ The preview plays without sound.</source>
     </message>
 </context>
 <context>
+    <name>NotAddedReason</name>
+    <message>
+        <location filename="../../jobs/core/notaddedreason.cpp" line="+35"/>
+        <source>The file cannot be read: it is not there.</source>
+        <translation>ファイルを読み取れません: ファイルがありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it may not be opened.</source>
+        <translation>ファイルを読み取れません: 開く権限がありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>It is not a media file.</source>
+        <translation>メディアファイルではありません。</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The encoder could not be started to read the file.</source>
+        <translation>ファイルを読み取るためのエンコーダーを起動できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It holds no sound or picture to convert.</source>
+        <translation>変換できる音声も画像も含まれていません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: it is damaged or incomplete.</source>
+        <translation>ファイルを読み取れません: 破損しているか不完全です。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It is not a local file.</source>
+        <translation>ローカルのファイルではありません。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
+        <translation>ファイル名が有効な UTF-8 テキストではありません。追加するにはファイル名を変更してください。</translation>
+    </message>
+</context>
+<context>
     <name>PreviewEngine</name>
     <message>
         <location filename="../../player/audiooutput.cpp" line="+58"/>
@@ -635,14 +816,14 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+56"/>
         <source>swr_convert() failed
 </source>
         <translation>swr_convert() に失敗しました
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+109"/>
+        <location filename="../../player/demux.cpp" line="+115"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -656,14 +837,14 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+123"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: コーデックのパラメーターが見つかりません
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>%1: could not open codecs
 </source>
         <translation>%1: コーデックを開けませんでした
@@ -677,7 +858,7 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+149"/>
+        <location filename="../../player/videodecode.cpp" line="+181"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>変換コンテキストを初期化できません
@@ -800,7 +981,7 @@ The preview plays without sound.</source>
 <context>
     <name>errFiledialog</name>
     <message>
-        <location filename="../../jobs/errfiledialog.cpp" line="+37"/>
+        <location filename="../../jobs/errfiledialog.cpp" line="+47"/>
         <source>Total %1 file(s) will be added in filelist.</source>
         <translation>合計 %1 個のファイルがリストに追加されます。</translation>
     </message>
@@ -1069,12 +1250,12 @@ The preview plays without sound.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+108"/>
-        <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>トリムの開始が終了より後になっています。終了より前に開始を設定してください。</translation>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>トリムは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../editor/nextplayer.cpp" line="+110"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
     </message>
@@ -1316,7 +1497,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+241"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+251"/>
         <source>Video Size</source>
         <translation>ビデオサイズ</translation>
     </message>
@@ -1353,7 +1534,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+191"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1373,14 +1554,14 @@ The preview plays without sound.</source>
         <translation>形式:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-316"/>
-        <location line="+55"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
+        <location line="+54"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-54"/>
+        <location line="+54"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -1400,13 +1581,13 @@ The preview plays without sound.</source>
         <translation>ビデオビットレート &quot;%1&quot; は使えません。1500K のように kbit/s の数値を入力してください。</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location line="+87"/>
+        <location line="+136"/>
+        <location line="+111"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-111"/>
         <location line="+24"/>
         <location line="+26"/>
         <source>Save As</source>
@@ -1428,19 +1609,19 @@ The preview plays without sound.</source>
         <translation>このプロファイルを削除してもよろしいですか?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>プロファイルを保存できませんでした。</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-87"/>
         <location line="+26"/>
-        <location line="+56"/>
+        <location line="+80"/>
         <source>Rename</source>
         <translation>名前の変更</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-494"/>
         <source>default</source>
         <translation>既定</translation>
     </message>
@@ -1460,8 +1641,8 @@ The preview plays without sound.</source>
         <translation>ステレオ</translation>
     </message>
     <message>
-        <location line="+367"/>
-        <location line="+37"/>
+        <location line="+435"/>
+        <location line="+59"/>
         <source>Del</source>
         <translation>削除</translation>
     </message>

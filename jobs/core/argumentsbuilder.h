@@ -7,18 +7,11 @@
 
 #include <QStringList>
 
-struct JobArgumentsBuild {
-    JobArguments jobArguments;     // "-i" input "-y" ... output path last
-    ParameterChoice choice;        // as given, with the aspect a video codec forces
-    bool aspectForcedToFourThree = false; // "Xvid" chose "4:3"
-};
-
 // Builds the list in the order "-i" input "-y" [-s] [-b:v] [-r] [-aspect]
 // (-vn | -vcodec args...) [-acodec name] [-ar] [-ab] [-ac] output; no empty or
 // "Auto" value is written (see parameteroptions.h). The frame size
-// "Auto" stands for `sourceFrameSize`. A video codec that forces the 4:3 aspect
-// puts it into this list and into the choice.
-JobArgumentsBuild composeJobArguments(const ProbeStrings &info, const QString &sourceFrameSize,
+// "Auto" stands for `sourceFrameSize`; the aspect is the choice's own.
+JobArguments composeJobArguments(const ProbeStrings &info, const QString &sourceFrameSize,
                                       const ParameterChoice &choice);
 
 // Positions in a job's filter values.

@@ -3,29 +3,29 @@
 namespace {
 struct VideoCodecRow {
     const char *displayName;
-    VideoCodecChoice choice;
+    QStringList arguments;
 };
 
 const QList<VideoCodecRow> &videoCodecTable()
 {
     static const QList<VideoCodecRow> table = {
-        {"H.264/MPEG-4 AVC", {{"libx264", "-fpre", "x264/libx264-superfast.ffpreset", "-threads", "0"}}},
-        {"MPEG-4", {{"mpeg4"}}},
-        {"Microsoft MPEG-4", {{"msmpeg4"}}},
-        {"Microsoft MPEG-4 v1", {{"msmpeg4v1"}}},
-        {"Microsoft MPEG-4 v2", {{"msmpeg4v2"}}},
-        {"MPEG-1", {{"mpeg1video"}}},
-        {"MPEG-2", {{"mpeg2video"}}},
-        {"NTSC", {{"mpeg2video"}}},
-        {"PAL", {{"mpeg2video"}}},
-        {"wmv1", {{"wmv1"}}},
-        {"wmv2", {{"wmv2"}}},
-        {"wmv3", {{"wmv2"}}},
-        {"H.263", {{"h263"}}},
-        {"H.263P", {{"h263p"}}},
-        {"Motion JPEG", {{"mjpeg"}}},
-        {"Xvid", {{"libxvid", "-threads", "8"}, true}},
-        {"FLV", {{"flv"}}},
+        {"H.264/MPEG-4 AVC", {"libx264", "-fpre", "x264/libx264-superfast.ffpreset", "-threads", "0"}},
+        {"MPEG-4", {"mpeg4"}},
+        {"Microsoft MPEG-4", {"msmpeg4"}},
+        {"Microsoft MPEG-4 v1", {"msmpeg4v1"}},
+        {"Microsoft MPEG-4 v2", {"msmpeg4v2"}},
+        {"MPEG-1", {"mpeg1video"}},
+        {"MPEG-2", {"mpeg2video"}},
+        {"NTSC", {"mpeg2video"}},
+        {"PAL", {"mpeg2video"}},
+        {"wmv1", {"wmv1"}},
+        {"wmv2", {"wmv2"}},
+        {"wmv3", {"wmv2"}},
+        {"H.263", {"h263"}},
+        {"H.263P", {"h263p"}},
+        {"Motion JPEG", {"mjpeg"}},
+        {"Xvid", {"libxvid", "-threads", "8"}},
+        {"FLV", {"flv"}},
     };
     return table;
 }
@@ -59,20 +59,13 @@ constexpr AudioCodecRow audioCodecTable[] = {
     {"AMR", "libopencore_amrnb"},
     {"amr", "libopencore_amrnb"},
 };
-
-// Found by converting a 720x480 source of 32:27 pixels with every video codec
-// of the catalogue into each container it is offered in (MP4, MOV, M4V, MKV,
-// AVI, FLV, 3GP, ASF, WMV, MPG, TS) and reading the shown aspect back. Only
-// the FLV codec (Sorenson H.263) loses the pixel shape, in any container; H.264
-// in FLV keeps it in its own stream.
-const char *const pixelShapeDroppingEncoders[] = {"flv"};
 }
 
-VideoCodecChoice videoCodecArguments(const QString &videoCodecText)
+QStringList videoCodecArguments(const QString &videoCodecText)
 {
     for (const VideoCodecRow &row : videoCodecTable()) {
         if (videoCodecText == QLatin1String(row.displayName))
-            return row.choice;
+            return row.arguments;
     }
     return {};
 }
@@ -86,11 +79,3 @@ QString audioCodecName(const QString &audioCodecText)
     return QString();
 }
 
-bool dropsPixelShape(const QString &videoEncoderName)
-{
-    for (const char *encoder : pixelShapeDroppingEncoders) {
-        if (videoEncoderName == QLatin1String(encoder))
-            return true;
-    }
-    return false;
-}

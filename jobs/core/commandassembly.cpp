@@ -1,6 +1,6 @@
 #include "commandassembly.h"
 
-#include "codectables.h"
+#include "devices/pictureshape.h"
 #include "jobarguments.h"
 
 #include <QDir>
@@ -77,17 +77,16 @@ std::optional<PictureSize> pictureSizeOf(const QString &text)
     return PictureSize{sides.at(0).toInt(), sides.at(1).toInt()};
 }
 
-// The width of a source pixel over its height; none for square pixels or
-// when the source does not tell.
-std::optional<double> pixelShapeOf(const JobCommandSource &job)
+// The width of a source pixel over its height; square when the source does
+// not tell.
+double pixelShapeOf(const JobCommandSource &job)
 {
     const std::optional<PictureSize> size = pictureSizeOf(job.sourceFrameSize);
     bool isNumber = false;
     const double displayAspect = job.sourceAspect.toDouble(&isNumber);
     if (!size || !isNumber || displayAspect <= 0)
-        return std::nullopt;
-    const double shape = displayAspect * size->height / size->width;
-    return std::abs(shape - 1) < 0.01 ? std::nullopt : std::optional<double>(shape);
+        return 1;
+    return displayAspect * size->height / size->width;
 }
 
 int evenSide(double side, int largest)
@@ -95,18 +94,17 @@ int evenSide(double side, int largest)
     return qBound(2, int(std::lround(side / 2)) * 2, largest);
 }
 
-// 'region' of the source, of pixels shaped 'pixelShape', in square pixels at
+// A picture shown at 'shown' (width over height) in square pixels at
 // 'target': its height for "Auto", else inside it, centred on black.
-QString squarePixelFilters(double pixelShape, PictureSize region, PictureSize target, bool automatic)
+QString squarePixelFilters(double shown, PictureSize target, bool automatic)
 {
-    const double shown = region.width * pixelShape / region.height;
     if (automatic)
-        return QString("scale=%1:%2").arg(evenSide(target.height * shown, INT_MAX)).arg(target.height);
+        return QString("scale=%1:%2,setsar=1").arg(evenSide(target.height * shown, INT_MAX)).arg(target.height);
     const bool widerThanShown = target.width > target.height * shown;
     const PictureSize inside = widerThanShown
                                    ? PictureSize{evenSide(target.height * shown, target.width), target.height}
                                    : PictureSize{target.width, evenSide(target.width / shown, target.height)};
-    return QString("scale=%1:%2,pad=%3:%4:%5:%6")
+    return QString("scale=%1:%2,pad=%3:%4:%5:%6,setsar=1")
         .arg(inside.width)
         .arg(inside.height)
         .arg(target.width)
@@ -115,22 +113,25 @@ QString squarePixelFilters(double pixelShape, PictureSize region, PictureSize ta
         .arg((target.height - inside.height) / 2);
 }
 
-// The scale to the job's frame size 'size' ("W:H"); in square pixels, in the
-// shown proportions of what is scaled, when its codec drops the pixel shape
-// and the pixels are not square or a crop changes the proportions. (A codec
-// that keeps the shape shows a crop in its own proportions by the pixel shape
-// the scale gives it.)
+// The scale to the job's frame size 'size' ("W:H"). The scale gives the
+// pixels the shape that shows what is scaled (the crop, else the source) in
+// its own proportions; where the video codec cannot carry that shape, the
+// picture is put in square pixels instead.
 QString scaleFilter(const JobCommandSource &job, const std::optional<CropBox> &crop, const QString &size)
 {
     const QString plain = "scale=" + size;
-    const std::optional<double> shape = pixelShapeOf(job);
     const std::optional<PictureSize> target = pictureSizeOf(QString(size).replace(':', 'x'));
     const bool cropped = crop && crop->width > 0 && crop->height > 0;
-    if ((!shape && !cropped) || !target || !dropsPixelShape(valueAfter(job.arguments, "-vcodec")))
+    const std::optional<PictureSize> region =
+        cropped ? PictureSize{crop->width, crop->height} : pictureSizeOf(job.sourceFrameSize);
+    if (!target || !region)
         return plain;
-    const PictureSize region = cropped ? PictureSize{crop->width, crop->height} : *pictureSizeOf(job.sourceFrameSize);
+    const double shown = region->width * pixelShapeOf(job) / region->height;
+    const double scaledPixelShape = shown * target->height / target->width;
+    if (device::carriesPictureShape(valueAfter(job.arguments, "-vcodec").toStdString(), shown, scaledPixelShape))
+        return plain;
     const bool automatic = valueAfter(job.arguments, "-s") == job.sourceFrameSize;
-    return squarePixelFilters(shape.value_or(1), region, *target, automatic);
+    return squarePixelFilters(shown, *target, automatic);
 }
 
 // The trim's "-t" of a list whose trim ends at or after 'sourceSeconds'
@@ -209,22 +210,6 @@ QString joinFilters(const QStringList &filters)
     return present.join(',');
 }
 
-// "-aspect" follows the rule of every parameter option: its value is set, or
-// the option goes right after "-y". Only a chosen aspect is set: the frame
-// size never is one.
-void setAspect(QStringList &list, const QString &aspect)
-{
-    JobArguments arguments(list);
-    arguments.setOption("-aspect", aspect);
-    list = arguments.toStringList();
-}
-
-void forceXvidAspect(QStringList &list)
-{
-    if (list.contains("libxvid") && !list.contains("4:3"))
-        setAspect(list, "4:3");
-}
-
 // "640x480" or "640:480" as "640:480"; nothing when there is no second side.
 std::optional<QString> commonSizeOf(const QString &size)
 {
@@ -300,7 +285,6 @@ QStringList buildJobCommand(const JobCommandSource &job, const QString &workingF
 {
     QStringList command = job.arguments;
     trimOnToTheEnd(command, job.sourceSeconds);
-    forceXvidAspect(command);
     const std::optional<CropBox> crop = cropOf(command);
     const std::optional<QString> size = frameSizeOf(command);
     removePseudoOptions(command);

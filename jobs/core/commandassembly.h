@@ -6,7 +6,8 @@
 // the watermark over it, as the edit dialog previews them. The stored list
 // is never changed; every start works on a copy. The frame size never sets the
 // display aspect: "-aspect" is there only when the job chose one, otherwise
-// the output keeps the display aspect of its source (of a merge's first picture).
+// the output keeps the display aspect of its source (each part of a merge
+// keeps its own, on black bars where it differs from the common frame).
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,12 +34,13 @@ QString devicePresetOf(const QString &profileFile, const QString &workingFolder)
 // (its "-t" is left out) instead of cutting off the last fraction of a second. A
 // device profile's preset takes the place of the codec's "-fpre" (or is
 // added), so that the encoder keeps the output within the device's limits.
-// When the video codec drops the pixel shape (see dropsPixelShape) and the
-// source's pixels are not square or the job is cropped, the picture (the
-// crop) is scaled to square pixels in its shown proportions, as a codec that
-// keeps the shape shows it: for the frame size "Auto" (the source's size) the
-// height stays and the width follows; a chosen size holds the picture inside
-// it, centred on black.
+// The picture (the crop) keeps the proportions it is shown in: the scale to
+// the frame size gives its pixels the shape that shows it so (a source that
+// states no pixel shape has square pixels). Where the video codec cannot
+// carry that shape (see carriesPictureShape), the picture is scaled to square
+// pixels instead: for the frame size "Auto" (the source's size) the height
+// stays and the width follows; a chosen size holds the picture inside it,
+// centred on black bars.
 QStringList buildJobCommand(const JobCommandSource &job, const QString &workingFolder);
 
 // The frame size ("WxH") the picture of a plain job's command leaves its

@@ -1,11 +1,18 @@
 #include "failurereason.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+
+#include <cstring> // sigabbrev_np
 
 namespace {
 
 const QString adapterPrefix = QStringLiteral("mrqenc: ");
 const QString adapterWarningPrefix = QStringLiteral("mrqenc: warning: ");
+const QString noSpaceText = QStringLiteral("No space left on device");
+
+// Pictures below this side are smaller than any codec's least block.
+constexpr int leastPictureSide = 16;
 
 bool isProgressOrSummary(const QString &line)
 {
@@ -13,14 +20,87 @@ bool isProgressOrSummary(const QString &line)
         || line.startsWith("Error while decoding stream");
 }
 
-// ffmpeg's "[muxer @ 0x55d...] " in front of a library's message.
-QString withoutContextTag(const QString &line)
+// ffmpeg's "[muxer @ 0x55d...] " in front of a library's message, and the library's name.
+const QRegularExpression &contextTag()
 {
-    static const QRegularExpression tag(QStringLiteral("^\\[[^\\]]* @ 0x[0-9a-f]+\\]\\s*"));
-    return QString(line).remove(tag);
+    static const QRegularExpression tag(QStringLiteral("^\\[([^\\] ]*) @ 0x[0-9a-f]+\\]\\s*"));
+    return tag;
 }
 
+QString withoutContextTag(const QString &line)
+{
+    return QString(line).remove(contextTag());
+}
+
+bool namesAnError(const QString &line)
+{
+    return line.contains(QLatin1String("error"), Qt::CaseInsensitive);
+}
+
+// "WxH" with both sides below the least a codec takes.
+bool isTinyPicture(const QString &frameSize)
+{
+    const QStringList sides = frameSize.split('x');
+    bool wide = false;
+    bool high = false;
+    const int width = sides.value(0).toInt(&wide);
+    const int height = sides.value(1).toInt(&high);
+    return sides.size() == 2 && wide && high && (width < leastPictureSide || height < leastPictureSide);
+}
+
+QString signalName(int signalNumber)
+{
+    const char *name = sigabbrev_np(signalNumber);
+    return name ? QStringLiteral("SIG") + QLatin1String(name) : QString::number(signalNumber);
+}
+
+// The adapter's reasons, each with the part that follows its fixed beginning as %1.
+struct AdapterReason {
+    const char *beginning;
+    const char *translation;
+};
+
+const AdapterReason adapterReasons[] = {
+    {"no input file given", QT_TRANSLATE_NOOP("FailureReason", "The job names no input file.")},
+    {"input file missing: ", QT_TRANSLATE_NOOP("FailureReason", "The input file %1 is missing or cannot be read.")},
+    {"input is not a regular file: ", QT_TRANSLATE_NOOP("FailureReason", "The input %1 is not a regular file.")},
+    {"output folder missing: ", QT_TRANSLATE_NOOP("FailureReason", "The output folder %1 does not exist.")},
+    {"output folder not writable: ",
+     QT_TRANSLATE_NOOP("FailureReason", "The output folder %1 cannot be written to.")},
+    {"watermark image missing: ", QT_TRANSLATE_NOOP("FailureReason", "The watermark picture %1 is missing.")},
+    {"watermark image path holds filter-graph special characters",
+     QT_TRANSLATE_NOOP("FailureReason",
+                       "The path of the watermark picture holds characters the encoder cannot take.")},
+    {"unreadable watermark filter",
+     QT_TRANSLATE_NOOP("FailureReason", "The watermark settings of the job cannot be read.")},
+    {"the source has no sound to write into a sound-only file",
+     QT_TRANSLATE_NOOP("FailureReason", "The source has no sound to write into a sound-only file.")},
+    {"none of the sources has sound to write into a sound-only file",
+     QT_TRANSLATE_NOOP("FailureReason", "None of the sources has sound to write into a sound-only file.")},
+    {"H.263 takes only the sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not ",
+     QT_TRANSLATE_NOOP("FailureReason",
+                       "H.263 takes only the picture sizes 128x96, 176x144, 352x288, 704x576 and 1408x1152, not %1.")},
+    {"MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not ",
+     QT_TRANSLATE_NOOP("FailureReason",
+                       "MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.")},
+    {"this ffmpeg has no MS-MPEG-4 v1 encoder",
+     QT_TRANSLATE_NOOP("FailureReason", "This system has no MS-MPEG-4 v1 encoder.")},
+    {"cannot start ffmpeg", QT_TRANSLATE_NOOP("FailureReason", "ffmpeg could not be started.")},
+    {"cannot write ", QT_TRANSLATE_NOOP("FailureReason", "The output cannot be written: %1")},
+};
+
 } // namespace
+
+QString translatedAdapterReason(const QString &reason)
+{
+    for (const AdapterReason &known : adapterReasons) {
+        const QString beginning = QString::fromLatin1(known.beginning);
+        if (reason.startsWith(beginning))
+            return QCoreApplication::translate("FailureReason", known.translation)
+                .arg(reason.mid(beginning.size()));
+    }
+    return reason;
+}
 
 void FailureReasonReader::startJob()
 {
@@ -41,6 +121,8 @@ void FailureReasonReader::feed(const QByteArray &chunk)
 
 void FailureReasonReader::judgeLine(const QString &line)
 {
+    // A write error may stand behind a progress report on the same line.
+    noSpaceLeft = noSpaceLeft || line.contains(noSpaceText);
     if (line.isEmpty() || isProgressOrSummary(line))
         return;
     if (line.startsWith(adapterPrefix)) {
@@ -48,10 +130,61 @@ void FailureReasonReader::judgeLine(const QString &line)
             adapterReason = line.mid(adapterPrefix.size());
         return;
     }
-    lastLine = withoutContextTag(line);
+    const QRegularExpressionMatch tag = contextTag().match(line);
+    const QString message = withoutContextTag(line);
+    if (tag.hasMatch()) {
+        lastTagName = tag.captured(1);
+        lastTaggedLine = message;
+    }
+    static const QRegularExpression unknown(QStringLiteral("^Unknown encoder '(.*)'$"));
+    if (const QRegularExpressionMatch match = unknown.match(message); match.hasMatch())
+        unknownEncoder = match.captured(1);
+    if (message.contains(QLatin1String("Error while opening encoder"))) {
+        encoderNotOpened = true;
+        codecName = lastTagName;
+        codecLineBeforeOpening = lastTaggedLine;
+    }
+    noStreamToWrite = noStreamToWrite || message.contains(QLatin1String("does not contain any stream"));
+    if (namesAnError(message))
+        lastErrorLine = message;
+    lastLine = message;
 }
 
-QString FailureReasonReader::reason() const
+QString FailureReasonReader::encoderOpeningReason(const FailedJob &job) const
 {
-    return adapterReason.isEmpty() ? lastLine : adapterReason;
+    if (isTinyPicture(job.frameSize))
+        return QCoreApplication::translate("FailureReason", "The picture (%1) is too small for the codec %2.")
+            .arg(job.frameSize, codecName);
+    if (!codecLineBeforeOpening.isEmpty())
+        return QCoreApplication::translate("FailureReason", "The codec %1 cannot take these settings: %2")
+            .arg(codecName, codecLineBeforeOpening);
+    return QCoreApplication::translate("FailureReason", "The codec %1 cannot take these settings.").arg(codecName);
+}
+
+QString FailureReasonReader::reason(const FailedJob &job) const
+{
+    if (job.end == EncoderEnd::FailedToStart)
+        return QCoreApplication::translate("FailureReason", "The encoder could not be started.");
+    if (job.end == EncoderEnd::Crashed)
+        return QCoreApplication::translate("FailureReason", "The encoder ended unexpectedly (signal %1).")
+            .arg(signalName(job.exitCode));
+    if (noSpaceLeft)
+        return QCoreApplication::translate("FailureReason", "No space left on the device of the folder %1.")
+            .arg(job.outputFolder);
+    if (!adapterReason.isEmpty())
+        return translatedAdapterReason(adapterReason);
+    if (encoderNotOpened)
+        return encoderOpeningReason(job);
+    if (!unknownEncoder.isEmpty())
+        return QCoreApplication::translate("FailureReason", "This system has no encoder named %1.").arg(unknownEncoder);
+    if (noStreamToWrite)
+        return QCoreApplication::translate("FailureReason",
+                                           "The source has no sound or picture to write into this output.");
+    if (!lastErrorLine.isEmpty())
+        return lastErrorLine;
+    if (!lastLine.isEmpty())
+        return lastLine;
+    if (job.exitCode != 0)
+        return QCoreApplication::translate("FailureReason", "The encoder ended with the code %1.").arg(job.exitCode);
+    return QString();
 }

@@ -1,22 +1,49 @@
 #pragma once
-// The encoder's own one-line reason for a failed job, picked from its console
-// text: the adapter's "mrqenc: ..." line when it wrote one, otherwise the last
-// line that is neither progress, statistics nor the closing "Conversion failed!".
+// Why a job failed, in the user's language: read from how the encoder ended
+// and from its console text. A signal, a full disk, a picture the codec cannot
+// take and the adapter's own "mrqenc: ..." reasons are said in the program's
+// words; otherwise ffmpeg's last error line (the last line that names an
+// error), never its progress, statistics or closing "Conversion failed!".
+#include "joboutcome.h"
+
 #include <QByteArray>
 #include <QString>
+
+// What is known of the failed job besides the encoder's text.
+struct FailedJob {
+    EncoderEnd end = EncoderEnd::Exited;
+    int exitCode = 0;       // the signal number when the encoder crashed
+    QString outputFolder;   // where the output was written
+    QString frameSize;      // the output picture as "WxH"; empty for sound
+};
 
 class FailureReasonReader {
 public:
     void startJob();
     // A chunk of the encoder's standard error (UTF-8).
     void feed(const QByteArray &chunk);
-    // The reason found so far; empty when the encoder gave none.
-    QString reason() const;
+    // The reason for the job, translated in the context "FailureReason";
+    // empty when neither the end nor the text tells one.
+    QString reason(const FailedJob &job) const;
 
 private:
     void judgeLine(const QString &line);
+    QString encoderOpeningReason(const FailedJob &job) const;
 
     QByteArray pending;
     QString adapterReason;
+    QString lastErrorLine;
     QString lastLine;
+    QString lastTagName;    // the library of the last "[name @ 0x...]" line
+    QString lastTaggedLine; // and what it said
+    QString codecName;      // the codec ffmpeg could not open, and its own word on it
+    QString codecLineBeforeOpening;
+    QString unknownEncoder;
+    bool noSpaceLeft = false;
+    bool encoderNotOpened = false;
+    bool noStreamToWrite = false;
 };
+
+// The adapter's reason ("input file missing: \"a.mp4\"") in the user's language;
+// a reason it does not know stays as it is.
+QString translatedAdapterReason(const QString &reason);

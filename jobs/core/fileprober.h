@@ -6,6 +6,10 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <memory>
 
 // Sets inputFileName (text after the last "/"), sourceSuffix (text after the
 // name's last ".", case kept) and inputFolder (up to and including the last
@@ -26,6 +30,7 @@ QString outputFileNameFor(const QString &inputFileName, const QString &outputFor
 struct ProbedFile {
     ProbeStrings info;
     bool isMedia = false;
+    QString encoderText; // what the encoder said of it
 };
 
 struct ProbeOutcome {
@@ -41,17 +46,30 @@ public:
     static constexpr int probeTimeoutMs = 30000;
 
     explicit FileProber(const QString &programFolder = QDir::currentPath());
+    // Drops the probes begun ahead that have not started and waits for the running ones.
+    ~FileProber();
+
+    // Begins the encoder runs of the files among 'paths' that probeFile would
+    // run it for, side by side, at most 'width' at once, in the order given;
+    // probeFile then takes a file's text from its run.
+    void probeAhead(const QStringList &paths, int width = QThread::idealThreadCount());
 
     // Fills `info` for one file: path parts, the probed source fields, and
     // outputFileName/outputFolder from info.outputFormat and the output folder
     // text. A rejected extension is no media and runs nothing; an empty path
     // changes nothing.
-    ProbeOutcome probeFile(const QString &path, const QString &outputFolderText, ProbeStrings &info) const;
+    ProbeOutcome probeFile(const QString &path, const QString &outputFolderText, ProbeStrings &info);
 
     // The encoder's probe text for one file, decoded as UTF-8; empty when the
     // encoder could not be started.
     QString runEncoderProbe(const QString &path) const;
 
 private:
+    class RunsAhead;
+
+    // The text of the run begun ahead for 'path', else of a run made now.
+    QString encoderText(const QString &path);
+
     QString encoderPath;
+    std::unique_ptr<RunsAhead> runsAhead;
 };

@@ -37,7 +37,7 @@ QStringList pair(Parameter parameter, const QString &value)
 
 QStringList videoCodecGroup(const QString &text)
 {
-    const QStringList codec = videoCodecArguments(text).arguments;
+    const QStringList codec = videoCodecArguments(text);
     return codec.isEmpty() ? QStringList{noVideo} : QStringList{videoCodecOption} + codec;
 }
 

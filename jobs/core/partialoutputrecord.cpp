@@ -58,8 +58,20 @@ void removePartialOutput(const QString &path)
 
 QString partialOutputRecordFolder(const QString &programFolder)
 {
+    const QStringList folders = partialOutputRecordFolders(programFolder);
+    const QFileInfo inProgramFolder(folders.first());
+    const bool writable = inProgramFolder.exists() ? inProgramFolder.isDir() && inProgramFolder.isWritable()
+                                                   : QFileInfo(inProgramFolder.absolutePath()).isWritable();
+    return writable ? folders.first() : folders.last();
+}
+
+QStringList partialOutputRecordFolders(const QString &programFolder)
+{
     const QDir folder = programFolder.isEmpty() ? QDir::current() : QDir(programFolder);
-    return folder.absoluteFilePath(QStringLiteral("partial"));
+    const QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
+    const QString stateFolder =
+        QDir::isAbsolutePath(stateHome) ? stateHome : QDir::homePath() + QStringLiteral("/.local/state");
+    return {folder.absoluteFilePath(QStringLiteral("partial")), stateFolder + QStringLiteral("/velt-ts-converter/partial")};
 }
 
 bool isPartialOutputName(const QString &fileName)

@@ -3,11 +3,19 @@
 // writing: one small file per partial file, named after the run's process id
 // and holding the program it runs and the partial file's path. A run that ends
 // however it may (killed, crashed, a power cut) leaves its records; the next
-// start removes the partial files of runs that are no longer alive.
+// start removes the partial files of runs that are no longer alive. Where the
+// program folder cannot be written (installed for all users), the records are
+// kept in the user's state folder instead.
 #include <QString>
+#include <QStringList>
 
-// The folder of the records in the given program folder (default: the working directory).
+// The folder the records go to: "partial" in the given program folder (default:
+// the working directory) when it can be written there, else
+// "velt-ts-converter/partial" in the user's state folder ($XDG_STATE_HOME, by
+// default ~/.local/state).
 QString partialOutputRecordFolder(const QString &programFolder = QString());
+// Every folder records may be in: the program folder's and the state folder's.
+QStringList partialOutputRecordFolders(const QString &programFolder = QString());
 
 // Whether 'fileName' is that of a partial output: ".NAME.converting-XXXX[.EXT]".
 bool isPartialOutputName(const QString &fileName);

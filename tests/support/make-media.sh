@@ -32,6 +32,7 @@ ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=1" -c:v libx264 -preset ul
 numbered="color=c=black:size=64x48:rate=25:duration=4,format=yuv420p,geq=lum='2*N+16':cb=128:cr=128"
 ff -f lavfi -i "$numbered" -f lavfi -i "$tone" -c:v ffv1 -c:a pcm_s16le frame_numbers.mkv
 ff -i frame_numbers.mkv -c:v mpeg2video -g 1 -q:v 1 -c:a mp2 -f mpegts frame_numbers.ts
+ff -f lavfi -i "$numbered" -c:v ffv1 frame_numbers_no_sound.mkv
 # Two pictures with their sound: fewer than a playback's start queues.
 ff -i frame_numbers.mkv -t 0.08 -c copy two_pictures.mkv
 ff -i frame_numbers.mkv -c copy -output_ts_offset 10 frame_numbers_from_10s.mkv

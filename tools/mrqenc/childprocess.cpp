@@ -33,6 +33,72 @@ std::vector<char *> cArguments(const std::vector<std::string> &argv)
     _exit(127);
 }
 
+[[noreturn]] void becomeStreamingChild(const std::vector<char *> &arguments, int outputFd, int errorFd, pid_t parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127);
+    dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
+    dup2(outputFd, STDOUT_FILENO);
+    dup2(errorFd, STDERR_FILENO);
+    execv(arguments[0], arguments.data());
+    _exit(127);
+}
+
+// Reads what is there; false at the end of the channel.
+bool readInto(int fd, std::vector<char> &buffer, size_t &got)
+{
+    while (true) {
+        const ssize_t done = read(fd, buffer.data(), buffer.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        got = done > 0 ? static_cast<size_t>(done) : 0;
+        return done > 0;
+    }
+}
+
+using Receiver = std::function<bool(const char *, size_t)>;
+
+// Hands what the two channels bring to their receivers until both are closed;
+// false as soon as a receiver refuses what it was given.
+bool passOnUntilClosed(int firstFd, const Receiver &first, int secondFd, const Receiver &second)
+{
+    pollfd channels[2] = {{firstFd, POLLIN, 0}, {secondFd, POLLIN, 0}};
+    const Receiver *receivers[2] = {&first, &second};
+    std::vector<char> buffer(65536);
+    int open = 2;
+    while (open > 0) {
+        if (poll(channels, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return true;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (channels[i].fd < 0 || channels[i].revents == 0)
+                continue;
+            size_t got = 0;
+            const bool more = readInto(channels[i].fd, buffer, got);
+            if (!(*receivers[i])(buffer.data(), got))
+                return false;
+            if (!more) {
+                channels[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    return true;
+}
+
+int waitStatusOf(pid_t pid)
+{
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
+    }
+    return status;
+}
+
 int millisecondsLeft(Clock::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -76,6 +142,38 @@ std::string runAndCollect(const std::vector<std::string> &argv, Channel channel,
     }
     close(fds[0]);
     return collected;
+}
+
+int runStreaming(const std::vector<std::string> &argv, const std::function<bool(const char *, size_t)> &onOutput,
+                 const std::function<void(const char *, size_t)> &onError)
+{
+    int output[2];
+    int error[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        return -1;
+    if (pipe2(error, O_CLOEXEC) != 0) {
+        close(output[0]);
+        close(output[1]);
+        return -1;
+    }
+    const std::vector<char *> arguments = cArguments(argv);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0)
+        becomeStreamingChild(arguments, output[1], error[1], parent);
+    close(output[1]);
+    close(error[1]);
+    if (pid > 0) {
+        const Receiver takesError = [&](const char *data, size_t size) {
+            onError(data, size);
+            return true;
+        };
+        if (!passOnUntilClosed(output[0], onOutput, error[0], takesError))
+            kill(pid, SIGKILL);
+    }
+    close(output[0]);
+    close(error[0]);
+    return pid > 0 ? waitStatusOf(pid) : -1;
 }
 
 void replaceProcess(const std::vector<std::string> &argv)

@@ -2,6 +2,7 @@
 // Running ffmpeg and ffprobe: as a child whose output is collected, or in
 // place of this process.
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ enum class Channel { StandardOutput, StandardError };
 // output channels; the other goes to /dev/null. The child is killed when the
 // deadline passes and when this process dies first. Returns what was read.
 std::string runAndCollect(const std::vector<std::string> &argv, Channel channel, Clock::time_point deadline);
+
+// Runs argv[0] (a full path) with no standard input; what it writes to standard
+// output is handed to 'onOutput' and what it writes to standard error to
+// 'onError', chunk by chunk as it comes. When 'onOutput' returns false the
+// child is killed. The child is killed when this process dies first.
+// Returns its wait status as waitpid() gives it, -1 when it could not be started.
+int runStreaming(const std::vector<std::string> &argv, const std::function<bool(const char *, size_t)> &onOutput,
+                 const std::function<void(const char *, size_t)> &onError);
 
 // Replaces this process by argv[0]; returns only when that fails.
 void replaceProcess(const std::vector<std::string> &argv);

@@ -1,5 +1,6 @@
 #include "encoder.h"
 
+#include "amrnb.h"
 #include "childprocess.h"
 #include "commandline.h"
 #include "devices/devicepreset.h"
@@ -44,6 +45,22 @@ int handOver(const std::vector<std::string> &commandLine, const std::vector<std:
     warn(warnings);
     child::replaceProcess(commandLine);
     return fail("cannot start ffmpeg");
+}
+
+// The output options of a job whose sound the adapter encodes itself: ffmpeg
+// hands it raw PCM instead.
+job::OutputTranslation decoderOutput(const job::Job &job, const job::OutputTranslation &output)
+{
+    return amrnb::isAmrJob(job) ? amrnb::pcmOutput(output) : output;
+}
+
+// ffmpeg takes over, or decodes for the adapter's own AMR-NB encoder.
+int run(const job::Job &job, const std::vector<std::string> &commandLine, const job::OutputTranslation &output)
+{
+    if (!amrnb::isAmrJob(job))
+        return handOver(commandLine, output.warnings);
+    warn(output.warnings);
+    return amrnb::encode(commandLine, job.outputPath, amrnb::modeFor(job::outputValue(job, "-ab").value_or("")));
 }
 
 long long fileBytes(const std::string &path)
@@ -108,15 +125,6 @@ std::optional<std::string> commonProblem(const job::Job &job, const job::OutputT
     if (auto missing = preflight::missingInput(job))
         return missing;
     return preflight::unusableOutputFolder(job.outputPath);
-}
-
-// A sound-only output of a picture-only source; the source is asked only
-// for such an output.
-std::optional<std::string> soundProblem(const job::Job &job, FirstSource &source)
-{
-    if (!job::hasOutputOption(job, "-vn"))
-        return std::nullopt;
-    return preflight::soundlessSources({source.facts()});
 }
 
 // A sound-only merge of picture-only parts.
@@ -221,9 +229,9 @@ int convert(const std::vector<std::string> &arguments)
     job::OutputTranslation output = job::translateOutputOptions(job);
     if (auto problem = commonProblem(job, output))
         return fail(*problem);
+    // A sound-only output of a picture-only source is not looked for here: the
+    // converter knows it from the probe that listed the job, and ffmpeg says so too.
     FirstSource source(job.inputs.front().path);
-    if (auto problem = soundProblem(job, source))
-        return fail(*problem);
     filters::Chain chain;
     if (auto problem = inputChain(job, job.inputs.front(), chain, output.warnings))
         return fail(*problem);
@@ -231,7 +239,7 @@ int convert(const std::vector<std::string> &arguments)
         fitPlainJob(*limits, job, source, chain, output);
     if (auto problem = pictureProblem(job, chain.outputSize, source))
         return fail(*problem);
-    return handOver(command::plain(job, chain, output), output.warnings);
+    return run(job, command::plain(job, chain, decoderOutput(job, output)), output);
 }
 
 int merge(const std::vector<std::string> &arguments)
@@ -253,13 +261,15 @@ int merge(const std::vector<std::string> &arguments)
     const bool audioOnly = job::hasOutputOption(job, "-vn") || !anyPicture;
     if (auto problem = soundProblem(job, parts))
         return fail(*problem);
-    merge::Picture picture = merge::commonPicture(job::outputValue(job, "-r"), parts);
+    merge::Picture picture =
+        merge::commonPicture(job::outputValue(job, "-r"), parts, job::outputValue(job, "-vcodec").value_or(""));
     if (const auto limits = deviceLimitsOf(job))
         fitMerge(*limits, picture, output);
     FirstSource first(parts.front().facts);
     if (auto problem = pictureProblem(job, picture.size, first))
         return fail(*problem);
-    return handOver(command::merged(job, merge::graph(parts, picture, audioOnly), audioOnly, output), output.warnings);
+    return run(job, command::merged(job, merge::graph(parts, picture, audioOnly), audioOnly, decoderOutput(job, output)),
+               output);
 }
 
 } // namespace encoder

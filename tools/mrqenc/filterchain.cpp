@@ -1,5 +1,6 @@
 #include "filterchain.h"
 
+#include "devices/colourmapping.h"
 #include "devices/textutil.h"
 
 #include <regex>
@@ -9,6 +10,8 @@ namespace filters {
 namespace {
 
 const std::string overlayJoint = "[logo];[in][logo]overlay=";
+// The picture's own pixel shape, square when it states none ("sar" is 1 then).
+const std::string squareWhenUnstated = "setsar=sar=sar:max=1000";
 
 bool isRegularFile(const std::string &path)
 {
@@ -69,33 +72,20 @@ std::string overlayPart(const Watermark &watermark, const std::string &logoLabel
            watermark.y;
 }
 
-struct ColourAdjustment {
-    double contrast = 1;
-    double brightness = 0;
-    double saturation = 1;
-};
-
-// The term "+maxval*(k)": a level of the picture's own bit depth, 'k' being
-// its share of the largest legal level.
-std::string levelTerm(double share)
+// "val*(gain)+maxval*(share)+0.5": the plane's mapping in the picture's own
+// bit depth, maxval being its largest legal level; ffmpeg keeps the rounded
+// level within the plane's range.
+std::string levelTerm(const colour::PlaneMapping &mapping)
 {
-    return "+maxval*(" + text::number(share) + ")";
+    return "val*(" + text::number(mapping.gain) + ")+maxval*(" + text::number(mapping.share) + ")+0.5";
 }
 
-// The colour adjustment as the edit dialog's preview makes it with the
-// scaler's colour details: the luma scaled by the contrast from black, the
-// brightness an offset of the luma before that scaling, the chroma scaled by
-// contrast times saturation. A lookup table per plane in the picture's own bit
-// depth; ffmpeg clips each level to the plane's range.
-std::string colourTable(const ColourAdjustment &adjustment)
+// The colour adjustment as the edit dialog's preview shows it: a lookup
+// table per plane.
+std::string colourTable(const colour::Adjustment &adjustment)
 {
-    const double contrast = adjustment.contrast;
-    const double chroma = contrast * adjustment.saturation;
-    // Legal luma runs 16..235, chroma 16..240 around 128, in 8-bit levels; maxval is 235 or 240 scaled to the depth.
-    const std::string luma = "val*(" + text::number(contrast) + ")" +
-                             levelTerm((16 * (1 - contrast) + 256 * adjustment.brightness * contrast) / 235) + "+0.5";
-    const std::string colour = "val*(" + text::number(chroma) + ")" + levelTerm(128 * (1 - chroma) / 240) + "+0.5";
-    return "lutyuv=y=" + luma + ":u=" + colour + ":v=" + colour;
+    const std::string chroma = levelTerm(colour::chromaMapping(adjustment));
+    return "lutyuv=y=" + levelTerm(colour::lumaMapping(adjustment)) + ":u=" + chroma + ":v=" + chroma;
 }
 
 } // namespace
@@ -123,19 +113,21 @@ void Chain::scaleTo(device::FrameSize size)
 std::string Chain::simpleGraph() const
 {
     std::vector<std::string> parts = watermark ? std::vector<std::string>{watermarkOver("[in]", "")} : colour;
-    parts.insert(parts.end(), filters.begin(), filters.end());
+    std::vector<std::string> rest = filters;
+    if (scaleIndex)
+        rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(*scaleIndex), squareWhenUnstated);
+    parts.insert(parts.end(), rest.begin(), rest.end());
     return text::join(parts, ",");
 }
 
-std::string Chain::mergeInputGraph(int index, device::FrameSize size, const std::string &tail) const
+std::string Chain::mergeInputGraph(int index, const std::string &fit, const std::string &tail) const
 {
     const std::string number = std::to_string(index);
-    const std::string commonScale = "scale=" + std::to_string(size.width) + ":" + std::to_string(size.height);
     std::vector<std::string> rest = filters;
     if (scaleIndex)
-        rest[*scaleIndex] = commonScale;
+        rest[*scaleIndex] = fit;
     else
-        rest.push_back(commonScale);
+        rest.push_back(fit);
     rest.push_back(tail);
     const std::string picture = "[" + number + ":V:0]";
     std::vector<std::string> parts = watermark ? std::vector<std::string>{watermarkOver(picture, number)} : colour;
@@ -166,7 +158,7 @@ std::optional<std::vector<std::string>> colourFilters(const std::string &eq2Filt
     if (values.size() != 4)
         return std::nullopt;
     double gamma = 0;
-    ColourAdjustment adjustment;
+    colour::Adjustment adjustment;
     for (auto [value, target] : {std::pair{0, &gamma}, {1, &adjustment.contrast}, {2, &adjustment.brightness},
                                  {3, &adjustment.saturation}}) {
         const auto read = text::toNumber(values[static_cast<size_t>(value)]);

@@ -28,11 +28,13 @@ struct Chain {
     bool empty() const { return !watermark && colour.empty() && filters.empty(); }
     // The picture leaves the chain at 'size': its scale becomes one to it, or one is added.
     void scaleTo(device::FrameSize size);
-    // One filter graph for -vf, the picture arriving as [in].
+    // One filter graph for -vf, the picture arriving as [in]. A picture that
+    // states no pixel shape is taken as one of square pixels before its scale.
     std::string simpleGraph() const;
-    // The same filters for input number index of a merge, scaled to size,
-    // followed by 'tail' and labelled [v<index>]; the picture comes from [<index>:V:0].
-    std::string mergeInputGraph(int index, device::FrameSize size, const std::string &tail) const;
+    // The same filters for input number index of a merge, its scale replaced
+    // by 'fit' (or 'fit' added), followed by 'tail' and labelled [v<index>];
+    // the picture comes from [<index>:V:0].
+    std::string mergeInputGraph(int index, const std::string &fit, const std::string &tail) const;
 
 private:
     // The watermark over the picture labelled 'picture', coloured first; what

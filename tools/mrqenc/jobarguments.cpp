@@ -133,12 +133,9 @@ private:
             return;
         if (value == "libfaac")
             return keep("-acodec", "aac");
-        if (value == "libopencore_amrnb") {
-            if (text::endsWith(text::lowered(job.outputPath), ".amr")) {
-                result.failure = "this ffmpeg has no AMR-NB encoder";
-                return;
-            }
-            result.warnings.push_back("no AMR-NB encoder here, using AAC audio");
+        // AMR-NB is encoded by the adapter itself, into .amr files only.
+        if (value == "libopencore_amrnb" && !text::endsWith(text::lowered(job.outputPath), ".amr")) {
+            result.warnings.push_back("AMR-NB is written to .amr files only, using AAC audio");
             return keep("-acodec", "aac");
         }
         keep("-acodec", value);

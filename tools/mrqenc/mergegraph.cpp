@@ -1,8 +1,10 @@
 #include "mergegraph.h"
 
 #include "jobarguments.h"
+#include "devices/pictureshape.h"
 #include "devices/textutil.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace merge {
@@ -66,34 +68,75 @@ std::pair<long long, long long> pixelShape(const std::string &sampleAspect)
     return {*numerator, *denominator};
 }
 
-// The pixel shape that shows the first picture, after its crop, at its own
-// display aspect once it is scaled to 'size'.
-std::string commonSampleAspect(const Part *first, device::FrameSize size)
+double valueOf(Ratio ratio)
 {
-    if (!first)
-        return "1/1";
-    const device::FrameSize shown = first->chain.cropSize.value_or(device::FrameSize{first->facts.width, first->facts.height});
+    return static_cast<double>(ratio.numerator) / static_cast<double>(ratio.denominator);
+}
+
+// The display aspect of a part's picture after its crop; none when unknown.
+std::optional<Ratio> shownAspect(const Part &part)
+{
+    const device::FrameSize shown =
+        part.chain.cropSize.value_or(device::FrameSize{part.facts.width, part.facts.height});
     if (shown.width <= 0 || shown.height <= 0)
-        return "1/1";
-    const auto [pixelWidth, pixelHeight] = pixelShape(first->facts.sampleAspect);
-    long long numerator = static_cast<long long>(shown.width) * pixelWidth * size.height;
-    long long denominator = static_cast<long long>(shown.height) * pixelHeight * size.width;
-    const long long divisor = std::gcd(numerator, denominator);
-    numerator /= divisor;
-    denominator /= divisor;
-    return std::to_string(numerator) + "/" + std::to_string(denominator);
+        return std::nullopt;
+    const auto [pixelWidth, pixelHeight] = pixelShape(part.facts.sampleAspect);
+    return Ratio{shown.width * pixelWidth, shown.height * pixelHeight};
+}
+
+Ratio frameAspect(const Picture &picture)
+{
+    return picture.shown.value_or(Ratio{picture.size.width, picture.size.height});
 }
 
 std::string pixelShapeFilter(const Picture &picture)
 {
-    return "setsar=sar=" + picture.sampleAspect + ":max=1000";
+    return "setsar=sar=" + sampleAspect(picture) + ":max=1000";
+}
+
+int evenRounded(double side)
+{
+    return std::max(2, static_cast<int>(std::lround(side / 2)) * 2);
+}
+
+// The scale that brings a part's picture into the common frame in its own
+// proportions: filling the frame when they are the frame's, else inside it,
+// centred on black bars.
+std::string fitIntoFrame(const Part &part, const Picture &picture)
+{
+    const device::FrameSize frame = picture.size;
+    const std::string fill = "scale=" + std::to_string(frame.width) + ":" + std::to_string(frame.height);
+    const std::optional<Ratio> own = shownAspect(part);
+    if (!own)
+        return fill;
+    const double stretch = valueOf(*own) / valueOf(frameAspect(picture));
+    if (std::abs(stretch - 1) < 0.005)
+        return fill;
+    const device::FrameSize inside = stretch > 1 ? device::FrameSize{frame.width, evenRounded(frame.height / stretch)}
+                                                 : device::FrameSize{evenRounded(frame.width * stretch), frame.height};
+    return "scale=" + std::to_string(inside.width) + ":" + std::to_string(inside.height) + ",pad=" +
+           std::to_string(frame.width) + ":" + std::to_string(frame.height) + ":" +
+           std::to_string((frame.width - inside.width) / 2) + ":" + std::to_string((frame.height - inside.height) / 2);
+}
+
+// The first picture's display aspect, when the encoder can carry the pixel
+// shape it takes in a frame of 'size'.
+std::optional<Ratio> commonShownAspect(const Part *first, device::FrameSize size, const std::string &videoEncoder)
+{
+    const std::optional<Ratio> shown = first ? shownAspect(*first) : std::nullopt;
+    if (!shown)
+        return std::nullopt;
+    const double aspect = valueOf(*shown);
+    if (!device::carriesPictureShape(videoEncoder, aspect, aspect * size.height / size.width))
+        return std::nullopt;
+    return shown;
 }
 
 std::string pictureOf(const Part &part, int index, const Picture &picture)
 {
     const std::string label = "[v" + std::to_string(index) + "];";
     if (part.facts.hasVideo)
-        return part.chain.mergeInputGraph(index, picture.size, pixelShapeFilter(picture)) + ";";
+        return part.chain.mergeInputGraph(index, fitIntoFrame(part, picture), pixelShapeFilter(picture)) + ";";
     return "color=c=black:s=" + std::to_string(picture.size.width) + "x" + std::to_string(picture.size.height) +
            ":r=" + picture.frameRate + ":d=" + text::number(part.seconds) + "," + pixelShapeFilter(picture) + label;
 }
@@ -105,14 +148,26 @@ std::string silenceOf(const Part &part, int index)
 
 } // namespace
 
-Picture commonPicture(const std::optional<std::string> &frameRateOption, const std::vector<Part> &parts)
+Picture commonPicture(const std::optional<std::string> &frameRateOption, const std::vector<Part> &parts,
+                      const std::string &videoEncoder)
 {
     const Part *first = firstPicture(parts);
     Picture picture;
     picture.size = commonSize(parts, first);
-    picture.sampleAspect = commonSampleAspect(first, picture.size);
+    picture.shown = commonShownAspect(first, picture.size, videoEncoder);
     picture.frameRate = commonFrameRate(frameRateOption, first);
     return picture;
+}
+
+std::string sampleAspect(const Picture &picture)
+{
+    const Ratio shown = frameAspect(picture);
+    long long numerator = shown.numerator * picture.size.height;
+    long long denominator = shown.denominator * picture.size.width;
+    const long long divisor = std::gcd(numerator, denominator);
+    if (divisor == 0)
+        return "1/1";
+    return std::to_string(numerator / divisor) + "/" + std::to_string(denominator / divisor);
 }
 
 std::string graph(const std::vector<Part> &parts, const Picture &picture, bool audioOnly)

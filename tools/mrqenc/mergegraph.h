@@ -1,6 +1,8 @@
 #pragma once
 // The one filter graph of a merge: every input brought to one picture (size,
 // pixel shape, frame rate) and joined by the concat filter into [v] and [a].
+// Each picture keeps the proportions it is shown in, on black bars where they
+// differ from the common frame's.
 #include "filterchain.h"
 #include "mediafacts.h"
 
@@ -16,18 +18,29 @@ struct Part {
     double seconds = 0;    // how long it lasts after its trim
 };
 
+// Width over height as a fraction.
+struct Ratio {
+    long long numerator = 1;
+    long long denominator = 1;
+};
+
 // The picture every part is brought to before the join.
 struct Picture {
     device::FrameSize size;
-    std::string sampleAspect; // "N/D": the pixel shape that keeps the first picture's display aspect
-    std::string frameRate;    // "N/D" or a number
+    std::optional<Ratio> shown; // the frame's display aspect; none: square pixels at any size
+    std::string frameRate;      // "N/D" or a number
 };
 
 // Size: the size the inputs' chains scale to (the group's size), else the
 // first input picture's size, rounded down to even. Frame rate: the output's
-// "-r" value when usable, else the first input picture's rate. Pixel shape:
-// the first input picture (after its crop) keeps its display aspect at that size.
-Picture commonPicture(const std::optional<std::string> &frameRateOption, const std::vector<Part> &parts);
+// "-r" value when usable, else the first input picture's rate. Display aspect:
+// that of the first input picture (after its crop), unless 'videoEncoder'
+// cannot carry the pixel shape it takes at that size; the pixels are square then.
+Picture commonPicture(const std::optional<std::string> &frameRateOption, const std::vector<Part> &parts,
+                      const std::string &videoEncoder);
+
+// "N/D": the pixel shape that shows the picture's frame at its display aspect.
+std::string sampleAspect(const Picture &picture);
 
 // Inputs without sound get silence and, unless audioOnly, inputs without a
 // picture get black, each for that input's length. The joined picture is

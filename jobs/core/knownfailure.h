@@ -1,0 +1,12 @@
+#pragma once
+// Jobs that cannot succeed, as the facts taken when their file was added
+// already show: they fail with their reason without starting the encoder.
+#include "jobarguments.h"
+#include "jobproperties.h"
+
+#include <QString>
+
+// A sound-only output ("-vn") of a source that held pictures and no sound:
+// the reason the job fails; empty for every other job. A source whose streams
+// are not known is not judged (its encoder then says what it finds).
+QString soundlessSourceReason(const JobArguments &arguments, const JobProperties &source);

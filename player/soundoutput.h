@@ -1,0 +1,45 @@
+#pragma once
+// The sound device of a playback and what its callback keeps between calls:
+// the decoded frame, the conversion to the device's format, the samples not
+// yet handed over, and the wait for the pictures after the start and each seek.
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdint>
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libavutil/frame.h>
+}
+
+struct SwrContext;
+
+struct SoundOutput {
+    SoundOutput();
+    SoundOutput(const SoundOutput &) = delete;
+    SoundOutput &operator=(const SoundOutput &) = delete;
+    ~SoundOutput();
+
+    SDL_AudioDeviceID device = 0;
+    int channels = 0; // of the device (at most 2), signed 16-bit
+    int rate = 0;
+    AVFrame *frame = nullptr;
+    int gateSerial = -1;   // the seek serial the sound last waited for pictures at
+    int64_t gateSince = 0; // µs
+    // When the sound first started, past its wait for the pictures (µs; 0: not yet).
+    std::atomic<int64_t> startedAt{0};
+    // The converter and what it was made for.
+    SwrContext *converter = nullptr;
+    int sourceFormat = -1;
+    AVChannelLayout sourceLayout{};
+    int sourceRate = 0;
+    uint8_t *convertBuffer = nullptr;
+    unsigned convertBufferSize = 0;
+    // The samples being handed to the device, and the stamp they end at.
+    const uint8_t *out = nullptr;
+    int outSize = 0;
+    int outIndex = 0;
+    double endPts = 0;
+    bool startPending = true; // no sound taken since the start or the last seek
+    uint8_t silence[1024] = {};
+};

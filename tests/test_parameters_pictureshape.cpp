@@ -1,0 +1,221 @@
+// Every video profile of the catalogue, at its default choices, converts
+// sources of every kind of shape through the command assembly and the encoder
+// adapter, and the output shows each picture in the proportions it is shown
+// in: a source that states no pixel shape has square pixels, a turned phone
+// clip stays upright and narrow, an anamorphic picture stays wide, and the
+// parts of a merge keep their own shapes, on black bars where they differ.
+#include "jobs/core/commandassembly.h"
+#include "jobs/core/argumentsbuilder.h"
+#include "jobs/core/codectables.h"
+#include "jobs/core/fileprober.h"
+#include "parameters/profilechoice.h"
+#include "parameters/profilefile.h"
+#include "testmedia.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+// White pictures on black: the white area of an output's picture is the
+// source's picture, whatever bars the output puts around it.
+struct SourceClip {
+    const char *fileName;
+    double shownAspect;
+    QStringList making; // ffmpeg arguments between the lavfi input and the output
+    QStringList turning {}; // arguments of a copy that gives the clip a display matrix
+};
+
+const QList<SourceClip> &sourceClips()
+{
+    static const QList<SourceClip> clips = {
+        {"wide.mp4", 16.0 / 9, {"-vf", "setsar=1", "-c:v", "libx264", "-preset", "ultrafast"}},
+        // DivX 3 in AVI states no pixel shape.
+        {"unstated.avi", 4.0 / 3, {"-vf", "scale=160:120,setsar=0/1", "-c:v", "msmpeg4"}},
+        {"anamorphic.mp4", 16.0 / 9, {"-vf", "scale=720:576,setsar=64/45", "-c:v", "libx264", "-preset", "ultrafast"}},
+        // A phone clip held upright: stored on its side, turned by its display matrix.
+        {"phone.mov", 9.0 / 16, {"-vf", "scale=320:180", "-c:v", "libx264", "-preset", "ultrafast", "-f", "mov"},
+         {"-c", "copy", "-metadata:s:v", "rotate=90"}},
+    };
+    return clips;
+}
+
+QString ffmpegText(const QStringList &arguments)
+{
+    QProcess process;
+    process.start("ffmpeg", QStringList{"-hide_banner", "-nostdin", "-v", "error"} + arguments);
+    process.waitForFinished(60000);
+    return process.exitCode() == 0 ? QString() : QString::fromLocal8Bit(process.readAllStandardError());
+}
+
+QString probed(const QString &file, const QString &entry)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=" + entry, "-of",
+                              "default=nw=1:nk=1", file});
+    ffprobe.waitForFinished(30000);
+    return QString::fromLatin1(ffprobe.readAllStandardOutput()).trimmed();
+}
+
+// The white area of one picture of a file, in its pixels.
+struct WhiteArea {
+    int width = 0;
+    int height = 0;
+};
+
+// The first and the last picture of a file as players show them, in square
+// pixels, as grey images "first.pgm" and "last.pgm" in 'grabFolder'.
+bool grabFirstAndLast(const QString &file, const QString &grabFolder)
+{
+    return ffmpegText({"-y", "-i", file, "-filter_complex", "[0:v:0]scale=iw*sar:ih,split[first][last]", "-map",
+                       "[first]", "-frames:v",
+                       "1", "-pix_fmt", "gray", grabFolder + "/first.pgm", "-map", "[last]", "-update", "1",
+                       "-pix_fmt", "gray", grabFolder + "/last.pgm"})
+        .isEmpty();
+}
+
+WhiteArea whiteAreaOf(const QString &grab)
+{
+    QFile image(grab);
+    if (!image.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> header = image.read(64).split('\n').mid(0, 3);
+    const int frameWidth = header.value(1).split(' ').value(0).toInt();
+    const int frameHeight = header.value(1).split(' ').value(1).toInt();
+    image.seek(header.value(0).size() + header.value(1).size() + header.value(2).size() + 3);
+    const QByteArray pixels = image.readAll();
+    int left = frameWidth, right = -1, top = frameHeight, bottom = -1;
+    for (int y = 0; y < frameHeight; ++y) {
+        for (int x = 0; x < frameWidth; ++x) {
+            if (quint8(pixels.at(y * frameWidth + x)) < 128)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    return right < 0 ? WhiteArea{} : WhiteArea{right - left + 1, bottom - top + 1};
+}
+
+// A source's probe result with its output in 'outputFolder' in the profile's format.
+ProbeStrings withOutput(ProbeStrings info, const QString &outputFolder, const QString &extension)
+{
+    info.outputFolder = outputFolder + '/';
+    info.outputFileName = QFileInfo(info.inputFileName).completeBaseName() + '.' + extension.toLower();
+    return info;
+}
+
+JobCommandSource commandSource(const ProbeStrings &info, const QString &profileFile)
+{
+    const ProfileParameters profile = *readProfileParameters(builtProgramFolder() + "/profiles", profileFile);
+    const ParameterChoice choice = profileChoice(profile, profileFile, ParameterChoice());
+    return {composeJobArguments(info, info.sourceFrameSize, choice).toStringList(),
+            {"1", "0", "1", "", "", ""},
+            profileFile,
+            info.sourceFrameSize,
+            info.sourceAspect};
+}
+
+QStringList videoProfiles()
+{
+    QStringList profiles;
+    for (const QString &file : QDir(builtProgramFolder() + "/profiles").entryList({"*.format.xml"}, QDir::Files)) {
+        const std::optional<ProfileParameters> profile = readProfileParameters(builtProgramFolder() + "/profiles", file);
+        if (profile && !videoCodecArguments(profileChoice(*profile, file, ParameterChoice()).Vcodec.text).isEmpty())
+            profiles << file;
+    }
+    return profiles;
+}
+
+} // namespace
+
+class PictureShapeTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir scratch;
+    ScratchProgramFolder *folder = nullptr;
+    QHash<QString, ProbeStrings> probes; // by source file name
+
+    QString sourcePath(const QString &fileName) const { return scratch.filePath(fileName); }
+
+private slots:
+    void cleanupTestCase() { delete folder; }
+    void initTestCase()
+    {
+        folder = new ScratchProgramFolder;
+        for (const SourceClip &clip : sourceClips()) {
+            const QString made = sourcePath(clip.turning.isEmpty() ? clip.fileName : "unturned.mov");
+            QString failure = ffmpegText(QStringList{"-f", "lavfi", "-i", "color=c=white:size=320x180:rate=25:duration=0.2"}
+                                         + clip.making + QStringList{"-y", made});
+            if (failure.isEmpty() && !clip.turning.isEmpty())
+                failure = ffmpegText(QStringList{"-i", made} + clip.turning + QStringList{"-y", sourcePath(clip.fileName)});
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            ProbeStrings &info = probes[clip.fileName];
+            QVERIFY(FileProber(folder->path()).probeFile(sourcePath(clip.fileName), scratch.path(), info).verdict.isMedia());
+        }
+        QCOMPARE(probes.value("phone.mov").sourceFrameSize, QString("180x320")); // shown turned
+        QCOMPARE(probed(sourcePath("unstated.avi"), "sample_aspect_ratio"), QString("N/A"));
+    }
+
+    void everyProfileKeepsThePicturesShape_data()
+    {
+        QTest::addColumn<QString>("profileFile");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<double>("firstShape");
+        QTest::addColumn<double>("lastShape");
+        for (const QString &profile : videoProfiles()) {
+            const QString name = QString(profile).remove(".format.xml");
+            for (const SourceClip &clip : sourceClips())
+                QTest::addRow("%s %s", qPrintable(clip.fileName), qPrintable(name))
+                    << profile << QStringList{clip.fileName} << clip.shownAspect << clip.shownAspect;
+            QTest::addRow("merge of 4:3 and 16:9 %s", qPrintable(name))
+                << profile << QStringList{"unstated.avi", "wide.mp4"} << 4.0 / 3 << 16.0 / 9;
+        }
+    }
+    void everyProfileKeepsThePicturesShape()
+    {
+        QFETCH(QString, profileFile);
+        QFETCH(QStringList, parts);
+        QFETCH(double, firstShape);
+        QFETCH(double, lastShape);
+        QTemporaryDir outputs;
+        const QString extension = readProfileParameters(builtProgramFolder() + "/profiles", profileFile)->extension;
+        QList<JobCommandSource> jobs;
+        for (const QString &part : parts)
+            jobs << commandSource(withOutput(probes.value(part), outputs.path(), extension), profileFile);
+        QStringList command = buildJobCommand(jobs.first(), folder->path());
+        if (jobs.size() > 1) {
+            JobCommandSource group = jobs.last();
+            group.arguments.last() = outputs.filePath("merged." + extension.toLower());
+            command = buildMergeCommand(group, jobs, folder->path());
+        }
+
+        QProcess encoder;
+        encoder.setWorkingDirectory(folder->path());
+        encoder.start(folder->filePath("mrqenc"), command);
+        QVERIFY(encoder.waitForFinished(60000));
+        QVERIFY2(encoder.exitCode() == 0, encoder.readAllStandardError().right(600).constData());
+
+        const QString output = command.last();
+        QVERIFY(grabFirstAndLast(output, outputs.path()));
+        for (const auto &[which, expected] : {std::pair{QString("first"), firstShape}, {QString("last"), lastShape}}) {
+            const WhiteArea white = whiteAreaOf(outputs.filePath(which + ".pgm"));
+            QVERIFY2(white.width > 0, qPrintable(which + " picture has no white area"));
+            // Within 1 %, give or take the pixel either side that a scale to even sides may cost.
+            const double shown = double(white.width) / white.height;
+            const double tolerance = 0.01 + 2.0 / qMin(white.width, white.height);
+            if (qAbs(shown / expected - 1) >= tolerance)
+                QFAIL(qPrintable(QString("%1 picture: %2x%3 shown of %4 x %5 pixels (SAR %6), %7 for %8")
+                                     .arg(which)
+                                     .arg(white.width)
+                                     .arg(white.height)
+                                     .arg(probed(output, "width"), probed(output, "height"),
+                                          probed(output, "sample_aspect_ratio"))
+                                     .arg(shown)
+                                     .arg(expected)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(PictureShapeTest)
+#include "test_parameters_pictureshape.moc"
