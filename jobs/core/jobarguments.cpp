@@ -80,11 +80,6 @@ QString JobArguments::input() const
     return value(inputKey);
 }
 
-void JobArguments::setInput(const QString &path)
-{
-    replaceValue(inputKey, path);
-}
-
 QString JobArguments::output() const
 {
     return elements.isEmpty() ? QString() : elements.last();

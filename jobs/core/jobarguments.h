@@ -67,7 +67,6 @@ public:
 
     // ---- Input and output ----
     QString input() const;   // the element after "-i"; empty without one
-    void setInput(const QString &path);
     QString output() const;  // the last element; empty for an empty list
     // Replaces the last element (an empty list gets it as its only element).
     void setOutput(const QString &path);
