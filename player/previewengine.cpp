@@ -216,11 +216,6 @@ void PreviewEngine::stopDialogPlayer()
     hostState.sourceSize = QSize();
 }
 
-void PreviewEngine::shutdownPlayer()
-{
-    teardown();
-}
-
 bool PreviewEngine::hasActivePlayer() const
 {
     return activePlayer != nullptr;
