@@ -139,7 +139,9 @@ void trimOnToTheEnd(QStringList &list, qint64 sourceSeconds)
 {
     JobArguments arguments(list);
     const std::optional<TrimRange> trim = arguments.trim();
-    if (!trim || sourceSeconds <= 0 || trim->start.toDouble() + trim->duration.toDouble() < sourceSeconds)
+    if (!trim || sourceSeconds <= 0
+        || QString::fromStdString(trim->start).toDouble() + QString::fromStdString(trim->duration).toDouble()
+               < sourceSeconds)
         return;
     arguments.removeOption("-t");
     list = arguments.toStringList();
