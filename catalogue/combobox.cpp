@@ -44,14 +44,13 @@ ComboBox::ComboBox(QWidget *parent)
     const ProfileListFile::ReadResult recentRead = recentList.read();
     cutRecentList(recentList, recentRead);
     loadListIntoModel(recentList, recentRead, Model::recentLimit);
-    shownProfile = firstRecentEntry();
-    showEntry(shownProfile.text, shownProfile.iconName);
+    const ProfileListEntry shown = firstRecentEntry();
+    showEntry(shown.text, shown.iconName);
 }
 
 ComboBox::ComboBox(Model *catalogue, QWidget *parent)
     : QComboBox(parent)
     , profileModel(catalogue)
-    , shownProfile(firstRecentEntry())
     , imagesDir(imagesFolder())
     , profilesDir(profilesFolder())
 {
@@ -59,7 +58,8 @@ ComboBox::ComboBox(Model *catalogue, QWidget *parent)
     // made instead of styling them all again.
     setStyleSheet(QStringLiteral("QListView {margin:0px;border:1px solid ;padding:0px;}"));
     buildPopupPanel();
-    insertItem(count(), QIcon(QPixmap(imagesDir + shownProfile.iconName)), shownProfile.text);
+    const ProfileListEntry shown = firstRecentEntry();
+    insertItem(count(), QIcon(QPixmap(imagesDir + shown.iconName)), shown.text);
     groupView->setModel(profileModel->groupModel());
     itemView->setModel(profileModel);
     groupView->setMinimumWidth(110);
@@ -174,15 +174,6 @@ void ComboBox::setDisplayItem(const QModelIndex &index)
 {
     setItemText(0, index.data(Qt::DisplayRole).toString());
     setItemIcon(0, QIcon(index.data(Qt::DecorationRole).value<QPixmap>()));
-}
-
-void ComboBox::setRecDisplayItem()
-{
-    const ProfileList recent = profileModel->entries(GroupKey::Recent);
-    if (recent.isEmpty())
-        return;
-    const ProfileListEntry first = listEntryOf(*recent.first());
-    showEntry(first.text, first.iconName);
 }
 
 void ComboBox::showEntry(const QString &text, const QString &iconName)
@@ -301,12 +292,6 @@ void ComboBox::loaddefined()
 {
     ProfileListFile file = definedFile();
     loadListIntoModel(file, file.read(), -1);
-}
-
-void ComboBox::clearrecent()
-{
-    ProfileListFile file = recentFile();
-    cutRecentList(file, file.read());
 }
 
 bool ComboBox::recordPick(const ProfileListEntry &picked)

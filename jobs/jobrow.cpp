@@ -112,15 +112,6 @@ void JobRow::setSavedIndexes(const QStringList &indexes)
     row->setData(JobColumn::Name, Role::SavedIndexes, indexes);
 }
 
-void JobRow::setSavedIndex(int position, int index)
-{
-    QStringList indexes = savedIndexes();
-    if (position < 0 || position >= indexes.size())
-        return;
-    indexes[position] = QString::number(index);
-    setSavedIndexes(indexes);
-}
-
 QStringList JobRow::filterValues() const
 {
     return row->data(JobColumn::Name, Role::FilterValues).toStringList();

@@ -146,15 +146,6 @@ void MainWindow::on_minimaziAll_clicked()
     showMinimized();
 }
 
-void MainWindow::showMaximized()
-{
-    setGeometry(availableArea());
-}
-
-void MainWindow::showFullScreen()
-{
-}
-
 void MainWindow::updateProgressWidths()
 {
     ui->widgetProgress->setFixedWidth(width() - progressMargin);

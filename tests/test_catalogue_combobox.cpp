@@ -150,7 +150,6 @@ private slots:
         chooser->itemViewClicked(picked);
         const ComboBox afterPick(catalogue, nullptr);
         QCOMPARE(afterPick.currentText(), pickedText);
-        QCOMPARE(afterPick.initialProfile().text, pickedText);
     }
 
     void otherButtonsDoNotPick()

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -55,7 +56,8 @@ private slots:
         QFETCH(QString, translation);
         QFETCH(QString, welcomePicture);
         QCOMPARE(translationFile(language), translation);
-        QCOMPARE(InstalledTranslation(language).isLoaded(), !translation.isEmpty());
+        if (!translation.isEmpty())
+            QVERIFY(QTranslator().load(translation));
         if (welcomePicture.isEmpty()) {
             QVERIFY(welcomeStyleSheet(language).isEmpty());
             return;

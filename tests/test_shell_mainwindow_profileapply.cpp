@@ -238,7 +238,6 @@ private slots:
             told = box.text().contains("Broken");
             box.accept();
         });
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("can't open file|load file error"));
         pickInLanguageChooser("Broken", "broken.format.xml");
         QVERIFY(told);
         QCOMPARE(argumentsOf(job), arguments);

@@ -553,7 +553,6 @@ private slots:
         addJob("h264_aac.mp4");
         const QStringList arguments = argumentsOf(job);
         JobRow(job).setProfileFile("renamed.user.xml");
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("can't open file"));
         ModalAnswers answers;
         QString warning;
         answerMessage(answers, &warning);

@@ -242,7 +242,14 @@ const QList<QPair<const char *, WindowMaker>> windows = {
          return std::unique_ptr<QWidget>(std::move(dialog));
      }},
     {"exit", plain<exitDialog>()},
-    {"about", plain<about>()},
+    // The home page link shows the program folder's path, which is a random
+    // temporary one here: a fixed path, longer than the link has room for,
+    // keeps the shortened link the same from run to run.
+    {"about",
+     [] {
+         SettingsFile().setValue(SettingsKey::HomePage, "/home/someone/Programs/Velt TS Converter/README.md");
+         return std::unique_ptr<QWidget>(std::make_unique<about>());
+     }},
     {"progress", plain<openProgress>()},
     {"shutdown countdown",
      [] {
