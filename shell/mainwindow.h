@@ -111,6 +111,9 @@ public:
     bool isShutdownArmed() const;
 
 public slots:
+    // ---- Window chrome (mainwindow_chrome.cpp) ----
+    void showFullScreen();
+    void showMaximized();
     // ---- Single instance (mainwindow.cpp): a second start knocked ----
     void receiveMessage(const QString &message);
     // A close the user confirmed, without asking (a logout or shutdown cannot

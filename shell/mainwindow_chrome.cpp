@@ -146,6 +146,15 @@ void MainWindow::on_minimaziAll_clicked()
     showMinimized();
 }
 
+void MainWindow::showMaximized()
+{
+    setGeometry(availableArea());
+}
+
+void MainWindow::showFullScreen()
+{
+}
+
 void MainWindow::updateProgressWidths()
 {
     ui->widgetProgress->setFixedWidth(width() - progressMargin);
