@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int progressBarHeight = 22;
-
 QString statusPicture(JobOutcome outcome)
 {
     switch (outcome) {
@@ -158,7 +156,6 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
     bar->setRange(0, 100);
     bar->setValue(0);
     bar->setAlignment(Qt::AlignCenter);
-    bar->setFixedHeight(progressBarHeight);
     list->setItemWidget(item, JobColumn::Status, bar);
 
     parser.setCheckedTotal(checkedDurationSeconds(list));
