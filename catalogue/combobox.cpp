@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -113,6 +114,7 @@ void ComboBox::connectPanel()
     connect(clearLabel, &ClearLabel::clicked, this, &ComboBox::ClearText);
     connect(itemView, &QListView::clicked, this, &ComboBox::itemViewClicked);
     connect(groupView, &QListView::entered, this, &ComboBox::groupViewClicked);
+    searchEdit->installEventFilter(this);
 }
 
 void ComboBox::loadCatalogue(const QString &language)
@@ -205,6 +207,20 @@ void ComboBox::changeEvent(QEvent *event)
 }
 
 // ---- Search ----
+
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != searchEdit || event->type() != QEvent::KeyPress)
+        return QComboBox::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QComboBox::eventFilter(watched, event);
+    // The popup would close on the key and pick nothing.
+    const QModelIndex firstHit = profileModel->index(0);
+    if (firstHit.isValid())
+        itemViewClicked(firstHit);
+    return true;
+}
 
 void ComboBox::HandleTextChanged(const QString &str)
 {

@@ -76,6 +76,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Return in the search line picks the first profile of the list shown.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ProfileListEntry firstRecentEntry() const;
