@@ -83,6 +83,7 @@ private:
     ProfileListEntry firstRecentEntry() const;
     void showDefaultWhenEmpty();
     void buildPopupPanel();
+    void fitPopupToNames();
     void connectPanel();
     void showEntry(const QString &text, const QString &iconName);
     void loadListIntoModel(const ProfileListFile &file, ProfileListFile::ReadResult result, int limit);

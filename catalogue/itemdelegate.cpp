@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <cmath>
 
 namespace {
 constexpr int textGap = 5;
@@ -66,6 +67,12 @@ QStringList ItemDelegate::shownTexts(const QStyleOptionViewItem &option, const Q
         texts[line] = metrics.elidedText(texts[line], Qt::ElideRight, width);
     }
     return texts;
+}
+
+int ItemDelegate::profileRowWidth(const QFont &font, const QString &name, int iconWidth)
+{
+    const int nameWidth = int(std::ceil(QFontMetricsF(boldFont(font)).horizontalAdvance(name)));
+    return nameWidth + 2 * (iconWidth + textGap);
 }
 
 QString ItemDelegate::toolTip(const QStyleOptionViewItem &option, const QModelIndex &index) const

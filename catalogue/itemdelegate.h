@@ -23,6 +23,8 @@ public:
     // What the row's tool tip says: its whole texts when one of them is cut,
     // else the model's tool tip.
     QString toolTip(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The width of a profile row that shows 'name' whole beside an icon this wide.
+    static int profileRowWidth(const QFont &font, const QString &name, int iconWidth);
 
 public slots:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

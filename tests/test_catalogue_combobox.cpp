@@ -1,6 +1,7 @@
 // The profile chooser offscreen, on a copy of the shipped catalogue: pointing
-// at a group shows its profiles, the search, a click announcing the clicked
-// profile, the scroll buttons, and how a hovered row is painted.
+// at a group shows its profiles, the search and Return in it, a click
+// announcing the clicked profile, the scroll buttons, how a hovered row is
+// painted and how a row too narrow for its texts cuts them.
 #include "catalogue/combobox.h"
 #include "catalogue/itemdelegate.h"
 #include "catalogue/listview.h"
@@ -132,6 +133,55 @@ private slots:
         QCOMPARE(index.data().toString(), clickedText);
         QCOMPARE(chooser->currentText(), clickedText);
         QCOMPARE(chooser->catalogueModel()->entries(GroupKey::Recent).first()->text(), clickedText);
+    }
+
+    // Return in the search line picks the first profile shown, as a click
+    // would; with nothing found it picks nothing.
+    void returnPicksTheFirstHit_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("one hit") << "waveFORM" << "WAV Audio-WaveForm Audio";
+        QTest::newRow("no hit") << "no such profile" << "";
+    }
+    void returnPicksTheFirstHit()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, picked);
+        const QString shownBefore = chooser->currentText();
+        chooser->searchLine()->setText(search);
+        QSignalSpy announced(chooser.get(), &ComboBox::activatedCom);
+        QTest::keyClick(chooser->searchLine(), Qt::Key_Return);
+        QCOMPARE(announced.size(), picked.isEmpty() ? 0 : 1);
+        QCOMPARE(chooser->currentText(), picked.isEmpty() ? shownBefore : picked);
+        if (!picked.isEmpty())
+            QVERIFY(!chooser->view()->isVisible());
+    }
+
+    // A text wider than its row ends in "…"; the tool tip then gives the
+    // row's texts whole, else it is the description the model gives.
+    void longTextsAreCutAndWholeInTheToolTip()
+    {
+        ItemDelegate delegate;
+        delegate.type = true;
+        QStandardItemModel rows;
+        auto *row = new QStandardItem("MP4 Video-H.264 Video and AAC Audio");
+        row->setData("Played by almost every player and device.", ProfileRole::Description);
+        row->setData("Played by almost every player and device.", Qt::ToolTipRole);
+        rows.appendRow(row);
+        const QModelIndex index = rows.index(0, 0);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 120, ItemDelegate::profileRowHeight);
+        const QStringList cut = delegate.shownTexts(option, index);
+        for (const QString &text : cut)
+            QVERIFY2(text.endsWith(QChar(0x2026)), qPrintable(text));
+        QCOMPARE(delegate.toolTip(option, index),
+                 QString("MP4 Video-H.264 Video and AAC Audio\nPlayed by almost every player and device."));
+
+        option.rect.setWidth(2000);
+        QCOMPARE(delegate.shownTexts(option, index),
+                 QStringList({"MP4 Video-H.264 Video and AAC Audio", "Played by almost every player and device."}));
+        QCOMPARE(delegate.toolTip(option, index), QString("Played by almost every player and device."));
     }
 
     // A chooser made on a catalogue loaded already shows the catalogue's
