@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+302"/>
+        <location filename="../../catalogue/combobox.cpp" line="+361"/>
         <source>There is no profile to start from.</source>
         <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Das Profil %1 kann nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>Die Liste der benutzerdefinierten Profile kann nicht gelesen werden.</translation>
     </message>
@@ -37,7 +37,7 @@
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+218"/>
+        <location filename="../../player/mainpreview.cpp" line="+217"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Die Datei kann nicht gelesen werden:
@@ -48,7 +48,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+111"/>
         <source>Merge</source>
         <translation>Zusammenfügen</translation>
     </message>
@@ -202,7 +202,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <location filename="../../shell/mainwindow.cpp" line="+147"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
@@ -276,7 +276,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     <message>
         <location line="+1"/>
         <source>Effect</source>
-        <translation>Effekte</translation>
+        <translation>Effekt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -296,7 +296,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     <message>
         <location line="+1"/>
         <source>Pre&amp;ference</source>
-        <translation>&amp;Optionen</translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -311,12 +311,12 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     <message>
         <location line="+1"/>
         <source>S&amp;et Snapshot Folder</source>
-        <translation>Bilderordner &amp;festlegen</translation>
+        <translation>Schnappschussordner &amp;festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ope&amp;n Snapshot Folder</source>
-        <translation>Bilderordner &amp;öffnen</translation>
+        <translation>Schnappschussordner &amp;öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -396,7 +396,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     <message>
         <location line="+1"/>
         <source>Preferences</source>
-        <translation>Optionen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="-28"/>
@@ -409,23 +409,23 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+43"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+42"/>
         <source>stopped</source>
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+49"/>
         <source>waiting</source>
         <translation>wartet</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+33"/>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -526,7 +526,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+305"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+306"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
@@ -540,22 +540,22 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
-        <location line="+84"/>
+        <location line="+83"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-82"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Das zuletzt verwendete Profil &quot;%1&quot; wurde nicht gefunden; stattdessen wird das Standardprofil &quot;%2&quot; verwendet.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+61"/>
         <source>No shutdown command is set.</source>
         <translation>Es ist kein Befehl zum Herunterfahren eingestellt.</translation>
     </message>
@@ -580,7 +580,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <translation>Der Ausgabeordner &quot;%1&quot; kann nicht angelegt oder beschrieben werden. Wählen Sie einen anderen Ausgabeordner.</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/joboutcome.cpp" line="+22"/>
+        <location filename="../../jobs/core/joboutcome.cpp" line="+24"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Unvollständig: Die Ausgabe endet bei %1 von %2.</translation>
     </message>
@@ -640,14 +640,14 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+56"/>
         <source>swr_convert() failed
 </source>
         <translation>swr_convert() ist fehlgeschlagen
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+109"/>
+        <location filename="../../player/demux.cpp" line="+115"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -661,14 +661,14 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 </translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+123"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: Codec-Parameter nicht gefunden
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>%1: could not open codecs
 </source>
         <translation>%1: Codecs konnten nicht geöffnet werden
@@ -682,7 +682,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+149"/>
+        <location filename="../../player/videodecode.cpp" line="+181"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Der Umwandlungskontext kann nicht eingerichtet werden
@@ -1080,10 +1080,10 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     <message>
         <location line="+4"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
-        <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es umgewandelt.</translation>
+        <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es konvertiert.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Der Text ist breiter als das Bild: sein Ende wird abgeschnitten.</translation>
     </message>
@@ -1142,7 +1142,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     <message>
         <location line="+5"/>
         <source>ShutDown</source>
-        <translation>Ausschalten</translation>
+        <translation>Herunterfahren</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1187,7 +1187,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
     <message>
         <location line="+7"/>
         <source>Snapshot Folder:</source>
-        <translation>Bilderordner:</translation>
+        <translation>Schnappschussordner:</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1288,7 +1288,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location line="+14"/>
         <location filename="../../shell/preferencedialog.cpp" line="+96"/>
         <source>Preferences</source>
-        <translation>Optionen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
@@ -1322,7 +1322,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location line="+48"/>
         <location filename="../../parameters/settingdialog.cpp" line="+241"/>
         <source>Video Size</source>
-        <translation>Bildgröße</translation>
+        <translation>Videogröße</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -1359,7 +1359,7 @@ Die Vorschau wird ohne Ton abgespielt.</translation>
         <location line="+29"/>
         <location filename="../../parameters/settingdialog.cpp" line="+191"/>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation>Profileinstellungen</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+302"/>
+        <location filename="../../catalogue/combobox.cpp" line="+361"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Le profil %1 ne peut pas être copié.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>La liste des profils définis par l&apos;utilisateur ne peut pas être lue.</translation>
     </message>
@@ -37,7 +37,7 @@
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+218"/>
+        <location filename="../../player/mainpreview.cpp" line="+217"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Le fichier ne peut pas être lu :
@@ -48,7 +48,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+111"/>
         <source>Merge</source>
         <translation>Fusionner</translation>
     </message>
@@ -133,7 +133,7 @@
     <message>
         <location line="+33"/>
         <source>Video Size</source>
-        <translation>Taille de la vidéo</translation>
+        <translation>Taille vidéo</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -159,7 +159,7 @@
     <message>
         <location line="+33"/>
         <source>Sample Rate</source>
-        <translation>Fréquence d’échantillonnage</translation>
+        <translation>Échantillonnage</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -184,7 +184,7 @@
     <message>
         <location line="+39"/>
         <source>Video Size:</source>
-        <translation>Taille de la vidéo :</translation>
+        <translation>Taille vidéo :</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -202,7 +202,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <location filename="../../shell/mainwindow.cpp" line="+147"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des paramètres ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
@@ -276,12 +276,12 @@ L’aperçu sera lu sans le son.</translation>
     <message>
         <location line="+1"/>
         <source>Effect</source>
-        <translation>Effets</translation>
+        <translation>Effet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crop</source>
-        <translation>Recadrer</translation>
+        <translation>Rogner</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -409,23 +409,23 @@ L’aperçu sera lu sans le son.</translation>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+43"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+42"/>
         <source>stopped</source>
         <translation>arrêté</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+49"/>
         <source>waiting</source>
         <translation>en attente</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+33"/>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -526,7 +526,7 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+305"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+306"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
@@ -540,22 +540,22 @@ L’aperçu sera lu sans le son.</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
-        <location line="+84"/>
+        <location line="+83"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-82"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Le profil récemment utilisé &quot;%1&quot; est introuvable ; le profil par défaut &quot;%2&quot; est utilisé.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+61"/>
         <source>No shutdown command is set.</source>
         <translation>Aucune commande d&apos;arrêt n&apos;est définie.</translation>
     </message>
@@ -580,7 +580,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>Le dossier de sortie &quot;%1&quot; ne peut être ni créé ni modifié. Choisissez un autre dossier de sortie.</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/joboutcome.cpp" line="+22"/>
+        <location filename="../../jobs/core/joboutcome.cpp" line="+24"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Incomplet : la sortie s&apos;arrête à %1 sur %2.</translation>
     </message>
@@ -640,14 +640,14 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+56"/>
         <source>swr_convert() failed
 </source>
         <translation>Échec de swr_convert()
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+109"/>
+        <location filename="../../player/demux.cpp" line="+115"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -661,14 +661,14 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+123"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>%1: could not open codecs
 </source>
         <translation>%1 : impossible d’ouvrir les codecs
@@ -682,7 +682,7 @@ L’aperçu sera lu sans le son.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+149"/>
+        <location filename="../../player/videodecode.cpp" line="+181"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Impossible d’initialiser le contexte de conversion
@@ -1083,7 +1083,7 @@ L’aperçu sera lu sans le son.</translation>
         <translation>L&apos;image du filigrane n&apos;a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Le texte est plus large que l&apos;image : sa fin sera coupée.</translation>
     </message>

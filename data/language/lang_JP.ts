@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+302"/>
+        <location filename="../../catalogue/combobox.cpp" line="+361"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>プロファイル %1 をコピーできません。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>ユーザー定義プロファイルの一覧を読み込めません。</translation>
     </message>
@@ -37,7 +37,7 @@
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+218"/>
+        <location filename="../../player/mainpreview.cpp" line="+217"/>
         <source>The file cannot be read:
 %1</source>
         <translation>ファイルを読み込めません：
@@ -48,7 +48,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+111"/>
         <source>Merge</source>
         <translation>結合</translation>
     </message>
@@ -202,7 +202,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <location filename="../../shell/mainwindow.cpp" line="+147"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
@@ -211,7 +211,7 @@
         <source>Could not initialize SDL - %1
 The preview plays without sound.</source>
         <translation>SDL を初期化できませんでした - %1
-プレビューは音声なしで再生されます。</translation>
+プレビューはオーディオなしで再生されます。</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
@@ -311,12 +311,12 @@ The preview plays without sound.</source>
     <message>
         <location line="+1"/>
         <source>S&amp;et Snapshot Folder</source>
-        <translation>保存フォルダーの設定(&amp;E)</translation>
+        <translation>スナップショットフォルダーの設定(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ope&amp;n Snapshot Folder</source>
-        <translation>保存フォルダーを開く(&amp;N)</translation>
+        <translation>スナップショットフォルダーを開く(&amp;N)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -409,23 +409,23 @@ The preview plays without sound.</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobs/batchscheduler.cpp" line="+43"/>
+        <location filename="../../jobs/batchscheduler.cpp" line="+42"/>
         <source>stopped</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+49"/>
         <source>waiting</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location filename="../../jobs/jobitem.cpp" line="+48"/>
+        <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+33"/>
         <source>All Files</source>
         <translation>すべてのファイル</translation>
     </message>
@@ -526,7 +526,7 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+305"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+306"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -540,22 +540,22 @@ The preview plays without sound.</source>
     </message>
     <message>
         <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
-        <location line="+84"/>
+        <location line="+83"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-82"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>最近使ったプロファイル &quot;%1&quot; が見つかりません。既定のプロファイル &quot;%2&quot; を使います。</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_shutdown.cpp" line="+56"/>
+        <location filename="../../shell/mainwindow_shutdown.cpp" line="+61"/>
         <source>No shutdown command is set.</source>
         <translation>シャットダウンのコマンドが設定されていません。</translation>
     </message>
@@ -580,7 +580,7 @@ The preview plays without sound.</source>
         <translation>出力フォルダー &quot;%1&quot; を作成できないか、書き込めません。別の出力フォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/joboutcome.cpp" line="+22"/>
+        <location filename="../../jobs/core/joboutcome.cpp" line="+24"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>未完了: 出力は %2 のうち %1 で終わっています。</translation>
     </message>
@@ -640,14 +640,14 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+56"/>
         <source>swr_convert() failed
 </source>
         <translation>swr_convert() に失敗しました
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+109"/>
+        <location filename="../../player/demux.cpp" line="+115"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -661,14 +661,14 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+123"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: コーデックのパラメーターが見つかりません
 </translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>%1: could not open codecs
 </source>
         <translation>%1: コーデックを開けませんでした
@@ -682,7 +682,7 @@ The preview plays without sound.</source>
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+149"/>
+        <location filename="../../player/videodecode.cpp" line="+181"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>変換コンテキストを初期化できません
@@ -931,7 +931,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+199"/>
         <source>Crop</source>
-        <translation>切り抜き</translation>
+        <translation>クロップ</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -961,7 +961,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+16"/>
         <source>Crop Size:</source>
-        <translation>切り抜きサイズ:</translation>
+        <translation>クロップサイズ:</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -973,7 +973,7 @@ The preview plays without sound.</source>
     <message>
         <location line="-249"/>
         <source>Trim</source>
-        <translation>トリム</translation>
+        <translation>カット</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1001,7 +1001,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+42"/>
         <source>Effect</source>
-        <translation>効果</translation>
+        <translation>エフェクト</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1076,7 +1076,7 @@ The preview plays without sound.</source>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+108"/>
         <source>The trim starts after it ends: set a start before the end.</source>
-        <translation>トリムの開始が終了より後になっています。終了より前に開始を設定してください。</translation>
+        <translation>カットの開始が終了より後になっています。終了より前に開始を設定してください。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1084,7 +1084,7 @@ The preview plays without sound.</source>
         <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>テキストが画像より広いため、末尾が切り取られます。</translation>
     </message>
@@ -1143,7 +1143,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+5"/>
         <source>ShutDown</source>
-        <translation>電源オフ</translation>
+        <translation>シャットダウン</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1188,7 +1188,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+7"/>
         <source>Snapshot Folder:</source>
-        <translation>保存フォルダー:</translation>
+        <translation>スナップショットフォルダー:</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1312,7 +1312,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+17"/>
         <source>Video Codec</source>
-        <translation>ビデオコーデック</translation>
+        <translation>コーデック</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1344,7 +1344,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+17"/>
         <source>Audio Codec</source>
-        <translation>音声コーデック</translation>
+        <translation>コーデック</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1375,7 +1375,7 @@ The preview plays without sound.</source>
     <message>
         <location line="+33"/>
         <source>Profile:</source>
-        <translation>形式:</translation>
+        <translation>プロファイル:</translation>
     </message>
     <message>
         <location filename="../../parameters/settingdialog.cpp" line="-316"/>
@@ -1535,13 +1535,13 @@ The preview plays without sound.</source>
         <location line="-57"/>
         <location line="+67"/>
         <source>Video Codec:</source>
-        <translation>映像:</translation>
+        <translation>ビデオ:</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+67"/>
         <source>Audio Codec:</source>
-        <translation>音声:</translation>
+        <translation>オーディオ:</translation>
     </message>
     <message>
         <location line="-57"/>
