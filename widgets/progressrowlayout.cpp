@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <cmath>
 
 namespace {
 constexpr int gapBeforeBar = 6;
@@ -19,12 +20,12 @@ ProgressRowLayout::ProgressRowLayout(QWidget *strip, const QList<QLabel *> &labe
 void ProgressRowLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    const QFontMetrics metrics(QApplication::font());
+    const QFontMetricsF metrics(QApplication::font());
     int x = labels.isEmpty() ? bar->x() : labels.first()->x();
     for (int index = 0; index < labels.size(); ++index) {
         QLabel *label = labels[index];
         const bool caption = index % 2 == 0;
-        const int width = caption ? metrics.horizontalAdvance(label->text()) : label->width();
+        const int width = caption ? int(std::ceil(metrics.horizontalAdvance(label->text()))) : label->width();
         label->setGeometry(x, label->y(), width, label->height());
         x += width;
     }

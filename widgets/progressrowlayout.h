@@ -2,8 +2,8 @@
 // The overall progress line of a batch, laid out on its strip: the captions
 // and their values in reading order, each right after its left neighbour, and
 // the bar in the rest of the strip, so that the bar never lies over a text. A
-// caption takes the width of its text in the application's font, a value
-// keeps its own width. Shown or hidden, every part keeps its place, and the
+// caption takes the width of its text in the application's font, rounded up
+// to whole pixels; a value keeps its own width. Shown or hidden, every part keeps its place, and the
 // line follows the strip's width and the captions' texts by itself.
 #include <QLayout>
 #include <QList>
