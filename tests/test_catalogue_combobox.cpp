@@ -28,6 +28,16 @@ QStringList shownTexts(const QAbstractItemModel &model)
     return texts;
 }
 
+// A profile row as the catalogue model answers it: its description is its tool tip too.
+QModelIndex appendProfileRow(QStandardItemModel &rows, const QString &name, const QString &description)
+{
+    auto *row = new QStandardItem(name);
+    row->setData(description, ProfileRole::Description);
+    row->setData(description, Qt::ToolTipRole);
+    rows.appendRow(row);
+    return row->index();
+}
+
 int groupRow(const ComboBox &chooser, const QString &key)
 {
     const QStandardItemModel *groups = chooser.catalogueModel()->groupModel();
@@ -165,11 +175,8 @@ private slots:
         ItemDelegate delegate;
         delegate.type = true;
         QStandardItemModel rows;
-        auto *row = new QStandardItem("MP4 Video-H.264 Video and AAC Audio");
-        row->setData("Played by almost every player and device.", ProfileRole::Description);
-        row->setData("Played by almost every player and device.", Qt::ToolTipRole);
-        rows.appendRow(row);
-        const QModelIndex index = rows.index(0, 0);
+        const QModelIndex index = appendProfileRow(rows, "MP4 Video-H.264 Video and AAC Audio",
+                                                   "Played by almost every player and device.");
         QStyleOptionViewItem option;
         option.rect = QRect(0, 0, 120, ItemDelegate::profileRowHeight);
         const QStringList cut = delegate.shownTexts(option, index);
@@ -247,9 +254,7 @@ private slots:
         ItemDelegate delegate;
         delegate.type = true;
         QStandardItemModel rows;
-        auto *row = new QStandardItem("Name");
-        row->setData("Description", ProfileRole::Description);
-        rows.appendRow(row);
+        appendProfileRow(rows, "Name", "Description");
         QStyleOptionViewItem option;
         option.rect = QRect(0, 0, 200, ItemDelegate::profileRowHeight);
         option.state = QStyle::State_Enabled | QStyle::State_MouseOver;

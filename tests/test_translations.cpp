@@ -414,14 +414,7 @@ private slots:
     // In the chooser's popup every group title and every profile name shows
     // whole; a description too long for its row is cut with "…" and then shows
     // whole in the row's tool tip.
-    void chooserRowsShowTheirNames_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::newRow("English") << 1;
-        QTest::newRow("German") << 2;
-        QTest::newRow("French") << 3;
-        QTest::newRow("Japanese") << 4;
-    }
+    void chooserRowsShowTheirNames_data() { everyWindowHasItsOwnTitle_data(); }
 
     void chooserRowsShowTheirNames()
     {
