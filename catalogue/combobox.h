@@ -72,11 +72,14 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Return in the search line picks the first profile of the list shown.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ProfileListEntry firstRecentEntry() const;
     void showDefaultWhenEmpty();
     void buildPopupPanel();
+    void fitPopupToNames();
     void connectPanel();
     void showEntry(const QString &text, const QString &iconName);
     void loadListIntoModel(const ProfileListFile &file, ProfileListFile::ReadResult result, int limit);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int progressBarHeight = 22;
-
 // What the failure reason needs of the job besides the encoder's text.
 FailedJob failedJob(const QTreeWidgetItem *item, EncoderEnd end, int exitCode)
 {
@@ -197,7 +195,6 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
     bar->setRange(0, 100);
     bar->setValue(0);
     bar->setAlignment(Qt::AlignCenter);
-    bar->setFixedHeight(progressBarHeight);
     list->setItemWidget(item, JobColumn::Status, bar);
 
     parser.setCheckedTotal(checkedDurationSeconds(list));

@@ -6,6 +6,7 @@
 #include "platform/outputfolder.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
+#include "widgets/progressrowlayout.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -77,6 +78,7 @@ MainWindow::MainWindow(QWidget *parent)
     connectTimers();
     lastFolder = AppSettings().addFolder();
     ui->progressAll->move(1, 1);
+    new ProgressRowLayout(ui->widgetProgress, statusRow(), ui->progressAll);
     maskDirty = false;
     setListButtonIcons();
     setUpPeriphery();

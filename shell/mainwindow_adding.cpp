@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
@@ -195,8 +194,8 @@ void MainWindow::rememberAddFolder(const QString &firstPath)
 void MainWindow::on_AddFile_clicked()
 {
     QString selectedFilter = filterLine(addFilesFilters[highDefinitionFilter]);
-    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"), existingFolderOrHome(lastFolder),
-                                                            addFilesFilter(), &selectedFilter);
+    const QStringList paths = chooseFiles(this, tr("Select one or more files to open"), existingFolderOrHome(lastFolder),
+                                          addFilesFilter(), &selectedFilter);
     if (paths.isEmpty())
         return;
     rememberAddFolder(paths.first());

@@ -158,8 +158,7 @@ void MainWindow::showFullScreen()
 void MainWindow::updateProgressWidths()
 {
     ui->widgetProgress->setFixedWidth(width() - progressMargin);
-    ui->progressAll->setFixedWidth(width() - progressMargin);
-    ui->labelShowState->setFixedWidth(ui->progressAll->width());
+    ui->labelShowState->setFixedWidth(ui->widgetProgress->width());
 }
 
 // The window's rectangle with its two top corners rounded.

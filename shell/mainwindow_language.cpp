@@ -13,14 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 
-namespace {
-// A label placed right after its left neighbour, at the same height.
-void placeAfter(QWidget *label, const QWidget *leftNeighbour)
-{
-    label->move(leftNeighbour->x() + leftNeighbour->width(), label->y());
-}
-}
-
 void MainWindow::EngLan(bool)
 {
     switchLanguage(int(Language::English));
@@ -175,18 +167,10 @@ void MainWindow::fitJobListHeader()
 }
 
 // The captions of the progress line take the width of their text; each label
-// follows its left neighbour.
+// follows its left neighbour, and the bar takes the rest of the line.
 void MainWindow::layOutStatusRow()
 {
-    const QFontMetrics metrics(QApplication::font());
-    const QList<QLabel *> row = statusRow();
-    for (int index = 0; index < row.size(); ++index) {
-        const bool caption = index % 2 == 0;
-        if (index > 0)
-            placeAfter(row[index], row[index - 1]);
-        if (caption)
-            row[index]->setFixedWidth(metrics.horizontalAdvance(row[index]->text()));
-    }
+    ui->widgetProgress->layout()->setGeometry(ui->widgetProgress->rect());
 }
 
 // The progress line: caption, value, caption, value, caption, value.

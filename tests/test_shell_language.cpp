@@ -89,7 +89,7 @@ private slots:
                               << "Are you sure you want to exit VeltVideoConverter?" << "Cancel";
         QTest::newRow("English") << 1 << "About" << "Version: " << "Preferences" << "Browse..."
                                  << "Are you sure you want to exit VeltVideoConverter?" << "Cancel";
-        QTest::newRow("German") << 2 << "Über" << "Version: " << "Optionen" << "Durchsuchen..."
+        QTest::newRow("German") << 2 << "Über" << "Version: " << "Einstellungen" << "Durchsuchen..."
                                 << "VeltVideoConverter wirklich beenden?" << "Abbrechen";
         QTest::newRow("French") << 3 << "À propos" << "Version : " << "Préférences" << "Parcourir..."
                                 << "Voulez-vous vraiment quitter VeltVideoConverter ?" << "Annuler";

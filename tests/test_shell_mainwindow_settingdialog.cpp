@@ -480,7 +480,7 @@ private slots:
         QTest::addColumn<QString>("catalogue");
         QTest::newRow("none saved") << 0 << "Settings" << "Video" << "en";
         QTest::newRow("out of range") << 7 << "Settings" << "Video" << "en";
-        QTest::newRow("German") << 2 << "Einstellungen" << "Video" << "de";
+        QTest::newRow("German") << 2 << "Profileinstellungen" << "Video" << "de";
         QTest::newRow("French") << 3 << "Paramètres" << "Vidéo" << "fr";
         QTest::newRow("Japanese") << 4 << "設定" << "ビデオ" << "ja";
     }
