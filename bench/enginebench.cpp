@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     });
     poll.start(50);
     application.exec();
-    engine.shutdownPlayer();
+    engine.stopMainPlayer();
     std::printf("shown %d dropped %d offset_ms %.1f cpu_ms %lld wall_ms %lld ahead_ms %.1f behind_ms %.1f\n",
                 last.picturesShown, last.picturesDropped, last.largestSoundOffset * 1000,
                 cpuMilliseconds() - cpuBefore, static_cast<long long>(wall.elapsed()), last.largestAhead * 1000,

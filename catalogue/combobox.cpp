@@ -1,6 +1,7 @@
 #include "combobox.h"
 
 #include "clearlabel.h"
+#include "itemdelegate.h"
 #include "listview.h"
 #include "model.h"
 #include "profilename.h"
@@ -13,11 +14,17 @@
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
+constexpr int groupColumnWidth = 250;
+constexpr int narrowestProfileList = 190;
+// Wide enough for a profile's name and the start of its description.
+constexpr int narrowestPopup = 560;
+
 ProfileListEntry listEntryOf(const ProfileEntry &entry)
 {
     return {entry.data(Qt::DisplayRole).toString(), entry.data(ProfileRole::IconName).toString(),
@@ -44,14 +51,13 @@ ComboBox::ComboBox(QWidget *parent)
     const ProfileListFile::ReadResult recentRead = recentList.read();
     cutRecentList(recentList, recentRead);
     loadListIntoModel(recentList, recentRead, Model::recentLimit);
-    shownProfile = firstRecentEntry();
-    showEntry(shownProfile.text, shownProfile.iconName);
+    const ProfileListEntry shown = firstRecentEntry();
+    showEntry(shown.text, shown.iconName);
 }
 
 ComboBox::ComboBox(Model *catalogue, QWidget *parent)
     : QComboBox(parent)
     , profileModel(catalogue)
-    , shownProfile(firstRecentEntry())
     , imagesDir(imagesFolder())
     , profilesDir(profilesFolder())
 {
@@ -59,13 +65,14 @@ ComboBox::ComboBox(Model *catalogue, QWidget *parent)
     // made instead of styling them all again.
     setStyleSheet(QStringLiteral("QListView {margin:0px;border:1px solid ;padding:0px;}"));
     buildPopupPanel();
-    insertItem(count(), QIcon(QPixmap(imagesDir + shownProfile.iconName)), shownProfile.text);
+    const ProfileListEntry shown = firstRecentEntry();
+    insertItem(count(), QIcon(QPixmap(imagesDir + shown.iconName)), shown.text);
     groupView->setModel(profileModel->groupModel());
     itemView->setModel(profileModel);
     groupView->setMinimumWidth(110);
-    itemView->setMinimumWidth(190);
     connectPanel();
     showDefaultWhenEmpty();
+    fitPopupToNames();
 }
 
 ComboBox::~ComboBox() = default;
@@ -94,15 +101,27 @@ void ComboBox::buildPopupPanel()
     leftLayout->addLayout(searchRow);
     searchRow->addWidget(searchEdit);
     searchRow->addWidget(clearLabel);
-    leftColumn->setMaximumWidth(250);
+    leftColumn->setMaximumWidth(groupColumnWidth);
 
     auto *panel = new QHBoxLayout(popupView);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(0);
     panel->addWidget(leftColumn);
     panel->addWidget(itemView);
-    // Wide enough for a profile's name and the start of its description.
-    popupView->setMinimumSize(560, 350);
+    popupView->setMinimumSize(narrowestPopup, 350);
+}
+
+// The profile list is wide enough for the name of every profile, and the popup
+// for the list beside the widest group column.
+void ComboBox::fitPopupToNames()
+{
+    int widestRow = 0;
+    for (const std::shared_ptr<ProfileEntry> &entry : profileModel->entries(GroupKey::All))
+        widestRow = qMax(widestRow, ItemDelegate::profileRowWidth(itemView->font(), entry->data(Qt::DisplayRole).toString(),
+                                                                  entry->data(Qt::DecorationRole).value<QPixmap>().width()));
+    itemView->setMinimumWidth(qMax(narrowestProfileList, widestRow + 2 * itemView->frameWidth()));
+    QAbstractItemView *popupView = view();
+    popupView->setMinimumWidth(qMax(narrowestPopup, groupColumnWidth + itemView->minimumWidth() + 2 * popupView->frameWidth()));
 }
 
 void ComboBox::connectPanel()
@@ -113,6 +132,7 @@ void ComboBox::connectPanel()
     connect(clearLabel, &ClearLabel::clicked, this, &ComboBox::ClearText);
     connect(itemView, &QListView::clicked, this, &ComboBox::itemViewClicked);
     connect(groupView, &QListView::entered, this, &ComboBox::groupViewClicked);
+    searchEdit->installEventFilter(this);
 }
 
 void ComboBox::loadCatalogue(const QString &language)
@@ -120,6 +140,7 @@ void ComboBox::loadCatalogue(const QString &language)
     profileModel->setLanguage(language);
     loaddefined();
     showDefaultWhenEmpty();
+    fitPopupToNames();
 }
 
 ProfileListEntry ComboBox::firstRecentEntry() const
@@ -176,15 +197,6 @@ void ComboBox::setDisplayItem(const QModelIndex &index)
     setItemIcon(0, QIcon(index.data(Qt::DecorationRole).value<QPixmap>()));
 }
 
-void ComboBox::setRecDisplayItem()
-{
-    const ProfileList recent = profileModel->entries(GroupKey::Recent);
-    if (recent.isEmpty())
-        return;
-    const ProfileListEntry first = listEntryOf(*recent.first());
-    showEntry(first.text, first.iconName);
-}
-
 void ComboBox::showEntry(const QString &text, const QString &iconName)
 {
     setItemText(0, text);
@@ -205,6 +217,20 @@ void ComboBox::changeEvent(QEvent *event)
 }
 
 // ---- Search ----
+
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != searchEdit || event->type() != QEvent::KeyPress)
+        return QComboBox::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QComboBox::eventFilter(watched, event);
+    // The popup would close on the key and pick nothing.
+    const QModelIndex firstHit = profileModel->index(0);
+    if (firstHit.isValid())
+        itemViewClicked(firstHit);
+    return true;
+}
 
 void ComboBox::HandleTextChanged(const QString &str)
 {
@@ -303,12 +329,6 @@ void ComboBox::loaddefined()
     loadListIntoModel(file, file.read(), -1);
 }
 
-void ComboBox::clearrecent()
-{
-    ProfileListFile file = recentFile();
-    cutRecentList(file, file.read());
-}
-
 bool ComboBox::recordPick(const ProfileListEntry &picked)
 {
     ProfileListFile file = recentFile();
@@ -357,6 +377,7 @@ bool ComboBox::updatedefined(const QString &name)
     profileModel->addRecentItem(GroupKey::Recent, created.text, created.description, icon, created.iconName,
                                 created.profileFile);
     profileModel->switchGroup(hoveredGroup.data(ProfileRole::GroupKey).toString());
+    fitPopupToNames();
     emit updateCom(created.text);
     return true;
 }

@@ -35,8 +35,6 @@ public:
     void loadCatalogue(const QString &language);
 
     Model *catalogueModel() const { return profileModel; }
-    // The profile shown when the chooser was built (its first recent profile).
-    const ProfileListEntry &initialProfile() const { return shownProfile; }
     ListView *groupList() const { return groupView; }
     ListView *profileList() const { return itemView; }
     QLineEdit *searchLine() const { return searchEdit; }
@@ -60,7 +58,6 @@ public slots:
     void hideWidget();
     void mousePressEvent(QMouseEvent *e) override;
     void loadrecent();
-    void clearrecent();
     void loaddefined();
     // Creates the user-defined profile 'name' from the first recent profile;
     // false, with listFileError(), when the name is refused, its file exists
@@ -72,15 +69,17 @@ public slots:
     // The profile file of the profile with this display text; empty for none.
     QString getxmlfile(const QString &name) const;
     void setDisplayItem(const QModelIndex &index);
-    void setRecDisplayItem();
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Return in the search line picks the first profile of the list shown.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ProfileListEntry firstRecentEntry() const;
     void showDefaultWhenEmpty();
     void buildPopupPanel();
+    void fitPopupToNames();
     void connectPanel();
     void showEntry(const QString &text, const QString &iconName);
     void loadListIntoModel(const ProfileListFile &file, ProfileListFile::ReadResult result, int limit);
@@ -95,7 +94,6 @@ private:
     ClearLabel *clearLabel = nullptr;
     Model *profileModel;
     QModelIndex hoveredGroup;
-    ProfileListEntry shownProfile;
     QString imagesDir;
     QString profilesDir;
     QString lastListFileError;

@@ -10,12 +10,12 @@
 
 JobArguments argumentsWithEdit(JobArguments arguments, const EditResult &edit)
 {
+    const auto text = [](auto number) { return QString::number(number).toStdString(); };
     if (edit.cropWidth > 0 && edit.cropHeight > 0)
-        arguments.setCrop({QString::number(edit.cropLeft), QString::number(edit.cropTop),
-                           QString::number(edit.cropRight), QString::number(edit.cropBottom),
-                           QString::number(edit.cropWidth), QString::number(edit.cropHeight)});
+        arguments.setCrop({text(edit.cropLeft), text(edit.cropTop), text(edit.cropRight), text(edit.cropBottom),
+                           text(edit.cropWidth), text(edit.cropHeight)});
     if (edit.duration > 0)
-        arguments.setTrim({QString::number(edit.start), QString::number(edit.duration)});
+        arguments.setTrim({text(edit.start), text(edit.duration)});
     return arguments;
 }
 

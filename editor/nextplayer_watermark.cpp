@@ -7,10 +7,11 @@
 
 #include "editor/fontsetting.h"
 #include "editor/watermarkpicture.h"
+#include "widgets/folderdialog.h"
 #include "ui_nextPlayer.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPainter>
@@ -140,7 +141,7 @@ void nextPlayer::on_pushButtonPic_clicked()
     pauseForDialog();
     const QString filter = QStringList{"BMP Files (*.bmp)", "PNG Files (*.png)", "JPEG Files (*.jpg *.jpeg)",
                                        "TIFF Files (*.tiff)"}.join('\n');
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select Picture File"), QDir::currentPath(), filter);
+    const QString path = chooseFile(this, tr("Select Picture File"), QDir::currentPath(), filter);
     if (path.isEmpty())
         return;
     const WatermarkPicture read = readWatermarkPicture(path);

@@ -41,12 +41,10 @@ void ControlLock::lock(const QList<QWidget *> &widgets, const QList<QAction *> &
     release();
     holdDisabled(widgets, widgetStates);
     holdDisabled(actions, actionStates);
-    locked = true;
 }
 
 void ControlLock::release()
 {
     giveBack(widgetStates);
     giveBack(actionStates);
-    locked = false;
 }

@@ -14,10 +14,8 @@ public:
     void lock(const QList<QWidget *> &widgets, const QList<QAction *> &actions);
     // Restores every control that still exists; does nothing when nothing is held.
     void release();
-    bool isLocked() const { return locked; }
 
 private:
     QList<QPair<QPointer<QWidget>, bool>> widgetStates;
     QList<QPair<QPointer<QAction>, bool>> actionStates;
-    bool locked = false;
 };

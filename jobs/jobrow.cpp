@@ -50,8 +50,6 @@ struct TextProperty {
     int role;
     QString JobProperties::*field;
 };
-constexpr int progressBarHeight = 22;
-
 QString statusPicture(JobState state)
 {
     switch (state) {
@@ -75,7 +73,6 @@ QWidget *progressBar()
     bar->setRange(0, 100);
     bar->setValue(0);
     bar->setAlignment(Qt::AlignCenter);
-    bar->setFixedHeight(progressBarHeight);
     return bar;
 }
 
@@ -151,15 +148,6 @@ QStringList JobRow::savedIndexes() const
 void JobRow::setSavedIndexes(const QStringList &indexes)
 {
     row->setData(JobColumn::Name, Role::SavedIndexes, indexes);
-}
-
-void JobRow::setSavedIndex(int position, int index)
-{
-    QStringList indexes = savedIndexes();
-    if (position < 0 || position >= indexes.size())
-        return;
-    indexes[position] = QString::number(index);
-    setSavedIndexes(indexes);
 }
 
 QStringList JobRow::filterValues() const

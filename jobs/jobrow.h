@@ -41,7 +41,6 @@ public:
     QStringList savedIndexes() const;
     void setSavedIndexes(const QStringList &indexes);
     // Sets one position of the saved indexes, when the row has that many.
-    void setSavedIndex(int position, int index);
 
     // Saturation, brightness, contrast, preview source, reserved name, watermark image.
     QStringList filterValues() const;

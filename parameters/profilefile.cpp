@@ -3,7 +3,6 @@
 #include "catalogue/profilename.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -22,20 +21,13 @@ const QString frameRateUnit = QStringLiteral("fps");
 
 std::optional<QDomDocument> parsedProfile(const QString &profilesFolder, const QString &fileName)
 {
-    if (!isProfileFileName(fileName)) {
-        qDebug() << "can't open file" << fileName << "- profile names stay inside the profiles folder";
+    // A profile name stays inside the profiles folder.
+    if (!isProfileFileName(fileName))
         return std::nullopt;
-    }
     QFile file(QDir(profilesFolder).filePath(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "can't open file" << fileName;
-        return std::nullopt;
-    }
     QDomDocument document;
-    if (!document.setContent(&file, false)) {
-        qDebug() << "load file error";
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file, false))
         return std::nullopt;
-    }
     return document;
 }
 

@@ -214,11 +214,6 @@ void PreviewEngine::stopDialogPlayer()
     hostState.sourceSize = QSize();
 }
 
-void PreviewEngine::shutdownPlayer()
-{
-    teardown();
-}
-
 bool PreviewEngine::hasActivePlayer() const
 {
     return activePlayer != nullptr;

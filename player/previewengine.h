@@ -114,8 +114,6 @@ public:
     // once, and its threads end and are joined on a worker meanwhile.
     void stopMainPlayer();
     void stopDialogPlayer();
-    // Tears the playback down when the host goes away; sets no flag.
-    void shutdownPlayer();
 
     // A playback exists (started and not torn down).
     bool hasActivePlayer() const;

@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMimeData>
@@ -212,9 +211,8 @@ void JobAdding::rememberAddFolder(const QString &firstPath)
 void JobAdding::addFilesFromDialog()
 {
     QString selectedFilter = filterLine(addFilesFilters[highDefinitionFilter]);
-    const QStringList paths = QFileDialog::getOpenFileNames(window, tr("Select one or more files to open"),
-                                                            existingFolderOrHome(lastFolder), addFilesFilter(),
-                                                            &selectedFilter);
+    const QStringList paths = chooseFiles(window, tr("Select one or more files to open"),
+                                          existingFolderOrHome(lastFolder), addFilesFilter(), &selectedFilter);
     if (paths.isEmpty())
         return;
     rememberAddFolder(paths.first());

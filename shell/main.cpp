@@ -7,10 +7,13 @@
 #include "shell/singleapplication.h"
 #include "shell/startup.h"
 #include "shell/terminationsignals.h"
+#include "shell/version.h"
 
 int main(int argc, char **argv)
 {
     SingleApplication application(argc, argv, QStringLiteral("some unique key string"));
+    // Message boxes without a title of their own are titled with this name.
+    application.setApplicationDisplayName(productName());
     if (application.isRunning()) {
         if (application.sendMessage(QStringLiteral("message from other instance.")))
             return 0;

@@ -30,11 +30,6 @@ openProgress::~openProgress()
     delete ui;
 }
 
-int openProgress::progressValue() const
-{
-    return ui->progressBarFileNum->value();
-}
-
 void openProgress::setProgressValue(int value)
 {
     ui->progressBarFileNum->setValue(value);

@@ -19,7 +19,6 @@ public:
     ~openProgress() override;
 
     // Adding files.
-    int progressValue() const;
     void setProgressValue(int value);
     void setProgressRange(int minimum, int maximum);
     void setFileName(QString fileName);

@@ -1,34 +1,18 @@
 #include "progressrow.h"
 
 #include "ui_MainWindowForm.h"
+#include "widgets/progressrowlayout.h"
 
-#include <QApplication>
-#include <QFontMetrics>
-
-namespace {
-// A label placed right after its left neighbour, at the same height.
-void placeAfter(QWidget *label, const QWidget *leftNeighbour)
-{
-    label->move(leftNeighbour->x() + leftNeighbour->width(), label->y());
-}
-}
 
 ProgressRow::ProgressRow(Ui::MainWindow *form)
     : ui(form)
 {
+    new ProgressRowLayout(ui->widgetProgress, labels(), ui->progressAll);
 }
 
 void ProgressRow::layOut()
 {
-    const QFontMetrics metrics(QApplication::font());
-    const QList<QLabel *> row = labels();
-    for (int index = 0; index < row.size(); ++index) {
-        const bool caption = index % 2 == 0;
-        if (index > 0)
-            placeAfter(row[index], row[index - 1]);
-        if (caption)
-            row[index]->setFixedWidth(metrics.horizontalAdvance(row[index]->text()));
-    }
+    ui->widgetProgress->layout()->setGeometry(ui->widgetProgress->rect());
 }
 
 QList<QLabel *> ProgressRow::labels() const

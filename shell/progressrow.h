@@ -14,7 +14,8 @@ class ProgressRow {
 public:
     explicit ProgressRow(Ui::MainWindow *form);
 
-    // The captions take the width of their texts; each label follows its left neighbour.
+    // The captions take the width of their texts; each label follows its left
+    // neighbour, and the bar takes the rest of the line.
     void layOut();
     // The captions and values show only while a batch converts.
     void setVisible(bool visible);

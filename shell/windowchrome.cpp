@@ -138,8 +138,7 @@ void WindowChrome::showMaximiseButton(bool shown)
 void WindowChrome::updateProgressWidths()
 {
     ui->widgetProgress->setFixedWidth(window->width() - progressMargin);
-    ui->progressAll->setFixedWidth(window->width() - progressMargin);
-    ui->labelShowState->setFixedWidth(ui->progressAll->width());
+    ui->labelShowState->setFixedWidth(ui->widgetProgress->width());
 }
 
 // The window's rectangle with its two top corners rounded.

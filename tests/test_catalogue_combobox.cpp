@@ -1,6 +1,7 @@
 // The profile chooser offscreen, on a copy of the shipped catalogue: pointing
-// at a group shows its profiles, the search, a click announcing the clicked
-// profile, the scroll buttons, and how a hovered row is painted.
+// at a group shows its profiles, the search and Return in it, a click
+// announcing the clicked profile, the scroll buttons, how a hovered row is
+// painted and how a row too narrow for its texts cuts them.
 #include "catalogue/combobox.h"
 #include "catalogue/itemdelegate.h"
 #include "catalogue/listview.h"
@@ -25,6 +26,16 @@ QStringList shownTexts(const QAbstractItemModel &model)
     for (int row = 0; row < model.rowCount(); ++row)
         texts << model.index(row, 0).data().toString();
     return texts;
+}
+
+// A profile row as the catalogue model answers it: its description is its tool tip too.
+QModelIndex appendProfileRow(QStandardItemModel &rows, const QString &name, const QString &description)
+{
+    auto *row = new QStandardItem(name);
+    row->setData(description, ProfileRole::Description);
+    row->setData(description, Qt::ToolTipRole);
+    rows.appendRow(row);
+    return row->index();
 }
 
 int groupRow(const ComboBox &chooser, const QString &key)
@@ -134,6 +145,52 @@ private slots:
         QCOMPARE(chooser->catalogueModel()->entries(GroupKey::Recent).first()->text(), clickedText);
     }
 
+    // Return in the search line picks the first profile shown, as a click
+    // would; with nothing found it picks nothing.
+    void returnPicksTheFirstHit_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("one hit") << "waveFORM" << "WAV Audio-WaveForm Audio";
+        QTest::newRow("no hit") << "no such profile" << "";
+    }
+    void returnPicksTheFirstHit()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, picked);
+        const QString shownBefore = chooser->currentText();
+        chooser->searchLine()->setText(search);
+        QSignalSpy announced(chooser.get(), &ComboBox::activatedCom);
+        QTest::keyClick(chooser->searchLine(), Qt::Key_Return);
+        QCOMPARE(announced.size(), picked.isEmpty() ? 0 : 1);
+        QCOMPARE(chooser->currentText(), picked.isEmpty() ? shownBefore : picked);
+        if (!picked.isEmpty())
+            QVERIFY(!chooser->view()->isVisible());
+    }
+
+    // A text wider than its row ends in "…"; the tool tip then gives the
+    // row's texts whole, else it is the description the model gives.
+    void longTextsAreCutAndWholeInTheToolTip()
+    {
+        ItemDelegate delegate;
+        delegate.type = true;
+        QStandardItemModel rows;
+        const QModelIndex index = appendProfileRow(rows, "MP4 Video-H.264 Video and AAC Audio",
+                                                   "Played by almost every player and device.");
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 120, ItemDelegate::profileRowHeight);
+        const QStringList cut = delegate.shownTexts(option, index);
+        for (const QString &text : cut)
+            QVERIFY2(text.endsWith(QChar(0x2026)), qPrintable(text));
+        QCOMPARE(delegate.toolTip(option, index),
+                 QString("MP4 Video-H.264 Video and AAC Audio\nPlayed by almost every player and device."));
+
+        option.rect.setWidth(2000);
+        QCOMPARE(delegate.shownTexts(option, index),
+                 QStringList({"MP4 Video-H.264 Video and AAC Audio", "Played by almost every player and device."}));
+        QCOMPARE(delegate.toolTip(option, index), QString("Played by almost every player and device."));
+    }
+
     // A chooser made on a catalogue loaded already shows the catalogue's
     // default profile while nothing was used, then the profile picked last in
     // any chooser on that catalogue.
@@ -150,7 +207,6 @@ private slots:
         chooser->itemViewClicked(picked);
         const ComboBox afterPick(catalogue, nullptr);
         QCOMPARE(afterPick.currentText(), pickedText);
-        QCOMPARE(afterPick.initialProfile().text, pickedText);
     }
 
     void otherButtonsDoNotPick()
@@ -197,9 +253,7 @@ private slots:
         ItemDelegate delegate;
         delegate.type = true;
         QStandardItemModel rows;
-        auto *row = new QStandardItem("Name");
-        row->setData("Description", ProfileRole::Description);
-        rows.appendRow(row);
+        appendProfileRow(rows, "Name", "Description");
         QStyleOptionViewItem option;
         option.rect = QRect(0, 0, 200, ItemDelegate::profileRowHeight);
         option.state = QStyle::State_Enabled | QStyle::State_MouseOver;

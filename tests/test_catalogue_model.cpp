@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("French") << "fr" << QStringList({"Vidéo générale", "Audio général", "iPad", "Windows Phone", "Défini par l'utilisateur"})
                                 << "Vidéo MP4-Vidéo H.264 et audio AAC";
         QTest::newRow("Japanese") << "ja" << QStringList({"一般ビデオ", "一般オーディオ", "iPad", "Windows Phone", "ユーザー定義"})
-                                  << "MP4 動画-H.264 動画と AAC 音声";
+                                  << "MP4 ビデオ-H.264 ビデオと AAC オーディオ";
     }
     void shippedCatalogueInEachLanguage()
     {

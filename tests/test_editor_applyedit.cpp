@@ -208,7 +208,7 @@ private slots:
         dialog.applyLaunch(EditLaunch::fromList(buildLaunchList(
             {JobRow::of(job).arguments(), JobRow::of(job).filterValues(), QString()}, EditTab::Trim)));
         applyEditResult(job, dialog.buildEditResult());
-        QCOMPARE(JobRow::of(job).arguments().trim()->duration, QString("4"));
+        QCOMPARE(JobRow::of(job).arguments().trim()->duration, std::string("4"));
 
         const QStringList command = buildJobCommand(JobRow::of(job).commandSource(), QDir::currentPath());
         QVERIFY(run(QDir::current().filePath("mrqenc"), command));

@@ -303,7 +303,7 @@ private slots:
         QTest::newRow("English") << 1 << "Edit" << "Trim" << 610;
         QTest::newRow("German") << 2 << "Bearbeiten" << "Kürzen" << 590;
         QTest::newRow("French") << 3 << "Modifier" << "Découper" << 590;
-        QTest::newRow("Japanese") << 4 << "編集" << "トリム" << 610;
+        QTest::newRow("Japanese") << 4 << "編集" << "カット" << 610;
     }
     void relabelsInTheSavedLanguage()
     {

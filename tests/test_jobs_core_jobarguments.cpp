@@ -74,12 +74,9 @@ private slots:
             << QStringList{"-i", "in.avi", "-y", "-vcodec", "mpeg4", "-acodec", "libmp3lame", "out.avi"};
         QTest::newRow("remove: a missing option changes nothing")
             << audioOnly << Operation([](JobArguments &list) { list.removeOption("-s"); }) << audioOnly;
-        QTest::newRow("input and output are replaced in place")
-            << trimmedAndCropped << Operation([](JobArguments &list) {
-                   list.setInput("other.avi");
-                   list.setOutput("other.mp4");
-               })
-            << QStringList{"-ss", "10", "-t", "20", "-i", "other.avi"} + crop
+        QTest::newRow("output is replaced in place")
+            << trimmedAndCropped << Operation([](JobArguments &list) { list.setOutput("other.mp4"); })
+            << QStringList{"-ss", "10", "-t", "20", "-i", "in.avi"} + crop
                    + QStringList{"-y", "-vcodec", "mpeg4", "-acodec", "libmp3lame", "other.mp4"};
         QTest::newRow("output of an empty list")
             << QStringList() << Operation([](JobArguments &list) { list.setOutput("out.mp4"); })

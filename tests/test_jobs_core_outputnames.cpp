@@ -67,6 +67,22 @@ private slots:
                 && finalNames.at(0) != finalNames.at(2));
     }
 
+    // A symbolic link whose target is gone still holds its name: the output
+    // takes the next free name, leaves the link as it was and keeps no hidden
+    // file behind.
+    void aDanglingLinkHoldsItsName()
+    {
+        QTemporaryDir folder;
+        const QString link = folder.filePath("clip.mp4");
+        QVERIFY(QFile::link(folder.filePath("gone.mp4"), link));
+        PendingOutput output;
+        QVERIFY(output.begin(link));
+        QCOMPARE(QFileInfo(output.commit()).fileName(), QString("clip1.mp4"));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), folder.filePath("gone.mp4"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList({"clip.mp4", "clip1.mp4"}));
+    }
+
     // A number past nine keeps its digits whole: the stem gives way instead.
     void numberedNamesKeepTheirNumber()
     {

@@ -131,20 +131,6 @@ private slots:
             QCOMPARE(bar->value(), 57);
         }
     }
-
-    void setSavedIndexLeavesTheOthers()
-    {
-        QTreeWidgetItem item;
-        JobRow row(&item);
-        row.setSavedIndex(6, 1); // no indexes yet: nothing to change
-        QVERIFY(row.savedIndexes().isEmpty());
-        row.setSavedIndexes(QStringList(11, "-1"));
-        row.setSavedIndex(6, 2);
-        row.setSavedIndex(11, 2); // past the end
-        QStringList expected(11, "-1");
-        expected[6] = "2";
-        QCOMPARE(row.savedIndexes(), expected);
-    }
 };
 
 QTEST_MAIN(JobRowTest)

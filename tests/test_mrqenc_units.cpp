@@ -3,7 +3,7 @@
 #include "commandline.h"
 #include "devices/devicepreset.h"
 #include "filterchain.h"
-#include "jobarguments.h"
+#include "outputoptions.h"
 #include "mediafacts.h"
 #include "mergegraph.h"
 #include "messages.h"

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -222,19 +221,17 @@ private slots:
     void unreadableProfilesChangeNothing_data()
     {
         QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "missing.format.xml" << "^can't open file \"missing.format.xml\"$";
-        QTest::newRow("a folder") << "folder.format.xml" << "^can't open file \"folder.format.xml\"$";
-        QTest::newRow("not well-formed") << "broken.format.xml" << "^load file error$";
-        QTest::newRow("parent folder") << "../outside.format.xml" << "^can't open file \"../outside.format.xml\" - ";
-        QTest::newRow("dots inside the name") << "a..b.format.xml" << "^can't open file \"a..b.format.xml\" - ";
-        QTest::newRow("sub-folder") << "sub/inside.format.xml" << "^can't open file \"sub/inside.format.xml\" - ";
-        QTest::newRow("absolute path") << "" << "^can't open file \".*\" - ";
+        QTest::newRow("missing") << "missing.format.xml";
+        QTest::newRow("a folder") << "folder.format.xml";
+        QTest::newRow("not well-formed") << "broken.format.xml";
+        QTest::newRow("parent folder") << "../outside.format.xml";
+        QTest::newRow("dots inside the name") << "a..b.format.xml";
+        QTest::newRow("sub-folder") << "sub/inside.format.xml";
+        QTest::newRow("absolute path") << "";
     }
     void unreadableProfilesChangeNothing()
     {
         QFETCH(QString, fileName);
-        QFETCH(QString, message);
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkpath("profiles/sub"));
         QVERIFY(QDir(root.path()).mkpath("profiles/folder.format.xml"));
@@ -247,7 +244,6 @@ private slots:
         if (fileName.isEmpty())
             fileName = profiles + "/sub/inside.format.xml";
 
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(message));
         QVERIFY(!readProfileParameters(profiles, fileName));
     }
 
@@ -324,7 +320,6 @@ private slots:
         QCOMPARE(parameters->AChannels, (ProfileChoices{{"Mono", "Stereo"}, 1}));
 
         writeFile(folder.filePath("broken.user.xml"), "<profile>");
-        QTest::ignoreMessage(QtDebugMsg, "load file error");
         QVERIFY(!writeProfileSettings(folder.path(), "broken.user.xml", {}));
         QCOMPARE(readFile(folder.filePath("broken.user.xml")), QByteArray("<profile>"));
     }

@@ -154,7 +154,8 @@ private slots:
         }
         if (!crop.isEmpty()) {
             JobArguments cropped(job.arguments);
-            cropped.setCrop({crop[0], crop[1], crop[2], crop[3], crop[4], crop[5]});
+            cropped.setCrop({crop[0].toStdString(), crop[1].toStdString(), crop[2].toStdString(),
+                             crop[3].toStdString(), crop[4].toStdString(), crop[5].toStdString()});
             job.arguments = cropped.toStringList();
             job.properties = asWritten(job.properties, job.arguments, profileFile, folder->path());
         }

@@ -105,6 +105,7 @@ private slots:
         QTest::newRow("update1 text") << QByteArray("update1=maybe") << "update1" << QVariant(true);
         QTest::newRow("update1 off") << QByteArray("update1=false") << "update1" << QVariant(false);
         QTest::newRow("update2 3") << QByteArray("update2=3") << "update2" << QVariant(1);
+        QTest::newRow("update2 negative") << QByteArray("update2=-1") << "update2" << QVariant(1);
         QTest::newRow("update2 text") << QByteArray("update2=daily") << "update2" << QVariant(1);
         QTest::newRow("data 400") << QByteArray("data=400") << "data" << QVariant(-1);
         QTest::newRow("data 0") << QByteArray("data=0") << "data" << QVariant(-1);

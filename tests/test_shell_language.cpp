@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -55,7 +56,8 @@ private slots:
         QFETCH(QString, translation);
         QFETCH(QString, welcomePicture);
         QCOMPARE(translationFile(language), translation);
-        QCOMPARE(InstalledTranslation(language).isLoaded(), !translation.isEmpty());
+        if (!translation.isEmpty())
+            QVERIFY(QTranslator().load(translation));
         if (welcomePicture.isEmpty()) {
             QVERIFY(welcomeStyleSheet(language).isEmpty());
             return;
@@ -87,7 +89,7 @@ private slots:
                               << "Are you sure you want to exit VeltVideoConverter?" << "Cancel";
         QTest::newRow("English") << 1 << "About" << "Version: " << "Preferences" << "Browse..."
                                  << "Are you sure you want to exit VeltVideoConverter?" << "Cancel";
-        QTest::newRow("German") << 2 << "Über" << "Version: " << "Optionen" << "Durchsuchen..."
+        QTest::newRow("German") << 2 << "Über" << "Version: " << "Einstellungen" << "Durchsuchen..."
                                 << "VeltVideoConverter wirklich beenden?" << "Abbrechen";
         QTest::newRow("French") << 3 << "À propos" << "Version : " << "Préférences" << "Parcourir..."
                                 << "Voulez-vous vraiment quitter VeltVideoConverter ?" << "Annuler";

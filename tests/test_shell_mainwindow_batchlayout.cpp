@@ -161,6 +161,27 @@ private slots:
         window->stopConversion();
     }
 
+    // A job that starts keeps the height of its row, and the progress line's
+    // texts and its bar lie side by side, the bar at the line's right end.
+    void convertingKeepsRowHeightsAndTheProgressLineApart()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTreeWidgetItem *waiting = appendProbedJob(list, mediaPath("audio.wav"), outputs->path(), false);
+        const int rowHeight = list->visualItemRect(waiting).height();
+        startRealTimeJob();
+        QTreeWidgetItem *running = list->topLevelItem(1);
+        QTRY_VERIFY_WITH_TIMEOUT(list->itemWidget(running, JobColumn::Status), deadlineMs);
+        QCOMPARE(list->visualItemRect(running).height(), rowHeight);
+        QCOMPARE(list->visualItemRect(waiting).height(), rowHeight);
+
+        const QRect lastText = widget("labelShowStateF")->geometry();
+        const QRect bar = widget("progressAll")->geometry();
+        QVERIFY2(lastText.right() < bar.left(), qPrintable(QString("text to %1, bar from %2").arg(lastText.right()).arg(bar.left())));
+        QCOMPARE(bar.right(), widget("widgetProgress")->width() - 1);
+        window->stopConversion();
+    }
+
     void countdownAfterABatchRunsTheShutdownAction_data()
     {
         QTest::addColumn<QString>("afterBatch");

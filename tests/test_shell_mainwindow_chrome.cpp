@@ -24,7 +24,7 @@ class LanguageChromeTest : public QObject, WindowFixture {
     {
         const int expected = window->width() - 300;
         QCOMPARE(child("widgetProgress")->width(), expected);
-        QCOMPARE(child("progressAll")->width(), expected);
+        QCOMPARE(child("progressAll")->geometry().right(), expected - 1);
         QCOMPARE(child("labelShowState")->width(), expected);
     }
 

@@ -55,7 +55,7 @@ private slots:
 
         // Each chooser shows the profile in its own language.
         const QStringList shown = {"MP4 Video-H.264 Video and AAC Audio", "MP4-Video-H.264-Video und AAC-Audio",
-                                   "Vidéo MP4-Vidéo H.264 et audio AAC", "MP4 動画-H.264 動画と AAC 音声"};
+                                   "Vidéo MP4-Vidéo H.264 et audio AAC", "MP4 ビデオ-H.264 ビデオと AAC オーディオ"};
         for (int index = 0; index < 4; ++index)
             QCOMPARE(combo(choosers[index])->itemText(0), shown[index]);
     }

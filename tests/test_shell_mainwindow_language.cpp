@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -151,7 +152,7 @@ private slots:
     void editAndContextEntriesAreRelabelled()
     {
         chooseLanguage(int(Language::German));
-        QCOMPARE(child<QAction>("preferenceAction")->text(), QString("&Optionen"));
+        QCOMPARE(child<QAction>("preferenceAction")->text(), QString("&Einstellungen"));
         QCOMPARE(child<QAction>("jpgLowAction")->text(), QString("JPG (niedrige Qualität)"));
         QCOMPARE(child<QAction>("selectAllContextAction")->text(), QString("&Alle auswählen"));
         QCOMPARE(child<QMenu>("snapshotFormatMenu")->title(), QString("&Dateiformat"));
@@ -198,7 +199,7 @@ private slots:
         for (int index = 0; index < row.size(); ++index) {
             const QLabel *label = child<QLabel>(qPrintable(row[index]));
             if (index % 2 == 0)
-                QCOMPARE(label->width(), metrics.horizontalAdvance(label->text()));
+                QCOMPARE(label->width(), int(std::ceil(QFontMetricsF(QApplication::font()).horizontalAdvance(label->text()))));
             if (index > 0) {
                 const QLabel *left = child<QLabel>(qPrintable(row[index - 1]));
                 QCOMPARE(label->x(), left->x() + left->width());

@@ -238,7 +238,6 @@ private slots:
             told = box.text().contains("Broken");
             box.accept();
         });
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("can't open file|load file error"));
         pickInLanguageChooser("Broken", "broken.format.xml");
         QVERIFY(told);
         QCOMPARE(argumentsOf(job), arguments);
@@ -441,8 +440,9 @@ private slots:
         jobList()->setCurrentItem(nullptr);
         jobList()->setCurrentItem(job);
         QCOMPARE(combo("Vaspect")->currentText(), QString("16:9"));
+        const QString output = argumentsOf(job).last(); // earlier cases left files of the same name
         convertAll();
-        const QString report = ffprobeReport(outputs.filePath("h264_aac.avi"));
+        const QString report = ffprobeReport(output);
         QVERIFY2(report.contains("display_aspect_ratio=16:9\n"), qPrintable(report));
     }
 };

@@ -480,7 +480,7 @@ private slots:
         QTest::addColumn<QString>("catalogue");
         QTest::newRow("none saved") << 0 << "Settings" << "Video" << "en";
         QTest::newRow("out of range") << 7 << "Settings" << "Video" << "en";
-        QTest::newRow("German") << 2 << "Einstellungen" << "Video" << "de";
+        QTest::newRow("German") << 2 << "Profileinstellungen" << "Video" << "de";
         QTest::newRow("French") << 3 << "Paramètres" << "Vidéo" << "fr";
         QTest::newRow("Japanese") << 4 << "設定" << "ビデオ" << "ja";
     }
@@ -553,7 +553,6 @@ private slots:
         addJob("h264_aac.mp4");
         const QStringList arguments = argumentsOf(job);
         JobRow(job).setProfileFile("renamed.user.xml");
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("can't open file"));
         ModalAnswers answers;
         QString warning;
         answerMessage(answers, &warning);

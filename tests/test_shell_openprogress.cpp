@@ -37,7 +37,7 @@ private slots:
         dialog.setProgressRange(0, 3);
         dialog.setProgressValue(2);
         dialog.setFileName("clip.mp4");
-        QCOMPARE(dialog.progressValue(), 2);
+        QCOMPARE(dialog.findChild<QProgressBar *>("progressBarFileNum")->value(), 2);
         QCOMPARE(dialog.findChild<QLabel *>("labelFileNum")->text(), QString("Add file: clip.mp4"));
         QVERIFY(dialog.findChild<QPushButton *>("pushButtonShutDown")->isHidden());
     }

@@ -3,6 +3,11 @@
 // code and the forms hold now (refreshing the sources would change nothing).
 // No English is left in the other languages, and every window shows each of its
 // texts whole in every language.
+#include "catalogue/combobox.h"
+#include "catalogue/itemdelegate.h"
+#include "catalogue/listview.h"
+#include "catalogue/model.h"
+#include "catalogue/profileroles.h"
 #include "editor/fontsetting.h"
 #include "editor/nextplayer.h"
 #include "jobs/errfiledialog.h"
@@ -18,6 +23,7 @@
 #include "shell/startdlg.h"
 #include "shell/startup.h"
 #include "testmedia.h"
+#include "widgets/language.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -242,7 +248,14 @@ const QList<QPair<const char *, WindowMaker>> windows = {
          return std::unique_ptr<QWidget>(std::move(dialog));
      }},
     {"exit", plain<exitDialog>()},
-    {"about", plain<about>()},
+    // The home page link shows the program folder's path, which is a random
+    // temporary one here: a fixed path, longer than the link has room for,
+    // keeps the shortened link the same from run to run.
+    {"about",
+     [] {
+         SettingsFile().setValue(SettingsKey::HomePage, "/home/someone/Programs/Velt TS Converter/README.md");
+         return std::unique_ptr<QWidget>(std::make_unique<about>());
+     }},
     {"progress", plain<openProgress>()},
     {"shutdown countdown",
      [] {
@@ -251,7 +264,86 @@ const QList<QPair<const char *, WindowMaker>> windows = {
          return std::unique_ptr<QWidget>(std::move(dialog));
      }},
     {"splash", plain<startdlg>()},
+    {"main window, converting",
+     [] {
+         // The progress line as a batch shows it, with its widest values.
+         auto window = std::make_unique<MainWindow>();
+         const QStringList values = {"labelShowStateB", "100%", "labelShowStateD", "00:00:00",
+                                     "labelShowStateF", "00:00:00"};
+         for (int index = 0; index < values.size(); index += 2)
+             window->findChild<QLabel *>(values[index])->setText(values[index + 1]);
+         for (QLabel *label : window->findChild<QWidget *>("widgetProgress")->findChildren<QLabel *>())
+             label->setVisible(label->objectName() != "labelShowState");
+         return std::unique_ptr<QWidget>(std::move(window));
+     }},
+    {"properties of a failed job",
+     [] {
+         auto dialog = std::make_unique<videoInfo>();
+         dialog->showFailureReason("x");
+         return std::unique_ptr<QWidget>(std::move(dialog));
+     }},
 };
+
+// Where a widget draws its text, in 'window' coordinates: the text's own
+// extent, placed in the widget as the widget aligns it.
+QRect drawnTextRect(QWidget *widget, QWidget *window)
+{
+    const QRect room = textRoom(widget);
+    QSize extent;
+    for (const QString &text : shownTexts(widget)) {
+        if (!text.trimmed().isEmpty())
+            extent = extent.expandedTo(neededSize(widget, text, room).boundedTo(room.size()));
+    }
+    if (extent.isEmpty())
+        return QRect();
+    auto *label = qobject_cast<QLabel *>(widget);
+    const Qt::Alignment alignment = label ? label->alignment() : Qt::AlignCenter;
+    const QRect drawn = QStyle::alignedRect(widget->layoutDirection(), alignment, extent, room);
+    return drawn.translated(widget->mapTo(window, QPoint(0, 0)));
+}
+
+bool isAncestor(const QWidget *ancestor, const QWidget *widget)
+{
+    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (parent == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// Each visible text of 'window' that another visible widget covers or lies
+// under: another text, or a widget that is neither a container of the text's
+// widget nor inside it. A text over the same text is its shadow; boxes that
+// touch by a pixel or two of leading show nothing of one another.
+constexpr int visibleOverlap = 3;
+QStringList overlappingTexts(QWidget *window)
+{
+    QList<QWidget *> shown;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->isVisibleTo(window))
+            shown << widget;
+    }
+    QStringList overlapping;
+    for (int first = 0; first < shown.size(); ++first) {
+        const QRect drawn = drawnTextRect(shown[first], window);
+        if (drawn.isEmpty())
+            continue;
+        for (int second = 0; second < shown.size(); ++second) {
+            QWidget *other = shown[second];
+            const QRect otherText = drawnTextRect(other, window);
+            const bool pairSeenAlready = !otherText.isEmpty() && second <= first;
+            if (pairSeenAlready || isAncestor(other, shown[first]) || isAncestor(shown[first], other))
+                continue;
+            const bool shadow = shownTexts(other) == shownTexts(shown[first]);
+            const QRect area = otherText.isEmpty() ? QRect(other->mapTo(window, QPoint(0, 0)), other->size()) : otherText;
+            const QRect common = drawn.intersected(area);
+            if (!shadow && common.width() >= visibleOverlap && common.height() >= visibleOverlap)
+                overlapping << QString("%1 \"%2\" and %3").arg(shown[first]->objectName(), shownTexts(shown[first]).value(0),
+                                                                 other->objectName());
+        }
+    }
+    return overlapping;
+}
 }
 
 class TestTranslations : public QObject {
@@ -316,10 +408,49 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QStringList cut = cutTexts(window.get());
+        cut << overlappingTexts(window.get());
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
             for (int page = 1; page < tabs->count(); ++page) {
                 tabs->setCurrentIndex(page);
                 cut << cutTexts(tabs->widget(page));
+                cut << overlappingTexts(tabs->widget(page));
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    // In the chooser's popup every group title and every profile name shows
+    // whole; a description too long for its row is cut with "…" and then shows
+    // whole in the row's tool tip.
+    void chooserRowsShowTheirNames_data() { everyWindowHasItsOwnTitle_data(); }
+
+    void chooserRowsShowTheirNames()
+    {
+        QFETCH(int, language);
+        ScratchProgramFolder programFolder;
+        registerFontSubstitutions();
+        QVERIFY(setSkin(*qApp, "skin.qss"));
+        ComboBox chooser;
+        chooser.loadCatalogue(catalogueLanguage(language));
+        chooser.show();
+        chooser.showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(chooser.profileList()->window()));
+        QStringList cut;
+        for (ListView *list : {chooser.groupList(), chooser.profileList()}) {
+            if (list == chooser.profileList())
+                chooser.catalogueModel()->setGroup(GroupKey::All);
+            auto *rows = static_cast<ItemDelegate *>(list->itemDelegate());
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                QStyleOptionViewItem option;
+                option.initFrom(list->viewport());
+                option.rect = list->visualRect(index);
+                const QStringList shown = rows->shownTexts(option, index);
+                if (shown.first() != index.data().toString())
+                    cut << shown.first();
+                if (shown.size() > 1 && shown.last() != index.data(ProfileRole::Description).toString()
+                    && !rows->toolTip(option, index).endsWith(index.data(ProfileRole::Description).toString()))
+                    cut << shown.last();
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));

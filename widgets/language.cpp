@@ -58,15 +58,19 @@ QString welcomeStyleSheet(int language)
         .arg(QString::fromLatin1(files->welcomePicture));
 }
 
+namespace {
+// A translation whose file is missing or unreadable is left out: its texts stay English.
+void installWhenLoaded(QTranslator &translator, const QString &file)
+{
+    if (!file.isEmpty() && translator.load(file))
+        QCoreApplication::installTranslator(&translator);
+}
+}
+
 InstalledTranslation::InstalledTranslation(int language)
 {
-    const QString file = translationFile(language);
-    loaded = !file.isEmpty() && translator.load(file);
-    // Without Qt's translations on the machine, Qt's own texts stay English.
-    const QString qtFile = qtTranslationFile(language);
-    if (!qtFile.isEmpty() && qtTranslator.load(qtFile))
-        QCoreApplication::installTranslator(&qtTranslator);
-    QCoreApplication::installTranslator(&translator);
+    installWhenLoaded(qtTranslator, qtTranslationFile(language));
+    installWhenLoaded(translator, translationFile(language));
 }
 
 InstalledTranslation::~InstalledTranslation()

@@ -37,12 +37,9 @@ public:
     InstalledTranslation(const InstalledTranslation &) = delete;
     InstalledTranslation &operator=(const InstalledTranslation &) = delete;
 
-    bool isLoaded() const { return loaded; }
-
 private:
     QTranslator translator;
     QTranslator qtTranslator;
-    bool loaded = false;
 };
 
 // The relabelling routine of a window: runs 'relabel' (the form's retranslate

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+326"/>
+        <location filename="../../catalogue/combobox.cpp" line="+346"/>
         <source>There is no profile to start from.</source>
         <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Das Profil %1 kann nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>Die Liste der benutzerdefinierten Profile kann nicht gelesen werden.</translation>
     </message>
@@ -160,7 +160,7 @@
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+217"/>
+        <location filename="../../player/mainpreview.cpp" line="+199"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Die Datei kann nicht gelesen werden:
@@ -171,7 +171,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+111"/>
         <source>Merge</source>
         <translation>Zusammenfügen</translation>
     </message>
@@ -325,7 +325,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+142"/>
+        <location filename="../../shell/mainwindow.cpp" line="+144"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
@@ -397,7 +397,7 @@
     <message>
         <location line="+1"/>
         <source>Effect</source>
-        <translation>Effekte</translation>
+        <translation>Effekt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -417,7 +417,7 @@
     <message>
         <location line="+1"/>
         <source>Pre&amp;ference</source>
-        <translation>&amp;Optionen</translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -432,12 +432,12 @@
     <message>
         <location line="+1"/>
         <source>S&amp;et Snapshot Folder</source>
-        <translation>Bilderordner &amp;festlegen</translation>
+        <translation>Schnappschussordner &amp;festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ope&amp;n Snapshot Folder</source>
-        <translation>Bilderordner &amp;öffnen</translation>
+        <translation>Schnappschussordner &amp;öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -517,7 +517,7 @@
     <message>
         <location line="+1"/>
         <source>Preferences</source>
-        <translation>Optionen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="-28"/>
@@ -535,14 +535,14 @@
         <translation>wartet</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+261"/>
         <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -858,7 +858,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+181"/>
+        <location filename="../../player/videodecode.cpp" line="+247"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Der Umwandlungskontext kann nicht eingerichtet werden
@@ -1256,10 +1256,10 @@
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+110"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
-        <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es umgewandelt.</translation>
+        <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es konvertiert.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Der Text ist breiter als das Bild: sein Ende wird abgeschnitten.</translation>
     </message>
@@ -1287,7 +1287,7 @@
 <context>
     <name>openProgress</name>
     <message>
-        <location filename="../../shell/openprogress.cpp" line="+50"/>
+        <location filename="../../shell/openprogress.cpp" line="+45"/>
         <source>Add file: </source>
         <translation>Datei wird hinzugefügt: </translation>
     </message>
@@ -1318,7 +1318,7 @@
     <message>
         <location line="+5"/>
         <source>ShutDown</source>
-        <translation>Ausschalten</translation>
+        <translation>Herunterfahren</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1363,7 +1363,7 @@
     <message>
         <location line="+7"/>
         <source>Snapshot Folder:</source>
-        <translation>Bilderordner:</translation>
+        <translation>Schnappschussordner:</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1464,7 +1464,7 @@
         <location line="+14"/>
         <location filename="../../shell/preferencedialog.cpp" line="+96"/>
         <source>Preferences</source>
-        <translation>Optionen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location filename="../../shell/preferencedialog.cpp" line="+5"/>
@@ -1498,7 +1498,7 @@
         <location line="+48"/>
         <location filename="../../parameters/settingdialog.cpp" line="+251"/>
         <source>Video Size</source>
-        <translation>Bildgröße</translation>
+        <translation>Videogröße</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -1535,7 +1535,7 @@
         <location line="+29"/>
         <location filename="../../parameters/settingdialog.cpp" line="+275"/>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation>Profileinstellungen</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+326"/>
+        <location filename="../../catalogue/combobox.cpp" line="+346"/>
         <source>There is no profile to start from.</source>
         <translation>There is no profile to start from.</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>The profile %1 cannot be copied.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>The list of user-defined profiles cannot be read.</translation>
     </message>
@@ -160,7 +160,7 @@
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+217"/>
+        <location filename="../../player/mainpreview.cpp" line="+199"/>
         <source>The file cannot be read:
 %1</source>
         <translation>The file cannot be read:
@@ -171,7 +171,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+111"/>
         <source>Merge</source>
         <translation>Merge</translation>
     </message>
@@ -325,7 +325,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+142"/>
+        <location filename="../../shell/mainwindow.cpp" line="+144"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
     </message>
@@ -535,14 +535,14 @@
         <translation>waiting</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+261"/>
         <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
         <source>All Files</source>
         <translation>All Files</translation>
     </message>
@@ -858,7 +858,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+181"/>
+        <location filename="../../player/videodecode.cpp" line="+247"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Cannot initialize the conversion context
@@ -1259,7 +1259,7 @@
         <translation>The watermark picture could not be written; the job is converted without it.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>The text is wider than the picture: its end will be cut off.</translation>
     </message>
@@ -1287,7 +1287,7 @@
 <context>
     <name>openProgress</name>
     <message>
-        <location filename="../../shell/openprogress.cpp" line="+50"/>
+        <location filename="../../shell/openprogress.cpp" line="+45"/>
         <source>Add file: </source>
         <translation>Add file: </translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+326"/>
+        <location filename="../../catalogue/combobox.cpp" line="+346"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Le profil %1 ne peut pas être copié.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>La liste des profils définis par l&apos;utilisateur ne peut pas être lue.</translation>
     </message>
@@ -160,7 +160,7 @@
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+217"/>
+        <location filename="../../player/mainpreview.cpp" line="+199"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Le fichier ne peut pas être lu :
@@ -171,7 +171,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+111"/>
         <source>Merge</source>
         <translation>Fusionner</translation>
     </message>
@@ -256,7 +256,7 @@
     <message>
         <location line="+33"/>
         <source>Video Size</source>
-        <translation>Taille de la vidéo</translation>
+        <translation>Taille vidéo</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -282,7 +282,7 @@
     <message>
         <location line="+33"/>
         <source>Sample Rate</source>
-        <translation>Fréquence d’échantillonnage</translation>
+        <translation>Échantillonnage</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -307,7 +307,7 @@
     <message>
         <location line="+39"/>
         <source>Video Size:</source>
-        <translation>Taille de la vidéo :</translation>
+        <translation>Taille vidéo :</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -325,7 +325,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+142"/>
+        <location filename="../../shell/mainwindow.cpp" line="+144"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des paramètres ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
@@ -397,12 +397,12 @@
     <message>
         <location line="+1"/>
         <source>Effect</source>
-        <translation>Effets</translation>
+        <translation>Effet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crop</source>
-        <translation>Recadrer</translation>
+        <translation>Rogner</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -535,14 +535,14 @@
         <translation>en attente</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+261"/>
         <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -858,7 +858,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+181"/>
+        <location filename="../../player/videodecode.cpp" line="+247"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Impossible d’initialiser le contexte de conversion
@@ -1259,7 +1259,7 @@
         <translation>L&apos;image du filigrane n&apos;a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Le texte est plus large que l&apos;image : sa fin sera coupée.</translation>
     </message>
@@ -1287,7 +1287,7 @@
 <context>
     <name>openProgress</name>
     <message>
-        <location filename="../../shell/openprogress.cpp" line="+50"/>
+        <location filename="../../shell/openprogress.cpp" line="+45"/>
         <source>Add file: </source>
         <translation>Ajout du fichier : </translation>
     </message>

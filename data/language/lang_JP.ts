@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+326"/>
+        <location filename="../../catalogue/combobox.cpp" line="+346"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>プロファイル %1 をコピーできません。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>ユーザー定義プロファイルの一覧を読み込めません。</translation>
     </message>
@@ -79,12 +79,12 @@
     <message>
         <location line="+2"/>
         <source>The source has no sound to write into a sound-only file.</source>
-        <translation>音声のみのファイルに書き込む音声がソースにありません。</translation>
+        <translation>オーディオのみのファイルに書き込むオーディオがソースにありません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>None of the sources has sound to write into a sound-only file.</source>
-        <translation>音声のみのファイルに書き込む音声がどのソースにもありません。</translation>
+        <translation>オーディオのみのファイルに書き込むオーディオがどのソースにもありません。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -149,7 +149,7 @@
     <message>
         <location line="+2"/>
         <source>The source has no sound or picture to write into this output.</source>
-        <translation>この出力に書き込む音声も画像もソースにありません。</translation>
+        <translation>この出力に書き込むオーディオも画像もソースにありません。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -160,7 +160,7 @@
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+217"/>
+        <location filename="../../player/mainpreview.cpp" line="+199"/>
         <source>The file cannot be read:
 %1</source>
         <translation>ファイルを読み込めません：
@@ -171,7 +171,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+119"/>
+        <location filename="../../shell/mainwindow_language.cpp" line="+111"/>
         <source>Merge</source>
         <translation>結合</translation>
     </message>
@@ -325,14 +325,9 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+142"/>
+        <location filename="../../shell/mainwindow.cpp" line="+144"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
-    </message>
-    <message>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+333"/>
-        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
-        <translation>フォルダー &quot;%1&quot; には変換したファイルを保存できません。存在するか作成でき、ファイルを書き込めるフォルダーを選んでください。</translation>
     </message>
     <message>
         <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
@@ -432,12 +427,12 @@
     <message>
         <location line="+1"/>
         <source>S&amp;et Snapshot Folder</source>
-        <translation>保存フォルダーの設定(&amp;E)</translation>
+        <translation>スナップショットフォルダーの設定(&amp;E)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ope&amp;n Snapshot Folder</source>
-        <translation>保存フォルダーを開く(&amp;N)</translation>
+        <translation>スナップショットフォルダーを開く(&amp;N)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -535,14 +530,14 @@
         <translation>待機中</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+261"/>
         <location filename="../../jobs/jobitem.cpp" line="+54"/>
         <location filename="../../jobs/mergegroups.cpp" line="+122"/>
         <source>Ready</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+35"/>
+        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
         <source>All Files</source>
         <translation>すべてのファイル</translation>
     </message>
@@ -643,7 +638,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="-23"/>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+310"/>
         <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -704,7 +699,12 @@
     <message>
         <location filename="../../jobs/core/knownfailure.cpp" line="+10"/>
         <source>The source has no sound to write into a sound-only file.</source>
-        <translation>ソースに音声がないため、音声のみのファイルに書き出せません。</translation>
+        <translation>ソースにオーディオがないため、オーディオのみのファイルに書き出せません。</translation>
+    </message>
+    <message>
+        <location filename="../../shell/mainwindow_joblist.cpp" line="+23"/>
+        <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
+        <translation>フォルダー &quot;%1&quot; には変換したファイルを保存できません。存在するか作成でき、ファイルを書き込めるフォルダーを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -788,7 +788,7 @@
     <message>
         <location line="+2"/>
         <source>It holds no sound or picture to convert.</source>
-        <translation>変換できる音声も画像も含まれていません。</translation>
+        <translation>変換できるオーディオも画像も含まれていません。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -858,7 +858,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+181"/>
+        <location filename="../../player/videodecode.cpp" line="+247"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>変換コンテキストを初期化できません
@@ -1107,7 +1107,7 @@
     <message>
         <location line="+199"/>
         <source>Crop</source>
-        <translation>切り抜き</translation>
+        <translation>クロップ</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1137,7 +1137,7 @@
     <message>
         <location line="+16"/>
         <source>Crop Size:</source>
-        <translation>切り抜きサイズ:</translation>
+        <translation>クロップサイズ:</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -1149,7 +1149,7 @@
     <message>
         <location line="-249"/>
         <source>Trim</source>
-        <translation>トリム</translation>
+        <translation>カット</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1177,7 +1177,7 @@
     <message>
         <location line="+42"/>
         <source>Effect</source>
-        <translation>効果</translation>
+        <translation>エフェクト</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1250,17 +1250,12 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
-        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
-        <translation>トリムは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
-    </message>
-    <message>
         <location filename="../../editor/nextplayer.cpp" line="+110"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+96"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>テキストが画像より広いため、末尾が切り取られます。</translation>
     </message>
@@ -1284,11 +1279,16 @@
         <source>The picture %1 cannot be read.</source>
         <translation>画像 %1 を読み込めません。</translation>
     </message>
+    <message>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
+        <translation>カットは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
+    </message>
 </context>
 <context>
     <name>openProgress</name>
     <message>
-        <location filename="../../shell/openprogress.cpp" line="+50"/>
+        <location filename="../../shell/openprogress.cpp" line="+45"/>
         <source>Add file: </source>
         <translation>ファイルを追加中: </translation>
     </message>
@@ -1319,7 +1319,7 @@
     <message>
         <location line="+5"/>
         <source>ShutDown</source>
-        <translation>電源オフ</translation>
+        <translation>シャットダウン</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1364,7 +1364,7 @@
     <message>
         <location line="+7"/>
         <source>Snapshot Folder:</source>
-        <translation>保存フォルダー:</translation>
+        <translation>スナップショットフォルダー:</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1488,7 +1488,7 @@
     <message>
         <location line="+17"/>
         <source>Video Codec</source>
-        <translation>ビデオコーデック</translation>
+        <translation>コーデック</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1520,7 +1520,7 @@
     <message>
         <location line="+17"/>
         <source>Audio Codec</source>
-        <translation>音声コーデック</translation>
+        <translation>コーデック</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1551,7 +1551,7 @@
     <message>
         <location line="+33"/>
         <source>Profile:</source>
-        <translation>形式:</translation>
+        <translation>プロファイル:</translation>
     </message>
     <message>
         <location filename="../../parameters/settingdialog.cpp" line="-399"/>
@@ -1711,13 +1711,13 @@
         <location line="-57"/>
         <location line="+67"/>
         <source>Video Codec:</source>
-        <translation>映像:</translation>
+        <translation>ビデオ:</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+67"/>
         <source>Audio Codec:</source>
-        <translation>音声:</translation>
+        <translation>オーディオ:</translation>
     </message>
     <message>
         <location line="-57"/>

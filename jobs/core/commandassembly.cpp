@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -51,15 +52,23 @@ std::optional<CropBox> cropOf(const QStringList &list)
                    integerAfter(list, "-cropWidth"), integerAfter(list, "-cropHeight")};
 }
 
-// "-s WxH" as "W:H"; a value without "x" stands for both sides.
+// The width and height of "WxH" or "W:H" as written; none without a separator.
+std::optional<std::pair<QString, QString>> sidesOf(const QString &size)
+{
+    static const QRegularExpression separator(QStringLiteral("[x:]"));
+    const QStringList sides = size.split(separator);
+    if (sides.size() < 2)
+        return std::nullopt;
+    return std::pair(sides.at(0), sides.at(1));
+}
+
+// "-s WxH" as "W:H"; a value without a separator stands for both sides.
 std::optional<QString> frameSizeOf(const QStringList &list)
 {
     if (!list.contains("-s"))
         return std::nullopt;
     const QString size = valueAfter(list, "-s");
-    const int cut = size.indexOf('x');
-    const QString width = cut < 0 ? size : size.left(cut);
-    const QString height = cut < 0 ? size : size.mid(cut + 1);
+    const auto [width, height] = sidesOf(size).value_or(std::pair(size, size));
     return QString("%1:%2").arg(width.toInt()).arg(height.toInt());
 }
 
@@ -68,13 +77,13 @@ struct PictureSize {
     int height = 0;
 };
 
-// "WxH" with both sides above 0.
+// "WxH" or "W:H" with both sides above 0.
 std::optional<PictureSize> pictureSizeOf(const QString &text)
 {
-    const QStringList sides = text.split('x');
-    if (sides.size() != 2 || sides.at(0).toInt() <= 0 || sides.at(1).toInt() <= 0)
+    const auto sides = sidesOf(text);
+    if (!sides || sides->first.toInt() <= 0 || sides->second.toInt() <= 0)
         return std::nullopt;
-    return PictureSize{sides.at(0).toInt(), sides.at(1).toInt()};
+    return PictureSize{sides->first.toInt(), sides->second.toInt()};
 }
 
 // The width of a source pixel over its height; square when the source does
@@ -120,7 +129,7 @@ QString squarePixelFilters(double shown, PictureSize target, bool automatic)
 QString scaleFilter(const JobCommandSource &job, const std::optional<CropBox> &crop, const QString &size)
 {
     const QString plain = "scale=" + size;
-    const std::optional<PictureSize> target = pictureSizeOf(QString(size).replace(':', 'x'));
+    const std::optional<PictureSize> target = pictureSizeOf(size);
     const bool cropped = crop && crop->width > 0 && crop->height > 0;
     const std::optional<PictureSize> region =
         cropped ? PictureSize{crop->width, crop->height} : pictureSizeOf(job.sourceFrameSize);
@@ -140,7 +149,9 @@ void trimOnToTheEnd(QStringList &list, qint64 sourceSeconds)
 {
     JobArguments arguments(list);
     const std::optional<TrimRange> trim = arguments.trim();
-    if (!trim || sourceSeconds <= 0 || trim->start.toDouble() + trim->duration.toDouble() < sourceSeconds)
+    if (!trim || sourceSeconds <= 0
+        || QString::fromStdString(trim->start).toDouble() + QString::fromStdString(trim->duration).toDouble()
+               < sourceSeconds)
         return;
     arguments.removeOption("-t");
     list = arguments.toStringList();
@@ -213,10 +224,10 @@ QString joinFilters(const QStringList &filters)
 // "640x480" or "640:480" as "640:480"; nothing when there is no second side.
 std::optional<QString> commonSizeOf(const QString &size)
 {
-    const QStringList sides = size.split(size.contains('x') ? 'x' : ':');
-    if (sides.size() < 2)
+    const auto sides = sidesOf(size);
+    if (!sides)
         return std::nullopt;
-    return sides.at(0) + ':' + sides.at(1);
+    return sides->first + ':' + sides->second;
 }
 
 std::optional<QString> mergeCommonSize(const QStringList &groupArguments, const QList<JobCommandSource> &children)

@@ -27,7 +27,7 @@ QString audioKilobitsText(const JobArguments &list)
 QString writtenSeconds(const JobArguments &list, qint64 sourceSeconds)
 {
     const std::optional<TrimRange> trim = list.trim();
-    const double trimmed = trim ? trim->duration.toDouble() : 0; // not a number: 0
+    const double trimmed = trim ? QString::fromStdString(trim->duration).toDouble() : 0; // not a number: 0
     return trimmed > 0 ? QString::number(trimmed) : QString::number(sourceSeconds);
 }
 

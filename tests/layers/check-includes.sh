@@ -5,7 +5,7 @@
 #   - a header of a library on the same layer or above (sideways or upward);
 #   - in the Qt Core libraries (settings, platform, jobs/core), a Qt header
 #     that is not Qt Core's;
-#   - in the plain C++ library (devices), any Qt header;
+#   - in the plain C++ libraries (devices, arguments), any Qt header;
 #   - a generated form (ui_NAME.h) whose NAME.ui is not in the including folder.
 # Usage: check-includes.sh SOURCE-ROOT QTCORE-HEADER-FOLDER
 # Prints one line per fault and exits 1 when there is any; needs no build.
@@ -16,12 +16,12 @@ qtcore="$2"
 # Each library's folder and its layer, bottom first. A folder may include its
 # own headers and those of the folders on lower layers.
 declare -A layer=(
-    [devices]=0 [settings]=0 [platform]=1 [jobs/core]=2 [widgets]=3
+    [devices]=0 [settings]=0 [arguments]=1 [platform]=1 [jobs/core]=2 [widgets]=3
     [jobs]=4 [catalogue]=4 [player]=4
     [parameters]=5 [editor]=5
     [shell]=6)
 qt_core_only=(settings platform jobs/core)
-qt_free=(devices)
+qt_free=(devices arguments)
 
 faults=0
 fault() { # FILE:LINE MESSAGE

@@ -4,7 +4,7 @@
 // a pipe and the OpenCORE encoder turns it into frames; ffmpeg's console text
 // is handed on as it comes, so that progress and its errors read as for any
 // other job.
-#include "jobarguments.h"
+#include "outputoptions.h"
 
 #include <string>
 #include <vector>

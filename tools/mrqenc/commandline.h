@@ -1,7 +1,7 @@
 #pragma once
 // The ffmpeg command lines of a plain job and of a merge.
 #include "filterchain.h"
-#include "jobarguments.h"
+#include "outputoptions.h"
 
 #include <string>
 #include <vector>

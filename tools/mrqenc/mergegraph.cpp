@@ -1,6 +1,6 @@
 #include "mergegraph.h"
 
-#include "jobarguments.h"
+#include "outputoptions.h"
 #include "devices/pictureshape.h"
 #include "devices/textutil.h"
 

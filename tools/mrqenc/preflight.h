@@ -2,7 +2,7 @@
 // What can be known to fail before ffmpeg starts. Each check gives the reason
 // the job cannot run, or nothing.
 #include "filterchain.h"
-#include "jobarguments.h"
+#include "arguments/parsedjob.h"
 #include "mediafacts.h"
 
 #include <optional>

@@ -1,6 +1,7 @@
-#include "jobarguments.h"
+#include "outputoptions.h"
 
 #include "messages.h"
+#include "arguments/grammar.h"
 #include "devices/textutil.h"
 
 #include <algorithm>
@@ -10,40 +11,6 @@
 
 namespace job {
 namespace {
-
-const std::set<std::string> valueKeys = {"-ss", "-t", "-i", "-vf", "-s", "-b:v", "-r", "-aspect", "-acodec", "-ar",
-                                         "-ab", "-ac", "-fpre", "-threads", "-pix_fmt", "-cropleft", "-croptop", "-cropright",
-                                         "-cropbottom", "-cropWidth", "-cropHeight"};
-const std::set<std::string> cropKeys = {"-cropleft", "-croptop", "-cropright", "-cropbottom", "-cropWidth", "-cropHeight"};
-
-std::vector<Option> options(const std::vector<std::string> &tokens)
-{
-    std::vector<Option> result;
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        const std::string &key = tokens[i];
-        const bool hasNext = i + 1 < tokens.size();
-        if (key == "-vcodec") {
-            // A codec name follows, or nothing usable: an option or "".
-            if (hasNext && !text::startsWith(tokens[i + 1], "-"))
-                result.push_back({key, tokens[++i].empty() ? std::nullopt : std::optional(tokens[i])});
-            else
-                result.push_back({key, std::nullopt});
-        } else if (valueKeys.count(key) && hasNext) {
-            result.push_back({key, tokens[++i]});
-        } else {
-            result.push_back({key, std::nullopt});
-        }
-    }
-    return result;
-}
-
-// A start at the file's beginning needs no seek. ffmpeg reads nothing at all
-// after a seek that fails, and a seek fails in a file whose index is missing,
-// such as a recording cut short: such a start is left out.
-bool seeksToTheStart(const Option &option)
-{
-    return option.key == "-ss" && text::toSeconds(option.value.value_or("")) == 0.0;
-}
 
 class OutputTranslator {
 public:
@@ -79,7 +46,7 @@ private:
     {
         const std::string &key = option.key;
         const std::string value = option.value.value_or("");
-        if (cropKeys.count(key))
+        if (grammar::isCrop(key))
             return;
         if (key == "-b:v" || key == "-ab")
             return bitrate(key == "-b:v" ? "-b:v" : "-b:a", value);
@@ -184,68 +151,6 @@ private:
 };
 
 } // namespace
-
-Job parse(const std::vector<std::string> &arguments)
-{
-    Job job;
-    if (arguments.empty())
-        return job;
-    job.merge = arguments.front() == "-si";
-    job.outputPath = arguments.back();
-    // A lone "-si" is the output path as well: there is nothing between them.
-    const size_t firstToken = std::min<size_t>(job.merge ? 1 : 0, arguments.size() - 1);
-    const std::vector<std::string> tokens(arguments.begin() + static_cast<long>(firstToken), arguments.end() - 1);
-
-    std::vector<Option> pending;
-    std::optional<std::string> pendingChain;
-    for (const Option &option : options(tokens)) {
-        if (option.key == "-i") {
-            job.inputs.push_back({pending, option.value.value_or(""), pendingChain});
-            pending.clear();
-            pendingChain.reset();
-        } else if (option.key == "-vf") {
-            if (!job.merge && !job.inputs.empty())
-                job.inputs.back().chain = option.value;
-            else
-                pendingChain = option.value;
-        } else if (option.key != "-y" && option.key != "-si" && !seeksToTheStart(option)) {
-            pending.push_back(option);
-        }
-    }
-    job.outputOptions = pending;
-    return job;
-}
-
-std::optional<std::string> outputValue(const Job &job, const std::string &key)
-{
-    for (const Option &option : job.outputOptions) {
-        if (option.key == key)
-            return option.value;
-    }
-    return std::nullopt;
-}
-
-bool hasOutputOption(const Job &job, const std::string &key)
-{
-    return std::any_of(job.outputOptions.begin(), job.outputOptions.end(),
-                       [&](const Option &option) { return option.key == key; });
-}
-
-double trimmedSeconds(const Input &input, double fileSeconds)
-{
-    double seconds = fileSeconds;
-    for (const Option &option : input.options) {
-        const auto value = text::toSeconds(option.value.value_or(""));
-        if (option.key == "-ss" && value)
-            seconds -= *value;
-    }
-    for (const Option &option : input.options) {
-        const auto value = text::toSeconds(option.value.value_or(""));
-        if (option.key == "-t" && value)
-            seconds = std::min(seconds, *value);
-    }
-    return std::max(0.0, seconds);
-}
 
 OutputTranslation translateOutputOptions(const Job &job)
 {
