@@ -1,7 +1,7 @@
 #include "applyedit.h"
 
 #include "editor/effectvalues.h"
-#include "jobs/core/argumentsbuilder.h"
+#include "jobcore/argumentsbuilder.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
 #include "jobs/mergegroups.h"

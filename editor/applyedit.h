@@ -6,7 +6,7 @@
 // watermark settings; the output values shown and the size estimate follow the
 // crop and the trim (see showWrittenValues). A member of a merge group brings the group's totals up to date.
 #include "editor/editresult.h"
-#include "jobs/core/jobarguments.h"
+#include "jobcore/jobarguments.h"
 
 class QTreeWidgetItem;
 

@@ -1,7 +1,7 @@
 #include "launchlist.h"
 
 #include "effectvalues.h"
-#include "jobs/core/argumentsbuilder.h"
+#include "jobcore/argumentsbuilder.h"
 
 namespace {
 // The option's value, or `fallback` when the list lacks the option.

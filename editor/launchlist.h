@@ -6,7 +6,7 @@
 // unread "20"), 12 the tab to open ("0" Crop, "1" Trim, "2" Effect), 13 the
 // job's watermark image, 14 an unread "-1" and, only when the job has one, 15
 // its watermark settings.
-#include "jobs/core/jobarguments.h"
+#include "jobcore/jobarguments.h"
 
 #include <QString>
 #include <QStringList>

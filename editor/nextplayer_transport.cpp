@@ -3,7 +3,7 @@
 // the painting of the two previews.
 #include "nextplayer.h"
 
-#include "jobs/core/timetext.h"
+#include "jobcore/timetext.h"
 #include "ui_nextPlayer.h"
 
 #include <QPainter>

@@ -3,9 +3,9 @@
 #include "batchlist.h"
 #include "jobitem.h"
 #include "jobrow.h"
-#include "jobs/core/commandassembly.h"
-#include "jobs/core/knownfailure.h"
-#include "jobs/core/partialoutputrecord.h"
+#include "jobcore/commandassembly.h"
+#include "jobcore/knownfailure.h"
+#include "jobcore/partialoutputrecord.h"
 
 #include <QFileInfo>
 #include <QTreeWidget>

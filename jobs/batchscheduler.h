@@ -4,11 +4,11 @@
 // checked row is started with its final command; the row shows a progress bar
 // while it converts and a status icon once its encoder has ended. The window's
 // layout follows the signals; the scheduler touches only the job rows.
-#include "jobs/core/encoderprocess.h"
-#include "jobs/core/failurereason.h"
-#include "jobs/core/joboutcome.h"
-#include "jobs/core/pendingoutput.h"
-#include "jobs/core/progressparser.h"
+#include "jobcore/encoderprocess.h"
+#include "jobcore/failurereason.h"
+#include "jobcore/joboutcome.h"
+#include "jobcore/pendingoutput.h"
+#include "jobcore/progressparser.h"
 
 #include <QElapsedTimer>
 #include <QList>

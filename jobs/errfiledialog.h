@@ -1,6 +1,6 @@
 #pragma once
 // The report after adding files: how many were added and which could not be.
-#include "jobs/core/notaddedreason.h"
+#include "jobcore/notaddedreason.h"
 #include "widgets/skinneddialog.h"
 
 #include <QList>

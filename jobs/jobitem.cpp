@@ -1,11 +1,11 @@
 #include "jobitem.h"
 
 #include "jobrow.h"
-#include "jobs/core/parameteroptions.h"
-#include "jobs/core/outputnames.h"
-#include "jobs/core/sizeestimate.h"
-#include "jobs/core/writtenoutput.h"
-#include "jobs/core/argumentsbuilder.h"
+#include "jobcore/parameteroptions.h"
+#include "jobcore/outputnames.h"
+#include "jobcore/sizeestimate.h"
+#include "jobcore/writtenoutput.h"
+#include "jobcore/argumentsbuilder.h"
 
 #include <QDir>
 #include <QFileInfo>

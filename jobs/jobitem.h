@@ -1,8 +1,8 @@
 #pragma once
 // A job row of the job list: appending it from a probe result and the current
 // parameter choice, and keeping output names apart.
-#include "jobs/core/parameterchoice.h"
-#include "jobs/core/probestrings.h"
+#include "jobcore/parameterchoice.h"
+#include "jobcore/probestrings.h"
 
 #include <QDir>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "jobrow.h"
 
-#include "jobs/core/timetext.h"
+#include "jobcore/timetext.h"
 
 #include <QLabel>
 #include <QPixmap>

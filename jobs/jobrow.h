@@ -3,11 +3,11 @@
 // top-level row (a merge group is one too, with its members as children); its
 // texts sit in the columns below and its values in data roles that only this
 // class knows. Every other part of the program asks a JobRow.
-#include "jobs/core/commandassembly.h"
-#include "jobs/core/jobarguments.h"
-#include "jobs/core/jobproperties.h"
-#include "jobs/core/jobstate.h"
-#include "jobs/core/parameterchoice.h"
+#include "jobcore/commandassembly.h"
+#include "jobcore/jobarguments.h"
+#include "jobcore/jobproperties.h"
+#include "jobcore/jobstate.h"
+#include "jobcore/parameterchoice.h"
 
 #include <QString>
 #include <QStringList>

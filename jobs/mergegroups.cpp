@@ -1,11 +1,11 @@
 #include "mergegroups.h"
 
-#include "jobs/core/temporaryjobfiles.h"
+#include "jobcore/temporaryjobfiles.h"
 
 #include "jobrow.h"
-#include "jobs/core/argumentsbuilder.h"
-#include "jobs/core/outputnames.h"
-#include "jobs/core/sizeestimate.h"
+#include "jobcore/argumentsbuilder.h"
+#include "jobcore/outputnames.h"
+#include "jobcore/sizeestimate.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "jobchoices.h"
 
-#include "jobs/core/sizeestimate.h"
+#include "jobcore/sizeestimate.h"
 #include "jobs/jobrow.h"
 #include "jobs/mergegroups.h"
 #include "parameters/outputname.h"

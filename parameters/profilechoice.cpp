@@ -1,7 +1,7 @@
 #include "profilechoice.h"
 
-#include "jobs/core/jobarguments.h"
-#include "jobs/core/writtenoutput.h"
+#include "jobcore/jobarguments.h"
+#include "jobcore/writtenoutput.h"
 #include "parameters/outputname.h"
 
 #include <QRegularExpression>

@@ -2,9 +2,9 @@
 // Applying a profile, or one parameter, to a job: plain functions from values
 // to values. The hidden parameter panel of the main window and the settings
 // dialog both change a job only through them.
-#include "jobs/core/jobproperties.h"
-#include "jobs/core/parameterchoice.h"
-#include "jobs/core/parameteroptions.h"
+#include "jobcore/jobproperties.h"
+#include "jobcore/parameterchoice.h"
+#include "jobcore/parameteroptions.h"
 #include "parameters/profilefile.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "player/mainpreview.h"
 
-#include "jobs/core/timetext.h"
+#include "jobcore/timetext.h"
 #include "player/previewcursor.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "jobadding.h"
 
 #include "batchconversion.h"
-#include "jobs/core/notaddedreason.h"
+#include "jobcore/notaddedreason.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
 #include "joblistface.h"

@@ -3,8 +3,8 @@
 // the window share one road: each file is probed by the encoder, a media file
 // becomes a checked job with its argument list, and the files that could not
 // be added are reported at the end.
-#include "jobs/core/fileprober.h"
-#include "jobs/core/notaddedreason.h"
+#include "jobcore/fileprober.h"
+#include "jobcore/notaddedreason.h"
 #include "jobs/errfiledialog.h"
 #include "shell/openprogress.h"
 

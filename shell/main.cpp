@@ -1,8 +1,8 @@
 // The converter's entry point: one instance per user, the installation check
 // behind the splash, the skin, a clean working folder (and no partial output a
 // run that is gone left behind), then the main window.
-#include "jobs/core/partialoutputrecord.h"
-#include "jobs/core/temporaryjobfiles.h"
+#include "jobcore/partialoutputrecord.h"
+#include "jobcore/temporaryjobfiles.h"
 #include "shell/mainwindow.h"
 #include "shell/singleapplication.h"
 #include "shell/startup.h"

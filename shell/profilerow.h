@@ -3,8 +3,8 @@
 // picked profile applied to jobs, the hidden parameter combos that show the
 // current job's choice and take its changes, the info labels, and the profile
 // settings dialog.
-#include "jobs/core/parameterchoice.h"
-#include "jobs/core/parameteroptions.h"
+#include "jobcore/parameterchoice.h"
+#include "jobcore/parameteroptions.h"
 #include "parameters/parameterpanel.h"
 #include "parameters/pickedprofile.h"
 #include "profilechoosers.h"

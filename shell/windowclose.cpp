@@ -2,7 +2,7 @@
 
 #include "batchconversion.h"
 #include "exitdialog.h"
-#include "jobs/core/temporaryjobfiles.h"
+#include "jobcore/temporaryjobfiles.h"
 #include "player/mainpreview.h"
 #include "previewtransport.h"
 #include "startup.h"

@@ -2,8 +2,8 @@
 // Job rows made the way the add road makes them (the file probed by the real
 // encoder, the row appended, its argument list stored), and a look at the
 // encoder process the converter started.
-#include "jobs/core/fileprober.h"
-#include "jobs/core/argumentsbuilder.h"
+#include "jobcore/fileprober.h"
+#include "jobcore/argumentsbuilder.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A job converted for real by the program folder's encoder adapter, as the
 // batch starts it, with no edits.
-#include "jobs/core/commandassembly.h"
-#include "jobs/core/probestrings.h"
+#include "jobcore/commandassembly.h"
+#include "jobcore/probestrings.h"
 
 #include <QProcess>
 

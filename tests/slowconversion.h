@@ -2,7 +2,7 @@
 // The clip and the job of the tests that end a conversion half way: two
 // minutes of a tiny picture, made big with H.264 pictures, convert slowly
 // enough to be caught running.
-#include "jobs/core/parameterchoice.h"
+#include "jobcore/parameterchoice.h"
 
 #include <QProcess>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "editor/applyedit.h"
 #include "editor/launchlist.h"
 #include "editor/nextplayer.h"
-#include "jobs/core/commandassembly.h"
+#include "jobcore/commandassembly.h"
 #include "jobs/jobrow.h"
 #include "jobs/mergegroups.h"
 #include "mediareport.h"

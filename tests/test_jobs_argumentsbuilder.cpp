@@ -1,5 +1,5 @@
 // A job's encoder argument list, saved indexes and filter values.
-#include "jobs/core/argumentsbuilder.h"
+#include "jobcore/argumentsbuilder.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
 

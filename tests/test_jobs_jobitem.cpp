@@ -1,9 +1,9 @@
 // Appending a probed file as a job row, and keeping output names apart.
-#include "jobs/core/argumentsbuilder.h"
+#include "jobcore/argumentsbuilder.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
-#include "jobs/core/fileprober.h"
-#include "jobs/core/probeparser.h"
+#include "jobcore/fileprober.h"
+#include "jobcore/probeparser.h"
 #include "testmedia.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // Merge groups: building a group from selected jobs, its name and output path,
 // its summed durations, and rows dropped onto a group joining it.
-#include "jobs/core/argumentsbuilder.h"
+#include "jobcore/argumentsbuilder.h"
 #include "jobs/jobrow.h"
 #include "jobs/joblistediting.h"
 #include "jobs/mergegroups.h"
-#include "jobs/core/temporaryjobfiles.h"
+#include "jobcore/temporaryjobfiles.h"
 #include "listfixture.h"
 #include "testmedia.h"
 

@@ -1,5 +1,5 @@
 // The encoder's probe output, read back the way the converter reads it.
-#include "jobs/core/probeparser.h"
+#include "jobcore/probeparser.h"
 #include "testmedia.h"
 #include "deadline.h"
 

@@ -1,8 +1,8 @@
 // A job of the shipped iPod profile shows what the encoder writes: the frame
 // rate, the frame size and the video bitrate of the converted file are the
 // ones its properties show, also where the device's limits change the choice.
-#include "jobs/core/argumentsbuilder.h"
-#include "jobs/core/fileprober.h"
+#include "jobcore/argumentsbuilder.h"
+#include "jobcore/fileprober.h"
 #include "encoderrun.h"
 #include "parameters/profilechoice.h"
 #include "testmedia.h"

@@ -3,11 +3,11 @@
 // the output stays within the limits its device preset writes down; and it
 // offers no sound its device does not play, since the panel shows the sound
 // chosen while the encoder writes the device's.
-#include "jobs/core/argumentsbuilder.h"
-#include "jobs/core/commandassembly.h"
-#include "jobs/core/jobparameters.h"
+#include "jobcore/argumentsbuilder.h"
+#include "jobcore/commandassembly.h"
+#include "jobcore/jobparameters.h"
 #include "encoderrun.h"
-#include "jobs/core/fileprober.h"
+#include "jobcore/fileprober.h"
 #include "parameters/profilefile.h"
 #include "testmedia.h"
 

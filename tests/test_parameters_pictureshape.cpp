@@ -4,10 +4,10 @@
 // in: a source that states no pixel shape has square pixels, a turned phone
 // clip stays upright and narrow, an anamorphic picture stays wide, and the
 // parts of a merge keep their own shapes, on black bars where they differ.
-#include "jobs/core/commandassembly.h"
-#include "jobs/core/argumentsbuilder.h"
-#include "jobs/core/codectables.h"
-#include "jobs/core/fileprober.h"
+#include "jobcore/commandassembly.h"
+#include "jobcore/argumentsbuilder.h"
+#include "jobcore/codectables.h"
+#include "jobcore/fileprober.h"
 #include "parameters/profilechoice.h"
 #include "parameters/profilefile.h"
 #include "testmedia.h"

@@ -2,7 +2,7 @@
 // profiles x kinds of job, the saved indexes put back, Xvid keeping the job's
 // own aspect, and the values a user may type for the size and bitrate.
 #include "parameters/profilechoice.h"
-#include "jobs/core/jobarguments.h"
+#include "jobcore/jobarguments.h"
 #include "testmedia.h"
 
 #include <QTest>

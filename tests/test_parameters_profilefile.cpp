@@ -1,7 +1,7 @@
 // Reading a profile file's parameter part into the eight codec and parameter
 // combos: small profiles written for each case, files that cannot be read, and
 // the profiles the program ships.
-#include "jobs/core/codectables.h"
+#include "jobcore/codectables.h"
 #include "parameters/profilefile.h"
 #include "testmedia.h"
 

@@ -3,8 +3,8 @@
 // format of its device category, and every profile's default settings convert
 // a one-second clip through the encoder into the codecs it names.
 #include "catalogue/cataloguefiles.h"
-#include "jobs/core/argumentsbuilder.h"
-#include "jobs/core/commandassembly.h"
+#include "jobcore/argumentsbuilder.h"
+#include "jobcore/commandassembly.h"
 #include "parameters/profilefile.h"
 #include "mediareport.h"
 #include "testmedia.h"

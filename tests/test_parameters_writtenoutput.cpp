@@ -2,10 +2,10 @@
 // output has the frame size the job shows, its sound the audio bitrate the
 // job shows (the encoder's own for "Auto", PCM's from its samples), and its
 // file the size the job estimates, within a tenth.
-#include "jobs/core/argumentsbuilder.h"
-#include "jobs/core/fileprober.h"
-#include "jobs/core/jobarguments.h"
-#include "jobs/core/writtenoutput.h"
+#include "jobcore/argumentsbuilder.h"
+#include "jobcore/fileprober.h"
+#include "jobcore/jobarguments.h"
+#include "jobcore/writtenoutput.h"
 #include "encoderrun.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"

@@ -4,9 +4,9 @@
 // next start removes the partial file the killed run recorded. The test runs
 // this very executable again as the program (ENDING_ROLE).
 #include "jobs/batchscheduler.h"
-#include "jobs/core/argumentsbuilder.h"
-#include "jobs/core/fileprober.h"
-#include "jobs/core/partialoutputrecord.h"
+#include "jobcore/argumentsbuilder.h"
+#include "jobcore/fileprober.h"
+#include "jobcore/partialoutputrecord.h"
 #include "jobs/jobitem.h"
 #include "modaldialogs.h"
 #include "processstate.h"

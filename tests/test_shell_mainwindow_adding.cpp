@@ -1,7 +1,7 @@
 // The three roads that add files to the main window's job list (file dialog,
 // folder, drop), with the real encoder probing the fixtures.
 #include "addfixture.h"
-#include "jobs/core/argumentsbuilder.h"
+#include "jobcore/argumentsbuilder.h"
 #include "jobs/jobrow.h"
 #include "settings/settings.h"
 #include "testmedia.h"

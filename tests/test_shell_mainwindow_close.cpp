@@ -2,8 +2,8 @@
 // emptied working folder, and a close during a real conversion, which stops the
 // encoder before anything is removed.
 #include "jobs/batchscheduler.h"
-#include "jobs/core/fileprober.h"
-#include "jobs/core/argumentsbuilder.h"
+#include "jobcore/fileprober.h"
+#include "jobcore/argumentsbuilder.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
 #include "listfixture.h"

@@ -37,7 +37,7 @@
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../../jobs/core/failurereason.cpp" line="+64"/>
+        <location filename="../../jobcore/failurereason.cpp" line="+64"/>
         <source>The job names no input file.</source>
         <translation>The job names no input file.</translation>
     </message>
@@ -171,7 +171,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+111"/>
+        <location filename="../../shell/windowmenus.cpp" line="+208"/>
         <source>Merge</source>
         <translation>Merge</translation>
     </message>
@@ -182,19 +182,19 @@
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+2"/>
+        <location filename="../../shell/windowmenus.cpp" line="+2"/>
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-1"/>
+        <location filename="../../shell/windowmenus.cpp" line="-1"/>
         <source>Clear All</source>
         <translation>Clear All</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-6"/>
+        <location filename="../../shell/windowmenus.cpp" line="-6"/>
         <source>Properties</source>
         <translation>Properties</translation>
     </message>
@@ -320,22 +320,22 @@
         <translation>Video Codec:</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_language.cpp" line="+45"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+86"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <location filename="../../shell/mainwindow.cpp" line="+149"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+333"/>
+        <location filename="../../shell/joblistactions.cpp" line="+172"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
+        <location filename="../../shell/windowlanguage.cpp" line="-7"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -370,12 +370,12 @@
         <translation>Output File</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+41"/>
+        <location filename="../../shell/windowclose.cpp" line="+38"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>A conversion is running. Stop the conversion and exit?</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
+        <location filename="../../shell/windowmenus.cpp" line="-2"/>
         <source>&amp;Open file(s)</source>
         <translation>&amp;Open file(s)</translation>
     </message>
@@ -510,7 +510,7 @@
         <translation>Se&amp;t File Format</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+4"/>
         <source>Add File(s)</source>
         <translation>Add File(s)</translation>
     </message>
@@ -520,7 +520,7 @@
         <translation>Preferences</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location filename="../../shell/windowmenus.cpp" line="-22"/>
         <source>BMP</source>
         <translation>BMP</translation>
     </message>
@@ -530,19 +530,17 @@
         <translation>PNG</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../jobcore/jobstate.cpp" line="+25"/>
         <source>waiting</source>
         <translation>waiting</translation>
     </message>
     <message>
-        <location line="+261"/>
-        <location filename="../../jobs/jobitem.cpp" line="+54"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+122"/>
+        <location line="-2"/>
         <source>Ready</source>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/jobadding.cpp" line="+32"/>
         <source>All Files</source>
         <translation>All Files</translation>
     </message>
@@ -637,42 +635,42 @@
         <translation>TOD Video Files</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+163"/>
         <source>Select one or more files to open</source>
         <translation>Select one or more files to open</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="-23"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
+        <location filename="../../shell/joblistactions.cpp" line="-20"/>
+        <location filename="../../shell/previewtransport.cpp" line="+136"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_player.cpp" line="-38"/>
+        <location filename="../../shell/previewtransport.cpp" line="-23"/>
         <source>The snapshot could not be saved as %1:
 %2</source>
         <translation>The snapshot could not be saved as %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
-        <location line="+83"/>
+        <location filename="../../shell/profilerow.cpp" line="+70"/>
+        <location line="+69"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-68"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+68"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_shutdown.cpp" line="+61"/>
+        <location filename="../../shell/shutdownafterbatch.cpp" line="+45"/>
         <source>No shutdown command is set.</source>
         <translation>No shutdown command is set.</translation>
     </message>
@@ -692,17 +690,17 @@
         <translation>The computer was not shut down.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_conversion.cpp" line="+52"/>
+        <location filename="../../shell/batchconversion.cpp" line="+61"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/joboutcome.cpp" line="+24"/>
+        <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Incomplete: the output ends at %1 of %2.</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/knownfailure.cpp" line="+10"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+10"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>The source has no sound to write into a sound-only file.</translation>
     </message>
@@ -755,7 +753,7 @@
 <context>
     <name>NotAddedReason</name>
     <message>
-        <location filename="../../jobs/core/notaddedreason.cpp" line="+35"/>
+        <location filename="../../jobcore/notaddedreason.cpp" line="+35"/>
         <source>The file cannot be read: it is not there.</source>
         <translation>The file cannot be read: it is not there.</translation>
     </message>

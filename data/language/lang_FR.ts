@@ -37,7 +37,7 @@
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../../jobs/core/failurereason.cpp" line="+64"/>
+        <location filename="../../jobcore/failurereason.cpp" line="+64"/>
         <source>The job names no input file.</source>
         <translation>La tâche ne désigne aucun fichier d&apos;entrée.</translation>
     </message>
@@ -171,7 +171,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+111"/>
+        <location filename="../../shell/windowmenus.cpp" line="+208"/>
         <source>Merge</source>
         <translation>Fusionner</translation>
     </message>
@@ -182,19 +182,19 @@
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+2"/>
+        <location filename="../../shell/windowmenus.cpp" line="+2"/>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-1"/>
+        <location filename="../../shell/windowmenus.cpp" line="-1"/>
         <source>Clear All</source>
         <translation>Tout effacer</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-6"/>
+        <location filename="../../shell/windowmenus.cpp" line="-6"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
@@ -320,22 +320,22 @@
         <translation>Codec vidéo :</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_language.cpp" line="+45"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+86"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <location filename="../../shell/mainwindow.cpp" line="+149"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des paramètres ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+333"/>
+        <location filename="../../shell/joblistactions.cpp" line="+172"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
+        <location filename="../../shell/windowlanguage.cpp" line="-7"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -370,12 +370,12 @@
         <translation>Fichier de sortie</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+41"/>
+        <location filename="../../shell/windowclose.cpp" line="+38"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Une conversion est en cours. Arrêter la conversion et quitter ?</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
+        <location filename="../../shell/windowmenus.cpp" line="-2"/>
         <source>&amp;Open file(s)</source>
         <translation>&amp;Ouvrir des fichiers</translation>
     </message>
@@ -510,7 +510,7 @@
         <translation>&amp;Format de fichier</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+4"/>
         <source>Add File(s)</source>
         <translation>Ajouter des fichiers</translation>
     </message>
@@ -520,7 +520,7 @@
         <translation>Préférences</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location filename="../../shell/windowmenus.cpp" line="-22"/>
         <source>BMP</source>
         <translation>BMP</translation>
     </message>
@@ -530,19 +530,17 @@
         <translation>PNG</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../jobcore/jobstate.cpp" line="+25"/>
         <source>waiting</source>
         <translation>en attente</translation>
     </message>
     <message>
-        <location line="+261"/>
-        <location filename="../../jobs/jobitem.cpp" line="+54"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+122"/>
+        <location line="-2"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/jobadding.cpp" line="+32"/>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -637,42 +635,42 @@
         <translation>Fichiers vidéo TOD</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+163"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="-23"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
+        <location filename="../../shell/joblistactions.cpp" line="-20"/>
+        <location filename="../../shell/previewtransport.cpp" line="+136"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_player.cpp" line="-38"/>
+        <location filename="../../shell/previewtransport.cpp" line="-23"/>
         <source>The snapshot could not be saved as %1:
 %2</source>
         <translation>Impossible d’enregistrer la capture sous %1 :
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
-        <location line="+83"/>
+        <location filename="../../shell/profilerow.cpp" line="+70"/>
+        <location line="+69"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-68"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Le profil récemment utilisé &quot;%1&quot; est introuvable ; le profil par défaut &quot;%2&quot; est utilisé.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+68"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_shutdown.cpp" line="+61"/>
+        <location filename="../../shell/shutdownafterbatch.cpp" line="+45"/>
         <source>No shutdown command is set.</source>
         <translation>Aucune commande d&apos;arrêt n&apos;est définie.</translation>
     </message>
@@ -692,17 +690,17 @@
         <translation>L&apos;ordinateur n&apos;a pas été arrêté.</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_conversion.cpp" line="+52"/>
+        <location filename="../../shell/batchconversion.cpp" line="+61"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>Le dossier de sortie &quot;%1&quot; ne peut être ni créé ni modifié. Choisissez un autre dossier de sortie.</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/joboutcome.cpp" line="+24"/>
+        <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Incomplet : la sortie s&apos;arrête à %1 sur %2.</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/knownfailure.cpp" line="+10"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+10"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>La source n’a pas de son à écrire dans un fichier audio seul.</translation>
     </message>
@@ -755,7 +753,7 @@
 <context>
     <name>NotAddedReason</name>
     <message>
-        <location filename="../../jobs/core/notaddedreason.cpp" line="+35"/>
+        <location filename="../../jobcore/notaddedreason.cpp" line="+35"/>
         <source>The file cannot be read: it is not there.</source>
         <translation>Le fichier est illisible : il n&apos;existe pas.</translation>
     </message>

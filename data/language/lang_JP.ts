@@ -37,7 +37,7 @@
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../../jobs/core/failurereason.cpp" line="+64"/>
+        <location filename="../../jobcore/failurereason.cpp" line="+64"/>
         <source>The job names no input file.</source>
         <translation>ジョブに入力ファイルが指定されていません。</translation>
     </message>
@@ -171,7 +171,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+111"/>
+        <location filename="../../shell/windowmenus.cpp" line="+208"/>
         <source>Merge</source>
         <translation>結合</translation>
     </message>
@@ -182,19 +182,19 @@
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="+2"/>
+        <location filename="../../shell/windowmenus.cpp" line="+2"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-1"/>
+        <location filename="../../shell/windowmenus.cpp" line="-1"/>
         <source>Clear All</source>
         <translation>すべてクリア</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../shell/mainwindow_language.cpp" line="-6"/>
+        <location filename="../../shell/windowmenus.cpp" line="-6"/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
@@ -320,17 +320,17 @@
         <translation>ビデオコーデック:</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_language.cpp" line="+45"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+86"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+144"/>
+        <location filename="../../shell/mainwindow.cpp" line="+149"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_language.cpp" line="-54"/>
+        <location filename="../../shell/windowlanguage.cpp" line="-7"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -365,12 +365,12 @@
         <translation>出力ファイル</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_close.cpp" line="+41"/>
+        <location filename="../../shell/windowclose.cpp" line="+38"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>変換を実行中です。変換を中止して終了しますか？</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_language.cpp" line="+6"/>
+        <location filename="../../shell/windowmenus.cpp" line="-2"/>
         <source>&amp;Open file(s)</source>
         <translation>ファイルを開く(&amp;O)</translation>
     </message>
@@ -505,7 +505,7 @@
         <translation>ファイル形式(&amp;T)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+4"/>
         <source>Add File(s)</source>
         <translation>ファイルの追加</translation>
     </message>
@@ -515,7 +515,7 @@
         <translation>環境設定</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location filename="../../shell/windowmenus.cpp" line="-22"/>
         <source>BMP</source>
         <translation>BMP</translation>
     </message>
@@ -525,19 +525,17 @@
         <translation>PNG</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../jobcore/jobstate.cpp" line="+25"/>
         <source>waiting</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location line="+261"/>
-        <location filename="../../jobs/jobitem.cpp" line="+54"/>
-        <location filename="../../jobs/mergegroups.cpp" line="+122"/>
+        <location line="-2"/>
         <source>Ready</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_adding.cpp" line="+34"/>
+        <location filename="../../shell/jobadding.cpp" line="+32"/>
         <source>All Files</source>
         <translation>すべてのファイル</translation>
     </message>
@@ -632,42 +630,42 @@
         <translation>TOD ビデオ ファイル</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+163"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+310"/>
-        <location filename="../../shell/mainwindow_player.cpp" line="+153"/>
+        <location filename="../../shell/joblistactions.cpp" line="+152"/>
+        <location filename="../../shell/previewtransport.cpp" line="+136"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_player.cpp" line="-38"/>
+        <location filename="../../shell/previewtransport.cpp" line="-23"/>
         <source>The snapshot could not be saved as %1:
 %2</source>
         <translation>スナップショットを %1 として保存できませんでした:
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_parameters.cpp" line="+58"/>
-        <location line="+83"/>
+        <location filename="../../shell/profilerow.cpp" line="+70"/>
+        <location line="+69"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-68"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>最近使ったプロファイル &quot;%1&quot; が見つかりません。既定のプロファイル &quot;%2&quot; を使います。</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+68"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_shutdown.cpp" line="+61"/>
+        <location filename="../../shell/shutdownafterbatch.cpp" line="+45"/>
         <source>No shutdown command is set.</source>
         <translation>シャットダウンのコマンドが設定されていません。</translation>
     </message>
@@ -687,22 +685,22 @@
         <translation>コンピューターはシャットダウンされませんでした。</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_conversion.cpp" line="+52"/>
+        <location filename="../../shell/batchconversion.cpp" line="+61"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>出力フォルダー &quot;%1&quot; を作成できないか、書き込めません。別の出力フォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/joboutcome.cpp" line="+24"/>
+        <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>未完了: 出力は %2 のうち %1 で終わっています。</translation>
     </message>
     <message>
-        <location filename="../../jobs/core/knownfailure.cpp" line="+10"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+10"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>ソースにオーディオがないため、オーディオのみのファイルに書き出せません。</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow_joblist.cpp" line="+23"/>
+        <location filename="../../shell/joblistactions.cpp" line="+20"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>フォルダー &quot;%1&quot; には変換したファイルを保存できません。存在するか作成でき、ファイルを書き込めるフォルダーを選んでください。</translation>
     </message>
@@ -755,7 +753,7 @@
 <context>
     <name>NotAddedReason</name>
     <message>
-        <location filename="../../jobs/core/notaddedreason.cpp" line="+35"/>
+        <location filename="../../jobcore/notaddedreason.cpp" line="+35"/>
         <source>The file cannot be read: it is not there.</source>
         <translation>ファイルを読み取れません: ファイルがありません。</translation>
     </message>

@@ -3,7 +3,7 @@
 # custom widget headers their forms name) and reports each one that breaks the
 # layers:
 #   - a header of a library on the same layer or above (sideways or upward);
-#   - in the Qt Core libraries (settings, platform, jobs/core), a Qt header
+#   - in the Qt Core libraries (settings, platform, jobcore), a Qt header
 #     that is not Qt Core's;
 #   - in the plain C++ libraries (devices, arguments), any Qt header;
 #   - a generated form (ui_NAME.h) whose NAME.ui is not in the including folder.
@@ -16,11 +16,11 @@ qtcore="$2"
 # Each library's folder and its layer, bottom first. A folder may include its
 # own headers and those of the folders on lower layers.
 declare -A layer=(
-    [devices]=0 [settings]=0 [arguments]=1 [platform]=1 [jobs/core]=2 [widgets]=3
+    [devices]=0 [settings]=0 [arguments]=1 [platform]=1 [jobcore]=2 [widgets]=3
     [jobs]=4 [catalogue]=4 [player]=4
     [parameters]=5 [editor]=5
     [shell]=6)
-qt_core_only=(settings platform jobs/core)
+qt_core_only=(settings platform jobcore)
 qt_free=(devices arguments)
 
 faults=0
@@ -34,7 +34,6 @@ fault() { # FILE:LINE MESSAGE
 owner_of() {
     owner=""
     case "$1" in
-        jobs/core/*) owner=jobs/core ;;
         */*) [[ -n "${layer[${1%%/*}]+set}" ]] && owner="${1%%/*}" ;;
     esac
 }

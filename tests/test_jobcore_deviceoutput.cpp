@@ -1,7 +1,7 @@
 // The output values a device profile's job shows: the frame size, frame rate
 // and bitrates the encoder writes under the device's limits, from what the job
 // chose and the source has.
-#include "jobs/core/deviceoutput.h"
+#include "jobcore/deviceoutput.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,4 +107,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(DeviceOutputTest)
-#include "test_jobs_core_deviceoutput.moc"
+#include "test_jobcore_deviceoutput.moc"

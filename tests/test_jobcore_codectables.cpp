@@ -1,5 +1,5 @@
 // The codec display names of the parameter panel and the encoder's names for them.
-#include "jobs/core/codectables.h"
+#include "jobcore/codectables.h"
 
 #include <QTest>
 
@@ -69,4 +69,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(CodecTablesTest)
-#include "test_jobs_core_codectables.moc"
+#include "test_jobcore_codectables.moc"

@@ -1,6 +1,6 @@
 // The reason a failed job shows: from how the encoder ended and what it said,
 // in the chosen language.
-#include "jobs/core/failurereason.h"
+#include "jobcore/failurereason.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -107,4 +107,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(FailureReasonTest)
-#include "test_jobs_core_failurereason.moc"
+#include "test_jobcore_failurereason.moc"

@@ -1,7 +1,7 @@
 // The record of the partial files a run writes: a start removes those of a run
 // that is gone, and nothing else.
-#include "jobs/core/partialoutputrecord.h"
-#include "jobs/core/pendingoutput.h"
+#include "jobcore/partialoutputrecord.h"
+#include "jobcore/pendingoutput.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -158,4 +158,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(PartialOutputRecordTest)
-#include "test_jobs_core_partialoutputrecord.moc"
+#include "test_jobcore_partialoutputrecord.moc"

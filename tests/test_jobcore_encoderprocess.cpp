@@ -1,6 +1,6 @@
 // The encoder process: started by path in the program folder, its standard error
 // handed on, its end reported, and pause, continue and stop acting on its own id.
-#include "jobs/core/encoderprocess.h"
+#include "jobcore/encoderprocess.h"
 
 #include "processstate.h"
 #include "deadline.h"
@@ -76,4 +76,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(EncoderProcessTest)
-#include "test_jobs_core_encoderprocess.moc"
+#include "test_jobcore_encoderprocess.moc"

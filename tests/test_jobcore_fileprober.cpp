@@ -1,6 +1,6 @@
 // Probing a file: path parts, rejected extensions, output names, and the run
 // of the encoder, here a stand-in script that prints a normalised probe text.
-#include "jobs/core/fileprober.h"
+#include "jobcore/fileprober.h"
 #include "testmedia.h"
 
 #include <QDir>
@@ -221,4 +221,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(FileProberTest)
-#include "test_jobs_core_fileprober.moc"
+#include "test_jobcore_fileprober.moc"

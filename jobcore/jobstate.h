@@ -1,7 +1,7 @@
 #pragma once
 // Where a job stands: the one value its row keeps, from which the row shows
 // its status text, progress bar or status picture.
-#include "jobs/core/joboutcome.h"
+#include "jobcore/joboutcome.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // The encoder commands made from a job's stored argument list and filter values.
-#include "jobs/core/commandassembly.h"
+#include "jobcore/commandassembly.h"
 
 #include <QDir>
 #include <QFile>
@@ -338,4 +338,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(CommandAssemblyTest)
-#include "test_jobs_core_commandassembly.moc"
+#include "test_jobcore_commandassembly.moc"

@@ -1,8 +1,8 @@
 // Output names beside long source names: the hidden name the encoder writes
 // under and the final name it takes both stay within the file system's limit of
 // 255 bytes of UTF-8, whole characters only, and never replace one another.
-#include "jobs/core/outputnames.h"
-#include "jobs/core/pendingoutput.h"
+#include "jobcore/outputnames.h"
+#include "jobcore/pendingoutput.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,4 +93,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(OutputNamesTest)
-#include "test_jobs_core_outputnames.moc"
+#include "test_jobcore_outputnames.moc"

@@ -1,9 +1,9 @@
 // Turned pictures and pictures of non-square pixels, probed, made into a job
 // with the frame size "Auto" and converted through the encoder: every output
 // shows the picture upright and in the source's shown proportions.
-#include "jobs/core/argumentsbuilder.h"
-#include "jobs/core/commandassembly.h"
-#include "jobs/core/fileprober.h"
+#include "jobcore/argumentsbuilder.h"
+#include "jobcore/commandassembly.h"
+#include "jobcore/fileprober.h"
 #include "testmedia.h"
 
 #include <QProcess>
@@ -184,4 +184,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(UprightOutputsTest)
-#include "test_jobs_core_uprightoutputs.moc"
+#include "test_jobcore_uprightoutputs.moc"

@@ -1,7 +1,7 @@
 // Why a file is not added to the job list: each kind of bad file, probed by
 // the real encoder, gets its own reason.
-#include "jobs/core/fileprober.h"
-#include "jobs/core/notaddedreason.h"
+#include "jobcore/fileprober.h"
+#include "jobcore/notaddedreason.h"
 #include "testmedia.h"
 
 #include <QDir>
@@ -98,4 +98,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(NotAddedReasonTest)
-#include "test_jobs_core_notaddedreason.moc"
+#include "test_jobcore_notaddedreason.moc"

@@ -1,6 +1,6 @@
 // Progress read from the encoder's console text, and how a job's end decides its outcome.
-#include "jobs/core/joboutcome.h"
-#include "jobs/core/progressparser.h"
+#include "jobcore/joboutcome.h"
+#include "jobcore/progressparser.h"
 
 #include <QTest>
 
@@ -195,4 +195,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(ProgressParserTest)
-#include "test_jobs_core_progressparser.moc"
+#include "test_jobcore_progressparser.moc"

@@ -1,7 +1,7 @@
 // The output values a job shows follow what its argument list writes: the
 // crop and the scale of its picture chain, the audio bitrate the encoder takes
 // or chooses, and the trimmed length of the estimate.
-#include "jobs/core/writtenoutput.h"
+#include "jobcore/writtenoutput.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,4 +174,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(WrittenOutputTest)
-#include "test_jobs_core_writtenoutput.moc"
+#include "test_jobcore_writtenoutput.moc"

@@ -2,7 +2,7 @@
 // (Debian ffmpeg's "-i" output reduced to the Input, Duration and video/audio
 // Stream lines, video lines rebuilt as codec, pixfmt, size, tbr, tbn) and on
 // odd texts.
-#include "jobs/core/probeparser.h"
+#include "jobcore/probeparser.h"
 
 #include <QTest>
 
@@ -252,4 +252,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(ProbeParserTest)
-#include "test_jobs_core_probeparser.moc"
+#include "test_jobcore_probeparser.moc"

@@ -1,7 +1,7 @@
 // The parameter options of a job's argument list: one parameter changed in
 // place, and the whole section rebuilt when a profile is applied. The lists
 // carry a trim prefix and crop pairs where that shows where options land.
-#include "jobs/core/parameteroptions.h"
+#include "jobcore/parameteroptions.h"
 
 #include <QTest>
 
@@ -160,4 +160,4 @@ private slots:
 };
 
 QTEST_MAIN(ParameterOptionsTest)
-#include "test_jobs_core_parameteroptions.moc"
+#include "test_jobcore_parameteroptions.moc"

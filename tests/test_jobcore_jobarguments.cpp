@@ -1,7 +1,7 @@
 // The job argument list and its grammar: every operation on plain lists, on
 // lists with a trim prefix and crop pairs, and on an audio-only list; the
 // output path stays last throughout.
-#include "jobs/core/jobarguments.h"
+#include "jobcore/jobarguments.h"
 
 #include <QTest>
 #include <functional>
@@ -116,4 +116,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(JobArgumentsTest)
-#include "test_jobs_core_jobarguments.moc"
+#include "test_jobcore_jobarguments.moc"

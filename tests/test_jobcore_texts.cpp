@@ -1,6 +1,6 @@
 // Durations, sizes and the size estimate as the job list shows them.
-#include "jobs/core/sizeestimate.h"
-#include "jobs/core/timetext.h"
+#include "jobcore/sizeestimate.h"
+#include "jobcore/timetext.h"
 
 #include <QTest>
 #include <limits>
@@ -100,4 +100,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(JobTextsTest)
-#include "test_jobs_core_texts.moc"
+#include "test_jobcore_texts.moc"
