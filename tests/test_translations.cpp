@@ -11,6 +11,7 @@
 #include "editor/fontsetting.h"
 #include "editor/nextplayer.h"
 #include "jobs/errfiledialog.h"
+#include "jobs/jobrow.h"
 #include "jobs/videoinfo.h"
 #include "parameters/saveasdialog.h"
 #include "parameters/settingdialog.h"
@@ -37,6 +38,7 @@
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QSet>
+#include <QStandardItem>
 #include <QTabWidget>
 #include <QStyleOption>
 #include <QTemporaryDir>
@@ -44,6 +46,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -454,6 +457,67 @@ private slots:
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    // Closed, the chooser of the settings dialog and the one a job gets in its
+    // Profile cell show a name within their room: whole, or cut with "…" and
+    // then given whole, with its description, in the tool tip.
+    void closedChooserCutsLongNames_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("jobCell");
+        for (const auto &[name, language] : {std::pair{"English", 1}, {"German", 2}, {"French", 3}, {"Japanese", 4}}) {
+            QTest::addRow("%s, settings", name) << language << false;
+            QTest::addRow("%s, job cell", name) << language << true;
+        }
+    }
+
+    void closedChooserCutsLongNames()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, jobCell);
+        ScratchProgramFolder programFolder;
+        registerFontSubstitutions();
+        QVERIFY(setSkin(*qApp, "skin.qss"));
+        SettingsFile().setValue(SettingsKey::Language, language);
+        Model catalogue;
+        catalogue.setLanguage(catalogueLanguage(language));
+        std::unique_ptr<QWidget> window;
+        ComboBox *chooser = nullptr;
+        if (jobCell) {
+            window = std::make_unique<MainWindow>();
+            auto *jobList = window->findChild<QTreeWidget *>("treeWidget");
+            chooser = new ComboBox(&catalogue, jobList->viewport());
+            chooser->resize(jobList->columnWidth(JobColumn::Profile), chooser->sizeHint().height());
+        } else {
+            auto dialog = std::make_unique<settingDialog>();
+            dialog->setProfileFile("android_h264.format.xml");
+            chooser = dialog->findChild<ComboBox *>("comboBox");
+            window = std::move(dialog);
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        std::shared_ptr<ProfileEntry> widest;
+        for (const std::shared_ptr<ProfileEntry> &entry : catalogue.entries(GroupKey::All)) {
+            if (!widest || chooser->fontMetrics().horizontalAdvance(entry->text())
+                               > chooser->fontMetrics().horizontalAdvance(widest->text()))
+                widest = entry;
+        }
+        QVERIFY(widest);
+        // A name twice the widest one is too long for any chooser.
+        const QString description = widest->data(ProfileRole::Description).toString();
+        const QString overlong = widest->text() + ' ' + widest->text();
+        const int room = textRoom(chooser).width() - chooser->iconSize().width();
+        for (const auto &[name, wholeTip] : {std::pair{widest->text(), widest->text() + '\n' + description},
+                                             std::pair{overlong, overlong}}) {
+            chooser->setItemText(0, name);
+            const QString shown = chooser->shownText();
+            QVERIFY2(chooser->fontMetrics().horizontalAdvance(shown) <= room, qPrintable(shown));
+            QVERIFY2(shown == name || shown.endsWith(u'…'), qPrintable(shown));
+            QCOMPARE(chooser->shownToolTip(), shown == name ? QString() : wholeTip);
+        }
+        QVERIFY(chooser->shownText() != overlong);
     }
 
     // Each window's title says which window it is: never the form's "Dialog",
