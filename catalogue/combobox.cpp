@@ -14,9 +14,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +28,10 @@ constexpr int groupColumnWidth = 250;
 constexpr int narrowestProfileList = 190;
 // Wide enough for a profile's name and the start of its description.
 constexpr int narrowestPopup = 560;
+// Styles draw the chosen name this far right of its icon at most, and keep
+// a pixel clear at each end of it.
+constexpr int iconNameGap = 6;
+constexpr int nameMargins = 2;
 
 ProfileListEntry listEntryOf(const ProfileEntry &entry)
 {
@@ -203,6 +211,56 @@ void ComboBox::showEntry(const QString &text, const QString &iconName)
     setItemIcon(0, QIcon(QPixmap(imagesDir + iconName)));
 }
 
+void ComboBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = elidedName(option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+// The name in the room the style leaves it in the edit field, right of the icon.
+QString ComboBox::elidedName(const QStyleOptionComboBox &option) const
+{
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const int iconRoom = option.currentIcon.isNull() ? 0 : option.iconSize.width() + iconNameGap;
+    return ItemDelegate::elidedText(font(), option.currentText, field.width() - iconRoom - nameMargins);
+}
+
+QString ComboBox::shownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return elidedName(option);
+}
+
+QString ComboBox::shownToolTip() const
+{
+    QStringList whole{currentText(), profileData(currentText(), ProfileRole::Description).toString()};
+    whole.removeAll(QString());
+    QStringList shown = whole;
+    if (!shown.isEmpty())
+        shown.first() = shownText();
+    return ItemDelegate::cutTextsTip(whole, shown, toolTip());
+}
+
+bool ComboBox::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QComboBox::event(event);
+    const QString tip = shownToolTip();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this, rect());
+    }
+    return true;
+}
+
 void ComboBox::mousePressEvent(QMouseEvent *e)
 {
     emit mousepressCom();
@@ -264,13 +322,18 @@ void ComboBox::hideWidget()
 
 // ---- Lookups ----
 
-QString ComboBox::getxmlfile(const QString &name) const
+QVariant ComboBox::profileData(const QString &name, int role) const
 {
     for (const std::shared_ptr<ProfileEntry> &entry : profileModel->entries(GroupKey::All)) {
         if (entry->data(Qt::DisplayRole).toString() == name)
-            return entry->data(ProfileRole::ProfileFile).toString();
+            return entry->data(role);
     }
-    return QString();
+    return QVariant();
+}
+
+QString ComboBox::getxmlfile(const QString &name) const
+{
+    return profileData(name, ProfileRole::ProfileFile).toString();
 }
 
 bool ComboBox::hasProfile(const QString &name) const

@@ -3,7 +3,9 @@
 // drop-down is a two-column panel: the groups of the catalogue with a search
 // line under them on the left, the profiles of the group under the pointer (or
 // the search result) on the right. A click on a profile shows it, records it
-// first among the recently used profiles and announces it.
+// first among the recently used profiles and announces it. Closed, it shows
+// the chosen name cut with "…" where it is too long, and its tool tip then
+// gives the name and the profile's description whole.
 #include "catalogue/profilelistfile.h"
 
 #include <QComboBox>
@@ -15,6 +17,7 @@ class ClearLabel;
 class ListView;
 class Model;
 class QLineEdit;
+class QStyleOptionComboBox;
 
 class ComboBox : public QComboBox {
     Q_OBJECT
@@ -41,6 +44,9 @@ public:
 
     bool hasProfile(const QString &name) const;
     bool isNotDefined(const QString &name) const;
+    // The chosen name as the closed chooser draws it, and its tool tip.
+    QString shownText() const;
+    QString shownToolTip() const;
     // Why the last list file operation failed.
     QString listFileError() const { return lastListFileError; }
 
@@ -72,10 +78,14 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
     // Return in the search line picks the first profile of the list shown.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QString elidedName(const QStyleOptionComboBox &option) const;
+    QVariant profileData(const QString &name, int role) const;
     ProfileListEntry firstRecentEntry() const;
     void showDefaultWhenEmpty();
     void buildPopupPanel();

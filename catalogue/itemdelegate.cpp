@@ -63,10 +63,19 @@ QStringList ItemDelegate::shownTexts(const QStyleOptionViewItem &option, const Q
     QStringList texts = wholeTexts(index);
     for (int line = 0; line < texts.size(); ++line) {
         const bool profileName = type && line == 0;
-        const QFontMetrics metrics(profileName ? boldFont(option.font) : option.font);
-        texts[line] = metrics.elidedText(texts[line], Qt::ElideRight, width);
+        texts[line] = elidedText(profileName ? boldFont(option.font) : option.font, texts[line], width);
     }
     return texts;
+}
+
+QString ItemDelegate::elidedText(const QFont &font, const QString &text, int width)
+{
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+}
+
+QString ItemDelegate::cutTextsTip(const QStringList &whole, const QStringList &shown, const QString &uncut)
+{
+    return shown != whole ? whole.join('\n') : uncut;
 }
 
 int ItemDelegate::profileRowWidth(const QFont &font, const QString &name, int iconWidth)
@@ -77,10 +86,7 @@ int ItemDelegate::profileRowWidth(const QFont &font, const QString &name, int ic
 
 QString ItemDelegate::toolTip(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QStringList whole = wholeTexts(index);
-    if (shownTexts(option, index) != whole)
-        return whole.join('\n');
-    return index.data(Qt::ToolTipRole).toString();
+    return cutTextsTip(wholeTexts(index), shownTexts(option, index), index.data(Qt::ToolTipRole).toString());
 }
 
 bool ItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,

@@ -23,6 +23,11 @@ public:
     // What the row's tool tip says: its whole texts when one of them is cut,
     // else the model's tool tip.
     QString toolTip(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // 'text' as drawn in 'font' within 'width' pixels: cut with "…" where it is wider.
+    static QString elidedText(const QFont &font, const QString &text, int width);
+    // The tool tip of texts drawn as 'shown': the 'whole' texts, one a line,
+    // when one of them is cut, else 'uncut'.
+    static QString cutTextsTip(const QStringList &whole, const QStringList &shown, const QString &uncut);
     // The width of a profile row that shows 'name' whole beside an icon this wide.
     static int profileRowWidth(const QFont &font, const QString &name, int iconWidth);
 

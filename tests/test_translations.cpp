@@ -11,6 +11,7 @@
 #include "editor/fontsetting.h"
 #include "editor/nextplayer.h"
 #include "jobs/errfiledialog.h"
+#include "jobs/jobrow.h"
 #include "jobs/videoinfo.h"
 #include "parameters/saveasdialog.h"
 #include "parameters/settingdialog.h"
@@ -37,6 +38,7 @@
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QSet>
+#include <QStandardItem>
 #include <QTabWidget>
 #include <QStyleOption>
 #include <QTemporaryDir>
@@ -44,6 +46,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -284,6 +287,34 @@ const QList<QPair<const char *, WindowMaker>> windows = {
      }},
 };
 
+// The chooser of the settings dialog, or one made in the job list as the main
+// window makes it in a job's Profile cell, showing 'catalogue'; 'window' holds it.
+ComboBox *placedChooser(bool jobCell, Model *catalogue, std::unique_ptr<QWidget> &window)
+{
+    if (!jobCell) {
+        auto dialog = std::make_unique<settingDialog>();
+        dialog->setProfileFile("android_h264.format.xml");
+        auto *chooser = dialog->findChild<ComboBox *>("comboBox");
+        window = std::move(dialog);
+        return chooser;
+    }
+    window = std::make_unique<MainWindow>();
+    auto *jobList = window->findChild<QTreeWidget *>("treeWidget");
+    auto *chooser = new ComboBox(catalogue, jobList->viewport());
+    chooser->resize(jobList->columnWidth(JobColumn::Profile), chooser->sizeHint().height());
+    return chooser;
+}
+
+std::shared_ptr<ProfileEntry> widestProfile(const Model &catalogue, const QFontMetrics &metrics)
+{
+    std::shared_ptr<ProfileEntry> widest;
+    for (const std::shared_ptr<ProfileEntry> &entry : catalogue.entries(GroupKey::All)) {
+        if (!widest || metrics.horizontalAdvance(entry->text()) > metrics.horizontalAdvance(widest->text()))
+            widest = entry;
+    }
+    return widest;
+}
+
 // Where a widget draws its text, in 'window' coordinates: the text's own
 // extent, placed in the widget as the widget aligns it.
 QRect drawnTextRect(QWidget *widget, QWidget *window)
@@ -454,6 +485,44 @@ private slots:
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    // Closed, the chooser of the settings dialog and the one a job gets in its
+    // Profile cell show a name within their room: whole, or cut with "…" and
+    // then given whole, with its description, in the tool tip.
+    void closedChooserCutsLongNames_data() { everyWindowHasItsOwnTitle_data(); }
+
+    void closedChooserCutsLongNames()
+    {
+        QFETCH(int, language);
+        ScratchProgramFolder programFolder;
+        registerFontSubstitutions();
+        QVERIFY(setSkin(*qApp, "skin.qss"));
+        SettingsFile().setValue(SettingsKey::Language, language);
+        Model catalogue;
+        catalogue.setLanguage(catalogueLanguage(language));
+        for (const bool jobCell : {false, true}) {
+            std::unique_ptr<QWidget> window;
+            ComboBox *chooser = placedChooser(jobCell, &catalogue, window);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            const std::shared_ptr<ProfileEntry> widest = widestProfile(catalogue, chooser->fontMetrics());
+            QVERIFY(widest);
+            // A name twice the widest one is too long for any chooser.
+            const QString description = widest->data(ProfileRole::Description).toString();
+            const QString overlong = widest->text() + ' ' + widest->text();
+            const int room = textRoom(chooser).width() - chooser->iconSize().width();
+            for (const auto &[name, wholeTip] : {std::pair{widest->text(), widest->text() + '\n' + description},
+                                                 std::pair{overlong, overlong}}) {
+                chooser->setItemText(0, name);
+                const QString shown = chooser->shownText();
+                const QByteArray where = QString("%1: %2").arg(jobCell ? "job cell" : "settings", shown).toUtf8();
+                QVERIFY2(chooser->fontMetrics().horizontalAdvance(shown) <= room, where);
+                QVERIFY2(shown == name || shown.endsWith(u'…'), where);
+                QVERIFY2(chooser->shownToolTip() == (shown == name ? QString() : wholeTip), where);
+            }
+            QVERIFY(chooser->shownText() != overlong);
+        }
     }
 
     // Each window's title says which window it is: never the form's "Dialog",
