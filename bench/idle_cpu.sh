@@ -7,12 +7,17 @@
 # floor of any window that keeps that poll. Each figure is printed with its
 # ratio to that floor. The window is measured once its start-up work is over,
 # including the update check it runs once some seconds after the start.
-#   bench/idle_cpu.sh [seconds]    (time measured per case, default 30; build first with ./test or cmake)
+# Last, the offscreen window with one job before its preview played and after
+# the preview played the job's clip to its end, measured in turns several
+# times: the medians, with the ratio of after to before.
+#   bench/idle_cpu.sh [seconds] [runs]    (time measured per case, default 30; runs of the
+#                                          playback case, default 3; build first with ./test or cmake)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 driver=$(bench_driver idlebench)
 floor_driver=$(bench_driver timerfloorbench)
 seconds="${1:-30}"
+runs="${2:-3}"
 require_built "$driver" "$floor_driver" "$app/mrqenc"
 
 mkdir -p "$work/home"
@@ -20,12 +25,13 @@ ff -f lavfi -i testsrc=size=320x240:rate=25:duration=3 \
     -f lavfi -i sine=frequency=440:duration=3 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac \
     -shortest "$work/clip.mp4"
 
-# Prints "CPU_MS_PER_MINUTE WAKEUPS_PER_SECOND" of one case.
-idle_figures() { # JOBS PLATFORM
+# Prints "CPU_MS_PER_MINUTE WAKEUPS_PER_SECOND" of one case; "played" plays
+# the first job's clip to its end first.
+idle_figures() { # JOBS PLATFORM [played]
     local figures run=()
     [[ $2 == xcb ]] && run=(xvfb-run -a -s "-screen 0 1366x768x24")
     figures=$(APP_DIR="$app" HOME="$work/home" QT_QPA_PLATFORM="$2" SDL_AUDIODRIVER=dummy \
-        "${run[@]}" "$driver" "$work/clip.mp4" "$1" "$seconds" 2>/dev/null |
+        "${run[@]}" "$driver" "$work/clip.mp4" "$1" "$seconds" ${3:+"$3"} 2>/dev/null |
         awk -v jobs="$1" '/^idle_cpu_ms_per_minute/ && $4 == jobs {print $2, $6}')
     [[ -n "$figures" ]] || { echo "the driver did not list $1 jobs" >&2; exit 1; }
     echo "$figures"
@@ -47,3 +53,14 @@ for platform in offscreen xcb; do
         report "idle, $platform $jobs jobs" "$ms" "$wakeups" "$floor"
     done
 done
+
+before_playing=()
+after_playing=()
+idle_before_playing() { before_playing+=("$(idle_figures 1 offscreen | cut -d' ' -f1)"); }
+idle_after_playing() { after_playing+=("$(idle_figures 1 offscreen played | cut -d' ' -f1)"); }
+take_turns "$runs" idle_before_playing idle_after_playing
+before=$(printf '%s\n' "${before_playing[@]}" | median)
+after=$(printf '%s\n' "${after_playing[@]}" | median)
+awk -v b="$before" -v a="$after" -v n="$runs" -v bs="${before_playing[*]}" -v as="${after_playing[*]}" 'BEGIN {
+    printf "idle, offscreen 1 job   before a playback %6.1f ms CPU per minute (%.2f %% of a core)   after its end %6.1f ms (%.2f %%)   ratio %.2f   medians of %d runs (before: %s; after: %s)\n",
+        b, b / 600, a, a / 600, (b > 0 ? a / b : a), n, bs, as }'

@@ -59,8 +59,57 @@ bool queuesFull(PlayerState &state)
     return audioEnough && videoEnough && subtitleEnough;
 }
 
-// The demuxer and the sound device follow the pause: a paused playback's sound
-// device asks for no samples.
+// Opens a sound device for 'rate' and 'channels' (SDL converts to what the
+// hardware takes), not yet started.
+bool openSoundDevice(PlayerState &state, int rate, int channels)
+{
+    SDL_AudioSpec want{};
+    want.freq = rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = Uint8(channels);
+    want.silence = 0;
+    want.samples = 1024;
+    want.callback = audioFeedCallback;
+    want.userdata = &state;
+    SDL_AudioSpec have{};
+    {
+        const std::lock_guard<std::mutex> locker(soundDeviceMutex);
+        state.sound.device = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+    }
+    if (!state.sound.device) {
+        const char *reason = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_GetError() : "Audio subsystem not initialized";
+        postMessage(state, QCoreApplication::translate("PreviewEngine", "SDL_OpenAudio: %1\n").arg(QString::fromUtf8(reason)));
+        return false;
+    }
+    state.sound.channels = have.channels;
+    state.sound.rate = have.freq;
+    return true;
+}
+
+void closeSoundDevice(PlayerState &state)
+{
+    if (!state.sound.device)
+        return;
+    {
+        const std::lock_guard<std::mutex> locker(soundDeviceMutex);
+        SDL_CloseAudioDevice(state.sound.device);
+    }
+    state.sound.device = 0;
+}
+
+// A paused device's thread would go on waking to play silence: a paused
+// playback closes its sound device and opens it again when it resumes. The
+// samples not yet handed over and the sound clock wait meanwhile, as they
+// would for a paused device.
+void passPauseToSoundDevice(PlayerState &state, bool paused)
+{
+    if (paused)
+        closeSoundDevice(state);
+    else if (!state.sound.device && openSoundDevice(state, state.sound.rate, state.sound.channels))
+        SDL_PauseAudioDevice(state.sound.device, 0);
+}
+
+// The demuxer and the sound device follow the pause.
 void passPauseToDemuxer(PlayerState &state)
 {
     const bool paused = state.paused;
@@ -71,8 +120,8 @@ void passPauseToDemuxer(PlayerState &state)
         state.readPauseResult = av_read_pause(state.formatContext);
     else
         av_read_play(state.formatContext);
-    if (state.sound.device)
-        SDL_PauseAudioDevice(state.sound.device, paused ? 1 : 0);
+    if (state.hasAudio)
+        passPauseToSoundDevice(state, paused);
 }
 
 bool seekPending(PlayerState &state)
@@ -303,31 +352,6 @@ AVCodecContext *openDecoder(AVStream *stream)
     return decoder;
 }
 
-bool openSoundDevice(PlayerState &state, AVCodecContext *decoder)
-{
-    SDL_AudioSpec want{};
-    want.freq = decoder->sample_rate;
-    want.format = AUDIO_S16SYS;
-    want.channels = Uint8(std::min(decoder->ch_layout.nb_channels, 2));
-    want.silence = 0;
-    want.samples = 1024;
-    want.callback = audioFeedCallback;
-    want.userdata = &state;
-    SDL_AudioSpec have{};
-    {
-        const std::lock_guard<std::mutex> locker(soundDeviceMutex);
-        state.sound.device = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
-    }
-    if (!state.sound.device) {
-        const char *reason = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_GetError() : "Audio subsystem not initialized";
-        postMessage(state, QCoreApplication::translate("PreviewEngine", "SDL_OpenAudio: %1\n").arg(QString::fromUtf8(reason)));
-        return false;
-    }
-    state.sound.channels = have.channels;
-    state.sound.rate = have.freq;
-    return true;
-}
-
 // The clockwise turn that shows the stream's pictures upright.
 int rotationOf(AVStream *stream)
 {
@@ -356,7 +380,7 @@ int openStream(PlayerState &state, int index)
     AVCodecContext *decoder = openDecoder(stream);
     if (!decoder)
         return -1;
-    if (type == AVMEDIA_TYPE_AUDIO && !openSoundDevice(state, decoder)) {
+    if (type == AVMEDIA_TYPE_AUDIO && !openSoundDevice(state, decoder->sample_rate, std::min(decoder->ch_layout.nb_channels, 2))) {
         avcodec_free_context(&decoder);
         return -1;
     }
@@ -403,11 +427,7 @@ void closeStream(PlayerState &state, int index)
     switch (stream->codecpar->codec_type) {
     case AVMEDIA_TYPE_AUDIO:
         packetFifoAbort(state.audioDecoder.packets);
-        {
-            const std::lock_guard<std::mutex> locker(soundDeviceMutex);
-            SDL_CloseAudioDevice(state.sound.device);
-        }
-        state.sound.device = 0;
+        closeSoundDevice(state);
         state.hasAudio = false;
         packetFifoDestroy(state.audioDecoder.packets);
         swr_free(&state.sound.converter);
