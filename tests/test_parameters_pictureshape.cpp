@@ -63,15 +63,47 @@ struct WhiteArea {
     int height = 0;
 };
 
-// The first and the last picture of a file as players show them, in square
-// pixels, as grey images "first.pgm" and "last.pgm" in 'grabFolder'.
-bool grabFirstAndLast(const QString &file, const QString &grabFolder)
+// Where the first or the last picture ('which') of 'file' is grabbed: a grey
+// image beside the file.
+QString grabPath(const QString &file, const QString &which)
 {
-    return ffmpegText({"-y", "-i", file, "-filter_complex", "[0:v:0]scale=iw*sar:ih,split[first][last]", "-map",
-                       "[first]", "-frames:v",
-                       "1", "-pix_fmt", "gray", grabFolder + "/first.pgm", "-map", "[last]", "-update", "1",
-                       "-pix_fmt", "gray", grabFolder + "/last.pgm"})
-        .isEmpty();
+    return file + '.' + which + ".pgm";
+}
+
+// The first and the last picture of each of 'files' as players show them, in
+// square pixels, grabbed by one ffmpeg run: a run costs far more to start than
+// to grab a few small files. Returns ffmpeg's error text, empty on success.
+QString grabFirstAndLast(const QStringList &files)
+{
+    QStringList inputs, chains, outputs;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString first = QString("[first%1]").arg(i), last = QString("[last%1]").arg(i);
+        inputs << "-i" << files.at(i);
+        chains << QString("[%1:v:0]scale=iw*sar:ih,split").arg(i) + first + last;
+        outputs << "-map" << first << "-frames:v" << "1" << "-pix_fmt" << "gray" << grabPath(files.at(i), "first")
+                << "-map" << last << "-update" << "1" << "-pix_fmt" << "gray" << grabPath(files.at(i), "last");
+    }
+    return ffmpegText(QStringList{"-y"} + inputs + QStringList{"-filter_complex", chains.join(';')} + outputs);
+}
+
+// Grabs the pictures of all 'files', a few dozen to an ffmpeg run. A run that
+// fails is repeated file by file, so that each failure stays with its own file.
+// Returns the grab failures by file.
+QHash<QString, QString> grabFirstAndLastOfAll(const QStringList &files)
+{
+    const qsizetype filesPerRun = 32;
+    QHash<QString, QString> failures;
+    for (qsizetype start = 0; start < files.size(); start += filesPerRun) {
+        const QStringList run = files.mid(start, filesPerRun);
+        if (grabFirstAndLast(run).isEmpty())
+            continue;
+        for (const QString &file : run) {
+            const QString failure = grabFirstAndLast({file});
+            if (!failure.isEmpty())
+                failures.insert(file, failure);
+        }
+    }
+    return failures;
 }
 
 WhiteArea whiteAreaOf(const QString &grab)
@@ -128,21 +160,52 @@ QStringList videoProfiles()
     return profiles;
 }
 
+// One row of the table: a profile at its default choices converting one
+// source, or a merge of two, whose first and last pictures have these shapes.
+struct ShapeCase {
+    QString name;
+    QString profileFile;
+    QStringList parts;
+    double firstShape;
+    double lastShape;
+};
+
+QList<ShapeCase> shapeCases()
+{
+    QList<ShapeCase> cases;
+    for (const QString &profile : videoProfiles()) {
+        const QString name = QString(profile).remove(".format.xml");
+        for (const SourceClip &clip : sourceClips())
+            cases.append({QString("%1 %2").arg(clip.fileName, name), profile, {clip.fileName}, clip.shownAspect,
+                          clip.shownAspect});
+        cases.append({"merge of 4:3 and 16:9 " + name, profile, {"unstated.avi", "wide.mp4"}, 4.0 / 3, 16.0 / 9});
+    }
+    return cases;
+}
+
+// What a row's conversion left: its output file, or why there is none to look at.
+struct Converted {
+    QString output;
+    QString failure; // the encoder's or the grab's error text
+};
+
 } // namespace
 
+// Every row is converted and grabbed before the first row is looked at: the
+// grabs of all outputs then share a few ffmpeg runs. Each row still reports
+// its own failure, with the encoder's own text.
 class PictureShapeTest : public QObject {
     Q_OBJECT
     QTemporaryDir scratch;
     ScratchProgramFolder *folder = nullptr;
     QHash<QString, ProbeStrings> probes; // by source file name
+    QList<ShapeCase> cases;
+    QList<Converted> converted; // by row, as 'cases'
 
     QString sourcePath(const QString &fileName) const { return scratch.filePath(fileName); }
 
-private slots:
-    void cleanupTestCase() { delete folder; }
-    void initTestCase()
+    void makeSources()
     {
-        folder = new ScratchProgramFolder;
         for (const SourceClip &clip : sourceClips()) {
             const QString made = sourcePath(clip.turning.isEmpty() ? clip.fileName : "unturned.mov");
             QString failure = ffmpegText(QStringList{"-f", "lavfi", "-i", "color=c=white:size=320x180:rate=25:duration=0.2"}
@@ -153,53 +216,75 @@ private slots:
             ProbeStrings &info = probes[clip.fileName];
             QVERIFY(FileProber(folder->path()).probeFile(sourcePath(clip.fileName), scratch.path(), info).verdict.isMedia());
         }
-        QCOMPARE(probes.value("phone.mov").sourceFrameSize, QString("180x320")); // shown turned
-        QCOMPARE(probed(sourcePath("unstated.avi"), "sample_aspect_ratio"), QString("N/A"));
     }
 
-    void everyProfileKeepsThePicturesShape_data()
+    // Converts one row through the command assembly and the encoder adapter
+    // into 'outputFolder'.
+    Converted convert(const ShapeCase &shapeCase, const QString &outputFolder) const
     {
-        QTest::addColumn<QString>("profileFile");
-        QTest::addColumn<QStringList>("parts");
-        QTest::addColumn<double>("firstShape");
-        QTest::addColumn<double>("lastShape");
-        for (const QString &profile : videoProfiles()) {
-            const QString name = QString(profile).remove(".format.xml");
-            for (const SourceClip &clip : sourceClips())
-                QTest::addRow("%s %s", qPrintable(clip.fileName), qPrintable(name))
-                    << profile << QStringList{clip.fileName} << clip.shownAspect << clip.shownAspect;
-            QTest::addRow("merge of 4:3 and 16:9 %s", qPrintable(name))
-                << profile << QStringList{"unstated.avi", "wide.mp4"} << 4.0 / 3 << 16.0 / 9;
-        }
-    }
-    void everyProfileKeepsThePicturesShape()
-    {
-        QFETCH(QString, profileFile);
-        QFETCH(QStringList, parts);
-        QFETCH(double, firstShape);
-        QFETCH(double, lastShape);
-        QTemporaryDir outputs;
-        const QString extension = readProfileParameters(builtProgramFolder() + "/profiles", profileFile)->extension;
+        const QString extension = readProfileParameters(builtProgramFolder() + "/profiles", shapeCase.profileFile)->extension;
         QList<JobCommandSource> jobs;
-        for (const QString &part : parts)
-            jobs << commandSource(withOutput(probes.value(part), outputs.path(), extension), profileFile);
+        for (const QString &part : shapeCase.parts)
+            jobs << commandSource(withOutput(probes.value(part), outputFolder, extension), shapeCase.profileFile);
         QStringList command = buildJobCommand(jobs.first(), folder->path());
         if (jobs.size() > 1) {
             JobCommandSource group = jobs.last();
-            group.arguments.last() = outputs.filePath("merged." + extension.toLower());
+            group.arguments.last() = outputFolder + "/merged." + extension.toLower();
             command = buildMergeCommand(group, jobs, folder->path());
         }
 
         QProcess encoder;
         encoder.setWorkingDirectory(folder->path());
         encoder.start(folder->filePath("mrqenc"), command);
-        QVERIFY(encoder.waitForFinished(60000));
-        QVERIFY2(encoder.exitCode() == 0, encoder.readAllStandardError().right(600).constData());
+        if (!encoder.waitForFinished(60000))
+            return {QString(), "the encoder did not finish within a minute"};
+        if (encoder.exitCode() != 0)
+            return {QString(), QString::fromLocal8Bit(encoder.readAllStandardError().right(600))};
+        return {command.last(), QString()};
+    }
 
-        const QString output = command.last();
-        QVERIFY(grabFirstAndLast(output, outputs.path()));
-        for (const auto &[which, expected] : {std::pair{QString("first"), firstShape}, {QString("last"), lastShape}}) {
-            const WhiteArea white = whiteAreaOf(outputs.filePath(which + ".pgm"));
+private slots:
+    void cleanupTestCase() { delete folder; }
+    void initTestCase()
+    {
+        folder = new ScratchProgramFolder;
+        makeSources();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(probes.value("phone.mov").sourceFrameSize, QString("180x320")); // shown turned
+        QCOMPARE(probed(sourcePath("unstated.avi"), "sample_aspect_ratio"), QString("N/A"));
+
+        cases = shapeCases();
+        QStringList outputs;
+        for (qsizetype row = 0; row < cases.size(); ++row) {
+            const QString outputFolder = scratch.filePath(QString("row%1").arg(row));
+            QVERIFY(QDir().mkpath(outputFolder));
+            converted << convert(cases.at(row), outputFolder);
+            if (converted.last().failure.isEmpty())
+                outputs << converted.last().output;
+        }
+        const QHash<QString, QString> grabFailures = grabFirstAndLastOfAll(outputs);
+        for (Converted &row : converted)
+            row.failure += grabFailures.value(row.output);
+    }
+
+    void everyProfileKeepsThePicturesShape_data()
+    {
+        QTest::addColumn<int>("row");
+        for (qsizetype row = 0; row < cases.size(); ++row)
+            QTest::newRow(qPrintable(cases.at(row).name)) << int(row);
+    }
+    void everyProfileKeepsThePicturesShape()
+    {
+        QFETCH(int, row);
+        const ShapeCase &shapeCase = cases.at(row);
+        const Converted &result = converted.at(row);
+        QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
+
+        const QString &output = result.output;
+        for (const auto &[which, expected] :
+             {std::pair{QString("first"), shapeCase.firstShape}, {QString("last"), shapeCase.lastShape}}) {
+            const WhiteArea white = whiteAreaOf(grabPath(output, which));
             QVERIFY2(white.width > 0, qPrintable(which + " picture has no white area"));
             // Within 1 %, give or take the pixel either side that a scale to even sides may cost.
             const double shown = double(white.width) / white.height;
