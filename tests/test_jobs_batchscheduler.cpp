@@ -491,10 +491,10 @@ private slots:
 
         QVERIFY(scheduler->pause());
         QTRY_COMPARE_WITH_TIMEOUT(processState(scheduler->encoderPid()), 'T', deadlineMs);
-        QTest::qWait(300);
-        const qsizetype heldAt = output.size();
-        QTest::qWait(1500);
-        QCOMPARE(output.size(), heldAt);
+        // Lines written before the pause may still be on their way: the pause
+        // holds once a whole second passes without one, and then no more come.
+        QTRY_VERIFY_WITH_TIMEOUT(!output.wait(1000), deadlineMs);
+        QVERIFY(!output.wait(1500));
         scheduler->stop();
         QCOMPARE(stateOf(job), JobState::Stopped);
         QTRY_VERIFY_WITH_TIMEOUT(!isProcessAlive(ffmpeg), deadlineMs);
