@@ -114,12 +114,7 @@ private slots:
         QVERIFY(QDir().mkdir(folder.filePath("sub.mp4")));
 
         FailedFilesReport report;
-        ModalAnswers answers;
-        answers.then(chooseInFileDialog(folder.path()));
-        answers.then(readFailedFilesReport(report));
-        window->findChild<QAction *>("openFolderAction")->trigger();
-
-        QVERIFY(answers.allAnswered());
+        QVERIFY(addFolderThroughItsDialog(folder.path(), report));
         QCOMPARE(columnTexts(list, JobColumn::Name), QStringList({"a_sound.wav", "B_clip.mp4"}));
         QCOMPARE(report.paths, QStringList({folder.filePath("notes.txt")}));
         QCOMPARE(SettingsFile().value(SettingsKey::Folder).toString(), QDir::toNativeSeparators(folder.path()));
@@ -137,12 +132,7 @@ private slots:
         QCOMPARE(::rename(QFile::encodeName(folder.filePath("valid.tmp")).constData(), invalidName.constData()), 0);
 
         FailedFilesReport report;
-        ModalAnswers answers;
-        answers.then(chooseInFileDialog(folder.path()));
-        answers.then(readFailedFilesReport(report));
-        window->findChild<QAction *>("openFolderAction")->trigger();
-
-        QVERIFY(answers.allAnswered());
+        QVERIFY(addFolderThroughItsDialog(folder.path(), report));
         QCOMPARE(columnTexts(list, JobColumn::Name), QStringList({"normal.mp4"}));
         QCOMPARE(report.paths, QStringList({folder.filePath(QString("caf\uFFFD \uFFFD.mp4"))}));
         QCOMPARE(report.reasons, QStringList({"Its name is not valid UTF-8 text: rename the file to add it."}));
@@ -311,6 +301,16 @@ private slots:
 
 private:
     void drop(const QList<QUrl> &urls) { dropUrls(window.get(), urls); }
+    // Add folder with 'folder' chosen in its dialog; true when the dialog and
+    // the failed-files report both came.
+    bool addFolderThroughItsDialog(const QString &folder, FailedFilesReport &report)
+    {
+        ModalAnswers answers;
+        answers.then(chooseInFileDialog(folder));
+        answers.then(readFailedFilesReport(report));
+        window->findChild<QAction *>("openFolderAction")->trigger();
+        return answers.allAnswered();
+    }
 
     QTreeWidget *list = nullptr;
 };
