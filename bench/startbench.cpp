@@ -1,5 +1,6 @@
 // Starts a program and reports how long it takes until it maps a top-level
-// window whose title holds the given text, on the X display of $DISPLAY:
+// window with exactly the given title, on the X display of $DISPLAY (a
+// splash titled "Loading — TITLE" does not count):
 //   startbench TITLE PROGRAM [ARGUMENT...]      prints "mapped_ms MS"
 // The program is ended (SIGTERM) once that window is mapped and waited for.
 #include <X11/Xatom.h>
@@ -82,7 +83,7 @@ int main(int argc, char **argv)
         }
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && titleOf(display, event.xmap.window).find(argv[1]) != std::string::npos)
+        if (event.type == MapNotify && titleOf(display, event.xmap.window) == argv[1])
             mappedMs = nowMs() - start;
     }
     kill(child, SIGTERM);
