@@ -10,14 +10,13 @@
 ListView::ListView(QWidget *parent)
     : QListView(parent)
     , rowDelegate(new ItemDelegate(this))
-    , upButton(new ScrollBtn(this))
-    , downButton(new ScrollBtn(this))
+    , upButton(new ScrollBtn(QStringLiteral("skins/default/dropup.png"), this))
+    , downButton(new ScrollBtn(QStringLiteral("skins/default/dropdown.png"), this))
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setMouseTracking(true);
     setItemDelegate(rowDelegate);
-    // Their pictures come from the application's style sheet, loaded once for all lists.
     upButton->setObjectName(QStringLiteral("scrollUp"));
     downButton->setObjectName(QStringLiteral("scrollDown"));
 

@@ -154,11 +154,11 @@ void JobAdding::addFiles(const QStringList &paths, const QList<NotAddedFile> &re
     FileProber prober;
     prober.probeAhead(paths);
     if (!paths.isEmpty()) {
-        progressDialog.setProgressRange(0, int(paths.size()));
-        progressDialog.show();
+        progressDialog->setProgressRange(0, int(paths.size()));
+        progressDialog->show();
         for (int index = 0; index < paths.size(); ++index) {
-            progressDialog.setFileName(QFileInfo(paths[index]).fileName());
-            progressDialog.setProgressValue(index);
+            progressDialog->setFileName(QFileInfo(paths[index]).fileName());
+            progressDialog->setProgressValue(index);
             // Let the dialog paint while the probes block the window.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             const QString reason = addJobFor(paths[index], prober);
@@ -167,8 +167,8 @@ void JobAdding::addFiles(const QStringList &paths, const QList<NotAddedFile> &re
             else
                 failedFiles << NotAddedFile{paths[index], reason};
         }
-        progressDialog.setProgressValue(int(paths.size()));
-        progressDialog.close();
+        progressDialog->setProgressValue(int(paths.size()));
+        progressDialog->close();
     }
     reportFailedFiles(failedFiles, added);
     if (added > 0)
@@ -179,10 +179,10 @@ void JobAdding::reportFailedFiles(const QList<NotAddedFile> &failedFiles, int ad
 {
     if (failedFiles.isEmpty())
         return;
-    failedFilesDialog.setAddedCount(addedCount);
-    failedFilesDialog.setFailedFiles(failedFiles);
-    failedFilesDialog.exec();
-    failedFilesDialog.clearFailedFiles();
+    failedFilesDialog->setAddedCount(addedCount);
+    failedFilesDialog->setFailedFiles(failedFiles);
+    failedFilesDialog->exec();
+    failedFilesDialog->clearFailedFiles();
 }
 
 // Selects the last job alone, without running the selection handler at once: it

@@ -7,6 +7,7 @@
 #include "jobcore/notaddedreason.h"
 #include "jobs/errfiledialog.h"
 #include "shell/openprogress.h"
+#include "widgets/dialogondemand.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -59,7 +60,7 @@ private:
     BatchConversion &conversion;
     const WindowMenus &menus;
     QString lastFolder; // where the add dialogs open
-    openProgress progressDialog;
-    errFiledialog failedFilesDialog;
+    DialogOnDemand<openProgress> progressDialog;
+    DialogOnDemand<errFiledialog> failedFilesDialog;
     QTimer openDelayTimer;
 };

@@ -137,9 +137,9 @@ void JobListActions::showCurrentJobProperties()
     const QTreeWidgetItem *current = ui->treeWidget->currentItem();
     if (!current)
         return;
-    propertiesDialog.showJobProperties(jobPropertyList(current));
-    propertiesDialog.showFailureReason(JobRow::of(current).failureReason());
-    propertiesDialog.exec();
+    propertiesDialog->showJobProperties(jobPropertyList(current));
+    propertiesDialog->showFailureReason(JobRow::of(current).failureReason());
+    propertiesDialog->exec();
 }
 
 void JobListActions::openOutputFolder()

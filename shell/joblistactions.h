@@ -3,6 +3,7 @@
 // inspecting and merging jobs, the output folder, and what a change of the
 // list's selection shows around it.
 #include "jobs/videoinfo.h"
+#include "widgets/dialogondemand.h"
 
 #include <QCoreApplication>
 #include <QTreeWidgetItem>
@@ -68,5 +69,5 @@ private:
     JobListSurroundings around;
     QTreeWidgetItem unlistedItem;                // what editedItem refers to before any editor opened
     QTreeWidgetItem *editedItem = &unlistedItem; // the job whose output-name editor opened last
-    videoInfo propertiesDialog;
+    DialogOnDemand<videoInfo> propertiesDialog;
 };

@@ -1,6 +1,7 @@
 // The converter's entry point: one instance per user, the installation check
-// behind the splash, the skin, a clean working folder (and no partial output a
-// run that is gone left behind), then the main window.
+// behind the splash and, while the splash steps through it, the skin, a clean
+// working folder (and no partial output a run that is gone left behind) and
+// the main window, made in steps; then the window is shown.
 #include "jobcore/partialoutputrecord.h"
 #include "jobcore/temporaryjobfiles.h"
 #include "shell/mainwindow.h"
@@ -8,6 +9,8 @@
 #include "shell/startup.h"
 #include "shell/terminationsignals.h"
 #include "shell/version.h"
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -24,17 +27,26 @@ int main(int argc, char **argv)
     }
     registerFontSubstitutions();
     removeUpdateDownload();
-    if (checkRequiredFiles() != 0)
+    std::unique_ptr<MainWindow> window;
+    // The splash's waits would only sleep: the window is made in them, in
+    // steps, and only once the installation is known to be complete.
+    StartupSteps preparation;
+    preparation.add([&application] {
+        setSkin(application, QStringLiteral("skin.qss"));
+        removeFolderTree(temporaryJobFolder());
+        for (const QString &recordFolder : partialOutputRecordFolders())
+            removeAbandonedPartialOutputs(recordFolder);
+    });
+    preparation.add([&window, &preparation] {
+        window = std::make_unique<MainWindow>(MainWindow::AreasInSteps{});
+        preparation.add(polishingSteps(window.get()));
+        preparation.add(window->areaSteps());
+    });
+    if (checkRequiredFiles(preparation) != 0)
         return 1;
-    setSkin(application, QStringLiteral("skin.qss"));
-    removeFolderTree(temporaryJobFolder());
-    for (const QString &recordFolder : partialOutputRecordFolders())
-        removeAbandonedPartialOutputs(recordFolder);
-
-    MainWindow window;
-    QObject::connect(&application, &SingleApplication::messageAvailable, &window, &MainWindow::receiveMessage);
+    QObject::connect(&application, &SingleApplication::messageAvailable, window.get(), &MainWindow::receiveMessage);
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &window, &MainWindow::closeConfirmed);
-    window.show();
+    QObject::connect(&termination, &TerminationSignals::received, window.get(), &MainWindow::closeConfirmed);
+    window->show();
     return application.exec();
 }

@@ -30,6 +30,13 @@ QString productFolder()
 }
 
 MainWindow::MainWindow(QWidget *parent)
+    : MainWindow(AreasInSteps{}, parent)
+{
+    for (const std::function<void()> &step : areaSteps())
+        step();
+}
+
+MainWindow::MainWindow(AreasInSteps, QWidget *parent)
     : QMainWindow(parent)
     , ui(new MainWindowForm)
 {
@@ -76,7 +83,6 @@ MainWindow::MainWindow(QWidget *parent)
     setListButtonIcons();
     language->loadSaved();
     ui->MovieWidget->installEventFilter(this);
-    createAreas();
 }
 
 MainWindow::~MainWindow()
@@ -84,20 +90,27 @@ MainWindow::~MainWindow()
     delete ui;
 }
 
-// The areas that act on the jobs, and the dialogs, once the saved language is in force.
-void MainWindow::createAreas()
+// The areas that act on the jobs, and the dialogs, once the saved language is
+// in force: the profile row (which loads the catalogues of all four choosers),
+// then the rest.
+QList<std::function<void()>> MainWindow::areaSteps()
 {
-    shutdown = std::make_unique<ShutdownAfterBatch>(this);
-    profileRow = std::make_unique<ProfileRow>(this, ui, *preview);
-    conversion = std::make_unique<BatchConversion>(
-        this, ui, BatchSurroundings{*listFace, *progressRow, *menus, *profileRow, *preview, *shutdown});
-    adding = std::make_unique<JobAdding>(this, ui, *listFace, *profileRow, *conversion, *menus,
-                                         [this] { opentime(); });
-    listActions = std::make_unique<JobListActions>(
-        this, ui, JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus});
-    editLauncher = std::make_unique<EditLauncher>(ui, *preview, *conversion);
-    dialogs = std::make_unique<WindowDialogs>(this, ui, *preview, *menus, *shutdown);
-    windowClose = std::make_unique<WindowClose>(this, ui, *conversion, *preview);
+    return {[this] {
+                shutdown = std::make_unique<ShutdownAfterBatch>(this);
+                profileRow = std::make_unique<ProfileRow>(this, ui, *preview);
+            },
+            [this] {
+                conversion = std::make_unique<BatchConversion>(
+                    this, ui, BatchSurroundings{*listFace, *progressRow, *menus, *profileRow, *preview, *shutdown});
+                adding = std::make_unique<JobAdding>(this, ui, *listFace, *profileRow, *conversion, *menus,
+                                                     [this] { opentime(); });
+                listActions = std::make_unique<JobListActions>(
+                    this, ui,
+                    JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus});
+                editLauncher = std::make_unique<EditLauncher>(ui, *preview, *conversion);
+                dialogs = std::make_unique<WindowDialogs>(this, ui, *preview, *menus, *shutdown);
+                windowClose = std::make_unique<WindowClose>(this, ui, *conversion, *preview);
+            }};
 }
 
 // A second start knocked: bring the running window to the front.

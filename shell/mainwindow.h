@@ -54,7 +54,14 @@ class MainWindow : public QMainWindow {
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    // Makes the form only and leaves the areas that act on it to the steps
+    // areaSteps() gives, which the caller runs in order, each in a few
+    // milliseconds, before the window is used: the start-up runs them while
+    // its splash shows.
+    struct AreasInSteps {};
+    explicit MainWindow(AreasInSteps, QWidget *parent = nullptr);
     ~MainWindow() override;
+    QList<std::function<void()>> areaSteps();
 
     QString contentMargin() const;
     void setContentMargin(const QString &value);
@@ -213,7 +220,6 @@ private:
     void disableIdleControls();
     void setUpJobList();
     void setListButtonIcons();
-    void createAreas();
     // ---- Menus (mainwindow_menus.cpp) ----
     void connectMenus();
     // ---- Languages (mainwindow_language.cpp) ----

@@ -13,12 +13,17 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QThread>
+#include <QWidget>
+
+#include <optional>
 
 namespace {
 constexpr int itemWaitMs = 20;
+constexpr qsizetype widgetsPolishedPerStep = 60;
 
 bool isInside(const QString &path, const QString &boundary)
 {
@@ -66,6 +71,15 @@ bool displayAvailable()
 {
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+std::optional<QString> firstMissingItem()
+{
+    for (const RequiredItem &item : requiredItems()) {
+        if (!requiredItemExists(item))
+            return item.name;
+    }
+    return std::nullopt;
 }
 
 void reportMissingItem(const QString &item)
@@ -132,32 +146,79 @@ bool requiredItemExists(const RequiredItem &item)
     return false;
 }
 
-int checkRequiredFiles()
+bool StartupSteps::runNext()
 {
+    if (queue.empty())
+        return false;
+    const Step step = std::move(queue.front());
+    queue.pop_front();
+    step();
+    return true;
+}
+
+int checkRequiredFiles(StartupSteps &steps)
+{
+    const std::optional<QString> missing = firstMissingItem();
+    if (missing)
+        steps.clear();
     startdlg splash;
     splash.show();
     for (const RequiredItem &item : requiredItems()) {
-        waitMs(itemWaitMs);
+        waitMs(itemWaitMs, &steps);
         splash.setStatusText(item.name);
-        if (!requiredItemExists(item)) {
+        if (item.name == missing) {
             splash.close();
             reportMissingItem(item.name);
             return -1;
         }
     }
-    waitMs(itemWaitMs);
+    waitMs(itemWaitMs, &steps);
+    while (steps.runNext()) {
+    }
     splash.close();
     return 0;
 }
 
-void waitMs(int milliseconds)
+int checkRequiredFiles()
+{
+    StartupSteps none;
+    return checkRequiredFiles(none);
+}
+
+void waitMs(int milliseconds, StartupSteps *steps)
 {
     QElapsedTimer stopwatch;
     stopwatch.start();
-    while (stopwatch.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
-        QThread::msleep(milliseconds);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
+    while (steps && stopwatch.elapsed() < milliseconds && steps->runNext()) {
     }
+    const qint64 left = milliseconds - stopwatch.elapsed();
+    if (left > 0)
+        QThread::msleep(left);
+}
+
+QList<StartupSteps::Step> polishingSteps(QWidget *window)
+{
+    // The requests the new widgets posted would polish them all at once, in
+    // the events handled before the first step.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    // Innermost first: a widget polishes its children with it, and each step
+    // should take only its own share.
+    QList<QPointer<QWidget>> widgets;
+    const QList<QWidget *> descendants = window->findChildren<QWidget *>();
+    for (auto widget = descendants.crbegin(); widget != descendants.crend(); ++widget)
+        widgets.append(*widget);
+    widgets.append(window);
+    QList<StartupSteps::Step> steps;
+    for (qsizetype first = 0; first < widgets.size(); first += widgetsPolishedPerStep) {
+        steps.append([part = widgets.mid(first, widgetsPolishedPerStep)] {
+            for (const QPointer<QWidget> &widget : part) {
+                if (widget)
+                    widget->ensurePolished();
+            }
+        });
+    }
+    return steps;
 }
 
 void reportUnansweredInstance(qint64 pid)

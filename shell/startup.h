@@ -1,10 +1,15 @@
 #pragma once
 // The start-up of the converter: the installation check behind the splash,
 // the style sheet, and the clean-up of left-over temporary files.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <deque>
+#include <functional>
+
 class QApplication;
+class QWidget;
 
 // One item the installation must hold, relative to the program folder.
 struct RequiredItem {
@@ -19,13 +24,38 @@ const QList<RequiredItem> &requiredItems();
 // True when 'item' exists relative to the working directory as its kind says.
 bool requiredItemExists(const RequiredItem &item);
 
-// Tests every required item behind the splash. Returns 0 when all exist, -1 at the
-// first missing one, after it was named on the error output and, where a
-// display shows it, in the error box (later items are not tested).
+// Work the start-up does while the splash is shown: steps that run in the
+// order they were added, each short enough to run between two of the splash's
+// items. A step may add further steps; they run after those already added.
+class StartupSteps {
+public:
+    using Step = std::function<void()>;
+    void add(Step step) { queue.push_back(std::move(step)); }
+    void add(const QList<Step> &steps) { queue.insert(queue.end(), steps.cbegin(), steps.cend()); }
+    // Runs the first step left; false when none is left.
+    bool runNext();
+    void clear() { queue.clear(); }
+
+private:
+    std::deque<Step> queue;
+};
+
+// Shows the splash stepping through the required items, each after a wait.
+// Returns 0 when all exist, -1 at the first missing one, after it was named on
+// the error output and, where a display shows it, in the error box (the splash
+// stops at that item). Only when every item exists do the 'steps' run: one in
+// each wait, in the time the wait would otherwise sleep, and the rest after
+// the last wait, before the splash closes.
+int checkRequiredFiles(StartupSteps &steps);
 int checkRequiredFiles();
 
-// Waits 'milliseconds' while keeping the interface alive.
-void waitMs(int milliseconds);
+// Waits at least 'milliseconds' while keeping the interface alive: handles the
+// pending events, runs the next of 'steps' when one is given, and sleeps what is left.
+void waitMs(int milliseconds, StartupSteps *steps = nullptr);
+
+// Steps that polish the widgets of 'window' (build their style), a part at a
+// time, so that showing it afterwards only has to draw it.
+QList<StartupSteps::Step> polishingSteps(QWidget *window);
 
 // Says, on the error output and where a display shows it in a box, that the
 // running instance 'pid' did not take a second start's message.

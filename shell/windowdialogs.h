@@ -3,6 +3,7 @@
 // the preferences, the update check, the about dialog and the home page.
 #include "shell/about.h"
 #include "shell/updatecheck.h"
+#include "widgets/dialogondemand.h"
 
 class PreviewTransport;
 class QMainWindow;
@@ -22,7 +23,7 @@ public:
     // The dialog starts from the window's current folders and snapshot format.
     void openPreferences();
     void checkForUpdate();
-    void showAbout() { aboutDialog.exec(); }
+    void showAbout() { aboutDialog->exec(); }
     void relabelDialog() { aboutDialog.applyLanguage(); }
 
 private:
@@ -34,5 +35,5 @@ private:
     WindowMenus &menus;
     ShutdownAfterBatch &shutdown;
     UpdateCheck updateCheck;
-    about aboutDialog;
+    DialogOnDemand<about> aboutDialog;
 };

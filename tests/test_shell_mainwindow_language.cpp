@@ -8,10 +8,13 @@
 #include "widgets/language.h"
 #include "shell/openprogress.h"
 #include "settings/settings.h"
+#include "addfixture.h"
 #include "testmedia.h"
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -71,6 +74,23 @@ class LanguageSwitchTest : public QObject, WindowFixture {
         child<QAction>(languageActions[language - 1])->trigger();
     }
 
+    // The window makes its dialogs when they are first needed: each is opened
+    // by its road once, so that the switch that follows has them to relabel.
+    void openKeptDialogs(QTreeWidgetItem *job)
+    {
+        ModalAnswers answers;
+        const auto close = [](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); };
+        answers.then(close);
+        child<QAction>("aboutAction")->trigger();
+        answers.then(close);
+        jobList()->setCurrentItem(job);
+        window->findChild<QPushButton *>("pushButtonProperties")->click();
+        answers.then(chooseInFileDialog(QFileInfo(mediaPath("notes.txt")).absolutePath(), {"notes.txt"}));
+        answers.then(close);
+        child<QAction>("openFilesAction")->trigger();
+        QVERIFY(answers.allAnswered());
+    }
+
 private slots:
     void init() { openWindow(); }
     void cleanup() { closeWindow(); }
@@ -116,6 +136,7 @@ private slots:
         QFETCH(int, language);
         auto *waitingJob = new QTreeWidgetItem(jobList());
         JobRow(waitingJob).setState(JobState::Waiting);
+        openKeptDialogs(waitingJob);
         // From another language, so that every text really changes.
         chooseLanguage(language == 2 ? 3 : 2);
         chooseLanguage(language);

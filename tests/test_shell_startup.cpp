@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -60,6 +61,54 @@ private slots:
     {
         layOutInstallation(program.path());
         QCOMPARE(checkRequiredFiles(), 0);
+    }
+
+    // The start-up's work runs while the splash steps through the items: all
+    // of it, in order, also what a step adds, and before the check returns.
+    void stepsRunInOrderWhenTheInstallationIsComplete()
+    {
+        layOutInstallation(program.path());
+        QStringList ran;
+        StartupSteps steps;
+        steps.add([&] {
+            ran << "first";
+            steps.add([&] { ran << "added by the first"; });
+        });
+        steps.add(QList<StartupSteps::Step>{[&] { ran << "second"; }, [&] { ran << "third"; }});
+        QCOMPARE(checkRequiredFiles(steps), 0);
+        QCOMPARE(ran, QStringList({"first", "second", "third", "added by the first"}));
+        QVERIFY(!steps.runNext());
+    }
+
+    void stepsDoNotRunWhenAnItemIsMissing()
+    {
+        layOutInstallation(program.path());
+        QFile::remove("skin.qss");
+        bool ran = false;
+        StartupSteps steps;
+        steps.add([&ran] { ran = true; });
+        const ConsoleMessages console;
+        QCOMPARE(checkRequiredFiles(steps), -1);
+        QVERIFY(!ran);
+    }
+
+    // Polished part by part, every widget ends polished, and none is left to
+    // be polished all at once by the events handled between the parts.
+    void polishingStepsPolishEveryWidget()
+    {
+        QWidget window;
+        auto *outer = new QFrame(&window);
+        for (int index = 0; index < 150; ++index)
+            new QLabel(QString::number(index), index % 2 ? outer : &window);
+        const QList<StartupSteps::Step> steps = polishingSteps(&window);
+        QVERIFY(steps.size() > 1);
+        QCoreApplication::processEvents();
+        QVERIFY(!outer->testAttribute(Qt::WA_WState_Polished));
+        for (const StartupSteps::Step &step : steps)
+            step();
+        for (const QWidget *widget : window.findChildren<QWidget *>())
+            QVERIFY(widget->testAttribute(Qt::WA_WState_Polished));
+        QVERIFY(window.testAttribute(Qt::WA_WState_Polished));
     }
 
     void missingItemStopsTheCheck_data()

@@ -2,9 +2,24 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
+#include <QRegion>
+
+namespace {
+// The window shape of a skin picture, where it is not transparent; worked out
+// once for each picture, since the dialogs apply their picture at every paint.
+QRegion shapeOf(const QPixmap &skin)
+{
+    static QHash<qint64, QRegion> shapes;
+    auto shape = shapes.constFind(skin.cacheKey());
+    if (shape == shapes.constEnd())
+        shape = shapes.insert(skin.cacheKey(), QRegion(skin.mask()));
+    return *shape;
+}
+}
 
 void applySkinImage(QWidget *dialog, const QString &imagePath)
 {
@@ -15,7 +30,7 @@ void applySkinImage(QWidget *dialog, const QString &imagePath)
     dialog->setAutoFillBackground(true);
     dialog->resize(skin.size());
     if (!skin.isNull())
-        dialog->setMask(skin.mask());
+        dialog->setMask(shapeOf(skin));
 }
 
 SkinnedDialog::SkinnedDialog(const QString &skinImage, QWidget *parent, SkinTiming timing, Drag drag, int dragRightOfX)
