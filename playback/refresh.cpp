@@ -1,8 +1,8 @@
 // The refresh of a playback: the ticker thread keeps one refresh event queued;
 // the refresh step (GUI thread) shows the pictures that are due, drops late
 // ones and publishes the playback time. Also the clocks and the pause toggle.
-#include "player/pictureimage.h"
-#include "player/playerstate.h"
+#include "playback/pictureimage.h"
+#include "playback/playerstate.h"
 
 #include <QCoreApplication>
 
