@@ -55,7 +55,7 @@ int PreviewEngine::start(const QString &fileName, bool seekToStart)
 
 void PreviewEngine::reportUnloadableModule(const QString &reason)
 {
-    const QString text = tr("The preview cannot play: its playback module could not be loaded (%1).").arg(reason);
+    const QString text = tr("The preview cannot play because its playback library could not be loaded:\n%1").arg(reason);
     QMetaObject::invokeMethod(
         this,
         [this, text] {
