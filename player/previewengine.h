@@ -92,7 +92,8 @@ public:
 signals:
     // A new picture (or visualisation) has been published in host().
     void pictureReady();
-    // The playback ended by itself because its file could not be played.
+    // The playback ended by itself because its file could not be played, or
+    // did not start because the playback library could not be loaded.
     void playbackEnded();
     // The file could not be opened (missing, unreadable or not media); sent
     // just before playbackEnded(). The engine reports nothing else about it.
