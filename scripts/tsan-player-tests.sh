@@ -14,6 +14,9 @@ cmake --build "$build" --parallel "$(nproc)" --target "${tests[@]}"
 media="$build/test-media"
 "$root/tests/support/make-media.sh" "$media"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TEST_MEDIA_DIR="$media"
+# ThreadSanitizer opens the playback module from its own library, whose run
+# path does not lead to the program folder as the test programs' run path does.
+export LD_LIBRARY_PATH="$build/app"
 # The system's libraries are not instrumented: reports must come from our code.
 # Some tests make their fixture with ffmpeg once the engine's threads exist.
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$root/scripts/tsan-suppressions.txt"
