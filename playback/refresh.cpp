@@ -56,9 +56,10 @@ void checkEndOfMedia(PlayerState &state)
 
 void releaseShownSlot(PlayerState &state)
 {
-    state.pictures.readIndex = (state.pictures.readIndex + 1) % pictureSlotCount;
     {
+        // The refresh ticker reads the ring's start under the lock too.
         const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+        state.pictures.readIndex = (state.pictures.readIndex + 1) % pictureSlotCount;
         state.pictures.count -= 1;
     }
     state.pictures.cond.notify_all();
