@@ -7,86 +7,20 @@
 // called there and return at once, the playback runs on the engine's own
 // threads, and the engine publishes pictures, the playback time and its flags
 // in the GUI thread while the host's event loop runs.
+//
+// What touches FFmpeg and SDL is in the playback module (MediaPlayback), which
+// the engine opens at its first start. Until then it answers as an engine
+// without a playback.
+#include "player/playerhoststate.h"
+
 #include <QImage>
 #include <QObject>
-#include <QRectF>
-#include <QSize>
 #include <QString>
 
-#include <atomic>
 #include <cstdint>
-#include <future>
 #include <memory>
-#include <vector>
 
-struct PlayerState;
-
-// Which host an engine serves. The main window's engine renders one picture,
-// draws the sound's visualisation and rewinds by seeking to the start when it
-// opens a file; the edit dialog's engine renders the picture as it is and a
-// colour-adjusted copy with its letterbox rectangle.
-enum class PreviewRole { Main, Dialog };
-
-// Where the host wants the visualisation of a file without pictures, and the
-// picture the engine draws there. A 0 x 0 size draws nothing.
-struct DisplayCanvas {
-    QSize size;
-    QImage image; // Format_RGB32, of 'size'
-};
-
-// The values one engine shares with its host. The atomics may be read and
-// written from any thread; the images and rectangles are written by the engine
-// in the GUI thread only (when a picture is due), so the host reads them there
-// without a lock.
-struct PlayerHostState {
-    // Set by the stop operations (1 main, -1 dialog) and cleared by the starts.
-    std::atomic<int> stopLoop{0};
-    // 1 once the file has been played to its end: the input is read, the
-    // decoders are drained and the last picture and sound are out. The engine
-    // then pauses the playback. Cleared by the starts; the host may clear it.
-    std::atomic<int> endOfMedia{0};
-    // The host sets 1 once it paints; pictures are rendered as images only then.
-    std::atomic<int> renderToImage{0};
-    // Position of the shown picture (or of the sound without pictures), in
-    // seconds from the start of the file, whatever time the file's stamps start at.
-    std::atomic<double> playbackTime{0.0};
-    // Sound volume 0 (silent, the clock still runs) .. 128 (full).
-    std::atomic<int> playerVolume{128};
-
-    // Colour adjustment of the edit dialog's adjusted picture: the slider
-    // positions -100..100, 0 keeping the picture as it is, applied as the
-    // conversion applies them. A value outside that range leaves its part unchanged.
-    std::atomic<int> previewSaturation{0};
-    std::atomic<int> previewContrast{0};
-    std::atomic<int> previewBrightness{0};
-
-    // Main window: the picture shown now (RGB888), null before the first one.
-    QImage previewImage;
-    // Edit dialog: the picture as decoded and its colour-adjusted copy (RGB888),
-    // rendered at the size they are drawn at in the preview area (never larger
-    // than the picture); 2 x 1 pixels after stopDialogPlayer(). The size of the
-    // picture as decoded, upright, which the crop and the watermark are
-    // measured in; empty after stopDialogPlayer().
-    QImage sourceImage;
-    QImage adjustedImage;
-    QSize sourceSize;
-    // Edit dialog: the area the pictures are letterboxed into, and where the
-    // current picture lands in it (in the dialog's coordinates).
-    QRectF previewArea{16, 65, 344, 258};
-    QRectF imageRect{16, 65, 344, 258};
-
-    // Main window: the visualisation of a file without pictures.
-    DisplayCanvas canvas;
-};
-
-// What the current playback has shown so far, for measurements.
-struct PlaybackStatistics {
-    int picturesShown = 0;
-    int picturesDropped = 0;       // late at the display, or skipped by the decoding
-    double largestSoundOffset = 0; // seconds between a shown picture and the sound clock
-    double largestAhead = 0;       // seconds a shown picture came before its sound
-    double largestBehind = 0;      // seconds a shown picture came after its sound
-};
+class MediaPlayback;
 
 class PreviewEngine : public QObject {
     Q_OBJECT
@@ -104,7 +38,8 @@ public:
     // returns 0 at once. The main window's start first seeks to the start of
     // the file; the dialog's plays from where the file starts. A file that
     // cannot be opened ends the playback quietly (playbackEnded()); a file
-    // without usable streams reports a message first.
+    // without usable streams, or a playback module that cannot be loaded,
+    // reports a message first.
     int startPreview(const QString &fileName);
     int startDialogPreview(const QString &fileName);
 
@@ -157,7 +92,8 @@ public:
 signals:
     // A new picture (or visualisation) has been published in host().
     void pictureReady();
-    // The playback ended by itself because its file could not be played.
+    // The playback ended by itself because its file could not be played, or
+    // did not start because the playback library could not be loaded.
     void playbackEnded();
     // The file could not be opened (missing, unreadable or not media); sent
     // just before playbackEnded(). The engine reports nothing else about it.
@@ -170,16 +106,14 @@ protected:
 
 private:
     void teardown();
-    void forgetEndedPlaybacks();
     int start(const QString &fileName, bool seekToStart);
+    // Reports, once the event loop runs, why the playback module could not be loaded.
+    void reportUnloadableModule(const QString &reason);
 
     const PreviewRole engineRole;
     PlayerHostState hostState;
-    std::unique_ptr<PlayerState> activePlayer;
-    // Playbacks torn down whose threads are still being joined.
-    std::vector<std::future<void>> endingPlaybacks;
-    int playbackSerial = 0;
-    bool ownsSoundSubsystem = false;
+    // The playback module's side of this engine; none before the first start.
+    std::unique_ptr<MediaPlayback> media;
 };
 
 // Shows an engine message to the user in a plain message box (no title, one OK

@@ -6,13 +6,17 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-tsan"
-tests=(test_player_engine test_player_packetfifo)
+tests=(test_player_engine test_playback_packetfifo)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
+    -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
+    -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target "${tests[@]}"
 media="$build/test-media"
 "$root/tests/support/make-media.sh" "$media"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TEST_MEDIA_DIR="$media"
+# ThreadSanitizer opens the playback module from its own library, whose run
+# path does not lead to the program folder as the test programs' run path does.
+export LD_LIBRARY_PATH="$build/app"
 # The system's libraries are not instrumented: reports must come from our code.
 # Some tests make their fixture with ffmpeg once the engine's threads exist.
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$root/scripts/tsan-suppressions.txt"

@@ -11,7 +11,7 @@ target="$(realpath "${TRANSLATIONS_DIR:-$root/data/language}")"
 cd "$root"
 
 sources=()
-for folder in settings platform jobcore widgets shell jobs catalogue parameters player editor; do
+for folder in settings platform jobcore widgets shell jobs catalogue parameters player playback editor; do
     [[ -d "$folder" ]] && sources+=("$folder")
 done
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTest>
 
 class ProgramFolderTest : public QObject {
@@ -23,6 +24,21 @@ private slots:
     {
         QFETCH(QString, item);
         QVERIFY2(QFileInfo::exists(QDir(builtProgramFolder()).filePath(item)), qPrintable(item));
+    }
+
+    // The media libraries come with the playback library when the preview
+    // first plays, not with the program's start.
+    void theProgramStartsWithoutTheMediaLibraries()
+    {
+        const QDir folder(builtProgramFolder());
+        QVERIFY(QFileInfo(folder.filePath("libveltplayback.so")).isFile());
+        QProcess readelf;
+        readelf.start("readelf", {"--dynamic", folder.filePath("veltconverter")});
+        QVERIFY(readelf.waitForFinished(60000));
+        const QString dynamicSection = QString::fromUtf8(readelf.readAllStandardOutput());
+        QVERIFY(dynamicSection.contains("libQt6Core"));
+        for (const char *library : {"libavformat", "libavcodec", "libavutil", "libswscale", "libswresample", "libSDL2"})
+            QVERIFY2(!dynamicSection.contains(library), library);
     }
 
     void skinPicturesAreRealImages()

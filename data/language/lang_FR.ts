@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+346"/>
+        <location filename="../../catalogue/combobox.cpp" line="+409"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
@@ -807,7 +807,7 @@
 <context>
     <name>PreviewEngine</name>
     <message>
-        <location filename="../../player/audiooutput.cpp" line="+58"/>
+        <location filename="../../playback/audiooutput.cpp" line="+58"/>
         <source>Cannot convert %1 sample format to %2 sample format
 </source>
         <translation>Impossible de convertir le format d’échantillon %1 en format d’échantillon %2
@@ -821,7 +821,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+115"/>
+        <location filename="../../playback/demux.cpp" line="+164"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -849,18 +849,25 @@
 </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="-231"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio : %1
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+247"/>
+        <location filename="../../playback/videodecode.cpp" line="+247"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Impossible d’initialiser le contexte de conversion
 </translation>
+    </message>
+    <message>
+        <location filename="../../player/previewengine.cpp" line="+58"/>
+        <source>The preview cannot play because its playback library could not be loaded:
+%1</source>
+        <translation>L’aperçu ne peut pas lire, car sa bibliothèque de lecture n’a pas pu être chargée :
+%1</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+346"/>
+        <location filename="../../catalogue/combobox.cpp" line="+409"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
@@ -807,7 +807,7 @@
 <context>
     <name>PreviewEngine</name>
     <message>
-        <location filename="../../player/audiooutput.cpp" line="+58"/>
+        <location filename="../../playback/audiooutput.cpp" line="+58"/>
         <source>Cannot convert %1 sample format to %2 sample format
 </source>
         <translation>サンプル形式 %1 をサンプル形式 %2 に変換できません
@@ -821,7 +821,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../player/demux.cpp" line="+115"/>
+        <location filename="../../playback/demux.cpp" line="+164"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -849,18 +849,25 @@
 </translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="-231"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
 </translation>
     </message>
     <message>
-        <location filename="../../player/videodecode.cpp" line="+247"/>
+        <location filename="../../playback/videodecode.cpp" line="+247"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>変換コンテキストを初期化できません
 </translation>
+    </message>
+    <message>
+        <location filename="../../player/previewengine.cpp" line="+58"/>
+        <source>The preview cannot play because its playback library could not be loaded:
+%1</source>
+        <translation>再生ライブラリを読み込めなかったため、プレビューを再生できません：
+%1</translation>
     </message>
 </context>
 <context>

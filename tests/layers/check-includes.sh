@@ -18,7 +18,7 @@ qtcore="$2"
 declare -A layer=(
     [devices]=0 [settings]=0 [arguments]=1 [platform]=1 [jobcore]=2 [widgets]=3
     [jobs]=4 [catalogue]=4 [player]=4
-    [parameters]=5 [editor]=5
+    [parameters]=5 [editor]=5 [playback]=5
     [shell]=6)
 qt_core_only=(settings platform jobcore)
 qt_free=(devices arguments)

@@ -1,6 +1,6 @@
 #pragma once
 // The clocks of a playback's two streams: where its pictures and its sound stand.
-#include "player/playerclock.h"
+#include "playback/playerclock.h"
 
 #include <cstdint>
 #include <mutex>

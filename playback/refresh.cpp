@@ -1,8 +1,8 @@
 // The refresh of a playback: the ticker thread keeps one refresh event queued;
 // the refresh step (GUI thread) shows the pictures that are due, drops late
 // ones and publishes the playback time. Also the clocks and the pause toggle.
-#include "player/pictureimage.h"
-#include "player/playerstate.h"
+#include "playback/pictureimage.h"
+#include "playback/playerstate.h"
 
 #include <QCoreApplication>
 
@@ -56,9 +56,10 @@ void checkEndOfMedia(PlayerState &state)
 
 void releaseShownSlot(PlayerState &state)
 {
-    state.pictures.readIndex = (state.pictures.readIndex + 1) % pictureSlotCount;
     {
+        // The refresh ticker reads the ring's start under the lock too.
         const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+        state.pictures.readIndex = (state.pictures.readIndex + 1) % pictureSlotCount;
         state.pictures.count -= 1;
     }
     state.pictures.cond.notify_all();

@@ -2,7 +2,7 @@
 // Decoded pictures as Qt images: the conversion, the edit dialog's colour
 // adjustment and the letterbox rectangle.
 #include "devices/colourmapping.h"
-#include "player/picturereduction.h"
+#include "playback/picturereduction.h"
 
 #include <QImage>
 #include <QRect>

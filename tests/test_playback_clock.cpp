@@ -1,6 +1,6 @@
 // The playback's timing rules: when a picture is due, when a late one is
 // dropped, and how resuming moves the clocks.
-#include "player/playerclock.h"
+#include "playback/playerclock.h"
 
 #include <QTest>
 
@@ -128,4 +128,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(PlayerClockTest)
-#include "test_player_clock.moc"
+#include "test_playback_clock.moc"

@@ -1,6 +1,6 @@
 #pragma once
 // One playback: the records its threads share and the thread bodies.
-// Engine-internal; hosts use PreviewEngine.
+// Internal to the playback module; hosts use PreviewEngine.
 //
 // As in a classic player, the shared state is grouped by stream: each of the
 // sound, the pictures and the subtitles has its decoder (with the packet
@@ -12,17 +12,18 @@
 //   sound callback   the sound decoder and output, the sound clock
 //   subtitle thread  the subtitle decoder, the subtitle queue's write side
 //   GUI thread       the requests (pause, seek), the shown picture, the host
-#include "player/pictureimage.h"
-#include "player/picturequeue.h"
-#include "player/playbackclocks.h"
-#include "player/previewengine.h"
-#include "player/seekrequest.h"
-#include "player/soundoutput.h"
-#include "player/streamdecoder.h"
-#include "player/subtitlequeue.h"
-#include "player/visualisation.h"
+#include "playback/pictureimage.h"
+#include "playback/picturequeue.h"
+#include "playback/playbackclocks.h"
+#include "playback/seekrequest.h"
+#include "playback/soundoutput.h"
+#include "playback/streamdecoder.h"
+#include "playback/subtitlequeue.h"
+#include "playback/visualisation.h"
+#include "player/playerhoststate.h"
 
 #include <QSize>
+#include <QString>
 
 #include <atomic>
 #include <condition_variable>
@@ -32,6 +33,7 @@
 #include <string>
 #include <thread>
 
+class QObject;
 struct AVFormatContext;
 struct SwsContext;
 
@@ -40,13 +42,13 @@ struct SwsContext;
 constexpr double longestWaitForPictures = 2.0; // s
 
 struct PlayerState {
-    PlayerState(PreviewEngine &engine, PreviewRole role, int serial, std::string fileName);
+    PlayerState(QObject &engine, PlayerHostState &host, PreviewRole role, int serial, std::string fileName);
     PlayerState(const PlayerState &) = delete;
     PlayerState &operator=(const PlayerState &) = delete;
     ~PlayerState();
 
     // ---- The engine and host this playback reports to
-    PreviewEngine &engine;
+    QObject &engine; // receives the playback's events
     PlayerHostState &host;
     const PreviewRole role;
     const int serial; // the playback serial its events carry

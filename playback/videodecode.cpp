@@ -1,7 +1,7 @@
 // The picture decoding thread of a playback: decodes the picture queue, renders
 // the images the host shows and queues each picture with the time it is due.
-#include "player/pictureimage.h"
-#include "player/playerstate.h"
+#include "playback/pictureimage.h"
+#include "playback/playerstate.h"
 
 #include <QCoreApplication>
 

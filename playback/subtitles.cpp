@@ -1,7 +1,7 @@
 // The subtitle thread of a playback keeps up to four decoded bitmap subtitles;
 // the refresh expires them and the picture rendering blends the due one in.
-#include "player/playerstate.h"
-#include "player/subtitleblend.h"
+#include "playback/playerstate.h"
+#include "playback/subtitleblend.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

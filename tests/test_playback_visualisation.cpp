@@ -1,6 +1,6 @@
 // The visualisation of files without pictures: the spectrum takes its colour
 // from each channel (mono from its one channel), the waveform draws the wave.
-#include "player/visualisation.h"
+#include "playback/visualisation.h"
 
 #include <QTest>
 
@@ -76,4 +76,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(PlayerVisualisationTest)
-#include "test_player_visualisation.moc"
+#include "test_playback_visualisation.moc"

@@ -1,6 +1,6 @@
 // The reading thread of a playback: opens the file, opens one sound, one
 // picture and one subtitle stream, and feeds their queues until aborted.
-#include "player/playerstate.h"
+#include "playback/playerstate.h"
 
 #include <QCoreApplication>
 
@@ -461,7 +461,7 @@ void closeStream(PlayerState &state, int index)
 
 void demuxThread(PlayerState *state)
 {
-    // Live since the engine started it (PreviewEngine::start()).
+    // Live since the engine started it (FfmpegMediaPlayback::start()).
     const bool opened = openInput(*state);
     if (opened)
         readLoop(*state);

@@ -50,7 +50,7 @@ inline int startLeadFor(int width, int height)
 
 struct PictureQueue {
     std::array<PictureSlot, pictureSlotCount> ring; // used as a ring from readIndex
-    int readIndex = 0;  // the refresh's
+    int readIndex = 0;  // the refresh's; moved under the mutex
     int writeIndex = 0; // the decoding thread's
     // Pictures queued, under the mutex; the condition tells of a freed slot.
     int count = 0;

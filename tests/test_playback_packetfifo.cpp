@@ -1,6 +1,6 @@
 // The packet queue between the reading thread and a decoder: its accounting,
 // its markers, and abort.
-#include "player/packetfifo.h"
+#include "playback/packetfifo.h"
 
 #include <QTest>
 
@@ -81,4 +81,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(PacketFifoTest)
-#include "test_player_packetfifo.moc"
+#include "test_playback_packetfifo.moc"

@@ -1,7 +1,7 @@
 // The sound of a playback: SDL asks for samples on its own thread; the callback
 // decodes the sound queue, converts to signed 16-bit with at most two channels,
 // keeps the sound clock and feeds the visualisation.
-#include "player/playerstate.h"
+#include "playback/playerstate.h"
 
 #include <QCoreApplication>
 

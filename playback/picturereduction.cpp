@@ -1,4 +1,4 @@
-#include "player/picturereduction.h"
+#include "playback/picturereduction.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The decoder of one stream of a playback: the stream, its codec, the packets
 // the reading thread queues for it and the thread that decodes them.
-#include "player/packetfifo.h"
+#include "playback/packetfifo.h"
 
 #include <atomic>
 #include <thread>

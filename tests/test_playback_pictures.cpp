@@ -1,8 +1,8 @@
 // Pictures for the host: the letterbox rectangle, the colour adjustment, and
 // bitmap subtitles blended into 4:2:0 pictures.
-#include "player/pictureimage.h"
-#include "player/picturereduction.h"
-#include "player/subtitleblend.h"
+#include "playback/pictureimage.h"
+#include "playback/picturereduction.h"
+#include "playback/subtitleblend.h"
 
 #include <QTest>
 
@@ -475,4 +475,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(PlayerPicturesTest)
-#include "test_player_pictures.moc"
+#include "test_playback_pictures.moc"
