@@ -2,8 +2,9 @@
 # Start-up: the time from starting the converter to its main window being
 # mapped on a virtual X display (Xvfb), against a bare Qt main window started
 # the same way in the same invocation. Both run on two cores, in turns; the
-# medians are printed with their ratio and with what the converter takes
-# beyond its splash's waits (20 ms before each installation item and once more).
+# medians are printed with their ratio, with what the converter takes beyond
+# its splash's waits (20 ms before each installation item and once more), and
+# with what it takes beyond those waits and the bare window's own start.
 #   bench/startup.sh [runs]      (default 15; build first with ./test or cmake)
 set -euo pipefail
 bench_on_two_cores=1
@@ -43,4 +44,5 @@ b=$(printf '%s\n' "${bare_times[@]}" | median)
 awk -v p="$p" -v b="$b" -v w="$waits" 'BEGIN {
     printf "start-up   converter %6.1f ms   bare Qt window %6.1f ms   ratio %.2f\n", p, b, p / b
     printf "beyond the splash waits (%d ms): %.1f ms (target <= 60)\n", w, p - w
+    printf "beyond the splash waits and the bare window: %.1f ms\n", p - w - b
 }'
