@@ -44,7 +44,8 @@ private slots:
     void skinPicturesAreRealImages()
     {
         const QImage skin(QDir(builtProgramFolder()).filePath("skins/default/main_bg.png"));
-        QCOMPARE(skin.size(), QSize(900, 640));
+        // A strip: the window stretches its middle across its width.
+        QCOMPARE(skin.size(), QSize(64, 640));
         QVERIFY(skin.hasAlphaChannel());
         QCOMPARE(qAlpha(skin.pixel(0, 0)), 0);   // rounded corner is cut out
     }
