@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -163,8 +164,17 @@ int checkRequiredFiles(StartupSteps &steps)
         steps.clear();
     startdlg splash;
     splash.show();
+    // Each item is due 20 ms after the one before, counted from the splash's
+    // start: a step that runs long in one wait shortens the waits after it.
+    QElapsedTimer shown;
+    shown.start();
+    qint64 due = 0;
+    const auto waitForNextItem = [&] {
+        due += itemWaitMs;
+        waitMs(int(std::max<qint64>(0, due - shown.elapsed())), &steps);
+    };
     for (const RequiredItem &item : requiredItems()) {
-        waitMs(itemWaitMs, &steps);
+        waitForNextItem();
         splash.setStatusText(item.name);
         if (item.name == missing) {
             splash.close();
@@ -172,7 +182,7 @@ int checkRequiredFiles(StartupSteps &steps)
             return -1;
         }
     }
-    waitMs(itemWaitMs, &steps);
+    waitForNextItem();
     while (steps.runNext()) {
     }
     splash.close();

@@ -40,17 +40,17 @@ private:
     std::deque<Step> queue;
 };
 
-// Shows the splash stepping through the required items, each after a wait.
+// Shows the splash stepping through the required items, one every 20 ms.
 // Returns 0 when all exist, -1 at the first missing one, after it was named on
 // the error output and, where a display shows it, in the error box (the splash
-// stops at that item). Only when every item exists do the 'steps' run: one in
-// each wait, in the time the wait would otherwise sleep, and the rest after
-// the last wait, before the splash closes.
+// stops at that item). Only when every item exists do the 'steps' run: in the
+// waits between the items, in the time they would otherwise sleep, and what
+// is left after the last wait, before the splash closes.
 int checkRequiredFiles(StartupSteps &steps);
 int checkRequiredFiles();
 
 // Waits at least 'milliseconds' while keeping the interface alive: handles the
-// pending events, runs the next of 'steps' when one is given, and sleeps what is left.
+// pending events, runs 'steps' (when given) while the time lasts, and sleeps what is left.
 void waitMs(int milliseconds, StartupSteps *steps = nullptr);
 
 // Steps that polish the widgets of 'window' (build their style), a part at a
