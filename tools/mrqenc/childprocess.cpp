@@ -176,6 +176,14 @@ int runStreaming(const std::vector<std::string> &argv, const std::function<bool(
     return pid > 0 ? waitStatusOf(pid) : -1;
 }
 
+std::string besideThisProgram(const std::string &name)
+{
+    char own[4096];
+    const ssize_t length = readlink("/proc/self/exe", own, sizeof own);
+    const std::string ownPath(own, length > 0 ? static_cast<size_t>(length) : 0);
+    return ownPath.substr(0, ownPath.rfind('/') + 1) + name;
+}
+
 void replaceProcess(const std::vector<std::string> &argv)
 {
     const std::vector<char *> arguments = cArguments(argv);

@@ -25,6 +25,9 @@ std::string runAndCollect(const std::vector<std::string> &argv, Channel channel,
 int runStreaming(const std::vector<std::string> &argv, const std::function<bool(const char *, size_t)> &onOutput,
                  const std::function<void(const char *, size_t)> &onError);
 
+// The full path of the program 'name' in the folder this program runs from.
+std::string besideThisProgram(const std::string &name);
+
 // Replaces this process by argv[0]; returns only when that fails.
 void replaceProcess(const std::vector<std::string> &argv);
 

@@ -25,6 +25,8 @@ namespace {
 // Below the converter's 30 s wait, so that a slow probe still reports.
 constexpr std::chrono::seconds probeBudget{25};
 constexpr std::chrono::seconds factsBudget{20};
+// Describes a file in ffmpeg's words while loading a fraction of ffmpeg's libraries.
+const char *const probeProgram = "mediaprobe";
 
 int fail(const std::string &why)
 {
@@ -212,8 +214,8 @@ int probe(const std::string &path)
     std::future<std::optional<rawstream::WindowCount>> earlyCount;
     if (rawstream::beginsWithStartCode(path))
         earlyCount = std::async(std::launch::async, rawstream::countWindows, path);
-    const std::string described = child::runAndCollect(
-        {media::ffmpegProgram, "-hide_banner", "-nostdin", "-i", shownPath}, child::Channel::StandardError, deadline);
+    const std::string described = child::runAndCollect({child::besideThisProgram(probeProgram), shownPath},
+                                                       child::Channel::StandardError, deadline);
     probe::MeasuredFacts facts;
     if (probe::durationIsMissing(described)) {
         facts.durationSeconds = measuredDuration(path, described, earlyCount, deadline);

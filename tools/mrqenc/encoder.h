@@ -6,7 +6,7 @@
 
 namespace encoder {
 
-// "-i PATH": ffmpeg's description of the file, normalised, in one write.
+// "-i PATH": the file described in ffmpeg's words, normalised, in one write.
 int probe(const std::string &path);
 
 // A job's argument list: translated, checked, then ffmpeg in our place.

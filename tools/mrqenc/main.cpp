@@ -1,5 +1,6 @@
-// mrqenc: the converter's encoder. It probes and converts through Debian's
-// ffmpeg and speaks the console language the converter reads.
+// mrqenc: the converter's encoder. It probes through its companion mediaprobe,
+// converts through Debian's ffmpeg and speaks the console language the
+// converter reads.
 //   mrqenc -i FILE                  describe FILE
 //   mrqenc -si ... OUTPUT           join the inputs into OUTPUT
 //   mrqenc [options] -i FILE ... OUTPUT   convert
