@@ -29,17 +29,26 @@ double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster
     return schedule.frameTimer;
 }
 
-LateVerdict judgeDuePicture(double now, double nextTarget, int queuedPictures, PictureSuccessor successor)
+LateVerdict judgeDuePicture(double now, double nextTarget, double behindSound, int queuedPictures,
+                            PictureSuccessor successor)
 {
     LateVerdict verdict;
     verdict.late = now > nextTarget;
+    const bool passedBySound = behindSound > lateShowLimit;
     if (queuedPictures > 1) {
-        verdict.drop = verdict.late;
-    } else if (verdict.late && now > nextTarget + lateDropMargin) {
+        verdict.drop = verdict.late || passedBySound;
+    } else if (passedBySound || (verdict.late && now > nextTarget + lateDropMargin)) {
         verdict.hold = successor == PictureSuccessor::MayFollow;
         verdict.drop = successor == PictureSuccessor::Superseded;
     }
     return verdict;
+}
+
+CatchUp catchUpFor(double lateness, bool beforeLastSkip)
+{
+    if (lateness > keyPictureSkipLateness && !beforeLastSkip)
+        return CatchUp::SkipToKeyPicture;
+    return lateness > 0 ? CatchUp::NonReferencePictures : CatchUp::None;
 }
 
 PauseClocks resumedClocks(PauseClocks clocks, double now, bool demuxerCannotPause)

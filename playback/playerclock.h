@@ -15,6 +15,12 @@ constexpr double noSyncLimit = 10.0;
 constexpr double lateDropMargin = 0.5;
 // A schedule this far behind the wall clock starts again from now.
 constexpr double scheduleResyncLimit = 0.1;
+// A picture further behind its sound than this is not shown: it is dropped.
+constexpr double lateShowLimit = 0.1;
+// A decoded picture this far behind its sound cannot be caught up with by
+// leaving out the pictures no other is decoded from: the decoding skips to
+// the next key picture.
+constexpr double keyPictureSkipLateness = 0.25;
 
 // The picture schedule the decoding keeps.
 struct FrameSchedule {
@@ -39,16 +45,32 @@ enum class PictureSuccessor {
 };
 
 // What the refresh does with a due picture when the next one is due at
-// 'nextTarget': show it, drop it because the display is late, or hold it. A
-// lone picture too late to show is dropped only once it is known not to be
-// its stream's last: until then it is held, and the last picture is always
-// shown (a picture a seek left behind is dropped as any late one).
+// 'nextTarget' and its sound has passed it by 'behindSound' seconds (negative
+// while it is ahead, or when the sound does not set the pace): show it, drop
+// it because the display is late, or hold it. A picture too late to show
+// (more than 'lateShowLimit' behind its sound, or alone and far behind the
+// schedule) is dropped, but a lone one only once it is known not to be its
+// stream's last: until then it is held, and the last picture is always shown
+// (a picture a seek left behind is dropped as any late one).
 struct LateVerdict {
     bool late = false; // the display runs behind the schedule
     bool drop = false; // skip this picture
     bool hold = false; // neither show nor drop it yet
 };
-LateVerdict judgeDuePicture(double now, double nextTarget, int queuedPictures, PictureSuccessor successor);
+LateVerdict judgeDuePicture(double now, double nextTarget, double behindSound, int queuedPictures,
+                            PictureSuccessor successor);
+
+// How the decoding catches up with a sound that has passed its pictures.
+enum class CatchUp {
+    None,                   // in time: every picture is decoded
+    NonReferencePictures,   // the pictures no other is decoded from are left out
+    SkipToKeyPicture,       // everything up to the next key picture is left out
+};
+// The catching up a picture decoded 'lateness' seconds after its sound calls
+// for. A picture stamped before the key picture the last skip went to was
+// already on its way through the decoder: skipping again for it would leave
+// out the pictures that key picture starts, which are the ones in time.
+CatchUp catchUpFor(double lateness, bool beforeLastSkip);
 
 // The clocks the pause toggle moves.
 struct PauseClocks {

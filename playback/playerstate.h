@@ -28,6 +28,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -111,6 +112,10 @@ struct PlayerState {
     std::atomic<int> videoPrimedSerial{-1};
     // Pictures after which the gaps the decoder's leaving out pictures makes are still counted.
     int gapsCountedFor = 0;
+    // The packets up to the next key picture are left out, and the stamp of
+    // the key picture the last such skip went to (decoding thread).
+    bool skipsToKeyPicture = false;
+    double keyPictureSkippedTo = -std::numeric_limits<double>::infinity();
     std::atomic<double> frameSkipFactor{1};
     double frameSkipCounter = 0;
     PictureConverter converter;
@@ -160,6 +165,9 @@ void postUnreadable(PlayerState &state);
 double audioClock(PlayerState &state);
 double videoClock(PlayerState &state);
 double masterClock(PlayerState &state);
+// How far the sound has passed the picture stamped 'pts' of seek serial
+// 'serial' (negative: the picture is early, or the sound does not set its pace).
+double latenessBehindSound(PlayerState &state, double pts, int serial);
 int togglePause(PlayerState &state);
 // The last requested seek has been performed.
 bool seekServed(PlayerState &state);

@@ -183,7 +183,8 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
             nextTarget = target + state.pictureClock.nextFramePts - slot->pts;
         }
-        const LateVerdict verdict = judgeDuePicture(now, nextTarget, count, successorOf(state, serial));
+        const double behindSound = latenessBehindSound(state, slot->pts, serial);
+        const LateVerdict verdict = judgeDuePicture(now, nextTarget, behindSound, count, successorOf(state, serial));
         if (verdict.hold) {
             waiting = true;
             return false;
@@ -298,7 +299,23 @@ bool soundPlayedOut(PlayerState &state)
     return state.hasVideo && state.audioDecoder.drainedSerial == state.seek.serial;
 }
 
+// The sound sets the pace of the pictures of 'serial': it plays (or has
+// played to its end, where its clock stands), and the picture the playback or
+// its last seek started with is out.
+bool soundSetsThePace(PlayerState &state, int serial)
+{
+    return state.hasAudio && !state.paused && state.sound.startedAt != 0 && serial == state.seek.serial
+        && state.shownPictureSerial == serial;
+}
+
 } // namespace
+
+double latenessBehindSound(PlayerState &state, double pts, int serial)
+{
+    if (!soundSetsThePace(state, serial))
+        return -1;
+    return audioClock(state) - pts;
+}
 
 double masterClock(PlayerState &state)
 {

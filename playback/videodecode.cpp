@@ -25,21 +25,42 @@ constexpr double seekTargetRounding = 1e-5;
 
 // While the pictures come later than their sound (on a busy machine), the
 // decoder leaves out the pictures no other picture is decoded from, and keeps
-// doing so until a picture comes in time. The pictures it left out are
-// counted by the gaps they leave for a few pictures after that.
+// doing so until a picture comes in time; when even that leaves them too far
+// behind, the packets up to the next key picture are not decoded at all. The
+// pictures left out are counted by the gaps they leave for a few pictures
+// after that.
 constexpr int picturesCountedAfterCatchingUp = 8;
 
-void catchUpWithSound(PlayerState &state, bool late)
+void catchUpWithSound(PlayerState &state, CatchUp catchUp)
 {
+    const bool late = catchUp != CatchUp::None;
     state.videoDecoder.codec->skip_frame = late ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
     if (late)
         state.gapsCountedFor = picturesCountedAfterCatchingUp;
+    if (catchUp == CatchUp::SkipToKeyPicture)
+        state.skipsToKeyPicture = true;
 }
 
 void stopCatchingUp(PlayerState &state)
 {
-    catchUpWithSound(state, false);
+    catchUpWithSound(state, CatchUp::None);
+    state.skipsToKeyPicture = false;
+    state.keyPictureSkippedTo = -std::numeric_limits<double>::infinity();
     state.gapsCountedFor = 0;
+}
+
+// A packet left out while the decoding skips to the next key picture, which
+// ends the skipping.
+bool skippedToKeyPicture(PlayerState &state, const AVPacket *packet)
+{
+    if (!state.skipsToKeyPicture)
+        return false;
+    if (!(packet->flags & AV_PKT_FLAG_KEY))
+        return true;
+    state.skipsToKeyPicture = false;
+    if (packet->pts != AV_NOPTS_VALUE)
+        state.keyPictureSkippedTo = packet->pts * av_q2d(state.videoDecoder.stream->time_base);
+    return false;
 }
 
 // Counts the pictures the decoder left out before the picture stamped 'pts',
@@ -52,23 +73,6 @@ void countPicturesLeftOut(PlayerState &state, double expected, double pts)
     const long missing = std::lround((pts - expected) / state.frameDuration);
     if (missing > 0 && pts - expected < plausibleFrameDelay)
         state.picturesSkipped += int(missing);
-}
-
-// The sound sets the pace of the pictures of 'serial': it plays, and the
-// picture the playback or its last seek started with is out.
-bool soundSetsThePace(PlayerState &state, int serial)
-{
-    return state.hasAudio && !state.paused && state.sound.startedAt != 0 && serial == state.seek.serial
-        && state.shownPictureSerial == serial && state.audioDecoder.drainedSerial != serial;
-}
-
-// How far the sound has passed the picture stamped 'pts' by the time it is
-// decoded (negative: the picture is early, or the sound does not set its pace).
-double latenessBehindSound(PlayerState &state, double pts, int serial)
-{
-    if (!soundSetsThePace(state, serial))
-        return -1;
-    return audioClock(state) - pts;
 }
 
 // A picture the sound has passed is dropped before it is converted:
@@ -317,7 +321,7 @@ bool queuePicture(PlayerState &state, AVFrame *frame, int serial, SkippedPicture
         return false;
     // Judged once a slot is free: the wait for it may have made the picture late.
     const double lateness = latenessBehindSound(state, pts, serial);
-    catchUpWithSound(state, lateness > 0);
+    catchUpWithSound(state, catchUpFor(lateness, pts < state.keyPictureSkippedTo));
     if (droppedAsLate(state, lateness))
         return leaveOut();
     skipped.forget();
@@ -403,8 +407,10 @@ void videoDecodeThread(PlayerState *statePointer)
             fed = true;
             break;
         case FifoEntry::Media:
-            avcodec_send_packet(state.videoDecoder.codec, entry.packet);
-            fed = true;
+            if (!skippedToKeyPicture(state, entry.packet)) {
+                avcodec_send_packet(state.videoDecoder.codec, entry.packet);
+                fed = true;
+            }
             releaseFifoEntry(entry);
             break;
         }

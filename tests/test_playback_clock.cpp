@@ -5,6 +5,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(PictureSuccessor)
+Q_DECLARE_METATYPE(CatchUp)
 
 class PlayerClockTest : public QObject {
     Q_OBJECT
@@ -58,33 +59,61 @@ private slots:
     void judgeDuePicture_data()
     {
         QTest::addColumn<double>("lateBy");
+        QTest::addColumn<double>("behindSound");
         QTest::addColumn<int>("queued");
         QTest::addColumn<PictureSuccessor>("successor");
         QTest::addColumn<bool>("late");
         QTest::addColumn<bool>("drop");
         QTest::addColumn<bool>("hold");
         const PictureSuccessor goesOn = PictureSuccessor::MayFollow;
-        QTest::newRow("on time") << -0.01 << 2 << goesOn << false << false << false;
-        QTest::newRow("late, another queued") << 0.01 << 2 << goesOn << true << true << false;
-        QTest::newRow("late alone") << 0.3 << 1 << goesOn << true << false << false;
-        QTest::newRow("over 0.5 s late alone: held for the next") << 0.6 << 1 << goesOn << true << false << true;
-        QTest::newRow("over 0.5 s late, the stream's last: shown") << 0.6 << 1 << PictureSuccessor::None << true
-                                                                   << false << false;
-        QTest::newRow("over 0.5 s late, left behind by a seek") << 0.6 << 1 << PictureSuccessor::Superseded << true
-                                                                << true << false;
+        const PictureSuccessor last = PictureSuccessor::None;
+        const double inStep = -0.01;
+        QTest::newRow("on time") << -0.01 << inStep << 2 << goesOn << false << false << false;
+        QTest::newRow("late, another queued") << 0.01 << inStep << 2 << goesOn << true << true << false;
+        QTest::newRow("late alone") << 0.3 << inStep << 1 << goesOn << true << false << false;
+        QTest::newRow("over 0.5 s late alone: held for the next") << 0.6 << inStep << 1 << goesOn << true << false << true;
+        QTest::newRow("over 0.5 s late, the stream's last: shown") << 0.6 << inStep << 1 << last << true << false << false;
+        QTest::newRow("over 0.5 s late, left behind by a seek") << 0.6 << inStep << 1 << PictureSuccessor::Superseded
+                                                                << true << true << false;
+        // The schedule restarts from now after a stall: the sound says the picture is late.
+        QTest::newRow("due, slightly behind the sound: shown") << 0.0 << 0.05 << 2 << goesOn << false << false << false;
+        QTest::newRow("due, passed by the sound: dropped") << 0.0 << 0.15 << 2 << goesOn << false << true << false;
+        QTest::newRow("passed by the sound alone: held") << 0.0 << 0.15 << 1 << goesOn << false << false << true;
+        QTest::newRow("passed by the sound, the stream's last: shown") << 0.0 << 0.8 << 1 << last << false << false
+                                                                       << false;
     }
     void judgeDuePicture()
     {
         QFETCH(double, lateBy);
+        QFETCH(double, behindSound);
         QFETCH(int, queued);
         QFETCH(PictureSuccessor, successor);
         QFETCH(bool, late);
         QFETCH(bool, drop);
         QFETCH(bool, hold);
-        const LateVerdict verdict = ::judgeDuePicture(10.0 + lateBy, 10.0, queued, successor);
+        const LateVerdict verdict = ::judgeDuePicture(10.0 + lateBy, 10.0, behindSound, queued, successor);
         QCOMPARE(verdict.late, late);
         QCOMPARE(verdict.drop, drop);
         QCOMPARE(verdict.hold, hold);
+    }
+
+    void catchingUpGrowsWithTheLateness_data()
+    {
+        QTest::addColumn<double>("lateness");
+        QTest::addColumn<bool>("beforeLastSkip");
+        QTest::addColumn<CatchUp>("catchUp");
+        QTest::newRow("ahead of the sound") << -0.02 << false << CatchUp::None;
+        QTest::newRow("at the sound") << 0.0 << false << CatchUp::None;
+        QTest::newRow("behind") << 0.1 << false << CatchUp::NonReferencePictures;
+        QTest::newRow("too far behind for that") << 0.3 << false << CatchUp::SkipToKeyPicture;
+        QTest::newRow("decoded before the last skip's key picture") << 0.3 << true << CatchUp::NonReferencePictures;
+    }
+    void catchingUpGrowsWithTheLateness()
+    {
+        QFETCH(double, lateness);
+        QFETCH(bool, beforeLastSkip);
+        QFETCH(CatchUp, catchUp);
+        QCOMPARE(catchUpFor(lateness, beforeLastSkip), catchUp);
     }
 
     // Paused at wall time 100 on a picture of stamp 5 shown at 99; resumed at 102.
