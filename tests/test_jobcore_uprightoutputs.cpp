@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -65,6 +66,23 @@ std::pair<int, int> cornerGreys(const QString &file)
 class UprightOutputsTest : public QObject {
     Q_OBJECT
     ScratchProgramFolder *folder = nullptr;
+    QHash<QString, ProbeStrings> probes; // by fixture, each probed once for all its outputs
+
+    // The probe of the fixture 'source' with its output in the format 'extension';
+    // empty when the fixture is no media.
+    std::optional<ProbeStrings> probed(const QString &source, const QString &extension)
+    {
+        if (!probes.contains(source)) {
+            ProbeStrings info;
+            if (!FileProber(folder->path()).probeFile(mediaPath(source), folder->path(), info).verdict.isMedia())
+                return std::nullopt;
+            probes.insert(source, info);
+        }
+        ProbeStrings info = probes.value(source);
+        info.outputFormat = extension;
+        info.outputFileName = outputFileNameFor(info.inputFileName, extension);
+        return info;
+    }
 
 private slots:
     void initTestCase() { folder = new ScratchProgramFolder; }
@@ -97,9 +115,9 @@ private slots:
         QFETCH(QString, videoCodec);
         QFETCH(QString, extension);
 
-        ProbeStrings info;
-        info.outputFormat = extension;
-        QVERIFY(FileProber(folder->path()).probeFile(mediaPath(source), folder->path(), info).verdict.isMedia());
+        const std::optional<ProbeStrings> probe = probed(source, extension);
+        QVERIFY(probe);
+        const ProbeStrings &info = *probe;
         ParameterChoice choice;
         choice.Vcodec = {videoCodec, 0};
         choice.VSize = {"Auto", 0};

@@ -125,9 +125,14 @@ ParameterChoice defaultChoice(const ProfileParameters &profile)
 class DeviceProfilesTest : public QObject {
     Q_OBJECT
     ScratchProgramFolder *folder = nullptr;
+    ProbeStrings source; // the source beyond every device's limits, probed once for all profiles
 
 private slots:
-    void initTestCase() { folder = new ScratchProgramFolder; }
+    void initTestCase()
+    {
+        folder = new ScratchProgramFolder;
+        QVERIFY(FileProber(folder->path()).probeFile(mediaPath("device_source.mp4"), folder->path(), source).verdict.isMedia());
+    }
     void cleanupTestCase() { delete folder; }
 
     void deviceProfiles_data()
@@ -163,9 +168,9 @@ private slots:
         const std::optional<ProfileParameters> profile = readProfileParameters(folder->filePath("profiles"), profileFile);
         QVERIFY(profile);
 
-        ProbeStrings info;
+        ProbeStrings info = source;
         info.outputFormat = profile->extension;
-        QVERIFY(FileProber(folder->path()).probeFile(mediaPath("device_source.mp4"), folder->path(), info).verdict.isMedia());
+        info.outputFileName = outputFileNameFor(info.inputFileName, info.outputFormat);
         const QStringList arguments =
             composeJobArguments(info, info.sourceFrameSize, defaultChoice(*profile)).toStringList();
         const QString preset = devicePresetOf(profileFile, folder->path());

@@ -14,6 +14,8 @@
 
 #include <QProcess>
 #include <QTest>
+#include <deque>
+#include <memory>
 
 namespace {
 
@@ -218,9 +220,9 @@ class PictureShapeTest : public QObject {
         }
     }
 
-    // Converts one row through the command assembly and the encoder adapter
-    // into 'outputFolder'.
-    Converted convert(const ShapeCase &shapeCase, const QString &outputFolder) const
+    // Starts the conversion of one row through the command assembly and the
+    // encoder adapter into 'outputFolder'.
+    std::unique_ptr<QProcess> startConversion(const ShapeCase &shapeCase, const QString &outputFolder) const
     {
         const QString extension = readProfileParameters(builtProgramFolder() + "/profiles", shapeCase.profileFile)->extension;
         QList<JobCommandSource> jobs;
@@ -233,14 +235,39 @@ class PictureShapeTest : public QObject {
             command = buildMergeCommand(group, jobs, folder->path());
         }
 
-        QProcess encoder;
-        encoder.setWorkingDirectory(folder->path());
-        encoder.start(folder->filePath("mrqenc"), command);
+        auto encoder = std::make_unique<QProcess>();
+        encoder->setWorkingDirectory(folder->path());
+        encoder->setStandardOutputFile(QProcess::nullDevice()); // unread while the other encoder is waited on
+        encoder->start(folder->filePath("mrqenc"), command);
+        return encoder;
+    }
+
+    static Converted finished(QProcess &encoder)
+    {
         if (!encoder.waitForFinished(60000))
             return {QString(), "the encoder did not finish within a minute"};
         if (encoder.exitCode() != 0)
             return {QString(), QString::fromLocal8Bit(encoder.readAllStandardError().right(600))};
-        return {command.last(), QString()};
+        return {encoder.arguments().last(), QString()};
+    }
+
+    // Converts every row, two encoders at a time: most of an encode is the
+    // start of its processes, which leaves a second core idle.
+    void convertAll()
+    {
+        const qsizetype encodersAtOnce = 2;
+        std::deque<std::unique_ptr<QProcess>> running;
+        for (qsizetype row = 0; row < cases.size(); ++row) {
+            const QString outputFolder = scratch.filePath(QString("row%1").arg(row));
+            QVERIFY(QDir().mkpath(outputFolder));
+            running.push_back(startConversion(cases.at(row), outputFolder));
+            if (qsizetype(running.size()) == encodersAtOnce) {
+                converted << finished(*running.front());
+                running.pop_front();
+            }
+        }
+        for (const std::unique_ptr<QProcess> &encoder : running)
+            converted << finished(*encoder);
     }
 
 private slots:
@@ -255,13 +282,13 @@ private slots:
         QCOMPARE(probed(sourcePath("unstated.avi"), "sample_aspect_ratio"), QString("N/A"));
 
         cases = shapeCases();
+        convertAll();
+        if (QTest::currentTestFailed())
+            return;
         QStringList outputs;
-        for (qsizetype row = 0; row < cases.size(); ++row) {
-            const QString outputFolder = scratch.filePath(QString("row%1").arg(row));
-            QVERIFY(QDir().mkpath(outputFolder));
-            converted << convert(cases.at(row), outputFolder);
-            if (converted.last().failure.isEmpty())
-                outputs << converted.last().output;
+        for (const Converted &row : converted) {
+            if (row.failure.isEmpty())
+                outputs << row.output;
         }
         const QHash<QString, QString> grabFailures = grabFirstAndLastOfAll(outputs);
         for (Converted &row : converted)
