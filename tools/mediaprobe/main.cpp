@@ -102,10 +102,9 @@ void settleStreamParameters(AVFormatContext &input)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        av_log(nullptr, AV_LOG_ERROR, "usage: mediaprobe INPUT\n");
+    // Started by the encoder with one input; without it there is nothing to describe.
+    if (argc != 2)
         return 1;
-    }
     const char *name = argv[1];
     av_log_set_flags(AV_LOG_SKIP_REPEATED);
     const Input input = openInput(name);
