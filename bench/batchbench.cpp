@@ -90,9 +90,12 @@ int main(int argc, char **argv)
     batch.exec();
     const qint64 cpuMs = cpuMilliseconds() - cpuAtStart;
     const qint64 wallMs = wall.elapsed();
-    QString state = "finished"; // of all jobs, else of the first that did not finish
-    for (int row = 0; row < list->topLevelItemCount() && state == "finished"; ++row)
+    // Of all jobs, else of the first that did not finish.
+    JobState state = JobState::Finished;
+    for (int row = 0; row < list->topLevelItemCount() && state == JobState::Finished; ++row)
         state = JobRow::of(list->topLevelItem(row)).state();
-    QTextStream(stdout) << "wall_ms " << wallMs << " cpu_ms " << cpuMs << " state " << state << '\n';
-    return end == BatchScheduler::BatchEnd::Completed && state == "finished" ? 0 : 1;
+    QTextStream(stdout) << "wall_ms " << wallMs << " cpu_ms " << cpuMs << " state "
+                        << (state == JobState::Finished ? QStringLiteral("finished") : QStringLiteral("unfinished"))
+                        << '\n';
+    return end == BatchScheduler::BatchEnd::Completed && state == JobState::Finished ? 0 : 1;
 }

@@ -20,9 +20,10 @@ require_built() { # FILE...
     done
 }
 
-# Brings a benchmark driver up to date and prints its path.
+# Brings a benchmark driver up to date and prints its path; a driver that does
+# not build stops the script with the compiler's words.
 bench_driver() { # TARGET
-    cmake --build "$build" --target "$1" >/dev/null
+    cmake --build "$build" --target "$1" >"$work/driver-build.log" 2>&1 || { cat "$work/driver-build.log" >&2; exit 1; }
     echo "$build/bench/$1"
 }
 
