@@ -1,7 +1,8 @@
 // The converter's entry point: one instance per user, the installation check
 // behind the splash and, while the splash steps through it, the skin, a clean
 // working folder (and no partial output a run that is gone left behind) and
-// the main window, made in steps; then the window is shown.
+// the main window, made in steps; then the window is shown. The font
+// configuration loads on a thread while the application connects to the display.
 #include "jobcore/partialoutputrecord.h"
 #include "jobcore/temporaryjobfiles.h"
 #include "shell/mainwindow.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char **argv)
 {
+    FontConfigurationLoading fontConfiguration;
     SingleApplication application(argc, argv, QStringLiteral("some unique key string"));
     // Message boxes without a title of their own are titled with this name.
     application.setApplicationDisplayName(productName());
@@ -25,6 +27,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    fontConfiguration.wait();
     registerFontSubstitutions();
     removeUpdateDownload();
     std::unique_ptr<MainWindow> window;
@@ -41,6 +44,7 @@ int main(int argc, char **argv)
         window = std::make_unique<MainWindow>(MainWindow::AreasInSteps{});
         preparation.add(polishingSteps(window.get()));
         preparation.add(window->areaSteps());
+        preparation.add([&window] { prepareToShow(*window); });
     });
     if (checkRequiredFiles(preparation) != 0)
         return 1;

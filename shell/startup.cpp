@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <fontconfig/fontconfig.h>
 #include <optional>
 
 namespace {
@@ -162,12 +164,13 @@ int checkRequiredFiles(StartupSteps &steps)
     const std::optional<QString> missing = firstMissingItem();
     if (missing)
         steps.clear();
-    startdlg splash;
-    splash.show();
-    // Each item is due 20 ms after the one before, counted from the splash's
-    // start: a step that runs long in one wait shortens the waits after it.
+    // Each item is due 20 ms after the one before, counted from the moment the
+    // splash begins to be made: making and showing it is part of the first
+    // wait, and a step that runs long in one wait shortens the waits after it.
     QElapsedTimer shown;
     shown.start();
+    startdlg splash;
+    splash.show();
     qint64 due = 0;
     const auto waitForNextItem = [&] {
         due += itemWaitMs;
@@ -229,6 +232,29 @@ QList<StartupSteps::Step> polishingSteps(QWidget *window)
         });
     }
     return steps;
+}
+
+void prepareToShow(QWidget &window)
+{
+    window.createWinId();
+    if (QLayout *layout = window.layout())
+        layout->activate();
+}
+
+FontConfigurationLoading::FontConfigurationLoading()
+    : loading([] { FcInit(); })
+{
+}
+
+FontConfigurationLoading::~FontConfigurationLoading()
+{
+    wait();
+}
+
+void FontConfigurationLoading::wait()
+{
+    if (loading.joinable())
+        loading.join();
 }
 
 void reportUnansweredInstance(qint64 pid)

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <thread>
 
 class QApplication;
 class QWidget;
@@ -56,6 +57,26 @@ void waitMs(int milliseconds, StartupSteps *steps = nullptr);
 // Steps that polish the widgets of 'window' (build their style), a part at a
 // time, so that showing it afterwards only has to draw it.
 QList<StartupSteps::Step> polishingSteps(QWidget *window);
+
+// Creates the native window of 'window' and lays out its widgets, so that
+// showing it afterwards only has to map and draw it.
+void prepareToShow(QWidget &window);
+
+// Loads the system's font configuration on a thread of its own while the
+// application connects to the display, instead of at the splash's first text.
+// wait() (or the destructor) waits for the loading; call it before any text is
+// laid out, or Qt loads the same configuration a second time alongside.
+class FontConfigurationLoading {
+public:
+    FontConfigurationLoading();
+    ~FontConfigurationLoading();
+    FontConfigurationLoading(const FontConfigurationLoading &) = delete;
+    FontConfigurationLoading &operator=(const FontConfigurationLoading &) = delete;
+    void wait();
+
+private:
+    std::thread loading;
+};
 
 // Says, on the error output and where a display shows it in a box, that the
 // running instance 'pid' did not take a second start's message.

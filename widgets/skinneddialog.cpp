@@ -2,13 +2,36 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QRegion>
 
 namespace {
+// A skin picture, read once. Skin pictures are PNG files: reading them as such
+// spares the first one Qt's probing of every image-format plugin.
+QPixmap skinPicture(const QString &path)
+{
+    QPixmap picture;
+    if (QPixmapCache::find(path, &picture))
+        return picture;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QImageReader reader(&file, "png");
+        reader.setAutoDetectImageFormat(false);
+        picture = QPixmap::fromImage(reader.read());
+    }
+    if (picture.isNull())
+        ;
+    if (!picture.isNull())
+        QPixmapCache::insert(path, picture);
+    return picture;
+}
+
 // The window shape of a skin picture, where it is not transparent; worked out
 // once for each picture, since the dialogs apply their picture at every paint.
 QRegion shapeOf(const QPixmap &skin)
@@ -23,7 +46,7 @@ QRegion shapeOf(const QPixmap &skin)
 
 void applySkinImage(QWidget *dialog, const QString &imagePath)
 {
-    const QPixmap skin(imagePath);
+    const QPixmap skin = skinPicture(imagePath);
     QPalette palette = QApplication::palette();
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(skin));
     dialog->setPalette(palette);
