@@ -181,13 +181,15 @@ bool picturesAwaited(PlayerState &state)
     return now - state.sound.gateSince < longestWaitForPictures * 1000000;
 }
 
-bool waitingForPictures(PlayerState &state)
+// The device is being handed the first samples of the current serial's sound
+// at 'callbackTime': its clock now says where that serial's sound is.
+void noteSoundStarted(PlayerState &state, int64_t callbackTime)
 {
-    if (picturesAwaited(state))
-        return true;
-    if (state.sound.startedAt == 0 && state.audioDecoder.serial >= 0)
-        state.sound.startedAt = wallMicroseconds();
-    return false;
+    const int serial = state.audioDecoder.serial;
+    if (state.sound.startedSerial == serial)
+        return;
+    state.sound.startedAt = callbackTime;
+    state.sound.startedSerial = serial;
 }
 
 // The decoded sound ends before the stamp of the seek made while paused: it
@@ -221,7 +223,7 @@ int nextAudioBlock(PlayerState &state)
             if (std::exchange(state.audioDecoder.draining, false))
                 state.audioDecoder.drainedSerial = state.audioDecoder.serial;
         }
-        if (state.paused || waitingForPictures(state))
+        if (state.paused || picturesAwaited(state))
             return -1;
         FifoEntry entry;
         if (packetFifoGet(state.audioDecoder.packets, entry, false) <= 0)
@@ -308,6 +310,8 @@ void audioFeedCallback(void *opaque, Uint8 *stream, int length)
         const std::lock_guard<std::mutex> locker(state.soundClock.mutex);
         state.soundClock.handover = SoundHandover{handedEnd - double(streamBytes) / bytesPerSecond(state), handedEnd, callbackTime};
     }
+    if (streamBytes > 0)
+        noteSoundStarted(state, callbackTime);
     const std::lock_guard<std::mutex> locker(state.tapMutex);
     state.tap.bufferedBytes = buffered;
     state.tap.callbackTime = callbackTime;

@@ -165,6 +165,8 @@ void postUnreadable(PlayerState &state);
 double audioClock(PlayerState &state);
 double videoClock(PlayerState &state);
 double masterClock(PlayerState &state);
+// When the sound of seek serial 'serial' began to play (µs), 0 while it has not.
+int64_t soundStartOf(PlayerState &state, int serial);
 // How far the sound has passed the picture stamped 'pts' of seek serial
 // 'serial' (negative: the picture is early, or the sound does not set its pace).
 double latenessBehindSound(PlayerState &state, double pts, int serial);

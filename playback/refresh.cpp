@@ -71,9 +71,17 @@ PictureSlot &queuedPicture(PlayerState &state, int place)
     return state.pictures.ring[size_t((state.pictures.readIndex + place) % pictureSlotCount)];
 }
 
-// The playback's first picture waits for the sound to start (the sound waits
-// for the decoder's lead of pictures), then for the sound to reach it, at most
-// this long past the sound's start; each picture of the lead then waits for
+// Sound that ends before the pictures stops its clock at its last sample: the
+// pictures after it keep their own pace.
+bool soundPlayedOut(PlayerState &state)
+{
+    return state.hasVideo && state.audioDecoder.drainedSerial == state.seek.serial;
+}
+
+// The playback's first picture waits for its serial's sound to start (the
+// sound waits for the decoder's lead of pictures; a sound that ended unheard is
+// not waited for), then for the sound to reach it, at most this long past the
+// sound's start; each picture of the lead then waits for
 // the sound to reach it, at most this long past its time, so that a stalled
 // sound cannot hold the pictures up. After a seek the picture is shown at
 // once: the user waits for it.
@@ -93,13 +101,13 @@ bool startPicture(PlayerState &state, int count, int serial)
     return state.hasAudio && serial == state.seek.serial && (firstPicture(state) || count > pictureQueueDepth);
 }
 
-bool waitsForSound(PlayerState &state, double pts, double target, double now)
+bool waitsForSound(PlayerState &state, double pts, double target, double now, int serial)
 {
     double waitingSince = target;
     if (firstPicture(state)) {
-        const int64_t soundStart = state.sound.startedAt;
+        const int64_t soundStart = soundStartOf(state, serial);
         if (soundStart == 0)
-            return now - target < longestWaitForPictures + longestWaitForSound;
+            return !soundPlayedOut(state) && now - target < longestWaitForPictures + longestWaitForSound;
         waitingSince = soundStart / 1000000.0;
     }
     return now - waitingSince <= longestWaitForSound && pts - audioClock(state) > soundLeadLimit;
@@ -167,7 +175,7 @@ bool showDuePicture(PlayerState &state, bool &waiting)
         }
         const double now = wallSeconds();
         const bool start = startPicture(state, count, serial);
-        if (now < target || (start && waitsForSound(state, slot->pts, target, now))) {
+        if (now < target || (start && waitsForSound(state, slot->pts, target, now, serial))) {
             waiting = true;
             return false;
         }
@@ -268,6 +276,12 @@ void restTicker(PlayerState &state, std::chrono::microseconds rest)
 
 } // namespace
 
+int64_t soundStartOf(PlayerState &state, int serial)
+{
+    const int startedSerial = state.sound.startedSerial;
+    return startedSerial == serial ? state.sound.startedAt.load() : 0;
+}
+
 double wallSeconds()
 {
     return av_gettime_relative() / 1000000.0;
@@ -292,19 +306,12 @@ double videoClock(PlayerState &state)
 
 namespace {
 
-// Sound that ends before the pictures stops its clock at its last sample: the
-// pictures after it keep their own pace.
-bool soundPlayedOut(PlayerState &state)
-{
-    return state.hasVideo && state.audioDecoder.drainedSerial == state.seek.serial;
-}
-
-// The sound sets the pace of the pictures of 'serial': it plays (or has
-// played to its end, where its clock stands), and the picture the playback or
-// its last seek started with is out.
+// The sound sets the pace of the pictures of 'serial': that serial's sound has
+// begun to play (and plays, or has played to its end, where its clock stands),
+// and the picture the playback or its last seek started with is out.
 bool soundSetsThePace(PlayerState &state, int serial)
 {
-    return state.hasAudio && !state.paused && state.sound.startedAt != 0 && serial == state.seek.serial
+    return state.hasAudio && !state.paused && soundStartOf(state, serial) != 0 && serial == state.seek.serial
         && state.shownPictureSerial == serial;
 }
 

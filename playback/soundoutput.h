@@ -26,8 +26,11 @@ struct SoundOutput {
     AVFrame *frame = nullptr;
     int gateSerial = -1;   // the seek serial the sound last waited for pictures at
     int64_t gateSince = 0; // µs
-    // When the sound first started, past its wait for the pictures (µs; 0: not yet).
+    // The seek serial whose sound the device last began to play, and when
+    // (µs): from then on that serial's pictures follow the sound's clock.
+    // startedAt is written first, so that a reader of the new serial finds its time.
     std::atomic<int64_t> startedAt{0};
+    std::atomic<int> startedSerial{-1};
     // The converter and what it was made for.
     SwrContext *converter = nullptr;
     int sourceFormat = -1;
