@@ -26,7 +26,7 @@ QPixmap skinPicture(const QString &path)
         picture = QPixmap::fromImage(reader.read());
     }
     if (picture.isNull())
-        ;
+        picture.load(path);
     if (!picture.isNull())
         QPixmapCache::insert(path, picture);
     return picture;
