@@ -36,7 +36,7 @@ LateVerdict judgeDuePicture(double now, double nextTarget, double behindSound, i
     verdict.late = now > nextTarget;
     const bool passedBySound = behindSound > lateShowLimit;
     if (queuedPictures > 1) {
-        verdict.drop = verdict.late || passedBySound;
+        verdict.drop = now > nextTarget + lateDropGrace || passedBySound;
     } else if (passedBySound || (verdict.late && now > nextTarget + lateDropMargin)) {
         verdict.hold = successor == PictureSuccessor::MayFollow;
         verdict.drop = successor == PictureSuccessor::Superseded;

@@ -13,6 +13,9 @@ constexpr double syncThreshold = 0.01;
 constexpr double noSyncLimit = 10.0;
 // A lone queued picture later than this is dropped.
 constexpr double lateDropMargin = 0.5;
+// A picture whose successor has been due for less than this is still shown:
+// a refresh that comes a moment late is no reason to leave a picture out.
+constexpr double lateDropGrace = 0.01;
 // A schedule this far behind the wall clock starts again from now.
 constexpr double scheduleResyncLimit = 0.1;
 // A picture further behind its sound than this is not shown: it is dropped.
@@ -47,9 +50,9 @@ enum class PictureSuccessor {
 // What the refresh does with a due picture when the next one is due at
 // 'nextTarget' and its sound has passed it by 'behindSound' seconds (negative
 // while it is ahead, or when the sound does not set the pace): show it, drop
-// it because the display is late, or hold it. A picture too late to show
-// (more than 'lateShowLimit' behind its sound, or alone and far behind the
-// schedule) is dropped, but a lone one only once it is known not to be its
+// it because the display is late (its successor due for 'lateDropGrace'), or
+// hold it. A picture too late to show (more than 'lateShowLimit' behind its
+// sound, or alone and far behind the schedule) is dropped, but a lone one only once it is known not to be its
 // stream's last: until then it is held, and the last picture is always shown
 // (a picture a seek left behind is dropped as any late one).
 struct LateVerdict {

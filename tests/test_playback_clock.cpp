@@ -69,7 +69,8 @@ private slots:
         const PictureSuccessor last = PictureSuccessor::None;
         const double inStep = -0.01;
         QTest::newRow("on time") << -0.01 << inStep << 2 << goesOn << false << false << false;
-        QTest::newRow("late, another queued") << 0.01 << inStep << 2 << goesOn << true << true << false;
+        QTest::newRow("a moment late, another queued: shown") << 0.005 << inStep << 2 << goesOn << true << false << false;
+        QTest::newRow("late, another queued") << 0.02 << inStep << 2 << goesOn << true << true << false;
         QTest::newRow("late alone") << 0.3 << inStep << 1 << goesOn << true << false << false;
         QTest::newRow("over 0.5 s late alone: held for the next") << 0.6 << inStep << 1 << goesOn << true << false << true;
         QTest::newRow("over 0.5 s late, the stream's last: shown") << 0.6 << inStep << 1 << last << true << false << false;
