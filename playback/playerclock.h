@@ -52,9 +52,10 @@ enum class PictureSuccessor {
 // while it is ahead, or when the sound does not set the pace): show it, drop
 // it because the display is late (its successor due for 'lateDropGrace'), or
 // hold it. A picture too late to show (more than 'lateShowLimit' behind its
-// sound, or alone and far behind the schedule) is dropped, but a lone one only once it is known not to be its
-// stream's last: until then it is held, and the last picture is always shown
-// (a picture a seek left behind is dropped as any late one).
+// sound, or alone and far behind the schedule) is dropped, but a lone one
+// only once it is known not to be its stream's last: until then it is held,
+// and the last picture is always shown (a picture a seek left behind is
+// dropped as any late one).
 struct LateVerdict {
     bool late = false; // the display runs behind the schedule
     bool drop = false; // skip this picture

@@ -79,12 +79,12 @@ bool soundPlayedOut(PlayerState &state)
 }
 
 // The playback's first picture waits for its serial's sound to start (the
-// sound waits for the decoder's lead of pictures; a sound that ended unheard is
-// not waited for), then for the sound to reach it, at most this long past the
-// sound's start; each picture of the lead then waits for
-// the sound to reach it, at most this long past its time, so that a stalled
-// sound cannot hold the pictures up. After a seek the picture is shown at
-// once: the user waits for it.
+// sound waits for the decoder's lead of pictures; a sound that ended unheard
+// is not waited for), then for the sound to reach it, at most this long past
+// the sound's start; each picture of the lead then waits for the sound to
+// reach it, at most this long past its time, so that a stalled sound cannot
+// hold the pictures up. After a seek the picture is shown at once: the user
+// waits for it.
 constexpr double soundLeadLimit = 0.01;
 constexpr double longestWaitForSound = 0.25;
 

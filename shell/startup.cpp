@@ -167,14 +167,14 @@ int checkRequiredFiles(StartupSteps &steps)
     // Each item is due 20 ms after the one before, counted from the moment the
     // splash begins to be made: making and showing it is part of the first
     // wait, and a step that runs long in one wait shortens the waits after it.
-    QElapsedTimer shown;
-    shown.start();
+    QElapsedTimer sinceSplashStart;
+    sinceSplashStart.start();
     startdlg splash;
     splash.show();
     qint64 due = 0;
     const auto waitForNextItem = [&] {
         due += itemWaitMs;
-        waitMs(int(std::max<qint64>(0, due - shown.elapsed())), &steps);
+        waitMs(int(std::max<qint64>(0, due - sinceSplashStart.elapsed())), &steps);
     };
     for (const RequiredItem &item : requiredItems()) {
         waitForNextItem();
