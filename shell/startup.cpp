@@ -192,12 +192,6 @@ int checkRequiredFiles(StartupSteps &steps)
     return 0;
 }
 
-int checkRequiredFiles()
-{
-    StartupSteps none;
-    return checkRequiredFiles(none);
-}
-
 void waitMs(int milliseconds, StartupSteps *steps)
 {
     QElapsedTimer stopwatch;

@@ -48,7 +48,6 @@ private:
 // waits between the items, in the time they would otherwise sleep, and what
 // is left after the last wait, before the splash closes.
 int checkRequiredFiles(StartupSteps &steps);
-int checkRequiredFiles();
 
 // Waits at least 'milliseconds' while keeping the interface alive: handles the
 // pending events, runs 'steps' (when given) while the time lasts, and sleeps what is left.

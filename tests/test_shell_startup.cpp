@@ -60,7 +60,8 @@ private slots:
     void completeInstallationPasses()
     {
         layOutInstallation(program.path());
-        QCOMPARE(checkRequiredFiles(), 0);
+        StartupSteps noSteps;
+        QCOMPARE(checkRequiredFiles(noSteps), 0);
     }
 
     // The start-up's work runs while the splash steps through the items: all
@@ -133,7 +134,8 @@ private slots:
 
         // Offscreen no one could close a box: the check names the item and ends.
         const ConsoleMessages console;
-        QCOMPARE(checkRequiredFiles(), -1);
+        StartupSteps noSteps;
+        QCOMPARE(checkRequiredFiles(noSteps), -1);
         QCOMPARE(console.messages().size(), 1);
         QVERIFY2(console.messages().first().contains('"' + missing + "\" is missing"),
                  qPrintable(console.messages().first()));

@@ -8,17 +8,21 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QRegion>
 
 namespace {
-// A skin picture, read once. Skin pictures are PNG files: reading them as such
-// spares the first one Qt's probing of every image-format plugin.
-QPixmap skinPicture(const QString &path)
+// A skin picture and the window shape it gives (where it is not transparent).
+struct Skin {
+    QPixmap picture;
+    QRegion shape;
+};
+
+// Skin pictures are PNG files: reading them as such spares the first one Qt's
+// probing of every image-format plugin. A file that is not the PNG its name
+// says is read by that probing.
+QPixmap readSkinPicture(const QString &path)
 {
     QPixmap picture;
-    if (QPixmapCache::find(path, &picture))
-        return picture;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         QImageReader reader(&file, "png");
@@ -27,33 +31,34 @@ QPixmap skinPicture(const QString &path)
     }
     if (picture.isNull())
         picture.load(path);
-    if (!picture.isNull())
-        QPixmapCache::insert(path, picture);
     return picture;
 }
 
-// The window shape of a skin picture, where it is not transparent; worked out
-// once for each picture, since the dialogs apply their picture at every paint.
-QRegion shapeOf(const QPixmap &skin)
+// Each skin is read and shaped once: the dialogs apply theirs at every paint.
+// A missing picture is looked for again the next time.
+Skin skinOf(const QString &path)
 {
-    static QHash<qint64, QRegion> shapes;
-    auto shape = shapes.constFind(skin.cacheKey());
-    if (shape == shapes.constEnd())
-        shape = shapes.insert(skin.cacheKey(), QRegion(skin.mask()));
-    return *shape;
+    static QHash<QString, Skin> skins;
+    auto skin = skins.constFind(path);
+    if (skin != skins.constEnd())
+        return *skin;
+    const QPixmap picture = readSkinPicture(path);
+    if (picture.isNull())
+        return Skin{};
+    return *skins.insert(path, Skin{picture, QRegion(picture.mask())});
 }
 }
 
 void applySkinImage(QWidget *dialog, const QString &imagePath)
 {
-    const QPixmap skin = skinPicture(imagePath);
+    const Skin skin = skinOf(imagePath);
     QPalette palette = QApplication::palette();
-    palette.setBrush(QPalette::All, QPalette::Window, QBrush(skin));
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(skin.picture));
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);
-    dialog->resize(skin.size());
-    if (!skin.isNull())
-        dialog->setMask(shapeOf(skin));
+    dialog->resize(skin.picture.size());
+    if (!skin.picture.isNull())
+        dialog->setMask(skin.shape);
 }
 
 SkinnedDialog::SkinnedDialog(const QString &skinImage, QWidget *parent, SkinTiming timing, Drag drag, int dragRightOfX)
