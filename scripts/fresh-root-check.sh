@@ -77,13 +77,17 @@ environment_of() { # PID VARIABLE
     tr '\0' '\n' <"/proc/$1/environ" | sed -n "s/^$2=//p"
 }
 
-# Whether the window titled $TITLE is mapped on the program's display.
+# Whether a window titled $TITLE is mapped on the program's display (Qt
+# gives the title to an unmapped helper window as well).
 main_window_shown() { # PID
-    local display authority
-    display="$(environment_of "$1" DISPLAY)"
-    authority="$(environment_of "$1" XAUTHORITY)"
-    DISPLAY="$display" XAUTHORITY="$root$authority" xwininfo -name "$TITLE" 2>/dev/null |
-        grep -q "Map State: IsViewable"
+    local window
+    local -x DISPLAY XAUTHORITY
+    DISPLAY="$(environment_of "$1" DISPLAY)"
+    XAUTHORITY="$root$(environment_of "$1" XAUTHORITY)"
+    for window in $(xwininfo -root -tree 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) \"$TITLE\": .*/\1/p"); do
+        xwininfo -id "$window" 2>/dev/null | grep -q "Map State: IsViewable" && return
+    done
+    return 1
 }
 
 wait_for_program() { # RUN-PID
