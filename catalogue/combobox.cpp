@@ -394,7 +394,6 @@ void ComboBox::loadListIntoModel(const ProfileListFile &file, ProfileListFile::R
     for (const ProfileListEntry &entry : file.entries(limit))
         profileModel->appendItem(groupKey, entry.text, entry.description, QPixmap(imagesDir + entry.iconName),
                                  entry.iconName, entry.profileFile);
-    fitPopupToNames();
 }
 
 void ComboBox::loadrecent()
@@ -416,6 +415,7 @@ void ComboBox::reloadLists()
     loadrecent();
     if (showedUserProfile && isNotDefined(currentText()))
         showNewestProfile();
+    fitPopupToNames();
 }
 
 bool ComboBox::forgetProfile(const QString &profileFile)
