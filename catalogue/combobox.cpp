@@ -17,6 +17,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -117,6 +118,7 @@ void ComboBox::buildPopupPanel()
     panel->addWidget(leftColumn);
     panel->addWidget(itemView);
     popupView->setMinimumSize(narrowestPopup, 350);
+    popupContainer = popupView->parentWidget();
 }
 
 // The profile list is wide enough for the name of every profile, and the popup
@@ -141,6 +143,7 @@ void ComboBox::connectPanel()
     connect(itemView, &QListView::clicked, this, &ComboBox::itemViewClicked);
     connect(groupView, &QListView::entered, this, &ComboBox::groupViewClicked);
     searchEdit->installEventFilter(this);
+    popupContainer->installEventFilter(this);
 }
 
 void ComboBox::loadCatalogue(const QString &language)
@@ -155,6 +158,13 @@ ProfileListEntry ComboBox::firstRecentEntry() const
 {
     const ProfileList recent = profileModel->entries(GroupKey::Recent);
     return recent.isEmpty() ? ProfileListEntry() : listEntryOf(*recent.first());
+}
+
+void ComboBox::showNewestProfile()
+{
+    const ProfileListEntry newest = firstRecentEntry();
+    showEntry(newest.text, newest.iconName);
+    showDefaultWhenEmpty();
 }
 
 // Shows the first general video profile when nothing is shown yet.
@@ -278,6 +288,12 @@ void ComboBox::changeEvent(QEvent *event)
 
 bool ComboBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // The popup closes on any press reaching it; inside it only the left
+    // button may act. A press outside closes it as it should.
+    if (watched == popupContainer && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        return press->button() != Qt::LeftButton && popupContainer->rect().contains(press->position().toPoint());
+    }
     if (watched != searchEdit || event->type() != QEvent::KeyPress)
         return QComboBox::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
@@ -392,6 +408,44 @@ void ComboBox::loaddefined()
     loadListIntoModel(file, file.read(), -1);
 }
 
+void ComboBox::reloadLists()
+{
+    const bool showedUserProfile = !isNotDefined(currentText());
+    loaddefined();
+    loadrecent();
+    if (showedUserProfile && isNotDefined(currentText()))
+        showNewestProfile();
+    fitPopupToNames();
+}
+
+bool ComboBox::forgetProfile(const QString &profileFile)
+{
+    QStringList names;
+    for (const QString &group : {GroupKey::All, GroupKey::Recent}) {
+        for (const std::shared_ptr<ProfileEntry> &entry : profileModel->entries(group)) {
+            if (entry->data(ProfileRole::ProfileFile).toString() == profileFile)
+                names << entry->text();
+        }
+    }
+    ProfileListFile file = recentFile();
+    if (file.read() == ProfileListFile::ReadResult::Read) {
+        for (const ProfileListEntry &entry : file.entries()) {
+            if (entry.profileFile == profileFile)
+                names << entry.text;
+        }
+    }
+    names.removeDuplicates();
+    int removedFromFile = 0;
+    for (const QString &name : std::as_const(names)) {
+        removedFromFile += file.removeEntries(name);
+        profileModel->removeItemByName(name);
+    }
+    if (names.contains(currentText()))
+        showNewestProfile();
+    fitPopupToNames();
+    return removedFromFile == 0 || file.write() || failWith(file.errorText());
+}
+
 bool ComboBox::recordPick(const ProfileListEntry &picked)
 {
     ProfileListFile file = recentFile();
@@ -464,6 +518,7 @@ bool ComboBox::removedefined()
         && !recentList.write())
         return failWith(recentList.errorText());
     profileModel->removeItemByName(name);
+    fitPopupToNames();
     for (const QString &fileName : std::as_const(profileFiles)) {
         if (isUserProfileFileName(fileName))
             QFile::remove(profilesDir + fileName);

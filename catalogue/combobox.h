@@ -72,6 +72,14 @@ public slots:
     // Deletes the user-defined profile the chooser shows; false, with
     // listFileError(), when a list file cannot be written.
     bool removedefined();
+    // The list files may have changed: the user-defined and recent groups are
+    // read again. A user-defined profile the chooser showed that is gone gives
+    // way to the newest recent profile, else the default one.
+    void reloadLists();
+    // A profile whose file cannot be read leaves the recent list file and the
+    // catalogue's lists; shown, it gives way as in reloadLists. False, with
+    // listFileError(), when the recent list file cannot be written.
+    bool forgetProfile(const QString &profileFile);
     // The profile file of the profile with this display text; empty for none.
     QString getxmlfile(const QString &name) const;
     void setDisplayItem(const QModelIndex &index);
@@ -80,7 +88,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
-    // Return in the search line picks the first profile of the list shown.
+    // Return in the search line picks the first profile of the list shown; a
+    // button other than the left one leaves the open popup open.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -88,6 +97,7 @@ private:
     QVariant profileData(const QString &name, int role) const;
     ProfileListEntry firstRecentEntry() const;
     void showDefaultWhenEmpty();
+    void showNewestProfile();
     void buildPopupPanel();
     void fitPopupToNames();
     void connectPanel();
@@ -102,6 +112,7 @@ private:
     ListView *itemView = nullptr;
     QLineEdit *searchEdit = nullptr;
     ClearLabel *clearLabel = nullptr;
+    QWidget *popupContainer = nullptr;
     Model *profileModel;
     QModelIndex hoveredGroup;
     QString imagesDir;

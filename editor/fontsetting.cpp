@@ -5,6 +5,7 @@
 
 #include <QColorDialog>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QTextCursor>
 
 namespace {
@@ -128,6 +129,17 @@ QColor fontSetting::askForColour()
 void fontSetting::on_fontComboBoxFont_activated(const QString &)
 {
     rebuildFromControls();
+}
+
+void fontSetting::keyPressEvent(QKeyEvent *event)
+{
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QWidget *focus = focusWidget();
+    const bool inSizeBox = focus == form->comboBoxSize || form->comboBoxSize->isAncestorOf(focus);
+    if (returnKey && inSizeBox)
+        event->accept();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 void fontSetting::on_comboBoxSize_activated(const QString &)

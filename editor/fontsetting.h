@@ -30,6 +30,8 @@ public:
 protected:
     // Asks for a colour, starting from white; invalid when the user cancelled.
     virtual QColor askForColour();
+    // Return in the size box takes the size only; it does not accept the dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void on_comboStyle_activated(int index);

@@ -39,6 +39,9 @@ QString notAddedReason(const QString &path, const QString &probeText)
         return QCoreApplication::translate("NotAddedReason", "The file cannot be read: it may not be opened.");
     if (file.size() == 0)
         return QCoreApplication::translate("NotAddedReason", "The file is empty.");
+    if (file.suffix().isEmpty())
+        return QCoreApplication::translate("NotAddedReason", "It has no file extension. Give it the extension of "
+                                                             "its kind (such as .mp4 or .mp3) and add it again.");
     if (isRejectedExtension(file.suffix()))
         return QCoreApplication::translate("NotAddedReason", "It is not a media file.");
     if (probeText.isEmpty())

@@ -9,8 +9,8 @@ struct NotAddedFile {
     QString reason;
 };
 
-// Why 'path' is no job: it cannot be read, is empty, is not a media file or
-// holds nothing to convert. 'probeText' is what the encoder said of it, empty
+// Why 'path' is no job: it cannot be read, is empty, has no extension, is not
+// a media file or holds nothing to convert. 'probeText' is what the encoder said of it, empty
 // when it was not asked.
 QString notAddedReason(const QString &path, const QString &probeText);
 

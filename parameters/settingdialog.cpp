@@ -172,11 +172,12 @@ void settingDialog::combox_activated(QModelIndex index)
 }
 
 // The profile's lists are shown and its defaults become the working choice.
-// A profile that cannot be read is reported; the chooser goes back to the
-// profile shown before.
+// A profile that cannot be read is reported and leaves the chooser and the
+// recent list; the chooser goes back to the profile shown before.
 void settingDialog::showProfile(const PickedProfile &profile)
 {
     if (!setProfileFile(profile.fileName)) {
+        ui->comboBox->forgetProfile(profile.fileName);
         setChooserDisplay(shownProfile.name, QIcon(shownProfile.picture));
         QMessageBox::warning(this, tr("Load"), tr("The profile \"%1\" cannot be read.").arg(profile.name));
         return;

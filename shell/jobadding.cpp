@@ -157,7 +157,7 @@ void JobAdding::addFiles(const QStringList &paths, const QList<NotAddedFile> &re
         progressDialog->setProgressRange(0, int(paths.size()));
         progressDialog->show();
         for (int index = 0; index < paths.size(); ++index) {
-            progressDialog->setFileName(QFileInfo(paths[index]).fileName());
+            progressDialog->setFilePath(paths[index]);
             progressDialog->setProgressValue(index);
             // Let the dialog paint while the probes block the window.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

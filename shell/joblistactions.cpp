@@ -16,9 +16,11 @@
 #include "windowwarning.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace {
@@ -26,6 +28,21 @@ QString folderOf(const QString &path)
 {
     return path.left(path.lastIndexOf('/') + 1);
 }
+
+// The output-name editor fills its whole cell. The usual editor keeps the
+// width it was first given, which is a sliver while the cell is out of view.
+class OutputNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return new QLineEdit(parent);
+    }
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        editor->setGeometry(option.rect);
+    }
+};
 }
 
 JobListActions::JobListActions(QMainWindow *window, Ui::MainWindow *form, const JobListSurroundings &surroundings)
@@ -33,6 +50,7 @@ JobListActions::JobListActions(QMainWindow *window, Ui::MainWindow *form, const 
     , ui(form)
     , around(surroundings)
 {
+    ui->treeWidget->setItemDelegateForColumn(JobColumn::OutputFile, new OutputNameDelegate(ui->treeWidget));
 }
 
 void JobListActions::closeOutputEditor(QTreeWidgetItem *item)
@@ -80,8 +98,8 @@ void JobListActions::renameCurrentJob()
     QTreeWidgetItem *current = list->currentItem();
     if (!current)
         return;
-    list->requestEdit(current, JobColumn::OutputFile);
     list->setFocus();
+    list->requestEdit(current, JobColumn::OutputFile);
 }
 
 void JobListActions::openOutputEditor(QTreeWidgetItem *item, int column)
@@ -92,6 +110,17 @@ void JobListActions::openOutputEditor(QTreeWidgetItem *item, int column)
         return;
     ui->treeWidget->openPersistentEditor(item, JobColumn::OutputFile);
     editedItem = item;
+    showOutputEditor(item);
+}
+
+// The editor is typed into at once: its column is scrolled into view and the
+// editor takes the keyboard focus.
+void JobListActions::showOutputEditor(QTreeWidgetItem *item)
+{
+    QTreeWidget *list = ui->treeWidget;
+    list->scrollTo(list->indexFromItem(item, JobColumn::OutputFile));
+    if (QWidget *editor = list->itemWidget(item, JobColumn::OutputFile))
+        editor->setFocus(Qt::OtherFocusReason);
 }
 
 // Only openOutputEditor opens editors, always on editedItem; when the change

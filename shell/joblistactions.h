@@ -61,6 +61,7 @@ public:
 
 private:
     void closeOutputEditor(QTreeWidgetItem *item);
+    void showOutputEditor(QTreeWidgetItem *item);
     void useOutputFolder(const QString &chosen);
     void showSelectedJob(QTreeWidgetItem *job);
 

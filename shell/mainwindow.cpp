@@ -52,7 +52,6 @@ MainWindow::MainWindow(AreasInSteps, QWidget *parent)
     hideUnusedWidgets();
     setMinimumSize(1000, 700);
     createDefaultFolders();
-    readSavedFolder();
     menus = std::make_unique<WindowMenus>(this, ui);
     connectMenus();
     language = std::make_unique<WindowLanguage>(this, ui, *menus, *progressRow,
@@ -82,6 +81,8 @@ MainWindow::MainWindow(AreasInSteps, QWidget *parent)
     ui->progressAll->move(1, 1);
     setListButtonIcons();
     language->loadSaved();
+    // Told once the saved language and the window's own title are in force.
+    readSavedFolder();
     ui->MovieWidget->installEventFilter(this);
 }
 

@@ -3,6 +3,9 @@
 #include "widgets/language.h"
 #include "ui_openProgress.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 constexpr int countdownStartSeconds = 30;
@@ -40,9 +43,15 @@ void openProgress::setProgressRange(int minimum, int maximum)
     ui->progressBarFileNum->setRange(minimum, maximum);
 }
 
-void openProgress::setFileName(QString fileName)
+// A name too long for the label loses its middle, keeping its extension; the
+// tool tip gives the whole path.
+void openProgress::setFilePath(const QString &path)
 {
-    ui->labelFileNum->setText(tr("Add file: ") + fileName);
+    const QString lead = tr("Add file: ");
+    const QFontMetrics metrics = ui->labelFileNum->fontMetrics();
+    const int room = ui->labelFileNum->contentsRect().width() - metrics.horizontalAdvance(lead);
+    ui->labelFileNum->setText(lead + metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, room));
+    ui->labelFileNum->setToolTip(QDir::toNativeSeparators(path));
 }
 
 void openProgress::setCountdownStepInterval(int milliseconds)
@@ -55,6 +64,7 @@ void openProgress::startShutdownCountdown()
     ui->progressBarFileNum->hide();
     ui->labeltext->setText(tr("ShutDown"));
     ui->labelFileNum->move(countdownTextPosition);
+    ui->labelFileNum->setToolTip(QString());
     ui->pushButtonCancel->show();
     ui->pushButtonShutDown->show();
     countdownSeconds = countdownStartSeconds;

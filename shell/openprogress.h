@@ -21,7 +21,7 @@ public:
     // Adding files.
     void setProgressValue(int value);
     void setProgressRange(int minimum, int maximum);
-    void setFileName(QString fileName);
+    void setFilePath(const QString &path);
 
     // Switches to the countdown: "Your system will shut down in 30 seconds."
     // counting down one step per interval; ShutDown or the end of the count

@@ -96,10 +96,16 @@ void ProfileChoosers::showProfile(const PickedProfile &profile, bool withJobChoo
 // shares the catalogue of a language chooser.
 void ProfileChoosers::reloadProfileLists()
 {
-    for (ComboBox *chooser : languageChoosers()) {
-        chooser->loaddefined();
-        chooser->loadrecent();
-    }
+    for (ComboBox *chooser : languageChoosers())
+        chooser->reloadLists();
+}
+
+void ProfileChoosers::forgetProfile(const QString &profileFile, const QTreeWidgetItem *currentJob)
+{
+    for (ComboBox *chooser : languageChoosers())
+        chooser->forgetProfile(profileFile);
+    if (jobProfileComboBox && currentJob && !currentJob->text(JobColumn::Profile).isEmpty())
+        showOnChooser(jobProfileComboBox, currentJob->text(JobColumn::Profile), currentJob->icon(JobColumn::Profile));
 }
 
 // The newest recently-used profile then heads each catalogue's recently-used

@@ -49,8 +49,14 @@ public:
     void showProfile(const PickedProfile &profile, bool withJobChooser);
     // Each language chooser shows its catalogue's default.
     void showCatalogueDefaults();
-    // Every catalogue reloads its user-defined and recently-used groups.
+    // Every catalogue reloads its user-defined and recently-used groups; a
+    // chooser that showed a user-defined profile now gone shows the newest
+    // recently used one.
     void reloadProfileLists();
+    // A profile whose file cannot be read leaves the recent list and every
+    // catalogue; a language chooser that showed it shows the newest recently
+    // used profile, the job's chooser the profile of 'currentJob' again.
+    void forgetProfile(const QString &profileFile, const QTreeWidgetItem *currentJob);
     // The lists reload, and the newest recently used profile shows on every chooser.
     void refreshRecentProfile();
 

@@ -131,11 +131,13 @@ void ProfileRow::updateParameterLabels()
     ui->lab_VodecBitrate->setText(properties.outputVideoBitrate + QLatin1String("kbps"));
 }
 
-// A profile that cannot be read changes nothing and is reported.
+// A profile that cannot be read changes no job; it is reported and leaves
+// the choosers.
 bool ProfileRow::applyProfileToJobs(const PickedProfile &profile, const QList<QTreeWidgetItem *> &jobs)
 {
     const std::optional<ProfileParameters> parameters = readProfileParameters(profilesFolder(), profile.fileName);
     if (!parameters) {
+        profileChoosers.forgetProfile(profile.fileName, ui->treeWidget->currentItem());
         QMessageBox::warning(window, tr("Load"), tr("The profile \"%1\" cannot be read.").arg(profile.name));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "settings/settings.h"
 #include "startdlg.h"
+#include "widgets/language.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -251,23 +252,29 @@ void FontConfigurationLoading::wait()
         loading.join();
 }
 
+// The start's messages come before the main window puts the saved language in
+// force: each is told with that language installed for its own run.
 void reportUnansweredInstance(qint64 pid)
 {
-    const QString text = QObject::tr("Velt TS Converter is running already (process %1) but does not answer. "
-                                     "Close or end it, then start the converter again.")
-                             .arg(pid);
-    qCritical().noquote() << text;
-    if (displayAvailable())
-        QMessageBox(QMessageBox::Warning, QObject::tr("Error"), text, QMessageBox::Ok).exec();
+    relabelInSavedLanguage([pid] {
+        const QString text = QObject::tr("Velt TS Converter is running already (process %1) but does not answer. "
+                                         "Close or end it, then start the converter again.")
+                                 .arg(pid);
+        qCritical().noquote() << text;
+        if (displayAvailable())
+            QMessageBox(QMessageBox::Warning, QObject::tr("Error"), text, QMessageBox::Ok).exec();
+    });
 }
 
 void showMissingFilesError(const QString &item)
 {
-    QMessageBox box(QMessageBox::Warning, QObject::tr("Error"),
-                    QObject::tr("The software lost some file(s),please visit the official website.") + "\n\n"
-                        + QObject::tr("Missing: %1").arg(item),
-                    QMessageBox::Ok);
-    box.exec();
+    relabelInSavedLanguage([&item] {
+        QMessageBox box(QMessageBox::Warning, QObject::tr("Error"),
+                        QObject::tr("The software lost some file(s),please visit the official website.") + "\n\n"
+                            + QObject::tr("Missing: %1").arg(item),
+                        QMessageBox::Ok);
+        box.exec();
+    });
 }
 
 bool setSkin(QApplication &application, const QString &fileName)

@@ -88,6 +88,7 @@ void WindowLanguage::relabelStrings()
     progressRow.layOut();
     fitListButtons();
     fitRowCaptions();
+    fitSettingsButton();
 }
 
 // A column of the job list is never narrower than its header text; the fixed
@@ -131,4 +132,13 @@ void WindowLanguage::fitRowCaptions()
         width = qMax(width, caption->fontMetrics().horizontalAdvance(caption->text()) + gap);
     for (QLabel *caption : captions)
         caption->setFixedWidth(width);
+}
+
+// The settings button beside the profile chooser keeps its usual width unless
+// its text needs more.
+void WindowLanguage::fitSettingsButton()
+{
+    constexpr int usualWidth = 77;
+    QPushButton *button = ui->SettingButton;
+    button->setMaximumWidth(qMax(usualWidth, button->sizeHint().width()));
 }

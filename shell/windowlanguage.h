@@ -35,6 +35,7 @@ private:
     void fitJobListHeader();
     void fitListButtons();
     void fitRowCaptions();
+    void fitSettingsButton();
     void applyWelcomePicture(int language);
 
     QMainWindow *window;

@@ -209,12 +209,40 @@ private slots:
         QCOMPARE(afterPick.currentText(), pickedText);
     }
 
+    // Nor do they close the popup, wherever they press in it.
     void otherButtonsDoNotPick()
     {
         QSignalSpy announced(chooser.get(), &ComboBox::activatedCom);
         ListView *profiles = chooser->profileList();
+        ListView *groups = chooser->groupList();
         QTest::mouseClick(profiles->viewport(), Qt::RightButton, {}, profiles->visualRect(profiles->model()->index(0, 0)).center());
+        QTest::mouseClick(groups->viewport(), Qt::RightButton, {}, groups->visualRect(groups->model()->index(0, 0)).center());
+        QTest::mouseClick(groups->viewport(), Qt::MiddleButton, {}, groups->visualRect(groups->model()->index(0, 0)).center());
         QCOMPARE(announced.size(), 0);
+        QVERIFY(profiles->isVisible());
+    }
+
+    // The popup is as wide as the longest name needs, no wider once that
+    // profile is gone.
+    void popupWidthFollowsTheNames()
+    {
+        QWidget *popup = chooser->profileList()->window();
+        const int usualWidth = popup->width();
+        chooser->hidePopup();
+        hoverGroup("audio");
+        const QString longName = "A profile whose very long name needs a much wider popup list";
+        chooser->itemViewClicked(chooser->profileList()->model()->index(0, 0));
+        QVERIFY(chooser->updatedefined(longName));
+        chooser->showPopup();
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), deadlineMs);
+        QVERIFY(popup->width() > usualWidth);
+        chooser->hidePopup();
+
+        chooser->setItemText(0, longName);
+        QVERIFY(chooser->removedefined());
+        chooser->showPopup();
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), deadlineMs);
+        QCOMPARE(popup->width(), usualWidth);
     }
 
     void scrollButtonsShowOnlyOnOverflow()

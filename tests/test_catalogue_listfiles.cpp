@@ -287,6 +287,47 @@ private slots:
         QCOMPARE(made->getxmlfile("My Sound"), QString());
     }
 
+    // A profile whose file is gone leaves the recent list file and every list
+    // of the chooser; shown, it gives way to the newest recent profile.
+    void unreadableProfileIsForgotten()
+    {
+        CatalogueFolder::write(definedPath(), listFile("User Defined", entryElement("Gone", "Gone.user.xml")));
+        CatalogueFolder::write(recentPath(), listFile("UNI_REC", entryElement("Gone", "Gone.user.xml")
+                                                                     + entryElement("MP3 Audio-MPEG Layer 3", "mp3_audio.format.xml")));
+        const auto made = chooser();
+        QCOMPARE(made->currentText(), QString("Gone"));
+        QVERIFY(!made->isNotDefined("Gone"));
+
+        QVERIFY(made->forgetProfile("Gone.user.xml"));
+        QCOMPARE(fileEntries(recentPath()), QStringList({"MP3 Audio-MPEG Layer 3"}));
+        QCOMPARE(entryTexts(made->catalogueModel()->entries(GroupKey::Recent)), QStringList({"MP3 Audio-MPEG Layer 3"}));
+        QVERIFY(made->isNotDefined("Gone"));
+        QVERIFY(!made->hasProfile("Gone"));
+        QCOMPARE(made->currentText(), QString("MP3 Audio-MPEG Layer 3"));
+    }
+
+    // The settings dialog deleted the user profile a chooser shows: reloading
+    // the lists moves the chooser to the newest recent profile, and a chooser
+    // showing a catalogue profile keeps it.
+    void reloadLeavesADeletedUserProfile()
+    {
+        const auto shown = chooser();
+        pick(*shown, "MP3 Audio-MPEG Layer 3");
+        QVERIFY(shown->updatedefined("Mine"));
+        shown->setItemText(0, "Mine");
+        const auto other = chooser();
+        pick(*other, "WAV Audio-WaveForm Audio");
+
+        const auto dialogChooser = chooser();
+        dialogChooser->setItemText(0, "Mine");
+        QVERIFY(dialogChooser->removedefined());
+        shown->reloadLists();
+        other->reloadLists();
+        QCOMPARE(shown->currentText(), fileEntries(recentPath()).first());
+        QVERIFY(shown->isNotDefined("Mine"));
+        QCOMPARE(other->currentText(), QString("WAV Audio-WaveForm Audio"));
+    }
+
     // Deleting trusts only a user profile file of the profiles folder.
     void deletingKeepsOtherFiles()
     {

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -121,6 +122,22 @@ private slots:
         child<QPushButton>(dialog, "pushButtonOK")->click();
         QCOMPARE(dialog.currentFont().pointSize(), 30);
         QCOMPARE(dialog.previewText(), QString("strong words"));
+    }
+
+    // Return in the size box takes the typed size; the dialog stays open.
+    void returnInTheSizeBoxTakesTheSizeOnly()
+    {
+        fontSetting dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *size = child<QComboBox>(dialog, "comboBoxSize");
+        size->setFocus();
+        size->lineEdit()->selectAll();
+        QTest::keyClicks(size, "31");
+        QTest::keyClick(size, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(dialog.currentFont().pointSize(), 31);
     }
 
     void aCancelledColourChangesNothing()

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -51,6 +52,7 @@ private slots:
         QVERIFY(writeFile(path("words.srt"), "1\n00:00:00,000 --> 00:00:01,000\nHello\n"));
         QVERIFY(runFfmpeg({"-i", path("words.srt"), path("subtitles.mkv")}));
         QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "testsrc=s=64x48:d=2", "-c:v", "mpeg4", path("whole.mp4")}));
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "sine=d=1", "-f", "mp3", path("song")}));
         QFile whole(path("whole.mp4"));
         QVERIFY(whole.open(QIODevice::ReadOnly));
         QVERIFY(writeFile(path("cut.mp4"), whole.read(whole.size() / 2))); // its index is at the end
@@ -64,6 +66,8 @@ private slots:
         QTest::newRow("random bytes named .mp4") << "noise.mp4" << "It is not a media file.";
         QTest::newRow("text named .avi") << "letter.avi" << "It is not a media file.";
         QTest::newRow("text file") << "notes.txt" << "It is not a media file.";
+        QTest::newRow("an MP3 without extension")
+            << "song" << "It has no file extension. Give it the extension of its kind (such as .mp4 or .mp3) and add it again.";
         QTest::newRow("MP4 cut before its index") << "cut.mp4" << "The file cannot be read: it is damaged or incomplete.";
         QTest::newRow("subtitles only") << "subtitles.mkv" << "It holds no sound or picture to convert.";
         QTest::newRow("gone") << "gone.mp4" << "The file cannot be read: it is not there.";
@@ -77,6 +81,17 @@ private slots:
         const QString file = path(name);
         const QString probeText = QFileInfo(file).isFile() ? FileProber(builtProgramFolder()).runEncoderProbe(file) : QString();
         QTEST(notAddedReason(file, probeText), "reason");
+    }
+
+    // The reason is told in the user's language.
+    void reasonInGerman()
+    {
+        QTranslator german;
+        QVERIFY(german.load(qEnvironmentVariable("APP_DIR") + "/language/lang_DE.qm"));
+        QCoreApplication::installTranslator(&german);
+        const QString reason = notAddedReason(path("song"), QString());
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY2(reason.startsWith("Die Datei hat keine Dateiendung."), qPrintable(reason));
     }
 
     // Such a name cannot be held as text, so it cannot be probed: it is

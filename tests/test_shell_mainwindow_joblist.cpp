@@ -134,6 +134,26 @@ private slots:
         QCOMPARE(console.messages(), QStringList()); // the editor closes after the view has taken its text
     }
 
+    // At the window's first size the Output File column lies beyond the
+    // list's right edge: Rename brings it into view, and the editor fills its
+    // cell and takes the keys.
+    void renameEditorShowsWholeWithTheFocus()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        list->setCurrentItem(jobs[2]);
+        use("pushButtonRename");
+        QWidget *editor = list->indexWidget(list->model()->index(2, JobColumn::OutputFile));
+        QVERIFY(editor);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->hasFocus(), deadlineMs);
+        const QRect cell = list->visualItemRect(jobs[2]).intersected(
+            list->visualRect(list->model()->index(2, JobColumn::OutputFile)));
+        QVERIFY(list->viewport()->rect().contains(editor->geometry()));
+        QCOMPARE(editor->geometry().left(), cell.left());
+        QVERIFY2(editor->width() >= cell.width() - 2, qPrintable(QString::number(editor->width())));
+        QVERIFY(editor->width() >= 100);
+    }
+
     void checkBoxesThroughTheWindow()
     {
         auto *checkAll = window->findChild<QCheckBox *>("checkAll");

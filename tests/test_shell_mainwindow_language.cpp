@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -261,6 +262,28 @@ private slots:
         QFETCH(int, welcomeLanguage);
         QCOMPARE(child<QFrame>("frameBackPic")->styleSheet(), welcomeStyleSheet(welcomeLanguage));
         QCOMPARE(SettingsFile().value(SettingsKey::Language).toInt(), saved);
+    }
+
+    // A warning the start gives is in the saved language, titled as every box.
+    void startUpWarningIsInTheSavedLanguage_data()
+    {
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<QString>("textStart");
+        QTest::newRow("English") << 1 << "The output folder \"relative/out\" of the settings cannot be used.";
+        QTest::newRow("German") << 2 << "Der Ausgabeordner \"relative/out\" aus den Einstellungen";
+    }
+    void startUpWarningIsInTheSavedLanguage()
+    {
+        QFETCH(int, saved);
+        QFETCH(QString, textStart);
+        window.reset();
+        SettingsFile().setValue(SettingsKey::Language, saved);
+        AppSettings().setOutputFolder("relative/out");
+        window = std::make_unique<MainWindow>();
+        const QList<QMessageBox *> boxes = window->findChildren<QMessageBox *>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first()->text().startsWith(textStart), qPrintable(boxes.first()->text()));
+        QCOMPARE(boxes.first()->windowTitle(), QString("Velt TS Converter"));
     }
 };
 

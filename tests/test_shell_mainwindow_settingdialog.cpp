@@ -9,6 +9,7 @@
 #include "catalogue/combobox.h"
 #include "catalogue/model.h"
 #include "catalogue/profilelistfile.h"
+#include "catalogue/profileroles.h"
 #include "catalogue/programfolders.h"
 #include "modaldialogs.h"
 #include "parametersfixture.h"
@@ -724,6 +725,83 @@ private slots:
         QVERIFY(dialog.chosenProfile().fileName != "ghost.user.xml");
         QVERIFY(!menuAction(dialog, "Del")->isEnabled());
         QCOMPARE(dialog.findChild<QToolButton *>("saveBtn")->text(), QString("Save As"));
+    }
+
+    // Tab walks the boxes as they stand: the profile row, the video boxes
+    // top down, the audio boxes, then the buttons.
+    void tabFollowsTheBoxesOnScreen()
+    {
+        settingDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QWidget *first = chooserOf(&dialog);
+        QStringList order{first->objectName()};
+        for (QWidget *next = first->nextInFocusChain(); next != first; next = next->nextInFocusChain()) {
+            if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy()
+                && next->window() == &dialog)
+                order << next->objectName();
+        }
+        QCOMPARE(order.join(", "), QString("comboBox, saveBtn, Vcodec, VSize, VBitrate, VframeRate, Vaspect, Acodec, "
+                                           "ASamplerate, ABitrate, AChannels, pushButtonOk, pushButtonCancel, closeButton"));
+    }
+
+    // Deleting the job's own profile and cancelling: the main chooser names
+    // the newest recently used profile, not the deleted one.
+    void cancelAfterDelLeavesNoDeletedNameShown()
+    {
+        const QString before = catalogueName("mp3_audio.format.xml");
+        ProfileListFile recent = listFile("recentused.xml");
+        recent.prepend({before, "mp3.png", "", "mp3_audio.format.xml"});
+        QVERIFY(recent.write());
+        addUserProfile("A");
+        window = std::make_unique<MainWindow>(); // a profile of an earlier run
+        window->findChild<QLineEdit *>("PathLine")->setText(outputs.path());
+        addJob("h264_aac.mp4");
+        ComboBox *shown = chooserOf(window.get(), "comboBoxProfile");
+        QCOMPARE(shown->currentText(), QString("A"));
+        openSettings([](settingDialog &dialog) {
+            ModalAnswers answers;
+            QString question;
+            answerMessage(answers, &question);
+            menuAction(dialog, "Del")->trigger();
+            QVERIFY(answers.allAnswered());
+            dialog.findChild<QPushButton *>("pushButtonCancel")->click();
+        });
+        QCOMPARE(listedNames("recentused.xml"), QStringList({before}));
+        QCOMPARE(shown->currentText(), before);
+        QVERIFY(shown->isNotDefined("A"));
+    }
+
+    // A user profile whose file is gone, picked in the main chooser: told,
+    // it leaves the recent list and the chooser, and the next job gets the
+    // profile used before it.
+    void pickedProfileWithoutFileIsForgotten()
+    {
+        const QString before = catalogueName("mp3_audio.format.xml");
+        ProfileListFile recent = listFile("recentused.xml");
+        recent.prepend({before, "mp3.png", "", "mp3_audio.format.xml"});
+        QVERIFY(recent.write());
+        addUserProfile("Gone");
+        window = std::make_unique<MainWindow>();
+        window->findChild<QLineEdit *>("PathLine")->setText(outputs.path());
+        addJob("h264_aac.mp4");
+        QVERIFY(QFile::remove(profilesFolder() + "Gone.user.xml"));
+        ComboBox *shown = chooserOf(window.get(), "comboBoxProfile");
+        Model *catalogue = shown->catalogueModel();
+        catalogue->setGroup(GroupKey::UserDefined);
+        QCOMPARE(catalogue->index(0).data().toString(), QString("Gone"));
+        ModalAnswers answers;
+        QString told;
+        answerMessage(answers, &told);
+        shown->itemViewClicked(catalogue->index(0));
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(told, QString("The profile \"Gone\" cannot be read."));
+        QVERIFY(!listedNames("recentused.xml").contains("Gone"));
+        QVERIFY(shown->isNotDefined("Gone"));
+        QVERIFY(shown->currentText() != "Gone");
+
+        addJob("h264_aac.mp4");
+        QCOMPARE(job->text(JobColumn::Profile), before);
     }
 };
 

@@ -36,10 +36,27 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel *>("labelFileNum")->text(), QString("TextLabel"));
         dialog.setProgressRange(0, 3);
         dialog.setProgressValue(2);
-        dialog.setFileName("clip.mp4");
+        dialog.setFilePath("/videos/clip.mp4");
         QCOMPARE(dialog.findChild<QProgressBar *>("progressBarFileNum")->value(), 2);
         QCOMPARE(dialog.findChild<QLabel *>("labelFileNum")->text(), QString("Add file: clip.mp4"));
+        QCOMPARE(dialog.findChild<QLabel *>("labelFileNum")->toolTip(), QString("/videos/clip.mp4"));
         QVERIFY(dialog.findChild<QPushButton *>("pushButtonShutDown")->isHidden());
+    }
+
+    // A name wider than the label loses its middle, not its extension.
+    void longFileNameIsElidedInTheMiddle()
+    {
+        openProgress dialog;
+        const QString path = "/videos/" + QString("mountains long name ").repeated(8) + "end.mkv";
+        dialog.setFilePath(path);
+        const QLabel *label = dialog.findChild<QLabel *>("labelFileNum");
+        QVERIFY(label->text().startsWith("Add file: mountains"));
+        QVERIFY(label->text().contains(QChar(0x2026)));
+        QVERIFY(label->text().endsWith("end.mkv"));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+        QCOMPARE(label->toolTip(), path);
+        dialog.startShutdownCountdown();
+        QVERIFY(label->toolTip().isEmpty());
     }
 
     void countdownShowsThirtySeconds()

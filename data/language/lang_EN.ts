@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+409"/>
+        <location filename="../../catalogue/combobox.cpp" line="+463"/>
         <source>There is no profile to start from.</source>
         <translation>There is no profile to start from.</translation>
     </message>
@@ -325,12 +325,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+149"/>
+        <location filename="../../shell/mainwindow.cpp" line="+163"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+172"/>
+        <location filename="../../shell/joblistactions.cpp" line="+183"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
     </message>
@@ -654,18 +654,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+70"/>
-        <location line="+69"/>
+        <location filename="../../shell/profilerow.cpp" line="+72"/>
+        <location line="+72"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-71"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
@@ -774,6 +774,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>It has no file extension. Give it the extension of its kind (such as .mp4 or .mp3) and add it again.</source>
+        <translation>It has no file extension. Give it the extension of its kind (such as .mp4 or .mp3) and add it again.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+7"/>
         <source>It is not a media file.</source>
         <translation>It is not a media file.</translation>
@@ -856,7 +861,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+247"/>
+        <location filename="../../playback/videodecode.cpp" line="+251"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Cannot initialize the conversion context
@@ -873,13 +878,13 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+165"/>
+        <location filename="../../shell/startup.cpp" line="+260"/>
         <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
         <translation>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -1080,7 +1085,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../editor/fontsetting.cpp" line="+44"/>
+        <location filename="../../editor/fontsetting.cpp" line="+45"/>
         <source>Regular</source>
         <translation>Regular</translation>
     </message>
@@ -1292,17 +1297,17 @@
 <context>
     <name>openProgress</name>
     <message>
-        <location filename="../../shell/openprogress.cpp" line="+45"/>
+        <location filename="../../shell/openprogress.cpp" line="+50"/>
         <source>Add file: </source>
         <translation>Add file: </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>ShutDown</source>
         <translation>ShutDown</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <location line="+11"/>
         <source>Open</source>
         <translation>Open</translation>
@@ -1501,7 +1506,7 @@
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+251"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+252"/>
         <source>Video Size</source>
         <translation>Video Size</translation>
     </message>
@@ -1558,14 +1563,14 @@
         <translation>Profile:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
-        <location line="+54"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-400"/>
+        <location line="+55"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <location line="+54"/>
+        <location line="-55"/>
+        <location line="+55"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
@@ -1625,7 +1630,7 @@
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="-494"/>
+        <location line="-495"/>
         <source>default</source>
         <translation>default</translation>
     </message>
@@ -1645,7 +1650,7 @@
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+435"/>
+        <location line="+436"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>Del</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+409"/>
+        <location filename="../../catalogue/combobox.cpp" line="+463"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
@@ -206,7 +206,7 @@
     <message>
         <location line="+399"/>
         <source>Advance</source>
-        <translation>Avancé</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -251,7 +251,7 @@
     <message>
         <location line="+13"/>
         <source>Frame rate</source>
-        <translation>Fréquence d’images</translation>
+        <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -261,7 +261,7 @@
     <message>
         <location line="+26"/>
         <source>Aspect ratio</source>
-        <translation>Format d’image</translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -297,7 +297,7 @@
     <message>
         <location line="+13"/>
         <source>Frame rate:</source>
-        <translation>Fréquence d’images :</translation>
+        <translation>Fréquence d&apos;images :</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -325,12 +325,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+149"/>
+        <location filename="../../shell/mainwindow.cpp" line="+163"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
-        <translation>Le dossier de sortie &quot;%1&quot; des paramètres ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
+        <translation>Le dossier de sortie &quot;%1&quot; des préférences ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+172"/>
+        <location filename="../../shell/joblistactions.cpp" line="+183"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>
@@ -650,44 +650,44 @@
         <location filename="../../shell/previewtransport.cpp" line="-23"/>
         <source>The snapshot could not be saved as %1:
 %2</source>
-        <translation>Impossible d’enregistrer la capture sous %1 :
+        <translation>Impossible d&apos;enregistrer la capture sous %1 :
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+70"/>
-        <location line="+69"/>
+        <location filename="../../shell/profilerow.cpp" line="+72"/>
+        <location line="+72"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-71"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Le profil récemment utilisé &quot;%1&quot; est introuvable ; le profil par défaut &quot;%2&quot; est utilisé.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
         <location filename="../../shell/shutdownafterbatch.cpp" line="+45"/>
         <source>No shutdown command is set.</source>
-        <translation>Aucune commande d&apos;arrêt n&apos;est définie.</translation>
+        <translation>Aucune commande pour éteindre l&apos;ordinateur n&apos;est définie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The shutdown command &quot;%1&quot; could not be started.</source>
-        <translation>La commande d&apos;arrêt &quot;%1&quot; n&apos;a pas pu être lancée.</translation>
+        <translation>La commande pour éteindre l&apos;ordinateur &quot;%1&quot; n&apos;a pas pu être lancée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The shutdown command &quot;%1&quot; failed (exit code %2).</source>
-        <translation>La commande d&apos;arrêt &quot;%1&quot; a échoué (code de sortie %2).</translation>
+        <translation>La commande pour éteindre l&apos;ordinateur &quot;%1&quot; a échoué (code de sortie %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The computer was not shut down.</source>
-        <translation>L&apos;ordinateur n&apos;a pas été arrêté.</translation>
+        <translation>L&apos;ordinateur n&apos;a pas été éteint.</translation>
     </message>
     <message>
         <location filename="../../shell/batchconversion.cpp" line="+61"/>
@@ -702,7 +702,7 @@
     <message>
         <location filename="../../jobcore/knownfailure.cpp" line="+10"/>
         <source>The source has no sound to write into a sound-only file.</source>
-        <translation>La source n’a pas de son à écrire dans un fichier audio seul.</translation>
+        <translation>La source n&apos;a pas de son à écrire dans un fichier audio seul.</translation>
     </message>
 </context>
 <context>
@@ -737,12 +737,12 @@
     <message>
         <location line="-24"/>
         <source>%1 profile files could not be read. The first of them:</source>
-        <translation>%1 fichiers de profil n’ont pas pu être lus. Les premiers d’entre eux :</translation>
+        <translation>%1 fichiers de profil n&apos;ont pas pu être lus. Les premiers d&apos;entre eux :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The error output lists them all.</source>
-        <translation>La sortie d’erreur les liste tous.</translation>
+        <translation>La sortie d&apos;erreur les liste tous.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -774,6 +774,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>It has no file extension. Give it the extension of its kind (such as .mp4 or .mp3) and add it again.</source>
+        <translation>Le fichier n&apos;a pas d&apos;extension. Donnez-lui l&apos;extension de son type (par exemple .mp4 ou .mp3) et ajoutez-le de nouveau.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+7"/>
         <source>It is not a media file.</source>
         <translation>Ce n&apos;est pas un fichier multimédia.</translation>
@@ -810,7 +815,7 @@
         <location filename="../../playback/audiooutput.cpp" line="+58"/>
         <source>Cannot convert %1 sample format to %2 sample format
 </source>
-        <translation>Impossible de convertir le format d’échantillon %1 en format d’échantillon %2
+        <translation>Impossible de convertir le format d&apos;échantillon %1 en format d&apos;échantillon %2
 </translation>
     </message>
     <message>
@@ -845,7 +850,7 @@
         <location line="+24"/>
         <source>%1: could not open codecs
 </source>
-        <translation>%1 : impossible d’ouvrir les codecs
+        <translation>%1 : impossible d&apos;ouvrir les codecs
 </translation>
     </message>
     <message>
@@ -856,30 +861,30 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+247"/>
+        <location filename="../../playback/videodecode.cpp" line="+251"/>
         <source>Cannot initialize the conversion context
 </source>
-        <translation>Impossible d’initialiser le contexte de conversion
+        <translation>Impossible d&apos;initialiser le contexte de conversion
 </translation>
     </message>
     <message>
         <location filename="../../player/previewengine.cpp" line="+58"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
-        <translation>L’aperçu ne peut pas lire, car sa bibliothèque de lecture n’a pas pu être chargée :
+        <translation>L&apos;aperçu ne peut pas lire, car sa bibliothèque de lecture n&apos;a pas pu être chargée :
 %1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+165"/>
+        <location filename="../../shell/startup.cpp" line="+260"/>
         <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
-        <translation>Velt TS Converter est déjà en cours d’exécution (processus %1) mais ne répond pas. Fermez-le ou arrêtez-le, puis relancez le convertisseur.</translation>
+        <translation>Velt TS Converter est déjà en cours d&apos;exécution (processus %1) mais ne répond pas. Fermez-le ou arrêtez-le, puis relancez le convertisseur.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -917,7 +922,7 @@
     <message>
         <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
-        <translation>Aucune adresse de mise à jour n’est configurée : impossible de rechercher des mises à jour.</translation>
+        <translation>Aucune adresse de mise à jour n&apos;est configurée : impossible de rechercher des mises à jour.</translation>
     </message>
 </context>
 <context>
@@ -935,12 +940,12 @@
     <message>
         <location line="+25"/>
         <source>The profile &quot;%1&quot; could not be made; &quot;%2&quot; stays as it was.</source>
-        <translation>Le profil « %1 » n’a pas pu être créé ; « %2 » reste inchangé.</translation>
+        <translation>Le profil « %1 » n&apos;a pas pu être créé ; « %2 » reste inchangé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile &quot;%1&quot; was made, but &quot;%2&quot; could not be removed: %3</source>
-        <translation>Le profil « %1 » a été créé, mais « %2 » n’a pas pu être supprimé : %3</translation>
+        <translation>Le profil « %1 » a été créé, mais « %2 » n&apos;a pas pu être supprimé : %3</translation>
     </message>
 </context>
 <context>
@@ -1080,7 +1085,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../editor/fontsetting.cpp" line="+44"/>
+        <location filename="../../editor/fontsetting.cpp" line="+45"/>
         <source>Regular</source>
         <translation>Normal</translation>
     </message>
@@ -1256,7 +1261,7 @@
     <message>
         <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
-        <translation>La découpe doit commencer avant sa fin : le début %1 n’est pas avant la fin %2.</translation>
+        <translation>La découpe doit commencer avant sa fin : le début %1 n&apos;est pas avant la fin %2.</translation>
     </message>
     <message>
         <location filename="../../editor/nextplayer.cpp" line="+110"/>
@@ -1292,17 +1297,17 @@
 <context>
     <name>openProgress</name>
     <message>
-        <location filename="../../shell/openprogress.cpp" line="+45"/>
+        <location filename="../../shell/openprogress.cpp" line="+50"/>
         <source>Add file: </source>
         <translation>Ajout du fichier : </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>ShutDown</source>
         <translation>Éteindre</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <location line="+11"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
@@ -1310,7 +1315,7 @@
     <message>
         <location line="-6"/>
         <source>Your system will shut down in %1 seconds.</source>
-        <translation>L’ordinateur va s’éteindre dans %1 secondes.</translation>
+        <translation>L&apos;ordinateur va s&apos;éteindre dans %1 secondes.</translation>
     </message>
 </context>
 <context>
@@ -1453,7 +1458,7 @@
     <message>
         <location line="+1"/>
         <source>Shut Down</source>
-        <translation>Éteindre l’ordinateur</translation>
+        <translation>Éteindre l&apos;ordinateur</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1497,18 +1502,18 @@
     <message>
         <location line="+18"/>
         <source>Frame rate</source>
-        <translation>Fréquence d’images</translation>
+        <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+251"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+252"/>
         <source>Video Size</source>
         <translation>Taille vidéo</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Aspect ratio</source>
-        <translation>Format d’image</translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -1558,21 +1563,21 @@
         <translation>Profil :</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
-        <location line="+54"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-400"/>
+        <location line="+55"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <location line="+54"/>
+        <location line="-55"/>
+        <location line="+55"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
-        <translation>La taille vidéo &quot;%1&quot; n’est pas utilisable. Saisissez deux nombres pairs de %2 à %3, par exemple 1280x720.</translation>
+        <translation>La taille vidéo &quot;%1&quot; n&apos;est pas utilisable. Saisissez deux nombres pairs de %2 à %3, par exemple 1280x720.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1582,7 +1587,7 @@
     <message>
         <location line="+1"/>
         <source>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</source>
-        <translation>Le débit vidéo &quot;%1&quot; n’est pas utilisable. Saisissez un nombre en kbit/s, par exemple 1500K.</translation>
+        <translation>Le débit vidéo &quot;%1&quot; n&apos;est pas utilisable. Saisissez un nombre en kbit/s, par exemple 1500K.</translation>
     </message>
     <message>
         <location line="+136"/>
@@ -1615,7 +1620,7 @@
     <message>
         <location line="+47"/>
         <source>The profile could not be saved.</source>
-        <translation>Le profil n’a pas pu être enregistré.</translation>
+        <translation>Le profil n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <location line="-87"/>
@@ -1625,7 +1630,7 @@
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="-494"/>
+        <location line="-495"/>
         <source>default</source>
         <translation>par défaut</translation>
     </message>
@@ -1645,7 +1650,7 @@
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location line="+435"/>
+        <location line="+436"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>Supprimer</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+409"/>
+        <location filename="../../catalogue/combobox.cpp" line="+463"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
@@ -206,7 +206,7 @@
     <message>
         <location line="+399"/>
         <source>Advance</source>
-        <translation>詳細設定</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -325,9 +325,9 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+149"/>
+        <location filename="../../shell/mainwindow.cpp" line="+163"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
-        <translation>設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
+        <translation>環境設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
     <message>
         <location filename="../../shell/windowlanguage.cpp" line="-7"/>
@@ -636,7 +636,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/joblistactions.cpp" line="+152"/>
+        <location filename="../../shell/joblistactions.cpp" line="+163"/>
         <location filename="../../shell/previewtransport.cpp" line="+136"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -649,18 +649,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+70"/>
-        <location line="+69"/>
+        <location filename="../../shell/profilerow.cpp" line="+72"/>
+        <location line="+72"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-71"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>最近使ったプロファイル &quot;%1&quot; が見つかりません。既定のプロファイル &quot;%2&quot; を使います。</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -774,6 +774,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>It has no file extension. Give it the extension of its kind (such as .mp4 or .mp3) and add it again.</source>
+        <translation>ファイルに拡張子がありません。種類に合った拡張子（.mp4、.mp3 など）を付けてから、もう一度追加してください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+7"/>
         <source>It is not a media file.</source>
         <translation>メディアファイルではありません。</translation>
@@ -856,7 +861,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+247"/>
+        <location filename="../../playback/videodecode.cpp" line="+251"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>変換コンテキストを初期化できません
@@ -873,13 +878,13 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+165"/>
+        <location filename="../../shell/startup.cpp" line="+260"/>
         <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
         <translation>Velt TS Converter は既に実行中ですが (プロセス %1)、応答しません。終了または強制終了してから、コンバーターを再起動してください。</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -1081,7 +1086,7 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../editor/fontsetting.cpp" line="+44"/>
+        <location filename="../../editor/fontsetting.cpp" line="+45"/>
         <source>Regular</source>
         <translation>標準</translation>
     </message>
@@ -1293,17 +1298,17 @@
 <context>
     <name>openProgress</name>
     <message>
-        <location filename="../../shell/openprogress.cpp" line="+45"/>
+        <location filename="../../shell/openprogress.cpp" line="+50"/>
         <source>Add file: </source>
         <translation>ファイルを追加中: </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>ShutDown</source>
         <translation>シャットダウン</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <location line="+11"/>
         <source>Open</source>
         <translation>開く</translation>
@@ -1502,7 +1507,7 @@
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+251"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+252"/>
         <source>Video Size</source>
         <translation>ビデオサイズ</translation>
     </message>
@@ -1559,14 +1564,14 @@
         <translation>プロファイル:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
-        <location line="+54"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-400"/>
+        <location line="+55"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <location line="+54"/>
+        <location line="-55"/>
+        <location line="+55"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -1626,7 +1631,7 @@
         <translation>名前の変更</translation>
     </message>
     <message>
-        <location line="-494"/>
+        <location line="-495"/>
         <source>default</source>
         <translation>既定</translation>
     </message>
@@ -1646,7 +1651,7 @@
         <translation>ステレオ</translation>
     </message>
     <message>
-        <location line="+435"/>
+        <location line="+436"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>削除</translation>
