@@ -37,7 +37,7 @@
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../../jobcore/failurereason.cpp" line="+64"/>
+        <location filename="../../jobcore/failurereason.cpp" line="+70"/>
         <source>The job names no input file.</source>
         <translation>ジョブに入力ファイルが指定されていません。</translation>
     </message>
@@ -112,7 +112,12 @@
         <translation>出力を書き込めません: %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+6"/>
+        <source>The encoder reported: %1</source>
+        <translation>エンコーダーからの報告: %1</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>The picture (%1) is too small for the codec %2.</source>
         <translation>画像 (%1) はコーデック %2 には小さすぎます。</translation>
     </message>
@@ -127,17 +132,17 @@
         <translation>コーデック %1 はこの設定を受け付けません。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The encoder could not be started.</source>
         <translation>エンコーダーを起動できませんでした。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-73"/>
         <source>The encoder ended unexpectedly (signal %1).</source>
         <translation>エンコーダーが予期せず終了しました (シグナル %1)。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+79"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>フォルダー %1 のデバイスに空き容量がありません。</translation>
     </message>
@@ -147,12 +152,12 @@
         <translation>このシステムには %1 という名前のエンコーダーがありません。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The source has no sound or picture to write into this output.</source>
         <translation>この出力に書き込むオーディオも画像もソースにありません。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The encoder ended with the code %1.</source>
         <translation>エンコーダーはコード %1 で終了しました。</translation>
     </message>
@@ -325,7 +330,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+149"/>
+        <location filename="../../shell/mainwindow.cpp" line="+162"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
@@ -636,7 +641,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/joblistactions.cpp" line="+152"/>
+        <location filename="../../shell/joblistactions.cpp" line="+160"/>
         <location filename="../../shell/previewtransport.cpp" line="+136"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -695,7 +700,7 @@
         <translation>未完了: 出力は %2 のうち %1 で終わっています。</translation>
     </message>
     <message>
-        <location filename="../../jobcore/knownfailure.cpp" line="+10"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+11"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>ソースにオーディオがないため、オーディオのみのファイルに書き出せません。</translation>
     </message>
@@ -703,6 +708,26 @@
         <location filename="../../shell/joblistactions.cpp" line="+20"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>フォルダー &quot;%1&quot; には変換したファイルを保存できません。存在するか作成でき、ファイルを書き込めるフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/joblistediting.cpp" line="+130"/>
+        <source>The name &quot;%1&quot; holds a &quot;/&quot;: a converted file is written into the output folder and cannot lead out of it. The previous name is kept.</source>
+        <translation>名前 &quot;%1&quot; には &quot;/&quot; が含まれています。変換したファイルは出力フォルダーに書き込まれ、その外には出られません。前の名前のままにします。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is not a file name. The previous name is kept.</source>
+        <translation>&quot;%1&quot; はファイル名になりません。前の名前のままにします。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another job already writes to &quot;%1&quot;. The previous name is kept.</source>
+        <translation>別のジョブがすでに &quot;%1&quot; に書き込みます。前の名前のままにします。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is the job&apos;s own source file and would be written over. The previous name is kept.</source>
+        <translation>&quot;%1&quot; はこのジョブの元ファイルそのもので、上書きされてしまいます。前の名前のままにします。</translation>
     </message>
 </context>
 <context>
@@ -856,7 +881,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+247"/>
+        <location filename="../../playback/videodecode.cpp" line="+251"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>変換コンテキストを初期化できません
@@ -873,7 +898,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+165"/>
+        <location filename="../../shell/startup.cpp" line="+256"/>
         <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
         <translation>Velt TS Converter は既に実行中ですが (プロセス %1)、応答しません。終了または強制終了してから、コンバーターを再起動してください。</translation>
     </message>
