@@ -1,6 +1,5 @@
 #include "failurereason.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cstring> // sigabbrev_np
@@ -176,12 +175,11 @@ ReasonText FailureReasonReader::encoderOpeningReason(const FailedJob &job) const
 {
     if (isTinyPicture(job.frameSize))
         return inWords(QT_TRANSLATE_NOOP("FailureReason", "The picture (%1) is too small for the codec %2."),
-                          {job.frameSize, codecName});
+                       {job.frameSize, codecName});
     if (!codecLineBeforeOpening.isEmpty())
         return inWords(QT_TRANSLATE_NOOP("FailureReason", "The codec %1 cannot take these settings: %2"),
-                          {codecName, codecLineBeforeOpening});
-    return inWords(QT_TRANSLATE_NOOP("FailureReason", "The codec %1 cannot take these settings."),
-                      {codecName});
+                       {codecName, codecLineBeforeOpening});
+    return inWords(QT_TRANSLATE_NOOP("FailureReason", "The codec %1 cannot take these settings."), {codecName});
 }
 
 ReasonText FailureReasonReader::reason(const FailedJob &job) const
@@ -194,22 +192,23 @@ ReasonText FailureReasonReader::reason(const FailedJob &job) const
         return endedBySignal(receivedSignal);
     if (noSpaceLeft)
         return inWords(QT_TRANSLATE_NOOP("FailureReason", "No space left on the device of the folder %1."),
-                          {job.outputFolder});
+                       {job.outputFolder});
     if (!adapterReason.isEmpty())
         return adapterReasonText(adapterReason);
     if (encoderNotOpened)
         return encoderOpeningReason(job);
     if (!unknownEncoder.isEmpty())
         return inWords(QT_TRANSLATE_NOOP("FailureReason", "This system has no encoder named %1."),
-                          {unknownEncoder});
+                       {unknownEncoder});
     if (noStreamToWrite)
-        return inWords(QT_TRANSLATE_NOOP("FailureReason", "The source has no sound or picture to write into this output."));
+        return inWords(
+            QT_TRANSLATE_NOOP("FailureReason", "The source has no sound or picture to write into this output."));
     if (!lastErrorLine.isEmpty())
         return encoderSaid(lastErrorLine);
     if (!lastLine.isEmpty())
         return encoderSaid(lastLine);
     if (job.exitCode != 0)
         return inWords(QT_TRANSLATE_NOOP("FailureReason", "The encoder ended with the code %1."),
-                          {QString::number(job.exitCode)});
+                       {QString::number(job.exitCode)});
     return ReasonText();
 }

@@ -37,7 +37,7 @@
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../../jobcore/failurereason.cpp" line="+70"/>
+        <location filename="../../jobcore/failurereason.cpp" line="+69"/>
         <source>The job names no input file.</source>
         <translation>Der Auftrag nennt keine Eingabedatei.</translation>
     </message>
@@ -132,17 +132,17 @@
         <translation>Der Codec %1 nimmt diese Einstellungen nicht an.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The encoder could not be started.</source>
         <translation>Der Encoder konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-72"/>
         <source>The encoder ended unexpectedly (signal %1).</source>
         <translation>Der Encoder wurde unerwartet beendet (Signal %1).</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>Kein Speicherplatz mehr auf dem Datenträger des Ordners %1.</translation>
     </message>
@@ -152,7 +152,7 @@
         <translation>Dieses System hat keinen Encoder namens %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The source has no sound or picture to write into this output.</source>
         <translation>Die Quelle hat weder Ton noch Bild für diese Ausgabe.</translation>
     </message>

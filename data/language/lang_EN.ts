@@ -37,7 +37,7 @@
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../../jobcore/failurereason.cpp" line="+70"/>
+        <location filename="../../jobcore/failurereason.cpp" line="+69"/>
         <source>The job names no input file.</source>
         <translation>The job names no input file.</translation>
     </message>
@@ -132,17 +132,17 @@
         <translation>The codec %1 cannot take these settings.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The encoder could not be started.</source>
         <translation>The encoder could not be started.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-72"/>
         <source>The encoder ended unexpectedly (signal %1).</source>
         <translation>The encoder ended unexpectedly (signal %1).</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>No space left on the device of the folder %1.</translation>
     </message>
@@ -152,7 +152,7 @@
         <translation>This system has no encoder named %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The source has no sound or picture to write into this output.</source>
         <translation>The source has no sound or picture to write into this output.</translation>
     </message>

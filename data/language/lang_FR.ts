@@ -37,7 +37,7 @@
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../../jobcore/failurereason.cpp" line="+70"/>
+        <location filename="../../jobcore/failurereason.cpp" line="+69"/>
         <source>The job names no input file.</source>
         <translation>La tâche ne désigne aucun fichier d&apos;entrée.</translation>
     </message>
@@ -132,17 +132,17 @@
         <translation>Le codec %1 n&apos;accepte pas ces réglages.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The encoder could not be started.</source>
         <translation>L&apos;encodeur n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-72"/>
         <source>The encoder ended unexpectedly (signal %1).</source>
         <translation>L&apos;encodeur s&apos;est arrêté de façon inattendue (signal %1).</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>Plus d&apos;espace libre sur le support du dossier %1.</translation>
     </message>
@@ -152,7 +152,7 @@
         <translation>Ce système n&apos;a pas d&apos;encodeur nommé %1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The source has no sound or picture to write into this output.</source>
         <translation>La source n&apos;a ni son ni image à écrire dans cette sortie.</translation>
     </message>

@@ -37,7 +37,7 @@
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../../jobcore/failurereason.cpp" line="+70"/>
+        <location filename="../../jobcore/failurereason.cpp" line="+69"/>
         <source>The job names no input file.</source>
         <translation>ジョブに入力ファイルが指定されていません。</translation>
     </message>
@@ -132,17 +132,17 @@
         <translation>コーデック %1 はこの設定を受け付けません。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The encoder could not be started.</source>
         <translation>エンコーダーを起動できませんでした。</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-72"/>
         <source>The encoder ended unexpectedly (signal %1).</source>
         <translation>エンコーダーが予期せず終了しました (シグナル %1)。</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+78"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>フォルダー %1 のデバイスに空き容量がありません。</translation>
     </message>
@@ -152,7 +152,7 @@
         <translation>このシステムには %1 という名前のエンコーダーがありません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The source has no sound or picture to write into this output.</source>
         <translation>この出力に書き込むオーディオも画像もソースにありません。</translation>
     </message>
