@@ -1,6 +1,5 @@
 #include "failurereason.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cstring> // sigabbrev_np
@@ -54,6 +53,12 @@ QString signalName(int signalNumber)
     return name ? QStringLiteral("SIG") + QLatin1String(name) : QString::number(signalNumber);
 }
 
+// A reason in the program's words, marked for translation in the context "FailureReason".
+ReasonText inWords(const char *source, const QStringList &parts = {})
+{
+    return ReasonText("FailureReason", source, parts);
+}
+
 // The adapter's reasons, each with the part that follows its fixed beginning as %1.
 struct AdapterReason {
     const char *beginning;
@@ -89,18 +94,30 @@ const AdapterReason adapterReasons[] = {
     {"cannot write ", QT_TRANSLATE_NOOP("FailureReason", "The output cannot be written: %1")},
 };
 
-} // namespace
+// A text of the encoder's own that the program does not know, under a lead of its words.
+ReasonText encoderSaid(const QString &text)
+{
+    return inWords(QT_TRANSLATE_NOOP("FailureReason", "The encoder reported: %1"), {text});
+}
 
-QString translatedAdapterReason(const QString &reason)
+// The adapter's reason ("input file missing: \"a.mp4\"") in the program's words.
+ReasonText adapterReasonText(const QString &reason)
 {
     for (const AdapterReason &known : adapterReasons) {
         const QString beginning = QString::fromLatin1(known.beginning);
         if (reason.startsWith(beginning))
-            return QCoreApplication::translate("FailureReason", known.translation)
-                .arg(reason.mid(beginning.size()));
+            return inWords(known.translation, {reason.mid(beginning.size())});
     }
-    return reason;
+    return encoderSaid(reason);
 }
+
+ReasonText endedBySignal(int signalNumber)
+{
+    return inWords(QT_TRANSLATE_NOOP("FailureReason", "The encoder ended unexpectedly (signal %1)."),
+                   {signalName(signalNumber)});
+}
+
+} // namespace
 
 void FailureReasonReader::startJob()
 {
@@ -139,6 +156,10 @@ void FailureReasonReader::judgeLine(const QString &line)
     static const QRegularExpression unknown(QStringLiteral("^Unknown encoder '(.*)'$"));
     if (const QRegularExpressionMatch match = unknown.match(message); match.hasMatch())
         unknownEncoder = match.captured(1);
+    // ffmpeg's words when a signal (TERM, INT) ends it: it exits, not the signal.
+    static const QRegularExpression caught(QStringLiteral("^Exiting normally, received signal (\\d+)\\.$"));
+    if (const QRegularExpressionMatch match = caught.match(message); match.hasMatch())
+        receivedSignal = match.captured(1).toInt();
     if (message.contains(QLatin1String("Error while opening encoder"))) {
         encoderNotOpened = true;
         codecName = lastTagName;
@@ -150,41 +171,44 @@ void FailureReasonReader::judgeLine(const QString &line)
     lastLine = message;
 }
 
-QString FailureReasonReader::encoderOpeningReason(const FailedJob &job) const
+ReasonText FailureReasonReader::encoderOpeningReason(const FailedJob &job) const
 {
     if (isTinyPicture(job.frameSize))
-        return QCoreApplication::translate("FailureReason", "The picture (%1) is too small for the codec %2.")
-            .arg(job.frameSize, codecName);
+        return inWords(QT_TRANSLATE_NOOP("FailureReason", "The picture (%1) is too small for the codec %2."),
+                       {job.frameSize, codecName});
     if (!codecLineBeforeOpening.isEmpty())
-        return QCoreApplication::translate("FailureReason", "The codec %1 cannot take these settings: %2")
-            .arg(codecName, codecLineBeforeOpening);
-    return QCoreApplication::translate("FailureReason", "The codec %1 cannot take these settings.").arg(codecName);
+        return inWords(QT_TRANSLATE_NOOP("FailureReason", "The codec %1 cannot take these settings: %2"),
+                       {codecName, codecLineBeforeOpening});
+    return inWords(QT_TRANSLATE_NOOP("FailureReason", "The codec %1 cannot take these settings."), {codecName});
 }
 
-QString FailureReasonReader::reason(const FailedJob &job) const
+ReasonText FailureReasonReader::reason(const FailedJob &job) const
 {
     if (job.end == EncoderEnd::FailedToStart)
-        return QCoreApplication::translate("FailureReason", "The encoder could not be started.");
+        return inWords(QT_TRANSLATE_NOOP("FailureReason", "The encoder could not be started."));
     if (job.end == EncoderEnd::Crashed)
-        return QCoreApplication::translate("FailureReason", "The encoder ended unexpectedly (signal %1).")
-            .arg(signalName(job.exitCode));
+        return endedBySignal(job.exitCode);
+    if (receivedSignal != 0)
+        return endedBySignal(receivedSignal);
     if (noSpaceLeft)
-        return QCoreApplication::translate("FailureReason", "No space left on the device of the folder %1.")
-            .arg(job.outputFolder);
+        return inWords(QT_TRANSLATE_NOOP("FailureReason", "No space left on the device of the folder %1."),
+                       {job.outputFolder});
     if (!adapterReason.isEmpty())
-        return translatedAdapterReason(adapterReason);
+        return adapterReasonText(adapterReason);
     if (encoderNotOpened)
         return encoderOpeningReason(job);
     if (!unknownEncoder.isEmpty())
-        return QCoreApplication::translate("FailureReason", "This system has no encoder named %1.").arg(unknownEncoder);
+        return inWords(QT_TRANSLATE_NOOP("FailureReason", "This system has no encoder named %1."),
+                       {unknownEncoder});
     if (noStreamToWrite)
-        return QCoreApplication::translate("FailureReason",
-                                           "The source has no sound or picture to write into this output.");
+        return inWords(
+            QT_TRANSLATE_NOOP("FailureReason", "The source has no sound or picture to write into this output."));
     if (!lastErrorLine.isEmpty())
-        return lastErrorLine;
+        return encoderSaid(lastErrorLine);
     if (!lastLine.isEmpty())
-        return lastLine;
+        return encoderSaid(lastLine);
     if (job.exitCode != 0)
-        return QCoreApplication::translate("FailureReason", "The encoder ended with the code %1.").arg(job.exitCode);
-    return QString();
+        return inWords(QT_TRANSLATE_NOOP("FailureReason", "The encoder ended with the code %1."),
+                       {QString::number(job.exitCode)});
+    return ReasonText();
 }

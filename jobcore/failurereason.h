@@ -2,9 +2,11 @@
 // Why a job failed, in the user's language: read from how the encoder ended
 // and from its console text. A signal, a full disk, a picture the codec cannot
 // take and the adapter's own "mrqenc: ..." reasons are said in the program's
-// words; otherwise ffmpeg's last error line (the last line that names an
-// error), never its progress, statistics or closing "Conversion failed!".
+// words; otherwise "The encoder reported: " and ffmpeg's last error line (the
+// last line that names an error), never its progress, statistics or closing
+// "Conversion failed!".
 #include "joboutcome.h"
+#include "reasontext.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,13 +24,13 @@ public:
     void startJob();
     // A chunk of the encoder's standard error (UTF-8).
     void feed(const QByteArray &chunk);
-    // The reason for the job, translated in the context "FailureReason";
-    // empty when neither the end nor the text tells one.
-    QString reason(const FailedJob &job) const;
+    // The reason for the job, its texts in the context "FailureReason"; empty
+    // when neither the end nor the text tells one.
+    ReasonText reason(const FailedJob &job) const;
 
 private:
     void judgeLine(const QString &line);
-    QString encoderOpeningReason(const FailedJob &job) const;
+    ReasonText encoderOpeningReason(const FailedJob &job) const;
 
     QByteArray pending;
     QString adapterReason;
@@ -39,11 +41,8 @@ private:
     QString codecName;      // the codec ffmpeg could not open, and its own word on it
     QString codecLineBeforeOpening;
     QString unknownEncoder;
+    int receivedSignal = 0; // the signal ffmpeg caught and ended on
     bool noSpaceLeft = false;
     bool encoderNotOpened = false;
     bool noStreamToWrite = false;
 };
-
-// The adapter's reason ("input file missing: \"a.mp4\"") in the user's language;
-// a reason it does not know stays as it is.
-QString translatedAdapterReason(const QString &reason);

@@ -2,7 +2,7 @@
 
 #include "timetext.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
 #include <cmath>
 
 JobOutcome decideJobOutcome(EncoderEnd end, int exitCode, bool stoppedByUser, double reachedSeconds,
@@ -19,8 +19,9 @@ JobOutcome decideJobOutcome(EncoderEnd end, int exitCode, bool stoppedByUser, do
     return JobOutcome::Finished;
 }
 
-QString incompleteJobReason(double reachedSeconds, double jobSeconds)
+ReasonText incompleteJobReason(double reachedSeconds, double jobSeconds)
 {
-    return QCoreApplication::translate("MainWindow", "Incomplete: the output ends at %1 of %2.")
-        .arg(secondsToTimeText(qint64(std::floor(reachedSeconds))), secondsToTimeText(qint64(std::ceil(jobSeconds))));
+    return ReasonText("MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Incomplete: the output ends at %1 of %2."),
+                      {secondsToTimeText(qint64(std::floor(reachedSeconds))),
+                       secondsToTimeText(qint64(std::ceil(jobSeconds)))});
 }

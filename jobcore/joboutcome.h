@@ -1,7 +1,7 @@
 #pragma once
 // How a job ended, decided from how its encoder process ended and how far
 // the encoder said it got.
-#include <QString>
+#include "reasontext.h"
 
 // How the encoder process ended.
 enum class EncoderEnd { Exited, Crashed, FailedToStart };
@@ -26,4 +26,4 @@ JobOutcome decideJobOutcome(EncoderEnd end, int exitCode, bool stoppedByUser, do
                             double jobSeconds);
 
 // Why an incomplete job counts as failed: both times, for the row's tool tip.
-QString incompleteJobReason(double reachedSeconds, double jobSeconds);
+ReasonText incompleteJobReason(double reachedSeconds, double jobSeconds);

@@ -1,11 +1,12 @@
 #include "knownfailure.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
 
-QString soundlessSourceReason(const JobArguments &arguments, const JobProperties &source)
+ReasonText soundlessSourceReason(const JobArguments &arguments, const JobProperties &source)
 {
     const bool picturesOnly = source.hasVideo() && source.sourceAudioCodec.isEmpty();
     if (!picturesOnly || !arguments.contains(QStringLiteral("-vn")))
-        return QString();
-    return QCoreApplication::translate("MainWindow", "The source has no sound to write into a sound-only file.");
+        return ReasonText();
+    return ReasonText("MainWindow",
+                      QT_TRANSLATE_NOOP("MainWindow", "The source has no sound to write into a sound-only file."));
 }

@@ -4,9 +4,9 @@
 #include "jobarguments.h"
 #include "jobproperties.h"
 
-#include <QString>
+#include "reasontext.h"
 
 // A sound-only output ("-vn") of a source that held pictures and no sound:
 // the reason the job fails; empty for every other job. A source whose streams
 // are not known is not judged (its encoder then says what it finds).
-QString soundlessSourceReason(const JobArguments &arguments, const JobProperties &source);
+ReasonText soundlessSourceReason(const JobArguments &arguments, const JobProperties &source);

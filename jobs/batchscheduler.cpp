@@ -63,7 +63,7 @@ bool BatchScheduler::start()
         QTreeWidgetItem *item = list->topLevelItem(row);
         if (!isCheckedJob(item))
             continue;
-        JobRow(item).setFailureReason(QString());
+        JobRow(item).setFailureReason(ReasonText());
         JobRow(item).setState(JobState::Waiting);
     }
     parser.startBatch(checkedDurationSeconds(list));
@@ -128,7 +128,7 @@ void BatchScheduler::startNextJob()
         QTreeWidgetItem *item = list->topLevelItem(row);
         if (!isCheckedJob(item))
             continue;
-        const QString refusal = soundlessSourceReason(JobRow::of(item).arguments(), JobRow::of(item).properties());
+        const ReasonText refusal = soundlessSourceReason(JobRow::of(item).arguments(), JobRow::of(item).properties());
         if (refusal.isEmpty()) {
             startJob(item, row);
             return;
@@ -139,7 +139,7 @@ void BatchScheduler::startNextJob()
 }
 
 // A job known to fail counts as ended at once, with its reason.
-void BatchScheduler::failWithoutEncoder(QTreeWidgetItem *item, int row, const QString &reason)
+void BatchScheduler::failWithoutEncoder(QTreeWidgetItem *item, int row, const ReasonText &reason)
 {
     parser.startJob(int(JobRow::of(item).convertedSeconds()), row >= lastCheckedIndex(list));
     parser.endJob(batchClock.elapsed());
@@ -209,7 +209,7 @@ void BatchScheduler::onEncoderFinished(EncoderEnd end, int exitCode)
         finishedThisBatch << item;
 }
 
-QString BatchScheduler::reasonFor(JobOutcome outcome, const FailedJob &job, double expectedSeconds) const
+ReasonText BatchScheduler::reasonFor(JobOutcome outcome, const FailedJob &job, double expectedSeconds) const
 {
     switch (outcome) {
     case JobOutcome::Error:
@@ -220,7 +220,7 @@ QString BatchScheduler::reasonFor(JobOutcome outcome, const FailedJob &job, doub
     case JobOutcome::Stopped:
         break;
     }
-    return QString();
+    return ReasonText();
 }
 
 // A finished or incomplete job's file takes its final name; a failed or
@@ -244,7 +244,7 @@ void BatchScheduler::endSilentEncoderAfterJobEnd()
         encoder.stop();
 }
 
-void BatchScheduler::showOutcome(QTreeWidgetItem *item, JobOutcome outcome, const QString &reason)
+void BatchScheduler::showOutcome(QTreeWidgetItem *item, JobOutcome outcome, const ReasonText &reason)
 {
     JobRow(item).setFailureReason(reason);
     JobRow(item).setState(stateAfter(outcome));

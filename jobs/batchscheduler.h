@@ -63,15 +63,15 @@ signals:
 private:
     void tick();
     void startNextJob();
-    void failWithoutEncoder(QTreeWidgetItem *item, int row, const QString &reason);
+    void failWithoutEncoder(QTreeWidgetItem *item, int row, const ReasonText &reason);
     void startJob(QTreeWidgetItem *item, int row);
     QStringList commandFor(const QTreeWidgetItem *item) const;
     void settleOutput(QTreeWidgetItem *item, JobOutcome outcome);
     void onEncoderOutput(const QByteArray &chunk);
     void onEncoderFinished(EncoderEnd end, int exitCode);
     void endSilentEncoderAfterJobEnd();
-    QString reasonFor(JobOutcome outcome, const FailedJob &job, double expectedSeconds) const;
-    void showOutcome(QTreeWidgetItem *item, JobOutcome outcome, const QString &reason);
+    ReasonText reasonFor(JobOutcome outcome, const FailedJob &job, double expectedSeconds) const;
+    void showOutcome(QTreeWidgetItem *item, JobOutcome outcome, const ReasonText &reason);
     void endBatch(BatchEnd how);
     void emitProgress();
     bool isListed(const QTreeWidgetItem *item) const;

@@ -6,6 +6,7 @@
 #include "mergegroups.h"
 #include "platform/outputfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTreeWidget>
 
@@ -116,6 +117,32 @@ OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job)
     else
         job->setText(JobColumn::OutputFile, currentName);
     return verdict;
+}
+
+QString outputNameRefusal(OutputNameCheck verdict, const QString &typed)
+{
+    const char *why = nullptr;
+    switch (verdict) {
+    case OutputNameCheck::Accepted:
+    case OutputNameCheck::Empty:
+        return QString();
+    case OutputNameCheck::HasSeparator:
+        why = QT_TRANSLATE_NOOP("MainWindow", "The name \"%1\" holds a \"/\": a converted file is written into the "
+                                              "output folder and cannot lead out of it. The previous name is kept.");
+        break;
+    case OutputNameCheck::DotName:
+        why = QT_TRANSLATE_NOOP("MainWindow", "\"%1\" is not a file name. The previous name is kept.");
+        break;
+    case OutputNameCheck::UsedByAnotherJob:
+        why = QT_TRANSLATE_NOOP("MainWindow", "Another job already writes to \"%1\". The previous name is kept.");
+        break;
+    case OutputNameCheck::IsInputFile:
+        why = QT_TRANSLATE_NOOP("MainWindow",
+                                "\"%1\" is the job's own source file and would be written over. The previous name "
+                                "is kept.");
+        break;
+    }
+    return QCoreApplication::translate("MainWindow", why).arg(typed);
 }
 
 void moveOutputToFolder(QTreeWidgetItem *job, const QString &folder)

@@ -35,6 +35,11 @@ OutputNameCheck checkOutputName(const QTreeWidget *list, const QTreeWidgetItem *
 // itemChanged for the Output File column.
 OutputNameCheck commitOutputName(QTreeWidget *list, QTreeWidgetItem *job);
 
+// Why 'typed' was refused as an output file name, in the user's language, for
+// the user to read; empty for an accepted name and for an empty one (the
+// previous name simply comes back).
+QString outputNameRefusal(OutputNameCheck verdict, const QString &typed);
+
 // Moves the job's output into 'folder', keeping its file name.
 void moveOutputToFolder(QTreeWidgetItem *job, const QString &folder);
 

@@ -18,7 +18,7 @@ constexpr int WatermarkSettings = Qt::UserRole + 19;
 constexpr int ChoiceTexts = Qt::UserRole + 20;      // QStringList of the 11 chosen texts
 // Column Status
 constexpr int State = Qt::UserRole + 1;
-constexpr int FailureReason = Qt::UserRole + 2;
+constexpr int FailureReason = Qt::UserRole + 2;   // QStringList: a stored ReasonText
 // Column Original: the nineteen job properties
 constexpr int SourceSuffix = Qt::UserRole + 1;
 constexpr int SourceFrameSize = Qt::UserRole + 2;
@@ -224,6 +224,7 @@ void JobRow::setState(JobState state)
 void JobRow::relabelState()
 {
     row->setText(JobColumn::Status, statusText(state()));
+    showFailureReason();
 }
 
 void JobRow::showProgress(int percent)
@@ -235,14 +236,26 @@ void JobRow::showProgress(int percent)
 
 QString JobRow::failureReason() const
 {
-    return row->data(JobColumn::Status, Role::FailureReason).toString();
+    return ReasonText::fromStringList(row->data(JobColumn::Status, Role::FailureReason).toStringList()).text();
 }
 
-void JobRow::setFailureReason(const QString &reason)
+void JobRow::setFailureReason(const ReasonText &reason)
 {
-    row->setData(JobColumn::Status, Role::FailureReason, reason);
+    row->setData(JobColumn::Status, Role::FailureReason, reason.toStringList());
+    showFailureReason();
+}
+
+// The reason is every cell's tool tip and that of the status picture; a row
+// without one keeps no tool tip.
+void JobRow::showFailureReason()
+{
+    const QString reason = failureReason();
+    const QVariant toolTip = reason.isEmpty() ? QVariant() : QVariant(reason);
     for (int column = 0; column < JobColumn::Count; ++column)
-        row->setToolTip(column, reason);
+        row->setData(column, Qt::ToolTipRole, toolTip);
+    const QTreeWidget *list = row->treeWidget();
+    if (auto *icon = list ? qobject_cast<QLabel *>(list->itemWidget(row, JobColumn::Status)) : nullptr)
+        icon->setToolTip(reason);
 }
 
 JobProperties JobRow::properties() const

@@ -8,6 +8,7 @@
 #include "jobcore/jobproperties.h"
 #include "jobcore/jobstate.h"
 #include "jobcore/parameterchoice.h"
+#include "jobcore/reasontext.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,14 +67,14 @@ public:
     // the failure reason.
     JobState state() const;
     void setState(JobState state);
-    // The status text again, in the current language.
+    // The status text and the failure reason again, in the current language.
     void relabelState();
     // How far a converting job got, on its progress bar.
     void showProgress(int percent);
-    // Why the job failed or stopped short when it last ended, also the row's
-    // tool tip; empty otherwise.
+    // Why the job failed or stopped short when it last ended, in the current
+    // language, also the row's tool tip; empty otherwise.
     QString failureReason() const;
-    void setFailureReason(const QString &reason);
+    void setFailureReason(const ReasonText &reason);
 
     // The nineteen job properties; the source duration among them is a number.
     JobProperties properties() const;
@@ -98,5 +99,7 @@ public:
     void copyConversionData(const JobRow &from);
 
 private:
+    void showFailureReason();
+
     QTreeWidgetItem *row;
 };

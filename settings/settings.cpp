@@ -1,7 +1,12 @@
 #include "settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
 
 namespace {
 QString productFolder()
@@ -11,11 +16,100 @@ QString productFolder()
 
 constexpr int everyWeek = 1;
 
+// Which file lies under a path and when it last changed: a file written or
+// replaced since has another stamp. An absent file has the empty stamp.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+
+    static FileStamp of(const QString &path)
+    {
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return {};
+        return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+    }
+    bool operator==(const FileStamp &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+// A stored value that already says what would be written.
+bool holds(const QVariant &stored, const QVariant &value)
+{
+    return stored.isValid() && stored.typeId() != QMetaType::QStringList && stored.toString() == value.toString();
+}
+
+// The settings file of the working directory as last read, for the whole
+// program. A read is served from memory while the file is the one that was
+// read; a file written by someone else meanwhile, or that of another working
+// directory, is read again. Keys the program does not know stay in the file.
+class SettingsStore {
+public:
+    static SettingsStore &instance()
+    {
+        static SettingsStore store;
+        return store;
+    }
+
+    QVariant value(const QString &key)
+    {
+        const std::lock_guard lock(guard);
+        return current().value(key);
+    }
+
+    // Writes the whole file at once, unless the key holds that value already.
+    // A file that cannot be written keeps the value in memory, unreported.
+    void setValue(const QString &key, const QVariant &value)
+    {
+        const std::lock_guard lock(guard);
+        QSettings &file = current();
+        if (holds(file.value(key), value))
+            return;
+        file.setValue(key, value);
+        file.sync();
+        stamp = FileStamp::of(path);
+    }
+
+private:
+    QSettings &current()
+    {
+        const QString wanted = QDir::current().absoluteFilePath(settingsFileName());
+        const FileStamp now = FileStamp::of(wanted);
+        if (!file || wanted != path || !(now == stamp)) {
+            file.reset(); // before its successor, which then reads the file afresh
+            file = std::make_unique<QSettings>(wanted, QSettings::IniFormat);
+            path = wanted;
+            stamp = now;
+        }
+        return *file;
+    }
+
+    std::mutex guard;
+    std::unique_ptr<QSettings> file;
+    QString path;
+    FileStamp stamp;
+};
+
+QVariant stored(const QString &key)
+{
+    return SettingsStore::instance().value(key);
+}
+
+void store(const QString &key, const QVariant &value)
+{
+    SettingsStore::instance().setValue(key, value);
+}
+
 // A stored whole number within [lowest, highest]; nothing for a value of
 // another kind (text, fraction, list) or out of that range.
-std::optional<int> storedNumber(const QSettings &file, const QString &key, int lowest, int highest)
+std::optional<int> storedNumber(const QString &key, int lowest, int highest)
 {
-    const QVariant value = file.value(key);
+    const QVariant value = stored(key);
     const QString text = value.typeId() == QMetaType::QString ? value.toString().trimmed() : value.toString();
     bool isNumber = false;
     const qlonglong number = text.toLongLong(&isNumber);
@@ -26,18 +120,18 @@ std::optional<int> storedNumber(const QSettings &file, const QString &key, int l
 
 // A stored text that is one non-empty text, else 'fallback' (a list, a byte
 // array or another type written by something else included).
-QString storedText(const QSettings &file, const QString &key, const QString &fallback)
+QString storedText(const QString &key, const QString &fallback)
 {
-    const QVariant value = file.value(key);
+    const QVariant value = stored(key);
     if (value.typeId() != QMetaType::QString || value.toString().isEmpty())
         return fallback;
     return value.toString();
 }
 
 // "true" or "false" (or 1 and 0) as stored, else 'fallback'.
-bool storedSwitch(const QSettings &file, const QString &key, bool fallback)
+bool storedSwitch(const QString &key, bool fallback)
 {
-    const QVariant value = file.value(key);
+    const QVariant value = stored(key);
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
     const QString text = value.toString().trimmed().toLower();
@@ -66,104 +160,104 @@ SettingsFile::SettingsFile()
 
 QString AppSettings::outputFolder() const
 {
-    return storedText(file, SettingsKey::Output, QDir::toNativeSeparators(defaultOutputFolder()));
+    return storedText(SettingsKey::Output, QDir::toNativeSeparators(defaultOutputFolder()));
 }
 
 void AppSettings::setOutputFolder(const QString &folder)
 {
-    file.setValue(SettingsKey::Output, folder);
+    store(SettingsKey::Output, folder);
 }
 
 QString AppSettings::snapshotFolder() const
 {
-    return storedText(file, SettingsKey::Snapshot, QDir::toNativeSeparators(defaultSnapshotFolder()));
+    return storedText(SettingsKey::Snapshot, QDir::toNativeSeparators(defaultSnapshotFolder()));
 }
 
 void AppSettings::setSnapshotFolder(const QString &folder)
 {
-    file.setValue(SettingsKey::Snapshot, folder);
+    store(SettingsKey::Snapshot, folder);
 }
 
 QString AppSettings::addFolder() const
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return storedText(file, SettingsKey::Folder, QDir::toNativeSeparators(desktop));
+    return storedText(SettingsKey::Folder, QDir::toNativeSeparators(desktop));
 }
 
 void AppSettings::setAddFolder(const QString &folder)
 {
-    file.setValue(SettingsKey::Folder, folder);
+    store(SettingsKey::Folder, folder);
 }
 
 int AppSettings::language() const
 {
-    return storedNumber(file, SettingsKey::Language, 0, lastLanguage).value_or(0);
+    return storedNumber(SettingsKey::Language, 0, lastLanguage).value_or(0);
 }
 
 void AppSettings::setLanguage(int language)
 {
-    file.setValue(SettingsKey::Language, language);
+    store(SettingsKey::Language, language);
 }
 
 int AppSettings::afterBatch() const
 {
-    return storedNumber(file, SettingsKey::AfterBatch, 0, lastAfterBatchAction).value_or(0);
+    return storedNumber(SettingsKey::AfterBatch, 0, lastAfterBatchAction).value_or(0);
 }
 
 void AppSettings::setAfterBatch(int action)
 {
-    file.setValue(SettingsKey::AfterBatch, action);
+    store(SettingsKey::AfterBatch, action);
 }
 
 bool AppSettings::updateEnabled() const
 {
-    return storedSwitch(file, SettingsKey::UpdateEnabled, true);
+    return storedSwitch(SettingsKey::UpdateEnabled, true);
 }
 
 void AppSettings::setUpdateEnabled(bool enabled)
 {
-    file.setValue(SettingsKey::UpdateEnabled, enabled);
+    store(SettingsKey::UpdateEnabled, enabled);
 }
 
 int AppSettings::updateCycle() const
 {
-    return storedNumber(file, SettingsKey::UpdateCycle, 0, lastUpdateCycle).value_or(everyWeek);
+    return storedNumber(SettingsKey::UpdateCycle, 0, lastUpdateCycle).value_or(everyWeek);
 }
 
 bool AppSettings::hasUpdateCycle() const
 {
-    return storedNumber(file, SettingsKey::UpdateCycle, 0, lastUpdateCycle).has_value();
+    return storedNumber(SettingsKey::UpdateCycle, 0, lastUpdateCycle).has_value();
 }
 
 void AppSettings::setUpdateCycle(int cycle)
 {
-    file.setValue(SettingsKey::UpdateCycle, cycle);
+    store(SettingsKey::UpdateCycle, cycle);
 }
 
 std::optional<int> AppSettings::lastUpdateDay() const
 {
-    return storedNumber(file, SettingsKey::LastUpdateDay, 1, lastDayOfYear);
+    return storedNumber(SettingsKey::LastUpdateDay, 1, lastDayOfYear);
 }
 
 void AppSettings::setLastUpdateDay(int dayOfYear)
 {
-    file.setValue(SettingsKey::LastUpdateDay, dayOfYear);
+    store(SettingsKey::LastUpdateDay, dayOfYear);
 }
 
 QString AppSettings::shutdownCommand() const
 {
-    const QVariant value = file.value(SettingsKey::ShutdownCommand);
+    const QVariant value = stored(SettingsKey::ShutdownCommand);
     return value.typeId() == QMetaType::QString ? value.toString() : QStringLiteral("systemctl poweroff");
 }
 
 QString AppSettings::updateHost() const
 {
-    return storedText(file, SettingsKey::UpdateHost, QString());
+    return storedText(SettingsKey::UpdateHost, QString());
 }
 
 QString AppSettings::homePage() const
 {
-    return storedText(file, SettingsKey::HomePage, QString());
+    return storedText(SettingsKey::HomePage, QString());
 }
 
 QString defaultOutputFolder()

@@ -1,8 +1,8 @@
 #pragma once
 // The settings file zozidezor.ini in the working directory (the program folder).
 // The program reads and writes it through AppSettings, which holds each key's
-// default in one place. There is no cache: each use opens the file, reads or
-// writes its keys, and closes it.
+// default in one place. The file is read once and its keys served from memory
+// while it stays as read; a value is written at once, and only when it changes.
 #include <QSettings>
 #include <QString>
 #include <optional>
@@ -25,7 +25,7 @@ inline const QString HomePage = QStringLiteral("/config/homePage");
 
 QString settingsFileName();
 
-// The file itself, key by key, in INI format.
+// The file itself, key by key, in INI format, read afresh by each object.
 class SettingsFile : public QSettings {
 public:
     SettingsFile();
@@ -69,8 +69,6 @@ public:
     // The home page address; empty (the README of the program folder) when unset.
     QString homePage() const;
 
-private:
-    SettingsFile file;
 };
 
 // The defaults of the folders, also used to create them at start.

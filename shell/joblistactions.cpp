@@ -130,12 +130,20 @@ void JobListActions::takeEditedCell(QTreeWidgetItem *item, int column)
     if (column == JobColumn::OutputFile && item == editedItem) {
         QTimer::singleShot(0, window, [this] { closeOutputEditor(editedItem); });
         const QSignalBlocker commitOnly(ui->treeWidget); // the commit's own changes end nothing more
-        commitOutputName(ui->treeWidget, item);
+        commitTypedName(item);
         return;
     }
     closeOutputEditor(editedItem);
     if (column == JobColumn::OutputFile)
-        commitOutputName(ui->treeWidget, item);
+        commitTypedName(item);
+}
+
+void JobListActions::commitTypedName(QTreeWidgetItem *item)
+{
+    const QString typed = item->text(JobColumn::OutputFile);
+    const QString refusal = outputNameRefusal(commitOutputName(ui->treeWidget, item), typed);
+    if (!refusal.isEmpty())
+        showWarning(window, refusal);
 }
 
 void JobListActions::showContextMenu(const QPoint &position)

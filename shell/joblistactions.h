@@ -43,7 +43,8 @@ public:
     // Opens the output-name editor of the job when its Output File cell was asked for.
     void openOutputEditor(QTreeWidgetItem *item, int column);
     // Any change in the list ends an open rename; a typed output name is
-    // checked and becomes the file the job writes, or the previous name comes back.
+    // checked and becomes the file the job writes, or the previous name comes
+    // back and a warning says why.
     void takeEditedCell(QTreeWidgetItem *item, int column);
     void showContextMenu(const QPoint &position);
     void showCurrentJobProperties();
@@ -62,6 +63,8 @@ public:
 private:
     void closeOutputEditor(QTreeWidgetItem *item);
     void showOutputEditor(QTreeWidgetItem *item);
+    // The typed output name taken, or refused with the reason told.
+    void commitTypedName(QTreeWidgetItem *item);
     void useOutputFolder(const QString &chosen);
     void showSelectedJob(QTreeWidgetItem *job);
 

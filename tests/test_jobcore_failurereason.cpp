@@ -68,13 +68,26 @@ private slots:
                           "Error while decoding stream #0:0: input file missing (mrqenc)\n")
             << exited << 1 << "" << "The input file \"a.mp4\" is missing or cannot be read."
             << "Die Eingabedatei \"a.mp4\" fehlt oder kann nicht gelesen werden.";
-        QTest::newRow("an adapter reason it does not know stays")
-            << QByteArray("mrqenc: something new\n") << exited << 1 << "" << "something new" << "something new";
+        QTest::newRow("an adapter reason it does not know, under the lead")
+            << QByteArray("mrqenc: something new\n") << exited << 1 << "" << "The encoder reported: something new"
+            << "Der Encoder meldete: something new";
         QTest::newRow("ffmpeg's last error line, not its last line")
             << openingHeader + "[matroska @ 0x55d0c0a1b2c0] Error parsing the packet\n"
                                "[aac @ 0x55d0c0a1b2c1] Qavg: 61182.508\n"
                                "Conversion failed!\n"
-            << exited << 1 << "" << "Error parsing the packet" << "Error parsing the packet";
+            << exited << 1 << "" << "The encoder reported: Error parsing the packet"
+            << "Der Encoder meldete: Error parsing the packet";
+        QTest::newRow("input replaced by something else, under the lead")
+            << QByteArray("/media/clip.mp4: Invalid data found when processing input\n") << exited << 1 << ""
+            << "The encoder reported: /media/clip.mp4: Invalid data found when processing input"
+            << "Der Encoder meldete: /media/clip.mp4: Invalid data found when processing input";
+        QTest::newRow("TERM caught by ffmpeg, which then exits")
+            << openingHeader + "frame=  10 time=00:00:00.40 bitrate= 1.0kbits/s\r"
+                               "Exiting normally, received signal 15.\n"
+                               "video:1kB audio:0kB subtitle:0kB other streams:0kB global headers:0kB muxing "
+                               "overhead: 1.2%\n"
+            << exited << 255 << "320x240" << "The encoder ended unexpectedly (signal SIGTERM)."
+            << "Der Encoder wurde unerwartet beendet (Signal SIGTERM).";
         QTest::newRow("no stream to write") << openingHeader + "Output file #0 does not contain any stream\n" << exited
                                             << 1 << "" << "The source has no sound or picture to write into this output."
                                             << "Die Quelle hat weder Ton noch Bild für diese Ausgabe.";
@@ -96,12 +109,14 @@ private slots:
         // Split anywhere: a line cut between two chunks is judged whole.
         reader.feed(output.left(output.size() / 2 + 3));
         reader.feed(output.mid(output.size() / 2 + 3));
-        QTEST(reader.reason(job), "english");
+        const ReasonText reason = reader.reason(job);
+        QTEST(reason.text(), "english");
 
+        // The reason keeps no language of its own: it reads in the one in force.
         QTranslator german;
         QVERIFY(german.load(qEnvironmentVariable("APP_DIR") + "/language/lang_DE.qm"));
         QCoreApplication::installTranslator(&german);
-        QTEST(reader.reason(job), "german");
+        QTEST(reason.text(), "german");
         QCoreApplication::removeTranslator(&german);
     }
 };

@@ -502,6 +502,40 @@ private slots:
                  QStringList());
     }
 
+    // A TERM from outside to the encoder's ffmpeg, which catches it and exits
+    // on its own, fails the job with the signal named as for any other.
+    void ffmpegTerminatedFromOutside_data()
+    {
+        QTest::addColumn<bool>("amr");
+        QTest::newRow("a job ffmpeg converts") << false;
+        QTest::newRow("the ffmpeg under the AMR encoder") << true;
+    }
+    void ffmpegTerminatedFromOutside()
+    {
+        QFETCH(bool, amr);
+        scheduler->setEncoderProgram(QDir(builtProgramFolder()).filePath("mrqenc"));
+        const QString input = longMedia.filePath("minute.mp4");
+        QTreeWidgetItem *job = addJob({"-re"}, input, "terminated.mp4", true, 60);
+        if (amr)
+            JobRow(job).setArguments(JobArguments({"-re", "-i", input, "-y", "-vn", "-acodec", "libopencore_amrnb",
+                                                   "-ar", "8000", "-ab", "7.95K", "-ac", "1",
+                                                   outputs->filePath("speech.amr")}));
+        QSignalSpy output(scheduler, &BatchScheduler::encoderOutput);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QTRY_VERIFY_WITH_TIMEOUT(output.size() > 2 && output.last().at(0).toString().contains("time="), deadlineMs);
+        qint64 ffmpeg = scheduler->encoderPid();
+        if (amr) {
+            QFile children(QString("/proc/%1/task/%1/children").arg(ffmpeg));
+            QVERIFY(children.open(QIODevice::ReadOnly));
+            ffmpeg = children.readAll().trimmed().toLongLong();
+        }
+        QVERIFY(ffmpeg > 0 && ::kill(pid_t(ffmpeg), SIGTERM) == 0);
+        QVERIFY(ended.wait(deadlineMs));
+        QCOMPARE(stateOf(job), JobState::Failed);
+        QCOMPARE(JobRow(job).failureReason(), QString("The encoder ended unexpectedly (signal SIGTERM)."));
+    }
+
     void stopBeforeTheFirstJobStopsTheScheduler()
     {
         scheduler->setTickInterval(200);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QTest>
+#include <QTranslator>
 
 Q_DECLARE_METATYPE(OutputNameCheck)
 
@@ -310,6 +311,50 @@ private slots:
         QCOMPARE(JobRow::of(jobs[1]).outputPath(), QString("/out/clip1.mp4"));
         const QStringList arguments = JobRow::of(jobs[0]).arguments().toStringList();
         QCOMPARE(arguments.mid(0, arguments.size() - 1), jobArgumentsFor("/media/clip0.mp4", "").mid(0, arguments.size() - 1));
+    }
+
+    // A refused name says why, in the user's language; the output stays in its folder.
+    void refusedNameSaysWhy_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("folder and name") << "a/b"
+                                         << "The name \"a/b\" holds a \"/\": a converted file is written into the "
+                                            "output folder and cannot lead out of it. The previous name is kept."
+                                         << "Der Name \"a/b\" enthält ein \"/\": Eine konvertierte Datei wird in den "
+                                            "Ausgabeordner geschrieben und kann nicht aus ihm herausführen. Der "
+                                            "bisherige Name bleibt erhalten.";
+        QTest::newRow("out of the folder") << "../escaped.mp4"
+                                           << "The name \"../escaped.mp4\" holds a \"/\": a converted file is written "
+                                              "into the output folder and cannot lead out of it. The previous name is "
+                                              "kept."
+                                           << "Der Name \"../escaped.mp4\" enthält ein \"/\": Eine konvertierte Datei "
+                                              "wird in den Ausgabeordner geschrieben und kann nicht aus ihm "
+                                              "herausführen. Der bisherige Name bleibt erhalten.";
+        QTest::newRow("the folder above") << ".."
+                                          << "\"..\" is not a file name. The previous name is kept."
+                                          << "\"..\" ist kein Dateiname. Der bisherige Name bleibt erhalten.";
+        QTest::newRow("another job's output")
+            << "clip1.mp4" << "Another job already writes to \"clip1.mp4\". The previous name is kept."
+            << "Ein anderer Auftrag schreibt bereits nach \"clip1.mp4\". Der bisherige Name bleibt erhalten.";
+        QTest::newRow("emptied: the name comes back unsaid") << "" << "" << "";
+    }
+    void refusedNameSaysWhy()
+    {
+        QFETCH(QString, typed);
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 2);
+        jobs[0]->setText(JobColumn::OutputFile, typed);
+        const OutputNameCheck verdict = commitOutputName(&list, jobs[0]);
+        QCOMPARE(JobRow::of(jobs[0]).outputPath(), QString("/out/clip0.mp4"));
+        QTEST(outputNameRefusal(verdict, typed), "english");
+
+        QTranslator german;
+        QVERIFY(german.load(qEnvironmentVariable("APP_DIR") + "/language/lang_DE.qm"));
+        QCoreApplication::installTranslator(&german);
+        QTEST(outputNameRefusal(verdict, typed), "german");
+        QCoreApplication::removeTranslator(&german);
     }
 
     void renameRefusesWritingOverTheInput()

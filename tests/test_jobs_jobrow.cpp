@@ -1,11 +1,13 @@
 // The job row gateway: every value written comes back as written, a copy of
 // the row carries them, and none of them sits in a role that Qt keeps for itself.
+#include "jobs/batchlist.h"
 #include "jobs/jobrow.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QTreeWidget>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 JobProperties everyProperty()
@@ -116,7 +118,7 @@ private slots:
         JobRow row(item);
         QCOMPARE(row.state(), JobState::Ready);
         row.setState(state == JobState::Converting ? JobState::Stopped : JobState::Converting);
-        row.setFailureReason("the reason");
+        row.setFailureReason(ReasonText("Test", "the reason"));
         row.setState(state);
 
         QCOMPARE(row.state(), state);
@@ -130,6 +132,37 @@ private slots:
             row.showProgress(57);
             QCOMPARE(bar->value(), 57);
         }
+    }
+
+    // A failed row keeps its reason in no language of its own: a language
+    // switch relabels the tool tips of its cells and of its status picture.
+    void failureReasonFollowsTheLanguage()
+    {
+        QTreeWidget list;
+        list.setColumnCount(JobColumn::Count);
+        auto *item = new QTreeWidgetItem(&list);
+        JobRow row(item);
+        row.setFailureReason(ReasonText("FailureReason", "The encoder reported: %1", {"Invalid data (%2)"}));
+        row.setState(JobState::Failed);
+        const auto toolTips = [&] {
+            QStringList tips{list.itemWidget(item, JobColumn::Status)->toolTip()};
+            for (int column = 0; column < JobColumn::Count; ++column)
+                tips << item->toolTip(column);
+            tips.removeDuplicates();
+            return tips;
+        };
+        QCOMPARE(toolTips(), QStringList{"The encoder reported: Invalid data (%2)"});
+
+        QTranslator german;
+        QVERIFY(german.load(qEnvironmentVariable("APP_DIR") + "/language/lang_DE.qm"));
+        QCoreApplication::installTranslator(&german);
+        relabelStates(&list);
+        QCOMPARE(toolTips(), QStringList{"Der Encoder meldete: Invalid data (%2)"});
+        QCOMPARE(row.failureReason(), QString("Der Encoder meldete: Invalid data (%2)"));
+
+        QCoreApplication::removeTranslator(&german);
+        row.setFailureReason(ReasonText());
+        QCOMPARE(toolTips(), QStringList{QString()});
     }
 };
 

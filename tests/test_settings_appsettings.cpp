@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QTest>
 #include <functional>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 class AppSettingsTest : public QObject {
     Q_OBJECT
@@ -81,6 +83,49 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         const QString text = QString::fromUtf8(file.readAll());
         QVERIFY2(text.contains("[config]") && text.contains("down=1"), qPrintable(text));
+    }
+
+    // The file is read once and served from memory while it stays as read; a
+    // value set as it stands writes nothing, a changed one is written with
+    // the keys of others kept.
+    void readOnceWrittenOnChange()
+    {
+        {
+            QFile file(settingsFileName());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[config]\nLanguage=2\n[other]\nkept=a stray key\n");
+        }
+        QCOMPARE(savedLanguage(), 2);
+        const auto stampOf = [] {
+            struct stat status {};
+            ::stat(QFile::encodeName(settingsFileName()).constData(), &status);
+            return status;
+        };
+        const struct stat read = stampOf();
+        AppSettings().setLanguage(2);
+        QCOMPARE(stampOf().st_ino, read.st_ino);
+        QCOMPARE(stampOf().st_mtim.tv_nsec, read.st_mtim.tv_nsec);
+
+        // Another value behind the program's back, with the size and time the file had.
+        {
+            QFile file(settingsFileName());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(QByteArray("[config]\nLanguage=").size()));
+            file.write("3");
+        }
+        const timespec times[2] = {read.st_atim, read.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(settingsFileName()).constData(), times, 0), 0);
+        QCOMPARE(savedLanguage(), 2);
+        // Once its time changes, it is read again.
+        const timespec later[2] = {read.st_atim, {read.st_mtim.tv_sec + 1, read.st_mtim.tv_nsec}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(settingsFileName()).constData(), later, 0), 0);
+        QCOMPARE(savedLanguage(), 3);
+
+        AppSettings().setLanguage(4);
+        QFile file(settingsFileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("Language=4") && text.contains("kept=a stray key"), text.constData());
     }
 
     // Values edited by hand, or by another program, into something else: each

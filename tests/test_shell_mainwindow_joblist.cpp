@@ -111,15 +111,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("outputPath");
-        QTest::newRow("accepted") << "holiday.mkv" << "/out/holiday.mkv";
-        QTest::newRow("folder separator") << "sub/holiday.mkv" << "/out/clip0.mp4";
-        QTest::newRow("another job's output") << "clip1.mp4" << "/out/clip0.mp4";
-        QTest::newRow("blank") << "  " << "/out/clip0.mp4";
+        QTest::addColumn<QString>("warning"); // the beginning of the one told, empty: none
+        QTest::newRow("accepted") << "holiday.mkv" << "/out/holiday.mkv" << "";
+        QTest::newRow("folder separator") << "sub/holiday.mkv" << "/out/clip0.mp4"
+                                          << "The name \"sub/holiday.mkv\" holds a \"/\"";
+        QTest::newRow("another job's output") << "clip1.mp4" << "/out/clip0.mp4" << "Another job already writes to";
+        QTest::newRow("blank") << "  " << "/out/clip0.mp4" << "";
     }
     void renameThroughTheEditor()
     {
         QFETCH(QString, typed);
         QFETCH(QString, outputPath);
+        QFETCH(QString, warning);
         const ConsoleMessages console;
         list->setCurrentItem(jobs[0]);
         use("pushButtonRename");
@@ -132,6 +135,14 @@ private slots:
         QCOMPARE(JobRow::of(jobs[0]).outputPath(), outputPath);
         QCOMPARE(jobs[0]->text(JobColumn::OutputFile), QFileInfo(outputPath).fileName());
         QCOMPARE(console.messages(), QStringList()); // the editor closes after the view has taken its text
+        QStringList warnings;
+        for (const QMessageBox *box : window->findChildren<QMessageBox *>()) {
+            if (box->isVisible())
+                warnings << box->text();
+        }
+        QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
+        if (!warning.isEmpty())
+            QVERIFY2(warnings.first().startsWith(warning), qPrintable(warnings.first()));
     }
 
     // At the window's first size the Output File column lies beyond the

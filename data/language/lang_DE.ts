@@ -37,7 +37,7 @@
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../../jobcore/failurereason.cpp" line="+64"/>
+        <location filename="../../jobcore/failurereason.cpp" line="+69"/>
         <source>The job names no input file.</source>
         <translation>Der Auftrag nennt keine Eingabedatei.</translation>
     </message>
@@ -112,7 +112,12 @@
         <translation>Die Ausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+6"/>
+        <source>The encoder reported: %1</source>
+        <translation>Der Encoder meldete: %1</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>The picture (%1) is too small for the codec %2.</source>
         <translation>Das Bild (%1) ist zu klein für den Codec %2.</translation>
     </message>
@@ -132,12 +137,12 @@
         <translation>Der Encoder konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-72"/>
         <source>The encoder ended unexpectedly (signal %1).</source>
         <translation>Der Encoder wurde unerwartet beendet (Signal %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+78"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>Kein Speicherplatz mehr auf dem Datenträger des Ordners %1.</translation>
     </message>
@@ -147,12 +152,12 @@
         <translation>Dieses System hat keinen Encoder namens %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The source has no sound or picture to write into this output.</source>
         <translation>Die Quelle hat weder Ton noch Bild für diese Ausgabe.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The encoder ended with the code %1.</source>
         <translation>Der Encoder endete mit dem Code %1.</translation>
     </message>
@@ -330,7 +335,7 @@
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+183"/>
+        <location filename="../../shell/joblistactions.cpp" line="+209"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
     </message>
@@ -654,18 +659,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+72"/>
-        <location line="+72"/>
+        <location filename="../../shell/profilerow.cpp" line="+70"/>
+        <location line="+71"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-70"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Das zuletzt verwendete Profil &quot;%1&quot; wurde nicht gefunden; stattdessen wird das Standardprofil &quot;%2&quot; verwendet.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
@@ -700,9 +705,29 @@
         <translation>Unvollständig: Die Ausgabe endet bei %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/knownfailure.cpp" line="+10"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+11"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>Die Quelle hat keinen Ton, der sich in eine reine Tondatei schreiben ließe.</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/joblistediting.cpp" line="+130"/>
+        <source>The name &quot;%1&quot; holds a &quot;/&quot;: a converted file is written into the output folder and cannot lead out of it. The previous name is kept.</source>
+        <translation>Der Name &quot;%1&quot; enthält ein &quot;/&quot;: Eine konvertierte Datei wird in den Ausgabeordner geschrieben und kann nicht aus ihm herausführen. Der bisherige Name bleibt erhalten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is not a file name. The previous name is kept.</source>
+        <translation>&quot;%1&quot; ist kein Dateiname. Der bisherige Name bleibt erhalten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another job already writes to &quot;%1&quot;. The previous name is kept.</source>
+        <translation>Ein anderer Auftrag schreibt bereits nach &quot;%1&quot;. Der bisherige Name bleibt erhalten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is the job&apos;s own source file and would be written over. The previous name is kept.</source>
+        <translation>&quot;%1&quot; ist die Quelldatei des Auftrags selbst und würde überschrieben. Der bisherige Name bleibt erhalten.</translation>
     </message>
 </context>
 <context>

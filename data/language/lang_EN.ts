@@ -37,7 +37,7 @@
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../../jobcore/failurereason.cpp" line="+64"/>
+        <location filename="../../jobcore/failurereason.cpp" line="+69"/>
         <source>The job names no input file.</source>
         <translation>The job names no input file.</translation>
     </message>
@@ -112,7 +112,12 @@
         <translation>The output cannot be written: %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+6"/>
+        <source>The encoder reported: %1</source>
+        <translation>The encoder reported: %1</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>The picture (%1) is too small for the codec %2.</source>
         <translation>The picture (%1) is too small for the codec %2.</translation>
     </message>
@@ -132,12 +137,12 @@
         <translation>The encoder could not be started.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-72"/>
         <source>The encoder ended unexpectedly (signal %1).</source>
         <translation>The encoder ended unexpectedly (signal %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+78"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>No space left on the device of the folder %1.</translation>
     </message>
@@ -147,12 +152,12 @@
         <translation>This system has no encoder named %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The source has no sound or picture to write into this output.</source>
         <translation>The source has no sound or picture to write into this output.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The encoder ended with the code %1.</source>
         <translation>The encoder ended with the code %1.</translation>
     </message>
@@ -330,7 +335,7 @@
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+183"/>
+        <location filename="../../shell/joblistactions.cpp" line="+209"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
     </message>
@@ -654,18 +659,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+72"/>
-        <location line="+72"/>
+        <location filename="../../shell/profilerow.cpp" line="+70"/>
+        <location line="+71"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-70"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
@@ -700,9 +705,29 @@
         <translation>Incomplete: the output ends at %1 of %2.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/knownfailure.cpp" line="+10"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+11"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>The source has no sound to write into a sound-only file.</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/joblistediting.cpp" line="+130"/>
+        <source>The name &quot;%1&quot; holds a &quot;/&quot;: a converted file is written into the output folder and cannot lead out of it. The previous name is kept.</source>
+        <translation>The name &quot;%1&quot; holds a &quot;/&quot;: a converted file is written into the output folder and cannot lead out of it. The previous name is kept.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is not a file name. The previous name is kept.</source>
+        <translation>&quot;%1&quot; is not a file name. The previous name is kept.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another job already writes to &quot;%1&quot;. The previous name is kept.</source>
+        <translation>Another job already writes to &quot;%1&quot;. The previous name is kept.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is the job&apos;s own source file and would be written over. The previous name is kept.</source>
+        <translation>&quot;%1&quot; is the job&apos;s own source file and would be written over. The previous name is kept.</translation>
     </message>
 </context>
 <context>

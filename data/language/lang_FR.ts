@@ -37,7 +37,7 @@
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../../jobcore/failurereason.cpp" line="+64"/>
+        <location filename="../../jobcore/failurereason.cpp" line="+69"/>
         <source>The job names no input file.</source>
         <translation>La tâche ne désigne aucun fichier d&apos;entrée.</translation>
     </message>
@@ -112,7 +112,12 @@
         <translation>Impossible d&apos;écrire la sortie : %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+6"/>
+        <source>The encoder reported: %1</source>
+        <translation>L&apos;encodeur a signalé : %1</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>The picture (%1) is too small for the codec %2.</source>
         <translation>L&apos;image (%1) est trop petite pour le codec %2.</translation>
     </message>
@@ -132,12 +137,12 @@
         <translation>L&apos;encodeur n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-72"/>
         <source>The encoder ended unexpectedly (signal %1).</source>
         <translation>L&apos;encodeur s&apos;est arrêté de façon inattendue (signal %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+78"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>Plus d&apos;espace libre sur le support du dossier %1.</translation>
     </message>
@@ -147,12 +152,12 @@
         <translation>Ce système n&apos;a pas d&apos;encodeur nommé %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The source has no sound or picture to write into this output.</source>
         <translation>La source n&apos;a ni son ni image à écrire dans cette sortie.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The encoder ended with the code %1.</source>
         <translation>L&apos;encodeur s&apos;est terminé avec le code %1.</translation>
     </message>
@@ -330,7 +335,7 @@
         <translation>Le dossier de sortie &quot;%1&quot; des préférences ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+183"/>
+        <location filename="../../shell/joblistactions.cpp" line="+209"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>
@@ -654,18 +659,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+72"/>
-        <location line="+72"/>
+        <location filename="../../shell/profilerow.cpp" line="+70"/>
+        <location line="+71"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-70"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Le profil récemment utilisé &quot;%1&quot; est introuvable ; le profil par défaut &quot;%2&quot; est utilisé.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
@@ -700,9 +705,29 @@
         <translation>Incomplet : la sortie s&apos;arrête à %1 sur %2.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/knownfailure.cpp" line="+10"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+11"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>La source n&apos;a pas de son à écrire dans un fichier audio seul.</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/joblistediting.cpp" line="+130"/>
+        <source>The name &quot;%1&quot; holds a &quot;/&quot;: a converted file is written into the output folder and cannot lead out of it. The previous name is kept.</source>
+        <translation>Le nom &quot;%1&quot; contient un &quot;/&quot; : un fichier converti est écrit dans le dossier de sortie et ne peut pas en sortir. Le nom précédent est conservé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is not a file name. The previous name is kept.</source>
+        <translation>&quot;%1&quot; ne peut pas servir de nom de fichier. Le nom précédent est conservé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another job already writes to &quot;%1&quot;. The previous name is kept.</source>
+        <translation>Une autre tâche écrit déjà dans &quot;%1&quot;. Le nom précédent est conservé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is the job&apos;s own source file and would be written over. The previous name is kept.</source>
+        <translation>&quot;%1&quot; est le fichier source de la tâche elle-même, qui serait écrasé. Le nom précédent est conservé.</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
 <context>
     <name>FailureReason</name>
     <message>
-        <location filename="../../jobcore/failurereason.cpp" line="+64"/>
+        <location filename="../../jobcore/failurereason.cpp" line="+69"/>
         <source>The job names no input file.</source>
         <translation>ジョブに入力ファイルが指定されていません。</translation>
     </message>
@@ -112,7 +112,12 @@
         <translation>出力を書き込めません: %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+6"/>
+        <source>The encoder reported: %1</source>
+        <translation>エンコーダーからの報告: %1</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>The picture (%1) is too small for the codec %2.</source>
         <translation>画像 (%1) はコーデック %2 には小さすぎます。</translation>
     </message>
@@ -132,12 +137,12 @@
         <translation>エンコーダーを起動できませんでした。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-72"/>
         <source>The encoder ended unexpectedly (signal %1).</source>
         <translation>エンコーダーが予期せず終了しました (シグナル %1)。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+78"/>
         <source>No space left on the device of the folder %1.</source>
         <translation>フォルダー %1 のデバイスに空き容量がありません。</translation>
     </message>
@@ -147,12 +152,12 @@
         <translation>このシステムには %1 という名前のエンコーダーがありません。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The source has no sound or picture to write into this output.</source>
         <translation>この出力に書き込むオーディオも画像もソースにありません。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The encoder ended with the code %1.</source>
         <translation>エンコーダーはコード %1 で終了しました。</translation>
     </message>
@@ -636,7 +641,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/joblistactions.cpp" line="+163"/>
+        <location filename="../../shell/joblistactions.cpp" line="+189"/>
         <location filename="../../shell/previewtransport.cpp" line="+136"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -649,18 +654,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+72"/>
-        <location line="+72"/>
+        <location filename="../../shell/profilerow.cpp" line="+70"/>
+        <location line="+71"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-70"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>最近使ったプロファイル &quot;%1&quot; が見つかりません。既定のプロファイル &quot;%2&quot; を使います。</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -695,7 +700,7 @@
         <translation>未完了: 出力は %2 のうち %1 で終わっています。</translation>
     </message>
     <message>
-        <location filename="../../jobcore/knownfailure.cpp" line="+10"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+11"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>ソースにオーディオがないため、オーディオのみのファイルに書き出せません。</translation>
     </message>
@@ -703,6 +708,26 @@
         <location filename="../../shell/joblistactions.cpp" line="+20"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>フォルダー &quot;%1&quot; には変換したファイルを保存できません。存在するか作成でき、ファイルを書き込めるフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../../jobs/joblistediting.cpp" line="+130"/>
+        <source>The name &quot;%1&quot; holds a &quot;/&quot;: a converted file is written into the output folder and cannot lead out of it. The previous name is kept.</source>
+        <translation>名前 &quot;%1&quot; には &quot;/&quot; が含まれています。変換したファイルは出力フォルダーに書き込まれ、その外には出られません。前の名前のままにします。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is not a file name. The previous name is kept.</source>
+        <translation>&quot;%1&quot; はファイル名になりません。前の名前のままにします。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another job already writes to &quot;%1&quot;. The previous name is kept.</source>
+        <translation>別のジョブがすでに &quot;%1&quot; に書き込みます。前の名前のままにします。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is the job&apos;s own source file and would be written over. The previous name is kept.</source>
+        <translation>&quot;%1&quot; はこのジョブの元ファイルそのもので、上書きされてしまいます。前の名前のままにします。</translation>
     </message>
 </context>
 <context>

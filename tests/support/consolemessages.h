@@ -1,7 +1,8 @@
 #pragma once
 // What the program prints through Qt's messages (debug lines, warnings) while
-// a recorder lives. The headless test platform's own note that it cannot shape
-// windows is left out: a desktop's platform shapes them.
+// a recorder lives. The headless test platform's own notes that it cannot
+// shape windows nor pass on their size hints are left out: a desktop's
+// platform does both.
 #include <QStringList>
 #include <QtGlobal>
 
@@ -23,7 +24,8 @@ private:
     }
     static void record(QtMsgType, const QMessageLogContext &, const QString &message)
     {
-        if (message != QLatin1String("This plugin does not support setting window masks"))
+        if (message != QLatin1String("This plugin does not support setting window masks")
+            && message != QLatin1String("This plugin does not support propagateSizeHints()"))
             recorded() << message;
     }
 
