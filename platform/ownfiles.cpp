@@ -232,10 +232,14 @@ bool writeNewFile(const QString &path, const QByteArray &content)
 bool replaceFile(const QString &path, const QByteArray &content)
 {
     const QFileInfo info(QDir::cleanPath(path));
+    const QByteArray name = nativeName(info.fileName());
+    if (name.isEmpty()) {
+        errno = ENOENT;
+        return false;
+    }
     const Descriptor folder(::open(nativeName(info.path()).constData(), folderFlags));
     if (!folder.isOpen())
         return false;
-    const QByteArray name = nativeName(info.fileName());
     QByteArray newName;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
