@@ -306,8 +306,8 @@ bool nextPlayer::writeWatermarkImage()
     // Written in place of whatever has the name, a link included, never through it.
     QByteArray picture;
     QBuffer buffer(&picture);
-    if (wanted && !layer.isNull() && buffer.open(QIODevice::WriteOnly) && layer.copy(cropInSource()).save(&buffer, "PNG")
-        && platform::replaceFile(watermarkImagePath, picture))
+    if (wanted && !layer.isNull() && buffer.open(QIODevice::WriteOnly)
+        && layer.copy(cropInSource()).save(&buffer, "PNG") && platform::replaceFile(watermarkImagePath, picture))
         return true;
     platform::replaceFile(watermarkImagePath, QByteArray());
     return !wanted;

@@ -1,6 +1,7 @@
 #include "ownfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -249,7 +250,8 @@ bool replaceFile(const QString &path, const QByteArray &content)
     const Descriptor file(fd);
     if (!file.isOpen())
         return false;
-    if (writeAll(file.get(), content) && ::renameat(folder.get(), newName.constData(), folder.get(), name.constData()) == 0)
+    if (writeAll(file.get(), content)
+        && ::renameat(folder.get(), newName.constData(), folder.get(), name.constData()) == 0)
         return true;
     const int failure = errno;
     ::unlinkat(folder.get(), newName.constData(), 0);

@@ -27,7 +27,8 @@ private slots:
         QTemporaryDir outside;
         if (!planted.isEmpty()) {
             QDir(program.path()).mkpath(QFileInfo(planted).path());
-            QVERIFY(QFile::link(outside.filePath(planted == "tmp" ? "" : "made-through-a-link"), program.filePath(planted)));
+            const QString target = planted == "tmp" ? outside.path() : outside.filePath("made-through-a-link");
+            QVERIFY(QFile::link(target, program.filePath(planted)));
         }
         const QStringList names = reserveTemporaryJobNames(temporaryJobFolder(program.path()));
         QCOMPARE(names.value(0), program.filePath(reserved));
