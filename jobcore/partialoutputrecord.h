@@ -27,8 +27,7 @@ bool isPartialOutputName(const QString &fileName);
 QString recordPartialOutput(const QStringList &recordFolders, const QString &partialPath);
 
 // Removes the records in 'recordFolder' (when it is a real folder of the
-// user's own) of runs that are no longer alive (the
-// process id has ended or runs another program now), and the partial files
-// they name. A named path that is not a plain file of a partial output's name
+// user's own) of runs that are no longer alive (the process id has ended or
+// runs another program now), and the partial files they name. A named path that is not a plain file of a partial output's name
 // is left alone; the records of live runs stay as they are.
 void removeAbandonedPartialOutputs(const QString &recordFolder);
