@@ -7,6 +7,7 @@
 #include "profilename.h"
 #include "profileroles.h"
 #include "programfolders.h"
+#include "platform/ownfiles.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -38,6 +39,13 @@ ProfileListEntry listEntryOf(const ProfileEntry &entry)
 {
     return {entry.data(Qt::DisplayRole).toString(), entry.data(ProfileRole::IconName).toString(),
             entry.data(ProfileRole::Description).toString(), entry.data(ProfileRole::ProfileFile).toString()};
+}
+
+// A copy of 'source' as the new file 'target', never made through a link at its name.
+bool copyToNewFile(const QString &source, const QString &target)
+{
+    QFile file(source);
+    return file.open(QIODevice::ReadOnly) && platform::writeNewFile(target, file.readAll());
 }
 
 // The recent list file, as read, keeps its first entries up to the limit.
@@ -469,7 +477,7 @@ bool ComboBox::updatedefined(const QString &name)
     const QString target = profilesDir + created.profileFile;
     if (QFile::exists(target))
         return failWith(tr("A profile file named %1 exists already.").arg(created.profileFile));
-    if (source.profileFile.contains('/') || !QFile::copy(profilesDir + source.profileFile, target))
+    if (source.profileFile.contains('/') || !copyToNewFile(profilesDir + source.profileFile, target))
         return failWith(tr("The profile %1 cannot be copied.").arg(source.profileFile));
 
     ProfileListFile defined = definedFile();

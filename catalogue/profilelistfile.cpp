@@ -2,13 +2,13 @@
 
 #include "model.h"
 #include "profileroles.h"
+#include "platform/ownfiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
 
@@ -226,14 +226,9 @@ int ProfileListFile::keepFirst(int count)
 
 bool ProfileListFile::write()
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    file.write(encodedDocument());
-    if (!file.commit()) {
-        error = file.errorString();
+    // In place of the file, or of a link at its name, never through the link.
+    if (!platform::replaceFile(path, encodedDocument())) {
+        error = qt_error_string();
         return false;
     }
     return true;

@@ -1,13 +1,21 @@
 #include "programfolders.h"
 
-#include <QDir>
+#include "platform/ownfiles.h"
+
+namespace {
+QString folderInProgramFolder(const QString &name)
+{
+    const QString path = platform::FixedFolder::workingDirectory().filePath(name);
+    return path.isEmpty() ? QString() : path + '/';
+}
+} // namespace
 
 QString profilesFolder()
 {
-    return QDir::currentPath() + QStringLiteral("/profiles/");
+    return folderInProgramFolder(QStringLiteral("profiles"));
 }
 
 QString imagesFolder()
 {
-    return QDir::currentPath() + QStringLiteral("/images/");
+    return folderInProgramFolder(QStringLiteral("images"));
 }

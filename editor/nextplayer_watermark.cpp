@@ -7,11 +7,12 @@
 
 #include "editor/fontsetting.h"
 #include "editor/watermarkpicture.h"
+#include "platform/ownfiles.h"
 #include "widgets/folderdialog.h"
 #include "ui_nextPlayer.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPainter>
@@ -302,9 +303,12 @@ bool nextPlayer::writeWatermarkImage()
         return true;
     const bool wanted = watermark.has_value();
     const QImage &layer = overlay();
-    if (wanted && !layer.isNull() && layer.copy(cropInSource()).save(watermarkImagePath, "PNG"))
+    // Written in place of whatever has the name, a link included, never through it.
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    if (wanted && !layer.isNull() && buffer.open(QIODevice::WriteOnly)
+        && layer.copy(cropInSource()).save(&buffer, "PNG") && platform::replaceFile(watermarkImagePath, picture))
         return true;
-    QFile emptied(watermarkImagePath);
-    emptied.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    platform::replaceFile(watermarkImagePath, QByteArray());
     return !wanted;
 }

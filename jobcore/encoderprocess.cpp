@@ -24,6 +24,11 @@ EncoderProcess::~EncoderProcess()
     stop();
 }
 
+QString encoderIn(const QString &programFolder)
+{
+    return programFolder.isEmpty() ? QString() : QDir(programFolder).filePath(QStringLiteral("mrqenc"));
+}
+
 void EncoderProcess::setProgramFolder(const QString &programFolder)
 {
     folder = programFolder;
@@ -41,7 +46,7 @@ void EncoderProcess::setProgram(const QString &path)
 
 QString EncoderProcess::program() const
 {
-    return programPath.isEmpty() ? QDir(programFolder()).filePath("mrqenc") : programPath;
+    return programPath.isEmpty() ? encoderIn(programFolder()) : programPath;
 }
 
 bool EncoderProcess::start(const QStringList &arguments)

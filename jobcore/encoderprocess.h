@@ -11,6 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+// "mrqenc" in 'programFolder'; "" when that is "" (the working directory is
+// gone), so that a bare "mrqenc" is never looked for in PATH.
+QString encoderIn(const QString &programFolder);
+
 class EncoderProcess : public QObject {
     Q_OBJECT
 public:
@@ -21,7 +25,7 @@ public:
     // The folder the encoder runs in; the current directory when not set.
     void setProgramFolder(const QString &folder);
     QString programFolder() const;
-    // The encoder executable; "<program folder>/mrqenc" when not set.
+    // The encoder executable; encoderIn(programFolder()) when not set.
     void setProgram(const QString &programPath);
     QString program() const;
 

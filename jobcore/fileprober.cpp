@@ -1,5 +1,6 @@
 #include "fileprober.h"
 
+#include "encoderprocess.h"
 #include "platform/processcontrol.h"
 
 #include <QFileInfo>
@@ -68,7 +69,7 @@ private:
 };
 
 FileProber::FileProber(const QString &programFolder)
-    : encoderPath(QDir(programFolder).filePath(QStringLiteral("mrqenc")))
+    : encoderPath(encoderIn(programFolder))
 {
 }
 

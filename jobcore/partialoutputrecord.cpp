@@ -1,12 +1,15 @@
 #include "partialoutputrecord.h"
 
+#include "platform/ownfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include <unistd.h>
 
 namespace {
 
@@ -56,22 +59,20 @@ void removePartialOutput(const QString &path)
 
 } // namespace
 
-QString partialOutputRecordFolder(const QString &programFolder)
-{
-    const QStringList folders = partialOutputRecordFolders(programFolder);
-    const QFileInfo inProgramFolder(folders.first());
-    const bool writable = inProgramFolder.exists() ? inProgramFolder.isDir() && inProgramFolder.isWritable()
-                                                   : QFileInfo(inProgramFolder.absolutePath()).isWritable();
-    return writable ? folders.first() : folders.last();
-}
-
 QStringList partialOutputRecordFolders(const QString &programFolder)
 {
-    const QDir folder = programFolder.isEmpty() ? QDir::current() : QDir(programFolder);
+    const QString inProgramFolder = programFolder.isEmpty()
+        ? platform::FixedFolder::workingDirectory().filePath(QStringLiteral("partial"))
+        : QDir(programFolder).absoluteFilePath(QStringLiteral("partial"));
     const QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
     const QString stateFolder =
         QDir::isAbsolutePath(stateHome) ? stateHome : QDir::homePath() + QStringLiteral("/.local/state");
-    return {folder.absoluteFilePath(QStringLiteral("partial")), stateFolder + QStringLiteral("/velt-ts-converter/partial")};
+    const QString temporaryFolder =
+        QDir::tempPath() + QStringLiteral("/velt-ts-converter-%1-partial").arg(::geteuid());
+    QStringList folders = {stateFolder + QStringLiteral("/velt-ts-converter/partial"), temporaryFolder};
+    if (!inProgramFolder.isEmpty())
+        folders.prepend(inProgramFolder);
+    return folders;
 }
 
 bool isPartialOutputName(const QString &fileName)
@@ -80,24 +81,29 @@ bool isPartialOutputName(const QString &fileName)
     return pattern.match(fileName).hasMatch();
 }
 
-QString recordPartialOutput(const QString &recordFolder, const QString &partialPath)
+QString recordPartialOutput(const QStringList &recordFolders, const QString &partialPath)
 {
-    QDir().mkpath(recordFolder);
-    const QString stem = recordFolder + '/' + QString::number(thisProcessId()) + '-';
-    QString path;
-    do {
-        path = stem + QString::number(QRandomGenerator::global()->generate(), 36);
-    } while (QFileInfo::exists(path));
-    QSaveFile record(path);
-    if (!record.open(QIODevice::WriteOnly))
-        return QString();
-    record.write(programOfProcess(thisProcessId()).toUtf8() + '\n' + QFileInfo(partialPath).absoluteFilePath().toUtf8()
-                 + '\n');
-    return record.commit() ? path : QString();
+    const QByteArray content =
+        programOfProcess(thisProcessId()).toUtf8() + '\n' + QFileInfo(partialPath).absoluteFilePath().toUtf8() + '\n';
+    for (const QString &folder : recordFolders) {
+        QDir().mkpath(QFileInfo(folder).path());
+        if (!platform::makeOwnFolder(folder))
+            continue;
+        const QString stem = folder + '/' + QString::number(thisProcessId()) + '-';
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const QString path = stem + QString::number(QRandomGenerator::global()->generate(), 36);
+            if (platform::writeNewFile(path, content))
+                return path;
+        }
+    }
+    return QString();
 }
 
 void removeAbandonedPartialOutputs(const QString &recordFolder)
 {
+    // Records in a folder of someone else's, or reached through a link, are no records of ours.
+    if (!platform::isOwnFolder(recordFolder))
+        return;
     const QDir folder(recordFolder);
     for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
         const qint64 pid = processIdOfRecord(entry.fileName());

@@ -4,6 +4,7 @@
 // once the job has finished, and a stopped or failed job leaves nothing
 // behind. Only the file made here is ever moved or removed.
 #include <QString>
+#include <QStringList>
 
 class PendingOutput {
 public:
@@ -13,10 +14,13 @@ public:
     // Makes an empty file of a fresh name beside 'finalPath', with its
     // extension (the encoder picks the format by it), its stem shortened so that
     // the name fits the file system's limit. False when the folder
-    // takes no new file.
+    // takes no new file, or when records are kept and none of their folders
+    // takes the file's record (the file is removed again: nothing would
+    // remove it after a run that is killed).
     bool begin(const QString &finalPath);
-    // Keeps a record of each partial file in 'folder' while it exists (none when "").
-    void keepRecordsIn(const QString &folder) { recordFolder = folder; }
+    // Keeps a record of each partial file, in the first of 'folders' that takes
+    // it, while the file exists (none when empty).
+    void keepRecordsIn(const QStringList &folders) { recordFolders = folders; }
     bool isActive() const { return !temporary.isEmpty(); }
     QString temporaryPath() const { return temporary; }
 
@@ -30,7 +34,7 @@ public:
 private:
     void forgetTemporary();
 
-    QString recordFolder;
+    QStringList recordFolders;
     QString record;
     QString finalPath;
     QString temporary;

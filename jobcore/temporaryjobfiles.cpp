@@ -1,25 +1,38 @@
 #include "temporaryjobfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+
+namespace {
+const QString folderName = QStringLiteral("tmp");
+constexpr int mostReservations = 100000;
+}
 
 QString temporaryJobFolder(const QString &programFolder)
 {
-    const QDir folder = programFolder.isEmpty() ? QDir::current() : QDir(programFolder);
-    return folder.absoluteFilePath(QStringLiteral("tmp"));
+    if (programFolder.isEmpty())
+        return platform::FixedFolder::workingDirectory().filePath(folderName);
+    return QDir(programFolder).absoluteFilePath(folderName);
+}
+
+void emptyTemporaryJobFolder(const platform::FixedFolder &programFolder)
+{
+    platform::removeFolderTree(programFolder, folderName);
 }
 
 QStringList reserveTemporaryJobNames(const QString &folder)
 {
-    QDir().mkpath(folder);
+    if (folder.isEmpty() || !platform::makeRealFolder(folder))
+        return {QString(), QString()};
     const QString prefix = folder + QStringLiteral("/avsifile");
-    int number = 0;
-    while (QFileInfo::exists(prefix + QString::number(number) + QStringLiteral(".ad")))
-        ++number;
-    const QString stem = prefix + QString::number(number);
-    QFile reservation(stem + QStringLiteral(".ad"));
-    if (reservation.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        reservation.close();
-    return {stem + QStringLiteral(".ad"), stem + QStringLiteral(".png")};
+    for (int number = 0; number < mostReservations; ++number) {
+        const QString stem = prefix + QString::number(number);
+        const QString reservation = stem + QStringLiteral(".ad");
+        if (platform::writeNewFile(reservation))
+            return {reservation, stem + QStringLiteral(".png")};
+        const QFileInfo taken(reservation);
+        if (!taken.exists() && !taken.isSymLink())
+            break; // not taken, yet it could not be made
+    }
+    return {QString(), QString()};
 }

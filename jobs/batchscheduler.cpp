@@ -160,7 +160,7 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
     // listed: the job then writes to a free name instead.
     keepOutputNameApart(list, item);
     QStringList command = commandFor(item);
-    output.keepRecordsIn(partialOutputRecordFolder(encoder.programFolder()));
+    output.keepRecordsIn(partialOutputRecordFolders(encoder.programFolder()));
     if (output.begin(command.last()))
         command.last() = output.temporaryPath();
     emit commandStarted(command);

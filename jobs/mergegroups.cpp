@@ -1,6 +1,7 @@
 #include "mergegroups.h"
 
 #include "jobcore/temporaryjobfiles.h"
+#include "platform/ownfiles.h"
 
 #include "jobrow.h"
 #include "jobcore/argumentsbuilder.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -140,9 +140,9 @@ void prepareMergeChild(QTreeWidgetItem *child)
         values.append(index < previous.size() ? previous[index] : defaults[index]);
 
     const QStringList names = reserveTemporaryJobNames(temporaryJobFolder());
-    const QString previousWatermark = previous.value(FilterValue::WatermarkImage);
-    if (QFileInfo(previousWatermark).size() > 0)
-        QFile::copy(previousWatermark, names[1]);
+    QFile previousWatermark(previous.value(FilterValue::WatermarkImage));
+    if (previousWatermark.size() > 0 && previousWatermark.open(QIODevice::ReadOnly))
+        platform::replaceFile(names[1], previousWatermark.readAll());
     row.setFilterValues(values + names);
 }
 

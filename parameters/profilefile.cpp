@@ -1,12 +1,12 @@
 #include "profilefile.h"
 
 #include "catalogue/profilename.h"
+#include "platform/ownfiles.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 #include <functional>
 
 namespace {
@@ -218,9 +218,6 @@ bool writeProfileSettings(const QString &profilesFolder, const QString &fileName
                     {QStringLiteral("bitrate"), settings.ABitrate},
                     {QStringLiteral("channels"), storedChannels(settings.AChannels)}});
 
-    QSaveFile file(QDir(profilesFolder).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(document->toByteArray(4));
-    return file.commit();
+    // In place of the file, or of a link at its name, never through the link.
+    return platform::replaceFile(QDir(profilesFolder).filePath(fileName), document->toByteArray(4));
 }

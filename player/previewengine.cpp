@@ -2,8 +2,8 @@
 
 #include "player/mediaplayback.h"
 #include "player/playbackmodule.h"
+#include "platform/ownfiles.h"
 
-#include <QFile>
 #include <QMessageBox>
 
 namespace {
@@ -28,7 +28,7 @@ PreviewEngine::~PreviewEngine() = default;
 int PreviewEngine::startPreview(const QString &fileName)
 {
     // A picture file an early version of the preview left in the program folder.
-    QFile::remove(QStringLiteral("acd.bmp"));
+    platform::removeFile(platform::FixedFolder::workingDirectory(), QStringLiteral("acd.bmp"));
     return start(fileName, true);
 }
 

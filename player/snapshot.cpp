@@ -1,5 +1,8 @@
 #include "player/snapshot.h"
 
+#include "platform/ownfiles.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -9,17 +12,24 @@ QString nextSnapshotPath(const QString &folder, const QString &extension)
     const QDir directory(folder);
     for (int number = 0;; ++number) {
         const QString path = directory.filePath(QStringLiteral("pic%1%2").arg(number).arg(extension));
-        if (!QFileInfo::exists(path))
+        const QFileInfo file(path);
+        if (!file.exists() && !file.isSymLink())
             return path;
     }
 }
 
 QString saveSnapshot(const QImage &picture, const QString &path, int quality)
 {
-    QImageWriter writer(path);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QFileInfo(path).suffix().toLatin1());
     if (path.endsWith(QStringLiteral("jpg"), Qt::CaseInsensitive))
         writer.setQuality(quality);
     if (picture.isNull() || !writer.write(picture))
         return writer.errorString();
+    // A new file only: never one already there, nor through a link.
+    if (!platform::writeNewFile(path, encoded))
+        return qt_error_string();
     return QString();
 }

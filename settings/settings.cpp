@@ -150,7 +150,11 @@ constexpr int lastDayOfYear = 366;
 
 QString settingsFileName()
 {
-    return QStringLiteral("zozidezor.ini");
+    // Made absolute here: with the working directory gone (removed while the
+    // program runs) Qt would take "/" for it; the name is then empty, and
+    // nothing is read or written.
+    const QString programFolder = QDir::currentPath();
+    return programFolder.isEmpty() ? QString() : programFolder + QStringLiteral("/zozidezor.ini");
 }
 
 SettingsFile::SettingsFile()

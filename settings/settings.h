@@ -23,6 +23,7 @@ inline const QString UpdateHost = QStringLiteral("/config/updateHost");
 inline const QString HomePage = QStringLiteral("/config/homePage");
 }
 
+// "zozidezor.ini" in the working directory, "" when that cannot be found.
 QString settingsFileName();
 
 // The file itself, key by key, in INI format, read afresh by each object.

@@ -34,10 +34,13 @@ int main(int argc, char **argv)
     // The splash's waits would only sleep: the window is made in them, in
     // steps, and only once the installation is known to be complete.
     StartupSteps preparation;
-    preparation.add([&application] {
+    // The program folder is the working directory it was started in, fixed
+    // now: if it goes, its tmp/ is not looked for anywhere else.
+    const platform::FixedFolder programFolder = platform::FixedFolder::workingDirectory();
+    preparation.add([&application, &programFolder] {
         setSkin(application, QStringLiteral("skin.qss"));
-        removeFolderTree(temporaryJobFolder());
-        for (const QString &recordFolder : partialOutputRecordFolders())
+        emptyTemporaryJobFolder(programFolder);
+        for (const QString &recordFolder : partialOutputRecordFolders(programFolder.path()))
             removeAbandonedPartialOutputs(recordFolder);
     });
     preparation.add([&window, &preparation] {

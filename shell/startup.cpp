@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "platform/ownfiles.h"
 #include "settings/settings.h"
 #include "startdlg.h"
 #include "widgets/language.h"
@@ -28,20 +29,6 @@
 namespace {
 constexpr int itemWaitMs = 20;
 constexpr qsizetype widgetsPolishedPerStep = 60;
-
-bool isInside(const QString &path, const QString &boundary)
-{
-    return path == boundary || path.startsWith(boundary + '/');
-}
-
-// Removes 'folder' and then its parents while each is empty, stopping at the
-// first that cannot be removed and never going above 'boundary'.
-void removeEmptyFoldersUpTo(const QString &folder, const QString &boundary)
-{
-    QString current = QDir::cleanPath(folder);
-    while (isInside(current, boundary) && QDir().rmdir(current))
-        current = QFileInfo(current).path();
-}
 
 // The skin's colours for everything the style sheet leaves to the style: Qt's
 // own dialogs (files, folders, messages, colours, fonts) and the skinned
@@ -94,31 +81,6 @@ void reportMissingItem(const QString &item)
         showMissingFilesError(item);
 }
 
-bool removeFolderTreeWithin(const QString &folder, const QString &boundary)
-{
-    QDir dir(folder);
-    if (!dir.exists())
-        return false;
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs, QDir::DirsFirst | QDir::Name);
-    const bool onlyDotEntries = std::all_of(entries.cbegin(), entries.cend(), [](const QFileInfo &entry) {
-        return entry.fileName() == "." || entry.fileName() == "..";
-    });
-    if (onlyDotEntries) {
-        QDir().rmdir(folder);
-        return true;
-    }
-    for (const QFileInfo &entry : entries) {
-        if (entry.fileName() == "." || entry.fileName() == "..")
-            continue;
-        if (entry.isDir() && !entry.isSymLink()) {
-            removeFolderTreeWithin(entry.filePath(), boundary);
-            removeEmptyFoldersUpTo(entry.filePath(), boundary);
-        } else {
-            QFile::remove(entry.filePath());
-        }
-    }
-    return true;
-}
 }
 
 const QList<RequiredItem> &requiredItems()
@@ -294,16 +256,12 @@ bool setSkin(QApplication &application, const QString &fileName)
     return true;
 }
 
-bool removeFolderTree(const QString &folder)
-{
-    const QString boundary = QDir::cleanPath(QDir(folder).absolutePath());
-    return removeFolderTreeWithin(boundary, boundary);
-}
-
 void removeUpdateDownload()
 {
-    QFile::remove(updateDownloadFile());
-    QDir().rmdir(updateDownloadFolder());
+    // Only in a real folder: one that is a link is not the download folder.
+    const platform::FixedFolder folder = platform::FixedFolder::at(updateDownloadFolder());
+    platform::removeFile(folder, QFileInfo(updateDownloadFile()).fileName());
+    QDir().rmdir(folder.path());
 }
 
 void registerFontSubstitutions()

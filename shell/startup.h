@@ -89,13 +89,8 @@ void showMissingFilesError(const QString &item);
 // Returns false, leaving the default style, when the file cannot be read.
 bool setSkin(QApplication &application, const QString &fileName);
 
-// Empties 'folder' recursively and removes emptied folders, never touching
-// anything outside 'folder' (symbolic links are removed, not followed).
-// Returns false when the folder does not exist.
-bool removeFolderTree(const QString &folder);
-
 // Deletes the installer an earlier update left in the update download folder,
-// then the folder itself when it is empty.
+// then the folder itself when it is empty; nothing when that folder is a link.
 void removeUpdateDownload();
 
 // "Calibri" is drawn with the metric-compatible Carlito; CJK texts with Noto Sans CJK JP.

@@ -1,5 +1,6 @@
 #include "updatecheck.h"
 
+#include "platform/ownfiles.h"
 #include "settings/settings.h"
 #include "version.h"
 
@@ -65,7 +66,7 @@ UpdateCheck::Result UpdateCheck::checkNow()
     if (arguments.isEmpty())
         return Result::NoUpdateAddress;
     QDir().mkdir(updateDownloadFolder());
-    launcher(QDir::current().absoluteFilePath(QStringLiteral("novup")), arguments);
+    launcher(platform::FixedFolder::workingDirectory().filePath(QStringLiteral("novup")), arguments);
     return Result::Started;
 }
 

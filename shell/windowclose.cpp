@@ -5,7 +5,6 @@
 #include "jobcore/temporaryjobfiles.h"
 #include "player/mainpreview.h"
 #include "previewtransport.h"
-#include "startup.h"
 #include "ui_MainWindowForm.h"
 
 #include <QMainWindow>
@@ -17,6 +16,7 @@ WindowClose::WindowClose(QMainWindow *window, Ui::MainWindow *form, BatchConvers
     , ui(form)
     , conversion(conversion)
     , preview(preview)
+    , programFolder(platform::FixedFolder::workingDirectory())
 {
 }
 
@@ -46,5 +46,5 @@ bool WindowClose::stopConversion()
 void WindowClose::cleanUp()
 {
     preview.preview().tearDown();
-    removeFolderTree(temporaryJobFolder());
+    emptyTemporaryJobFolder(programFolder);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Leaving the program: the confirmation while jobs are listed or a batch
 // converts, and the clean-up of every close of the main window.
+#include "platform/ownfiles.h"
+
 #include <QCoreApplication>
 
 class BatchConversion;
@@ -22,7 +24,9 @@ public:
     // Asks whether to stop the running conversion; on yes the encoder is ended
     // and gone before this returns. True when no conversion runs any longer.
     bool stopConversion();
-    // The preview goes and the working folder is emptied.
+    // The preview goes and the working folder is emptied: tmp/ in the program
+    // folder as it was when this was made, at start, and nothing when that
+    // folder is gone or another has taken its place.
     void cleanUp();
 
 private:
@@ -30,4 +34,5 @@ private:
     Ui::MainWindow *ui;
     BatchConversion &conversion;
     PreviewTransport &preview;
+    const platform::FixedFolder programFolder;
 };

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -326,6 +327,26 @@ private slots:
         QCOMPARE(shown->currentText(), fileEntries(recentPath()).first());
         QVERIFY(shown->isNotDefined("Mine"));
         QCOMPARE(other->currentText(), QString("WAV Audio-WaveForm Audio"));
+    }
+
+    // A link at a list file's name is replaced by the written list, and one at
+    // a new user profile's name makes the profile fail: nothing is written
+    // through either into what they point to.
+    void linksAreNotWrittenThrough()
+    {
+        QTemporaryDir outside;
+        CatalogueFolder::write(outside.filePath("list.xml"), "outside");
+        QFile::remove(recentPath());
+        QVERIFY(QFile::link(outside.filePath("list.xml"), recentPath()));
+        QVERIFY(QFile::link(outside.filePath("profile.xml"), folder->profilePath("Linked.user.xml")));
+        const auto made = chooser();
+        pick(*made, "MP3 Audio-MPEG Layer 3");
+        QVERIFY(!QFileInfo(recentPath()).isSymLink());
+        QCOMPARE(fileEntries(recentPath()).first(), QString("MP3 Audio-MPEG Layer 3"));
+
+        QVERIFY(!made->updatedefined("Linked"));
+        QCOMPARE(CatalogueFolder::read(outside.filePath("list.xml")), QString("outside"));
+        QVERIFY(!QFileInfo::exists(outside.filePath("profile.xml")));
     }
 
     // Deleting trusts only a user profile file of the profiles folder.

@@ -607,11 +607,18 @@ private slots:
     }
 
     // OK writes the job's watermark picture from what the dialog holds: the
-    // part inside the crop, or nothing at all when the watermark is off.
+    // part inside the crop, or nothing at all when the watermark is off. A
+    // link planted at its name is replaced, and what it points to stays as it was.
     void okWritesTheWatermarkPicture()
     {
         QTemporaryDir folder;
         const QString image = folder.filePath("avsifile1.png");
+        QTemporaryDir outside;
+        const QString precious = outside.filePath("precious.png");
+        QFile preciousFile(precious);
+        QVERIFY(preciousFile.open(QIODevice::WriteOnly) && preciousFile.write("precious") == 8);
+        preciousFile.close();
+        QVERIFY(QFile::link(precious, image));
         const QString text = "-watermark,0,-Horizontal,8,-Vertical,8,-Transparent,0,-family,Carlito,-size,20,"
                              "-bold,1,-italic,0,-red,255,-green,0,-blue,0,-text,MARK,";
         {
@@ -628,14 +635,19 @@ private slots:
                 red = qAlpha(written.pixel(x, y)) > 200 && qRed(written.pixel(x, y)) > 200;
         QVERIFY(red);
         QVERIFY(qAlpha(written.pixel(300, 220)) == 0);
+        QVERIFY(!QFileInfo(image).isSymLink());
 
+        QVERIFY(QFile::remove(image) && QFile::link(precious, image));
         nextPlayer off;
         off.setSourceDetails(QSize(320, 240), 10);
         off.applyLaunch(launchWith(untouched, text, image));
         child<QCheckBox>(off, "checkBoxEnableWatermark")->click();
         child<QPushButton>(off, "pushButtonOK")->click();
         QCOMPARE(QFileInfo(image).size(), 0);
+        QVERIFY(!QFileInfo(image).isSymLink());
         QVERIFY(!off.buildEditResult().watermark);
+        QVERIFY(preciousFile.open(QIODevice::ReadOnly));
+        QCOMPARE(preciousFile.readAll(), QByteArray("precious"));
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
@@ -63,7 +65,7 @@ private slots:
         const QDir recordDir(records);
         for (const bool finishes : {false, true}) {
             PendingOutput output;
-            output.keepRecordsIn(records);
+            output.keepRecordsIn({records});
             QVERIFY(output.begin(folder.filePath("clip.mp4")));
             const QStringList written = recordDir.entryList(QDir::Files);
             QCOMPARE(written.size(), 1);
@@ -131,29 +133,70 @@ private slots:
     }
 
     // Installed for all users, the program folder cannot be written: the
-    // records go to the user's state folder, and a start still finds them.
-    void programFolderThatCannotBeWritten()
+    // record goes to the user's state folder, and where that cannot be
+    // written either, to a folder of the user's in the system's temporary
+    // folder; a start finds it there. Where no folder takes it, no partial
+    // file is made at all. A file where a folder belongs stands in for a
+    // folder that cannot be written (the superuser writes anywhere).
+    void recordGoesWhereItCanBeWritten_data()
     {
-        QTemporaryDir program;
-        QTemporaryDir state;
-        qputenv("XDG_STATE_HOME", state.path().toUtf8());
-        if (geteuid() == 0) // the superuser writes anywhere: a file where the records belong stands in
-            writeFile(program.filePath("partial"), "not a folder");
-        else
-            QVERIFY(QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const QString records = partialOutputRecordFolder(program.path());
-        QCOMPARE(records, state.path() + "/velt-ts-converter/partial");
+        QTest::addColumn<QStringList>("blocked");
+        QTest::addColumn<QString>("recordFolder");
+        const QString temporary = QString("velt-ts-converter-%1-partial").arg(geteuid());
+        QTest::newRow("program folder") << QStringList{"program/partial"} << "state/velt-ts-converter/partial";
+        QTest::newRow("program and state folders")
+            << QStringList{"program/partial", "state/velt-ts-converter"} << "temporary/" + temporary;
+        QTest::newRow("nowhere") << QStringList{"program/partial", "state/velt-ts-converter", "temporary/" + temporary}
+                                 << QString();
+    }
+    void recordGoesWhereItCanBeWritten()
+    {
+        QFETCH(QStringList, blocked);
+        QFETCH(QString, recordFolder);
+        QTemporaryDir root;
+        for (const char *folder : {"program", "state", "temporary", "outputs"})
+            QVERIFY(QDir(root.path()).mkdir(folder));
+        for (const QString &path : blocked)
+            writeFile(root.filePath(path), "not a folder");
+        qputenv("XDG_STATE_HOME", root.filePath("state").toUtf8());
+        qputenv("TMPDIR", root.filePath("temporary").toUtf8());
+        const QStringList folders = partialOutputRecordFolders(root.filePath("program"));
 
-        QTemporaryDir outputs;
-        const QString partial = outputs.filePath(".clip.converting-1x2y.mp4");
-        writeFile(partial, "partial bytes");
-        QVERIFY(QDir().mkpath(records));
-        writeFile(records + '/' + QString::number(endedProcessId()) + "-abc", (thisProgram() + '\n' + partial + '\n').toUtf8());
-        for (const QString &folder : partialOutputRecordFolders(program.path()))
-            removeAbandonedPartialOutputs(folder);
-        QVERIFY(!QFile::exists(partial));
-        QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        auto output = std::make_unique<PendingOutput>();
+        output->keepRecordsIn(folders);
+        const bool began = output->begin(root.filePath("outputs/clip.mp4"));
+        QCOMPARE(began, !recordFolder.isEmpty());
+        if (!began) {
+            QCOMPARE(QDir(root.filePath("outputs")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList());
+        } else {
+            const QDir records(root.filePath(recordFolder));
+            const QStringList written = records.entryList(QDir::Files);
+            QCOMPARE(written.size(), 1);
+            // The run is killed: its record stays, under the id of a process that has ended.
+            const QString partial = output->temporaryPath();
+            static_cast<void>(output.release()); // a killed run never ends its output
+            QVERIFY(QFile::rename(records.filePath(written.first()),
+                                  records.filePath(QString::number(endedProcessId()) + "-abc")));
+            for (const QString &folder : folders)
+                removeAbandonedPartialOutputs(folder);
+            QVERIFY(!QFile::exists(partial));
+        }
         qunsetenv("XDG_STATE_HOME");
+        qunsetenv("TMPDIR");
+    }
+
+    // A link in place of a record folder is not followed: the record goes to the next folder.
+    void linkedRecordFolderIsNotUsed()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir("elsewhere"));
+        QVERIFY(QFile::link(root.filePath("elsewhere"), root.filePath("linked")));
+        PendingOutput output;
+        output.keepRecordsIn({root.filePath("linked"), root.filePath("real")});
+        QVERIFY(output.begin(root.filePath("clip.mp4")));
+        QCOMPARE(QDir(root.filePath("elsewhere")).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(root.filePath("real")).entryList(QDir::Files).size(), 1);
     }
 };
 

@@ -131,7 +131,7 @@ private slots:
         if (signalNumber == SIGKILL) {
             QCOMPARE(program.exitStatus(), QProcess::CrashExit);
             QCOMPARE(partialFilesIn(outputs.path()).size(), 1);
-            removeAbandonedPartialOutputs(partialOutputRecordFolder());
+            removeAbandonedPartialOutputs(partialOutputRecordFolders().first());
         } else {
             QCOMPARE(program.exitStatus(), QProcess::NormalExit);
             QCOMPARE(program.exitCode(), 0);
@@ -142,7 +142,7 @@ private slots:
                  QStringList{"long.mp4"});
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier bytes"));
-        QCOMPARE(QDir(partialOutputRecordFolder()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(partialOutputRecordFolders().first()).entryList(QDir::Files), QStringList());
     }
 };
 

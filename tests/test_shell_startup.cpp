@@ -1,10 +1,15 @@
-// The installation check behind the splash, and emptying the working folder.
+// The installation check behind the splash, and what a start and a close of
+// the program leave outside its folder.
 #include "shell/startup.h"
 #include "consolemessages.h"
 #include "testmedia.h"
 #include "deadline.h"
+#include "processstate.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -14,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+#include <csignal>
+#include <memory>
 
 namespace {
 void writeFile(const QString &path, QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
@@ -39,6 +46,58 @@ void layOutInstallation(const QString &folder)
     }
 }
 
+
+// Each file under a folder (links not followed) with the SHA-256 of its content.
+using Fingerprints = QMap<QString, QByteArray>;
+Fingerprints fingerprintsOf(const QString &folder)
+{
+    Fingerprints fingerprints;
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        QFile file(entries.next());
+        fingerprints[file.fileName()] = file.open(QIODevice::ReadOnly)
+            ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+            : QByteArray("unreadable");
+    }
+    return fingerprints;
+}
+
+// Starts the built program in 'folder' (when given, with 'temporaryFolder'
+// mounted at /tmp for it alone) and waits until it is up: its start-up has
+// run once it handles TERM itself.
+bool startProgram(QProcess &program, const QString &folder, const QString &temporaryFolder = QString())
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // A lock of its own: another test's program does not make it a second instance.
+    const QString runtime = QDir::homePath() + "/runtime";
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    const QString executable = QDir(builtProgramFolder()).filePath("veltconverter");
+    if (temporaryFolder.isEmpty())
+        program.start(executable, QStringList());
+    else
+        program.start("unshare", {"--map-root-user", "--mount", "sh", "-c", "mount --bind \"$1\" /tmp && exec \"$2\"",
+                                  "sh", temporaryFolder, executable});
+    if (!program.waitForStarted(deadlineMs))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!catchesSignal(program.processId(), SIGTERM) && program.state() == QProcess::Running
+           && clock.elapsed() < deadlineMs)
+        QTest::qWait(20);
+    return catchesSignal(program.processId(), SIGTERM);
+}
+
+// Sends TERM and waits for the program to close, normally.
+bool closeProgram(QProcess &program)
+{
+    ::kill(pid_t(program.processId()), SIGTERM);
+    return program.waitForFinished(deadlineMs) && program.exitStatus() == QProcess::NormalExit
+        && program.exitCode() == 0;
+}
 }
 
 class StartupTest : public QObject {
@@ -187,62 +246,70 @@ private slots:
         QVERIFY(!setSkin(*qApp, "absent.qss"));
     }
 
-    // Each case: what tmp holds before, which paths exist afterwards and which do not.
-    // The program folder holds nothing but tmp, so a removal that climbed out of tmp
-    // would take the program folder with it.
-    void removeFolderTreeEmptiesTmp_data()
+    // The program itself, started in a program folder of its own whose tmp is
+    // as each row lays it out, and closed by TERM: it starts and closes
+    // normally, and every file outside its folder stays as it was.
+    void startAndCloseTouchNothingOutside_data()
     {
-        QTest::addColumn<QStringList>("files");
-        QTest::addColumn<QStringList>("folders");
-        QTest::addColumn<QStringList>("kept");
-        QTest::addColumn<QStringList>("gone");
-        QTest::newRow("files and a folder with a file")
-            << QStringList{"tmp/a.ad", "tmp/b.png", "tmp/sub/c"} << QStringList{}
-            << QStringList{"tmp"} << QStringList{"tmp/a.ad", "tmp/b.png", "tmp/sub"};
-        QTest::newRow("only a folder with a file") << QStringList{"tmp/sub/c"} << QStringList{}
-                                                   << QStringList{} << QStringList{"tmp"};
-        QTest::newRow("nested folders with a file") << QStringList{"tmp/a/b/c/d.txt"} << QStringList{}
-                                                    << QStringList{} << QStringList{"tmp"};
-        QTest::newRow("only an empty folder") << QStringList{} << QStringList{"tmp/sub"}
-                                              << QStringList{"tmp"} << QStringList{"tmp/sub"};
-        QTest::newRow("empty tmp") << QStringList{} << QStringList{} << QStringList{} << QStringList{"tmp"};
-        QTest::newRow("only a hidden file") << QStringList{"tmp/.hidden"} << QStringList{}
-                                            << QStringList{"tmp/.hidden"} << QStringList{};
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("tmp a link to the outside folder") << "linked tmp";
+        QTest::newRow("tmp holding links to an outside folder and file") << "links in tmp";
+        QTest::newRow("tmp a regular file") << "file tmp";
+        QTest::newRow("tmp unreadable") << "unreadable tmp";
     }
-    void removeFolderTreeEmptiesTmp()
+    void startAndCloseTouchNothingOutside()
     {
-        QFETCH(QStringList, files);
-        QFETCH(QStringList, folders);
-        QFETCH(QStringList, kept);
-        QFETCH(QStringList, gone);
-        QDir().mkpath("app/tmp");
-        QDir::setCurrent("app");
-        for (const QString &file : files)
-            writeFile(file);
-        for (const QString &folder : folders)
-            QDir().mkpath(folder);
+        QFETCH(QString, layout);
+        QTemporaryDir outside;
+        writeFile(outside.filePath("notes.txt"));
+        writeFile(outside.filePath("sub/photo.jpg"));
+        const Fingerprints before = fingerprintsOf(outside.path());
+        ScratchProgramFolder folder;
+        QDir(folder.path()).rmdir("tmp");
+        const QString tmp = folder.filePath("tmp");
+        if (layout == "linked tmp") {
+            QVERIFY(QFile::link(outside.path(), tmp));
+        } else if (layout == "links in tmp") {
+            writeFile(tmp + "/avsifile0.ad");
+            QVERIFY(QFile::link(outside.path(), tmp + "/folder"));
+            QVERIFY(QFile::link(outside.filePath("notes.txt"), tmp + "/avsifile0.png"));
+        } else if (layout == "file tmp") {
+            writeFile(tmp);
+        } else {
+            writeFile(tmp + "/avsifile0.ad");
+            QVERIFY(QFile::setPermissions(tmp, QFileDevice::Permissions()));
+        }
 
-        QVERIFY(removeFolderTree("tmp"));
-        for (const QString &path : kept)
-            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-        for (const QString &path : gone)
-            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
-        QVERIFY2(QFileInfo(program.path() + "/app").isDir(), "the program folder must stay");
-    }
-
-    void removeFolderTreeDoesNotFollowLinks()
-    {
-        writeFile("outside/precious.txt");
-        QDir().mkpath("app/tmp");
-        QVERIFY(QFile::link(program.path() + "/outside", "app/tmp/link"));
-        QVERIFY(removeFolderTree("app/tmp"));
-        QVERIFY(QFileInfo::exists("outside/precious.txt"));
-        QVERIFY(!QFileInfo("app/tmp/link").isSymLink());
+        QProcess program;
+        QVERIFY(startProgram(program, folder.path()));
+        QVERIFY(closeProgram(program));
+        QCOMPARE(fingerprintsOf(outside.path()), before);
+        QVERIFY(!QFileInfo(tmp).isSymLink());
+        QCOMPARE(QFileInfo(tmp).isFile(), layout == "file tmp");
+        QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
-    void removeFolderTreeOfAbsentFolder()
+    // The program folder removed while the program runs (an uninstall): the
+    // close removes nothing, least of all in the system's temporary folder.
+    // The program runs with a folder of its own standing in for /tmp, in a
+    // mount namespace of its own.
+    void closeAfterTheProgramFolderWasRemoved()
     {
-        QVERIFY(!removeFolderTree("nothing-here"));
+        if (QProcess::execute("unshare", {"--map-root-user", "--mount", "true"}) != 0)
+            QSKIP("no mount namespace can be made here");
+        // Neither folder may be under /tmp, which the stand-in hides.
+        QTemporaryDir standIn(QDir::homePath() + "/tmp-XXXXXX");
+        writeFile(standIn.filePath("someone's work.txt"));
+        writeFile(standIn.filePath("session/socket-info"));
+        const Fingerprints before = fingerprintsOf(standIn.path());
+        auto folder = std::make_unique<ScratchProgramFolder>(QDir::homePath());
+        writeFile(folder->filePath("tmp/avsifile0.ad"));
+
+        QProcess program;
+        QVERIFY(startProgram(program, folder->path(), standIn.path()));
+        folder.reset();
+        QVERIFY(closeProgram(program));
+        QCOMPARE(fingerprintsOf(standIn.path()), before);
     }
 
 private:

@@ -20,6 +20,18 @@ bool isProcessAlive(qint64 pid)
     return state != '?' && state != 'Z' && state != 'X';
 }
 
+bool catchesSignal(qint64 pid, int signalNumber)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
+    }
+    return false;
+}
+
 namespace {
 // The name QThreadPool gives its workers, as the kernel keeps it (at most 15 characters).
 const QByteArray poolWorkerName = "Thread (pooled)";

@@ -9,6 +9,10 @@ char processState(qint64 pid);
 // Running, sleeping or stopped; a process that is gone or a zombie does not count.
 bool isProcessAlive(qint64 pid);
 
+// Whether the process has a handler of its own for 'signalNumber' (SigCgt of
+// /proc/<pid>/status); false when it is gone.
+bool catchesSignal(qint64 pid, int signalNumber);
+
 // How many threads this process runs now, without the workers of Qt's thread
 // pool: Qt starts those on demand (it paints large areas on them) and keeps an
 // idle one for 30 s, so their number may grow while a test runs.

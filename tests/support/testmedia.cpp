@@ -13,8 +13,9 @@ QString builtProgramFolder()
     return qEnvironmentVariable("APP_DIR");
 }
 
-ScratchProgramFolder::ScratchProgramFolder()
-    : previousDirectory(QDir::currentPath())
+ScratchProgramFolder::ScratchProgramFolder(const QString &parent)
+    : folder(parent.isEmpty() ? QTemporaryDir() : QTemporaryDir(parent + "/program-XXXXXX"))
+    , previousDirectory(QDir::currentPath())
 {
     const QDir built(builtProgramFolder());
     const QStringList keepPrivate = {"zozidezor.ini", "tmp", "profiles", "partial"};

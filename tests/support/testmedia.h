@@ -12,9 +12,10 @@ QString builtProgramFolder();
 
 // A throw-away program folder: links to every item of the built one, its own
 // settings file and tmp folder. It becomes the working directory while it lives.
+// It is made in 'parent' when one is given, else in the temporary folder.
 class ScratchProgramFolder {
 public:
-    ScratchProgramFolder();
+    explicit ScratchProgramFolder(const QString &parent = QString());
     ~ScratchProgramFolder();
     QString path() const { return folder.path(); }
     QString filePath(const QString &name) const { return folder.filePath(name); }
