@@ -325,7 +325,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+149"/>
+        <location filename="../../shell/mainwindow.cpp" line="+162"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
@@ -654,18 +654,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+70"/>
-        <location line="+69"/>
+        <location filename="../../shell/profilerow.cpp" line="+71"/>
+        <location line="+63"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-62"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Das zuletzt verwendete Profil &quot;%1&quot; wurde nicht gefunden; stattdessen wird das Standardprofil &quot;%2&quot; verwendet.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+62"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
@@ -700,9 +700,14 @@
         <translation>Unvollständig: Die Ausgabe endet bei %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/knownfailure.cpp" line="+10"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+12"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>Die Quelle hat keinen Ton, der sich in eine reine Tondatei schreiben ließe.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The profile names the codec &quot;%1&quot;, which this program does not know.</source>
+        <translation>Das Profil nennt den Codec „%1“, den dieses Programm nicht kennt.</translation>
     </message>
 </context>
 <context>
@@ -856,7 +861,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+247"/>
+        <location filename="../../playback/videodecode.cpp" line="+251"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Der Umwandlungskontext kann nicht eingerichtet werden
@@ -873,7 +878,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+165"/>
+        <location filename="../../shell/startup.cpp" line="+256"/>
         <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
         <translation>Velt TS Converter läuft bereits (Prozess %1), antwortet aber nicht. Schließen oder beenden Sie ihn und starten Sie den Converter dann erneut.</translation>
     </message>
@@ -1538,7 +1543,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+280"/>
         <source>Settings</source>
         <translation>Profileinstellungen</translation>
     </message>
@@ -1558,7 +1563,7 @@
         <translation>Profil:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-404"/>
         <location line="+54"/>
         <source>Load</source>
         <translation>Laden</translation>
@@ -1585,14 +1590,14 @@
         <translation>Die Videobitrate &quot;%1&quot; ist nicht verwendbar. Geben Sie eine Zahl in kbit/s ein, zum Beispiel 1500K.</translation>
     </message>
     <message>
-        <location line="+136"/>
-        <location line="+111"/>
+        <location line="+137"/>
+        <location line="+115"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="-111"/>
-        <location line="+24"/>
+        <location line="-115"/>
+        <location line="+28"/>
         <location line="+26"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
@@ -1625,7 +1630,7 @@
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="-494"/>
+        <location line="-499"/>
         <source>default</source>
         <translation>Standard</translation>
     </message>
@@ -1645,7 +1650,7 @@
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+435"/>
+        <location line="+440"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>Löschen</translation>
@@ -1677,7 +1682,7 @@
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+92"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+88"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>

@@ -325,7 +325,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+149"/>
+        <location filename="../../shell/mainwindow.cpp" line="+162"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des paramètres ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
@@ -654,18 +654,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+70"/>
-        <location line="+69"/>
+        <location filename="../../shell/profilerow.cpp" line="+71"/>
+        <location line="+63"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-62"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Le profil récemment utilisé &quot;%1&quot; est introuvable ; le profil par défaut &quot;%2&quot; est utilisé.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+62"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
@@ -700,9 +700,14 @@
         <translation>Incomplet : la sortie s&apos;arrête à %1 sur %2.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/knownfailure.cpp" line="+10"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+12"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>La source n’a pas de son à écrire dans un fichier audio seul.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The profile names the codec &quot;%1&quot;, which this program does not know.</source>
+        <translation>Le profil indique le codec « %1 », que ce programme ne connaît pas.</translation>
     </message>
 </context>
 <context>
@@ -856,7 +861,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+247"/>
+        <location filename="../../playback/videodecode.cpp" line="+251"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Impossible d’initialiser le contexte de conversion
@@ -873,7 +878,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+165"/>
+        <location filename="../../shell/startup.cpp" line="+256"/>
         <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
         <translation>Velt TS Converter est déjà en cours d’exécution (processus %1) mais ne répond pas. Fermez-le ou arrêtez-le, puis relancez le convertisseur.</translation>
     </message>
@@ -1538,7 +1543,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+280"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1558,7 +1563,7 @@
         <translation>Profil :</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-404"/>
         <location line="+54"/>
         <source>Load</source>
         <translation>Chargement</translation>
@@ -1585,14 +1590,14 @@
         <translation>Le débit vidéo &quot;%1&quot; n’est pas utilisable. Saisissez un nombre en kbit/s, par exemple 1500K.</translation>
     </message>
     <message>
-        <location line="+136"/>
-        <location line="+111"/>
+        <location line="+137"/>
+        <location line="+115"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="-111"/>
-        <location line="+24"/>
+        <location line="-115"/>
+        <location line="+28"/>
         <location line="+26"/>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
@@ -1625,7 +1630,7 @@
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="-494"/>
+        <location line="-499"/>
         <source>default</source>
         <translation>par défaut</translation>
     </message>
@@ -1645,7 +1650,7 @@
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location line="+435"/>
+        <location line="+440"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>Supprimer</translation>
@@ -1677,7 +1682,7 @@
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+92"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+88"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>

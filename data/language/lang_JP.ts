@@ -325,7 +325,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+149"/>
+        <location filename="../../shell/mainwindow.cpp" line="+162"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
@@ -649,18 +649,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+70"/>
-        <location line="+69"/>
+        <location filename="../../shell/profilerow.cpp" line="+71"/>
+        <location line="+63"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-62"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>最近使ったプロファイル &quot;%1&quot; が見つかりません。既定のプロファイル &quot;%2&quot; を使います。</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+62"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -695,9 +695,14 @@
         <translation>未完了: 出力は %2 のうち %1 で終わっています。</translation>
     </message>
     <message>
-        <location filename="../../jobcore/knownfailure.cpp" line="+10"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+12"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>ソースにオーディオがないため、オーディオのみのファイルに書き出せません。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The profile names the codec &quot;%1&quot;, which this program does not know.</source>
+        <translation>プロファイルが指定するコーデック「%1」は、このプログラムでは認識できません。</translation>
     </message>
     <message>
         <location filename="../../shell/joblistactions.cpp" line="+20"/>
@@ -856,7 +861,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+247"/>
+        <location filename="../../playback/videodecode.cpp" line="+251"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>変換コンテキストを初期化できません
@@ -873,7 +878,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+165"/>
+        <location filename="../../shell/startup.cpp" line="+256"/>
         <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
         <translation>Velt TS Converter は既に実行中ですが (プロセス %1)、応答しません。終了または強制終了してから、コンバーターを再起動してください。</translation>
     </message>
@@ -1539,7 +1544,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+280"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1559,7 +1564,7 @@
         <translation>プロファイル:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-399"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-404"/>
         <location line="+54"/>
         <source>Load</source>
         <translation>読み込み</translation>
@@ -1586,14 +1591,14 @@
         <translation>ビデオビットレート &quot;%1&quot; は使えません。1500K のように kbit/s の数値を入力してください。</translation>
     </message>
     <message>
-        <location line="+136"/>
-        <location line="+111"/>
+        <location line="+137"/>
+        <location line="+115"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="-111"/>
-        <location line="+24"/>
+        <location line="-115"/>
+        <location line="+28"/>
         <location line="+26"/>
         <source>Save As</source>
         <translation>別名で保存</translation>
@@ -1626,7 +1631,7 @@
         <translation>名前の変更</translation>
     </message>
     <message>
-        <location line="-494"/>
+        <location line="-499"/>
         <source>default</source>
         <translation>既定</translation>
     </message>
@@ -1646,7 +1651,7 @@
         <translation>ステレオ</translation>
     </message>
     <message>
-        <location line="+435"/>
+        <location line="+440"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>削除</translation>
@@ -1678,7 +1683,7 @@
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+92"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+88"/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
