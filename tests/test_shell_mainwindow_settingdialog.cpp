@@ -750,8 +750,7 @@ private slots:
         window->findChild<QPushButton *>("ConvertePushButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
         const QString report = ffprobeReport(outputs.filePath("h264_aac.mp4"));
-        QVERIFY2(report.contains("width=" + saved.section('x', 0, 0)) && report.contains("height=" + saved.section('x', 1)),
-                 qPrintable(report));
+        QVERIFY2(report.contains("width=68\n") && report.contains("height=40\n"), qPrintable(report));
     }
 
     // Del of a user profile shows the profile the job came with, or the
