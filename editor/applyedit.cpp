@@ -16,6 +16,8 @@ JobArguments argumentsWithEdit(JobArguments arguments, const EditResult &edit)
                            text(edit.cropWidth), text(edit.cropHeight)});
     if (edit.duration > 0)
         arguments.setTrim({text(edit.start), text(edit.duration)});
+    else
+        arguments.removeTrim();
     return arguments;
 }
 
@@ -33,8 +35,7 @@ void applyEditResult(QTreeWidgetItem *job, const EditResult &edit)
     row.setFilterValues(filters);
 
     showWrittenValues(job);
-    if (edit.duration > 0)
-        row.setOutputDuration(edit.duration);
+    row.setOutputDuration(edit.duration > 0 ? edit.duration : row.durationSeconds());
     row.setWatermarkSettings(edit.watermark ? edit.watermark->toString() : QString());
     if (QTreeWidgetItem *group = job->parent())
         updateMergeGroupTotals(group);

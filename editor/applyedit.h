@@ -1,6 +1,6 @@
 #pragma once
-// Writes an accepted edit into its job: the trim in front of the input (kept as
-// it was when the edit has no duration: the file's length was never known),
+// Writes an accepted edit into its job: the trim in front of the input (none
+// when the edit has no duration, as for 00:00:00 to 00:00:00: the whole file),
 // the crop pairs before "-y" (not for a job without pictures, whose crop size
 // is 0), the colour values, the trimmed duration in the Output column and the
 // watermark settings; the output values shown and the size estimate follow the

@@ -79,3 +79,12 @@ QString audioCodecName(const QString &audioCodecText)
     return QString();
 }
 
+
+QString shownAudioCodecName(const QString &encoderName)
+{
+    if (encoderName == QLatin1String("libmp3lame"))
+        return QStringLiteral("mp3");
+    if (encoderName == QLatin1String("libfaac"))
+        return QStringLiteral("AAC");
+    return encoderName;
+}

@@ -11,3 +11,8 @@ QStringList videoCodecArguments(const QString &videoCodecText);
 
 // The encoder's audio codec name; "" for an unknown or empty display name.
 QString audioCodecName(const QString &audioCodecText);
+
+// The name an encoder audio codec name is shown by: "mp3" for "libmp3lame",
+// "AAC" for "libfaac" (the encoder adapter writes AAC with ffmpeg's own
+// encoder); any other name as it is.
+QString shownAudioCodecName(const QString &encoderName);

@@ -126,13 +126,18 @@ QString squarePixelFilters(double shown, PictureSize target, bool automatic)
 // pixels the shape that shows what is scaled (the crop, else the source) in
 // its own proportions; where the video codec cannot carry that shape, the
 // picture is put in square pixels instead.
+// The picture the scale works on: the crop's, else the source's.
+std::optional<PictureSize> scaledRegion(const JobCommandSource &job, const std::optional<CropBox> &crop)
+{
+    const bool cropped = crop && crop->width > 0 && crop->height > 0;
+    return cropped ? PictureSize{crop->width, crop->height} : pictureSizeOf(job.sourceFrameSize);
+}
+
 QString scaleFilter(const JobCommandSource &job, const std::optional<CropBox> &crop, const QString &size)
 {
     const QString plain = "scale=" + size;
     const std::optional<PictureSize> target = pictureSizeOf(size);
-    const bool cropped = crop && crop->width > 0 && crop->height > 0;
-    const std::optional<PictureSize> region =
-        cropped ? PictureSize{crop->width, crop->height} : pictureSizeOf(job.sourceFrameSize);
+    const std::optional<PictureSize> region = scaledRegion(job, crop);
     if (!target || !region)
         return plain;
     const double shown = region->width * pixelShapeOf(job) / region->height;
@@ -326,12 +331,17 @@ QStringList buildMergeCommand(const JobCommandSource &group, const QList<JobComm
     return command;
 }
 
+// A side that the adapter's rounding would make 0 is the encoder's "keep the
+// side": a one-pixel source stays one pixel.
 QString writtenFrameSize(const JobCommandSource &job)
 {
     const std::optional<CropBox> crop = cropOf(job.arguments);
     const std::optional<QString> size = frameSizeOf(job.arguments);
-    if (const auto scaled = size ? pictureSizeOf(lastSizeOf(scaleFilter(job, crop, *size))) : std::nullopt)
-        return QString("%1x%2").arg(scaled->width - scaled->width % 2).arg(scaled->height - scaled->height % 2);
+    if (const auto scaled = size ? pictureSizeOf(lastSizeOf(scaleFilter(job, crop, *size))) : std::nullopt) {
+        const PictureSize region = scaledRegion(job, crop).value_or(*scaled);
+        const auto written = [](int side, int kept) { return side > 1 ? side - side % 2 : kept; };
+        return QString("%1x%2").arg(written(scaled->width, region.width)).arg(written(scaled->height, region.height));
+    }
     if (crop && crop->width > 0 && crop->height > 0)
         return QString("%1x%2").arg(crop->width).arg(crop->height);
     return job.sourceFrameSize;

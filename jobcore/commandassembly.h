@@ -46,7 +46,8 @@ QStringList buildJobCommand(const JobCommandSource &job, const QString &workingF
 // The frame size ("WxH") the picture of a plain job's command leaves its
 // chain at, before a device's limits: that of the scale to "-s" (padded,
 // or in square pixels as above) with odd sides rounded down as the encoder
-// adapter scales, else the crop's, else the source's.
+// adapter scales (a side of one pixel keeps the side of the picture scaled),
+// else the crop's, else the source's.
 QString writtenFrameSize(const JobCommandSource &job);
 
 // The command of a merge group: "-si", "-y", then each child's trim options,

@@ -1,5 +1,7 @@
 #include "knownfailure.h"
 
+#include "codectables.h"
+
 #include <QtGlobal>
 
 ReasonText soundlessSourceReason(const JobArguments &arguments, const JobProperties &source)
@@ -9,4 +11,20 @@ ReasonText soundlessSourceReason(const JobArguments &arguments, const JobPropert
         return ReasonText();
     return ReasonText("MainWindow",
                       QT_TRANSLATE_NOOP("MainWindow", "The source has no sound to write into a sound-only file."));
+}
+
+ReasonText unknownCodecReason(const ParameterChoice &choice)
+{
+    const QString &video = choice.Vcodec.text;
+    const QString &sound = choice.Acodec.text;
+    QString unknown;
+    if (!video.isEmpty() && videoCodecArguments(video).isEmpty())
+        unknown = video;
+    else if (!sound.isEmpty() && audioCodecName(sound).isEmpty())
+        unknown = sound;
+    if (unknown.isEmpty())
+        return ReasonText();
+    return ReasonText("MainWindow",
+                      QT_TRANSLATE_NOOP("MainWindow", "The profile names the codec \"%1\", which this program does not know."),
+                      {unknown});
 }

@@ -19,6 +19,15 @@ FailedJob failedJob(const QTreeWidgetItem *item, EncoderEnd end, int exitCode)
     return FailedJob{end, exitCode, QFileInfo(row.outputPath()).absolutePath(),
                      writesPicture ? row.properties().outputFrameSize : QString()};
 }
+
+// Why the job cannot succeed, as its own values already show; empty when
+// only the encoder can tell.
+ReasonText knownFailureReason(const QTreeWidgetItem *item)
+{
+    const JobRow row = JobRow::of(item);
+    const ReasonText unknownCodec = unknownCodecReason(row.parameterChoice());
+    return unknownCodec.isEmpty() ? soundlessSourceReason(row.arguments(), row.properties()) : unknownCodec;
+}
 }
 
 BatchScheduler::BatchScheduler(QTreeWidget *jobList, QObject *parent)
@@ -128,7 +137,7 @@ void BatchScheduler::startNextJob()
         QTreeWidgetItem *item = list->topLevelItem(row);
         if (!isCheckedJob(item))
             continue;
-        const ReasonText refusal = soundlessSourceReason(JobRow::of(item).arguments(), JobRow::of(item).properties());
+        const ReasonText refusal = knownFailureReason(item);
         if (refusal.isEmpty()) {
             startJob(item, row);
             return;

@@ -111,7 +111,7 @@ QList<QTreeWidgetItem *> mergeableRows(const QList<QTreeWidgetItem *> &selection
     return rows;
 }
 
-QTreeWidgetItem *makeGroupRow(const GroupIdentity &identity, const MergeGroupSettings &settings)
+QTreeWidgetItem *makeGroupRow(const GroupIdentity &identity, const QTreeWidgetItem *profileRow)
 {
     auto *group = new QTreeWidgetItem;
     group->setText(JobColumn::Check, mergeGroupMarker);
@@ -119,10 +119,8 @@ QTreeWidgetItem *makeGroupRow(const GroupIdentity &identity, const MergeGroupSet
     group->setSizeHint(JobColumn::Name, QSize(100, 25));
     JobRow(group).setChecked(true);
     JobRow(group).setState(JobState::Ready);
-    if (!settings.profileText.isEmpty()) {
-        group->setText(JobColumn::Profile, settings.profileText);
-        group->setIcon(JobColumn::Profile, settings.profileIcon);
-    }
+    group->setText(JobColumn::Profile, profileRow->text(JobColumn::Profile));
+    group->setIcon(JobColumn::Profile, profileRow->icon(JobColumn::Profile));
     group->setText(JobColumn::OutputFile, identity.outputFileName);
     centreColumns(group);
     group->setTextAlignment(JobColumn::Profile, Qt::AlignLeft | Qt::AlignVCenter);
@@ -166,7 +164,7 @@ void updateMergeGroupTotals(QTreeWidgetItem *group)
 }
 
 QTreeWidgetItem *createMergeGroup(QTreeWidget *list, const QList<QTreeWidgetItem *> &selection,
-                                  const MergeGroupSettings &settings)
+                                  const QString &fallbackOutputFolder)
 {
     const QList<QTreeWidgetItem *> members = mergeableRows(selection);
     list->clearSelection();
@@ -174,16 +172,17 @@ QTreeWidgetItem *createMergeGroup(QTreeWidget *list, const QList<QTreeWidgetItem
         return nullptr;
 
     const QTreeWidgetItem *last = selection.last();
-    const QString folderPrefix = outputFolderPrefix(JobRow::of(last).outputPath(), settings.fallbackOutputFolder);
-    const GroupIdentity identity = uniqueGroupIdentity(list, folderPrefix, settings.outputFormat);
+    const JobRow lastRow = JobRow::of(last);
+    const QString folderPrefix = outputFolderPrefix(lastRow.outputPath(), fallbackOutputFolder);
+    const GroupIdentity identity = uniqueGroupIdentity(list, folderPrefix, lastRow.properties().outputFormat);
 
-    QTreeWidgetItem *group = makeGroupRow(identity, settings);
+    QTreeWidgetItem *group = makeGroupRow(identity, last);
     for (const QTreeWidgetItem *member : members)
         group->addChild(makeMergeChild(member));
-    // The group converts with the last selected job's choices.
+    // The group shows and converts with the last selected job's profile.
     JobRow groupRow(group);
-    groupRow.copyConversionData(JobRow::of(last));
-    groupRow.setProperties(JobRow::of(last).properties());
+    groupRow.copyConversionData(lastRow);
+    groupRow.setProperties(lastRow.properties());
     groupRow.setOutputPath(identity.outputPath);
     updateMergeGroupTotals(group);
     list->addTopLevelItem(group);

@@ -2,7 +2,6 @@
 // Merge groups: a top-level row whose children are copies of jobs, converted
 // into one output file. Each copy owns its own temporary names in tmp/, so that
 // editing a copy never touches the files of the job it came from.
-#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,17 +23,12 @@ void prepareMergeChild(QTreeWidgetItem *child);
 // what the merge writes: the group's bitrates over the "Output" duration.
 void updateMergeGroupTotals(QTreeWidgetItem *group);
 
-// What the caller supplies for a new group besides the list and the selection.
-struct MergeGroupSettings {
-    QString outputFormat;         // current output extension; the group's file takes it in lower case
-    QString fallbackOutputFolder; // used when the last selected job's output path names no folder
-    QString profileText;          // first entry of the chooser of the saved language; empty: Profile cell unset
-    QIcon profileIcon;
-};
-
 // Builds a merge group from 'selection' (in selection order) and appends it to
 // 'list'; clears the list's selection in every case. Rows with children are not
-// merged. Returns the group, or nullptr when fewer than two rows were selected
-// or no selected row could become a member.
+// merged. The group takes the last selected row's profile whole: its name and
+// picture, the choices it converts with and its output extension. Its output
+// goes to the folder of that row's output, or to 'fallbackOutputFolder' when
+// that path names none. Returns the group, or nullptr when fewer than two rows
+// were selected or no selected row could become a member.
 QTreeWidgetItem *createMergeGroup(QTreeWidget *list, const QList<QTreeWidgetItem *> &selection,
-                                  const MergeGroupSettings &settings);
+                                  const QString &fallbackOutputFolder);

@@ -1,5 +1,6 @@
 #include "videoinfo.h"
 
+#include "jobcore/codectables.h"
 #include "widgets/language.h"
 #include "ui_videoInfo.h"
 
@@ -27,11 +28,6 @@ double cutToHundredths(double value)
 void setFrameRate(QLabel *label, const QString &rate)
 {
     label->setText(rate.isEmpty() ? QString() : rate + "fps");
-}
-
-QString audioCodecText(const QString &codec)
-{
-    return codec == QLatin1String("libmp3lame") ? QStringLiteral("mp3") : codec;
 }
 }
 
@@ -74,7 +70,7 @@ void videoInfo::showJobProperties(const QStringList &properties)
     form->labelOutputFileFormat->setText(text(OutputFormat));
     form->labelOutputFileResolution->setText(text(OutputFrameSize));
     form->labelOutputVideoCodec->setText(text(OutputVideoCodec));
-    form->labelOutputAudioCodec->setText(audioCodecText(text(OutputAudioCodec)));
+    form->labelOutputAudioCodec->setText(shownAudioCodecName(text(OutputAudioCodec)));
     setFrameRate(form->labelOutputVideoFrame, text(OutputFrameRate));
     form->labelOutputFileSize->setText(sizeText(text(EstimatedSizeMB)));
 }

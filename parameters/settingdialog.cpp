@@ -300,8 +300,8 @@ std::optional<Parameter> settingDialog::typedBoxOf(const QObject *watched) const
     return std::nullopt;
 }
 
-// Leaving a box for OK, Cancel or the close corner takes nothing: OK takes
-// the typed values itself, and the others keep the job as it was.
+// Leaving a box for OK, Save, Cancel or the close corner takes nothing: OK and
+// Save take the typed values themselves, and the others keep the job as it was.
 bool settingDialog::eventFilter(QObject *watched, QEvent *event)
 {
     const std::optional<Parameter> parameter = typedBoxOf(watched);
@@ -315,11 +315,12 @@ bool settingDialog::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::FocusOut) {
         const QWidget *next = QApplication::focusWidget();
-        const bool leavingTheDialog = next == ui->pushButtonOk || next == ui->pushButtonCancel || next == ui->closeButton;
+        const bool buttonDecides = next == ui->pushButtonOk || next == ui->saveBtn || next == ui->pushButtonCancel
+                                   || next == ui->closeButton;
         // A popup or another window taking the focus leaves the box where it is.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const bool stillThere = reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
-        if (!leavingTheDialog && !stillThere)
+        if (!buttonDecides && !stillThere)
             takeTypedValue(*parameter);
     }
     return SkinnedDialog::eventFilter(watched, event);
@@ -402,8 +403,12 @@ void settingDialog::updateSaveState()
     delAction->setEnabled(userProfileShown);
 }
 
+// What the size and bitrate boxes show is taken first, as OK takes it; a
+// value that cannot be used is told and nothing is written.
 void settingDialog::on_saveBtn_clicked()
 {
+    if (!takeTypedValues())
+        return;
     if (userProfileShown)
         saveProfile();
     else

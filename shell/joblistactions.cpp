@@ -217,13 +217,7 @@ void JobListActions::useOutputFolder(const QString &chosen)
 
 void JobListActions::mergeSelectedJobs()
 {
-    MergeGroupSettings settings;
-    const NewJobProfile profile = around.profileRow.newJobProfile();
-    settings.outputFormat = profile.outputFormat;
-    settings.fallbackOutputFolder = ui->PathLine->text();
-    settings.profileText = profile.profile.name;
-    settings.profileIcon = QIcon(profile.profile.picture);
-    createMergeGroup(ui->treeWidget, ui->treeWidget->selectedItems(), settings);
+    createMergeGroup(ui->treeWidget, ui->treeWidget->selectedItems(), ui->PathLine->text());
 }
 
 void JobListActions::followSelection()

@@ -5,6 +5,7 @@
 #include "catalogue/profilelistfile.h"
 #include "catalogue/profileroles.h"
 #include "catalogue/programfolders.h"
+#include "jobcore/codectables.h"
 #include "jobs/jobrow.h"
 #include "parameters/jobchoices.h"
 #include "parameters/outputformats.h"
@@ -117,13 +118,7 @@ void ProfileRow::updateParameterLabels()
     if (!job)
         return;
     const JobProperties properties = JobRow::of(job).properties();
-    const QString &audioCodec = properties.outputAudioCodec;
-    if (audioCodec == QLatin1String("libmp3lame"))
-        ui->lab_AudioCodec->setText(QStringLiteral("mp3"));
-    else if (audioCodec == QLatin1String("libfaac"))
-        ui->lab_AudioCodec->setText(QStringLiteral("AAC"));
-    else
-        ui->lab_AudioCodec->setText(audioCodec);
+    ui->lab_AudioCodec->setText(shownAudioCodecName(properties.outputAudioCodec));
     ui->lab_OutputFormat->setText(properties.outputFormat);
     ui->lab_FrameRate->setText(properties.outputFrameRate + QLatin1String("fps"));
     ui->lab_VideoCodec->setText(properties.outputVideoCodec);

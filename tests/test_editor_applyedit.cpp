@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 
 namespace {
 bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
@@ -214,6 +215,47 @@ private slots:
         QVERIFY(run(QDir::current().filePath("mrqenc"), command));
         const QString report = ffprobeReport(command.last());
         QVERIFY2(reportedDuration(report) > 4.6, qPrintable(report));
+    }
+
+    // A second trim replaces the first; 00:00:00 to 00:00:00 gives the whole
+    // file back: in the Output column, the next dialog and the converted file.
+    void secondTrimReplacesTheFirst_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("outputColumn");
+        QTest::addColumn<double>("convertedSeconds");
+        QTest::newRow("both zero: the whole file") << 0 << 0 << "00:00:04" << 4.0;
+        QTest::newRow("another trim") << 2 << 3 << "00:00:01" << 1.0;
+    }
+    void secondTrimReplacesTheFirst()
+    {
+        const ScratchProgramFolder program;
+        QTemporaryDir outputs;
+        QTreeWidget list;
+        QTreeWidgetItem *job = appendProbedJob(&list, mediaPath("h264_aac.mp4"), outputs.path());
+        const auto trim = [job](int start, int end) {
+            nextPlayer dialog;
+            dialog.setSourceDetails(QSize(320, 240), int(JobRow::of(job).durationSeconds()));
+            dialog.applyLaunch(EditLaunch::fromList(buildLaunchList(
+                {JobRow::of(job).arguments(), JobRow::of(job).filterValues(), QString()}, EditTab::Trim)));
+            child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0).addSecs(start));
+            child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0).addSecs(end));
+            applyEditResult(job, dialog.buildEditResult());
+        };
+        trim(1, 3);
+        QCOMPARE(job->text(JobColumn::Output), QString("00:00:02"));
+        QFETCH(int, start);
+        QFETCH(int, end);
+        trim(start, end);
+        QTEST(job->text(JobColumn::Output), "outputColumn");
+        QTEST(double(JobRow::of(job).convertedSeconds()), "convertedSeconds");
+
+        const QStringList command = buildJobCommand(JobRow::of(job).commandSource(), QDir::currentPath());
+        QVERIFY(run(QDir::current().filePath("mrqenc"), command));
+        const QString report = ffprobeReport(command.last());
+        QFETCH(double, convertedSeconds);
+        QVERIFY2(qAbs(reportedDuration(report) - convertedSeconds) < 0.2, qPrintable(report));
     }
 
     // The colour sliders: the output shows the colours the result preview showed.

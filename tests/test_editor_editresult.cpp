@@ -122,8 +122,8 @@ private slots:
             << (QStringList{"-ss", "12", "-t", "95", "-i", "in.avi"} + cropped + QStringList{"-y", "out.mp4"});
         QTest::newRow("no pictures: no crop") << plain << 0 << 95
                                               << (QStringList{"-ss", "12", "-t", "95"} + plain);
-        QTest::newRow("length never known: trim kept")
-            << edited << 460 << 0 << (QStringList{"-ss", "1", "-t", "2", "-i", "in.avi"} + cropped + QStringList{"-y", "out.mp4"});
+        QTest::newRow("no duration: the whole file again")
+            << edited << 460 << 0 << (QStringList{"-i", "in.avi"} + cropped + QStringList{"-y", "out.mp4"});
     }
     void argumentsAfterAnEdit()
     {

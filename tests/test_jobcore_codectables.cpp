@@ -66,6 +66,22 @@ private slots:
         QFETCH(QString, displayName);
         QTEST(audioCodecName(displayName), "encoderName");
     }
+
+    // The panel and the properties name the codec that writes the sound.
+    void shownAudioCodecNames_data()
+    {
+        QTest::addColumn<QString>("encoderName");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lame") << "libmp3lame" << "mp3";
+        QTest::newRow("AAC, written by ffmpeg's own encoder") << "libfaac" << "AAC";
+        QTest::newRow("others as they are") << "ac3" << "ac3";
+        QTest::newRow("none") << "" << "";
+    }
+    void shownAudioCodecNames()
+    {
+        QFETCH(QString, encoderName);
+        QTEST(shownAudioCodecName(encoderName), "shown");
+    }
 };
 
 QTEST_GUILESS_MAIN(CodecTablesTest)

@@ -82,6 +82,8 @@ private slots:
                                                           << "160x200";
         QTest::newRow("odd sides are rounded down") << "" << "321x241 1.332" << QStringList{"-y", "-s", "321x241"} + h264
                                                     << "320x240";
+        QTest::newRow("a one-pixel source as it is") << "" << "1x1 1.000" << QStringList{"-y", "-s", "1x1"} + h264
+                                                     << "1x1";
         QTest::newRow("a device fits the crop's picture")
             << "ipod_h264.format.xml" << "720x576 1.333"
             << cropTo160x200 + QStringList{"-y", "-s", "1280x720"} + h264 << "640x360";

@@ -418,6 +418,51 @@ private slots:
         QVERIFY(!QFile::exists(outputs->filePath("silent.mp3")));
     }
 
+    // A codec the profile names and the codec tables do not know would be
+    // left out of the list, and the encoder would write another or none: the
+    // job fails with a reason naming it before any encoder starts. A profile
+    // without a video codec makes a sound-only file.
+    void jobOfAnUnknownCodecFailsWithoutEncoder_data()
+    {
+        QTest::addColumn<QString>("videoCodec");
+        QTest::addColumn<QString>("soundCodec");
+        QTest::addColumn<QString>("unknown"); // empty: the job converts
+        QTest::newRow("both known") << "MPEG-4" << "AAC" << "";
+        QTest::newRow("sound alone") << "" << "mp3" << "";
+        QTest::newRow("unknown video codec") << "Theora" << "mp3" << "Theora";
+        QTest::newRow("unknown sound codec") << "MPEG-4" << "Vorbis" << "Vorbis";
+    }
+    void jobOfAnUnknownCodecFailsWithoutEncoder()
+    {
+        QFETCH(QString, videoCodec);
+        QFETCH(QString, soundCodec);
+        QFETCH(QString, unknown);
+        const bool soundAlone = videoCodec.isEmpty();
+        QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), soundAlone ? "out.mp3" : "out.mp4");
+        if (soundAlone)
+            JobRow(job).setArguments(JobArguments({"-i", mediaPath("h264_aac.mp4"), "-y", "-vn", "-acodec",
+                                                   "libmp3lame", outputs->filePath("out.mp3")}));
+        ParameterChoice choice;
+        choice.Vcodec = {videoCodec, 0};
+        choice.Acodec = {soundCodec, 0};
+        JobRow(job).setParameterChoice(choice);
+        QSignalSpy commands(scheduler, &BatchScheduler::commandStarted);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(deadlineMs));
+        const QString reason = JobRow(job).failureReason();
+        const QString output = JobRow::of(job).outputPath();
+        if (unknown.isEmpty()) {
+            QCOMPARE(stateOf(job), JobState::Finished);
+            QCOMPARE(streamCodecNames(output).size(), soundAlone ? 1 : 2);
+        } else {
+            QCOMPARE(stateOf(job), JobState::Failed);
+            QVERIFY2(reason.contains("\"" + unknown + "\""), qPrintable(reason));
+            QCOMPARE(commands.size(), 0);
+            QVERIFY(!QFile::exists(output));
+        }
+    }
+
     void encoderThatCannotStartEndsTheBatch()
     {
         scheduler->setEncoderProgram(outputs->filePath("no-such-encoder"));

@@ -79,7 +79,7 @@ private slots:
         dialog.showJobProperties(properties);
         QTEST(labelText(&dialog, "labelInputVideoFrame"), "shown");
         QTEST(labelText(&dialog, "labelOutputVideoFrame"), "shown");
-        QCOMPARE(labelText(&dialog, "labelOutputAudioCodec"), QString("libfaac"));
+        QCOMPARE(labelText(&dialog, "labelOutputAudioCodec"), QString("AAC")); // what writes the file
         QCOMPARE(labelText(&dialog, "labelInputFileSize"), QString("0MB"));
     }
 

@@ -15,19 +15,10 @@
 #include <QTest>
 
 namespace {
-MergeGroupSettings mp4Settings()
-{
-    MergeGroupSettings settings;
-    settings.outputFormat = "MP4";
-    settings.fallbackOutputFolder = "/fallback";
-    settings.profileText = "MP4 Video";
-    return settings;
-}
-
 QTreeWidgetItem *mergeRows(QTreeWidget *list, const QList<QTreeWidgetItem *> &rows)
 {
     selectRows(list, rows);
-    return createMergeGroup(list, list->selectedItems(), mp4Settings());
+    return createMergeGroup(list, list->selectedItems(), "/fallback");
 }
 
 QStringList filterValuesOf(const QTreeWidgetItem *row)
@@ -59,7 +50,7 @@ private slots:
         QCOMPARE(group->checkState(JobColumn::Check), Qt::Checked);
         QCOMPARE(group->text(JobColumn::Name), QString("merge1"));
         QCOMPARE(group->text(JobColumn::Status), QString("Ready"));
-        QCOMPARE(group->text(JobColumn::Profile), QString("MP4 Video"));
+        QCOMPARE(group->text(JobColumn::Profile), QString("MP4"));
         QCOMPARE(group->text(JobColumn::OutputFile), QString("newmerge1.mp4"));
         QCOMPARE(JobRow::of(group).outputPath(), QString("/out/newmerge1.mp4"));
         QCOMPARE(JobRow::of(group).inputPath(), JobRow::of(jobs[2]).inputPath());
@@ -87,6 +78,39 @@ private slots:
         // The selected jobs stay as they were.
         QCOMPARE(JobRow::of(jobs[0]).outputPath(), QString("/out/clip0.mp4"));
         QCOMPARE(jobs[0]->checkState(JobColumn::Check), Qt::Checked);
+    }
+
+    // Whatever profile the other members have, the group names, converts with
+    // and writes the container of the last selected one's.
+    void groupTakesTheLastSelectedJobsProfile_data()
+    {
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("outputFile");
+        QTest::addColumn<QString>("videoCodec");
+        QTest::newRow("AVI last") << 1 << "AVI Video" << "newmerge1.avi" << "libxvid";
+        QTest::newRow("MP4 last") << 2 << "MP4 Video" << "newmerge1.mp4" << "libx264";
+    }
+    void groupTakesTheLastSelectedJobsProfile()
+    {
+        myTreeWidget list;
+        const QList<QTreeWidgetItem *> jobs = addJobs(&list, 3);
+        for (QTreeWidgetItem *avi : {jobs[0], jobs[1]}) {
+            avi->setText(JobColumn::Profile, "AVI Video");
+            JobArguments arguments = JobRow::of(avi).arguments();
+            arguments.setOption("-vcodec", "libxvid");
+            arguments.setOutput("/out/" + avi->text(JobColumn::Name).replace(".mp4", ".avi"));
+            JobRow(avi).setArguments(arguments);
+            setJobProperty(avi, &JobProperties::outputFormat, "AVI");
+        }
+        jobs[2]->setText(JobColumn::Profile, "MP4 Video");
+        QFETCH(int, last);
+        QTreeWidgetItem *group = createMergeGroup(&list, {jobs[0], jobs[3 - last], jobs[last]}, "/fallback");
+        QTEST(group->text(JobColumn::Profile), "profile");
+        QTEST(group->text(JobColumn::OutputFile), "outputFile");
+        QCOMPARE(JobRow::of(group).outputPath(), "/out/" + group->text(JobColumn::OutputFile));
+        QTEST(JobRow::of(group).arguments().value("-vcodec"), "videoCodec");
+        QCOMPARE(JobRow::of(group).properties().outputFormat, JobRow::of(jobs[last]).properties().outputFormat);
     }
 
     void childrenGetTemporaryNamesOfTheirOwn()

@@ -264,22 +264,44 @@ private slots:
         QVERIFY2(report.contains("display_aspect_ratio=" + aspect + "\n"), qPrintable(report));
     }
 
+    // Merged as the Merge button merges: the group names, converts with and writes
+    // the container of the last selected job's profile, whatever profile new
+    // jobs get, into one file lasting as long as its members together.
+    void mergeGroupGivesOneFileLastingTheSum_data()
+    {
+        QTest::addColumn<bool>("lastIsMp4");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("codecs");
+        QTest::newRow("AVI jobs") << false << "avi" << QStringList{"mp3", "mpeg4"};
+        QTest::newRow("an MP4 job last") << true << "mp4" << QStringList{"aac", "h264"};
+    }
     void mergeGroupGivesOneFileLastingTheSum()
     {
+        QFETCH(bool, lastIsMp4);
         QList<QTreeWidgetItem *> members;
-        for (const QString fixture : {"h264_aac.mp4", "mpeg4_mp3.avi", "pal_16x15.mp4"})
+        for (const QString fixture : {"h264_aac.mp4", "mpeg4_mp3.avi"})
             members << addJob(fixture, false);
-        MergeGroupSettings settings;
-        settings.outputFormat = "AVI";
-        settings.fallbackOutputFolder = outputs->path();
-        QTreeWidgetItem *group = createMergeGroup(list, members, settings);
-        QVERIFY(group);
+        ParameterChoice mp4 = smallMpeg4Choice();
+        mp4.Vcodec = {"H.264/MPEG-4 AVC", 0};
+        mp4.Acodec = {"AAC", 0};
+        members << (lastIsMp4 ? appendProbedJob(list, mediaPath("pal_16x15.mp4"), outputs->path(), false, mp4, "MP4")
+                              : addJob("pal_16x15.mp4", false));
+        for (QTreeWidgetItem *member : members)
+            member->setText(JobColumn::Profile, JobRow::of(member).properties().outputFormat + " Video");
+        for (QTreeWidgetItem *member : members)
+            member->setSelected(true);
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_mergeFile_clicked"));
+        QTreeWidgetItem *group = list->topLevelItem(list->topLevelItemCount() - 1);
+        QCOMPARE(group->childCount(), 3);
+        QCOMPARE(group->text(JobColumn::Profile), members.last()->text(JobColumn::Profile));
         convert();
         waitForBatchEnd();
 
         QCOMPARE(stateOf(group), JobState::Finished);
+        QTEST(QFileInfo(outputPathOf(group)).suffix(), "suffix");
+        QTEST(streamCodecNames(outputPathOf(group)), "codecs");
         const QString report = ffprobeReport(outputPathOf(group));
-        QVERIFY2(report.contains("codec_name=mpeg4") && report.contains("width=160"), qPrintable(report));
+        QVERIFY2(report.contains("width=160"), qPrintable(report));
         QVERIFY2(qAbs(reportedDuration(report) - 10.0) < 0.5, qPrintable(report));
     }
 };

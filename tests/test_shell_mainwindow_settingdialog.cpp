@@ -668,6 +668,92 @@ private slots:
         QTEST(saved->VBitrate.items.value(saved->VBitrate.current), "savedBitrate");
     }
 
+    // A size or bitrate typed and clicked away from straight to Save or Save
+    // As is what the profile file gets, checked as OK checks it: a refused one
+    // is told, the dialog stays open and nothing is written. A job given the
+    // saved profile converts with the typed size.
+    void saveTakesWhatTheBoxShows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved"); // empty: refused
+        QTest::addColumn<bool>("convert");
+        QTest::newRow("Save As, size") << "Save As" << "VSize" << "68x40" << "68x40" << true;
+        QTest::newRow("Save As, bitrate") << "Save As" << "VBitrate" << "900" << "900K" << false;
+        QTest::newRow("Save, size") << "Save" << "VSize" << "68x40" << "68x40" << false;
+        QTest::newRow("Save, bitrate") << "Save" << "VBitrate" << "900" << "900K" << false;
+        QTest::newRow("Save As, odd size") << "Save As" << "VSize" << "67x40" << "" << false;
+        QTest::newRow("Save, bitrate no number") << "Save" << "VBitrate" << "fast" << "" << false;
+    }
+    void saveTakesWhatTheBoxShows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        const bool saveAs = button == "Save As";
+        const QString name = saveAs ? QString("Typed") : QString("Mine");
+        const QString fileName = name + ".user.xml";
+        if (!saveAs)
+            addUserProfile(name);
+        const QMap<QString, QByteArray> before = profilesFolderContent();
+        settingDialog dialog;
+        if (saveAs)
+            showProfile(dialog, catalogueName("mp4_video.format.xml"), "mp4_video.format.xml");
+        else
+            showProfile(dialog, name, fileName);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit *edit = comboOf(&dialog, qPrintable(box))->lineEdit();
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+
+        ModalAnswers answers;
+        QString warning;
+        bool promptedAfterRefusal = false;
+        if (saved.isEmpty()) {
+            answerMessage(answers, &warning);
+            answers.then([&promptedAfterRefusal](QWidget *modal) {
+                promptedAfterRefusal = true;
+                modal->close();
+            });
+        } else if (saveAs) {
+            answerName(answers, name);
+        }
+        auto *save = dialog.findChild<QToolButton *>("saveBtn");
+        QCOMPARE(save->text(), button);
+        QTest::mouseClick(save, Qt::LeftButton, {}, QPoint(8, save->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(saved.isEmpty() ? !warning.isEmpty() : answers.allAnswered(), deadlineMs);
+        QVERIFY(dialog.isVisible());
+        if (saved.isEmpty()) {
+            QVERIFY2(warning.contains(typed), qPrintable(warning));
+            QVERIFY(!promptedAfterRefusal);
+            QCOMPARE(profilesFolderContent(), before);
+            return;
+        }
+        const std::optional<ProfileParameters> parameters = readProfileParameters(profilesFolder(), fileName);
+        QVERIFY(parameters);
+        const ProfileChoices &written = box == "VSize" ? parameters->VSize : parameters->VBitrate;
+        QCOMPARE(written.items.value(written.current), saved);
+
+        QFETCH(bool, convert);
+        if (!convert)
+            return;
+        dialog.close();
+        addJob("h264_aac.mp4");
+        QStandardItemModel catalogue;
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox_activated",
+                                          Q_ARG(QModelIndex, profileEntry(catalogue, name, fileName))));
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
+        window->findChild<QPushButton *>("ConvertePushButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
+        const QString report = ffprobeReport(outputs.filePath("h264_aac.mp4"));
+        QVERIFY2(report.contains("width=68\n") && report.contains("height=40\n"), qPrintable(report));
+    }
+
     // Del of a user profile shows the profile the job came with, or the
     // shipped profile the deleted one was made from; never the newest recent
     // profile (here an unrelated one).

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+463"/>
+        <location filename="../../catalogue/combobox.cpp" line="+471"/>
         <source>There is no profile to start from.</source>
         <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
     </message>
@@ -659,18 +659,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+70"/>
-        <location line="+71"/>
+        <location filename="../../shell/profilerow.cpp" line="+71"/>
+        <location line="+65"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-64"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Das zuletzt verwendete Profil &quot;%1&quot; wurde nicht gefunden; stattdessen wird das Standardprofil &quot;%2&quot; verwendet.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+64"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
@@ -705,9 +705,14 @@
         <translation>Unvollständig: Die Ausgabe endet bei %1 von %2.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/knownfailure.cpp" line="+11"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+13"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>Die Quelle hat keinen Ton, der sich in eine reine Tondatei schreiben ließe.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names the codec &quot;%1&quot;, which this program does not know.</source>
+        <translation>Das Profil nennt den Codec „%1“, den dieses Programm nicht kennt.</translation>
     </message>
     <message>
         <location filename="../../jobs/joblistediting.cpp" line="+130"/>
@@ -903,7 +908,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+260"/>
+        <location filename="../../shell/startup.cpp" line="+222"/>
         <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
         <translation>Velt TS Converter läuft bereits (Prozess %1), antwortet aber nicht. Schließen oder beenden Sie ihn und starten Sie den Converter dann erneut.</translation>
     </message>
@@ -945,7 +950,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+74"/>
+        <location filename="../../shell/updatecheck.cpp" line="+75"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Es ist keine Update-Adresse eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
@@ -1294,7 +1299,7 @@
         <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es konvertiert.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+98"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Der Text ist breiter als das Bild: sein Ende wird abgeschnitten.</translation>
     </message>
@@ -1568,7 +1573,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+280"/>
         <source>Settings</source>
         <translation>Profileinstellungen</translation>
     </message>
@@ -1588,7 +1593,7 @@
         <translation>Profil:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-400"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-405"/>
         <location line="+55"/>
         <source>Load</source>
         <translation>Laden</translation>
@@ -1615,14 +1620,14 @@
         <translation>Die Videobitrate &quot;%1&quot; ist nicht verwendbar. Geben Sie eine Zahl in kbit/s ein, zum Beispiel 1500K.</translation>
     </message>
     <message>
-        <location line="+136"/>
-        <location line="+111"/>
+        <location line="+137"/>
+        <location line="+115"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="-111"/>
-        <location line="+24"/>
+        <location line="-115"/>
+        <location line="+28"/>
         <location line="+26"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
@@ -1655,7 +1660,7 @@
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="-495"/>
+        <location line="-500"/>
         <source>default</source>
         <translation>Standard</translation>
     </message>
@@ -1675,7 +1680,7 @@
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+436"/>
+        <location line="+441"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>Löschen</translation>
@@ -1707,7 +1712,7 @@
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+92"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+88"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>

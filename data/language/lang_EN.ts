@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+463"/>
+        <location filename="../../catalogue/combobox.cpp" line="+471"/>
         <source>There is no profile to start from.</source>
         <translation>There is no profile to start from.</translation>
     </message>
@@ -659,18 +659,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+70"/>
-        <location line="+71"/>
+        <location filename="../../shell/profilerow.cpp" line="+71"/>
+        <location line="+65"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-64"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+64"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
@@ -705,9 +705,14 @@
         <translation>Incomplete: the output ends at %1 of %2.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/knownfailure.cpp" line="+11"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+13"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>The source has no sound to write into a sound-only file.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names the codec &quot;%1&quot;, which this program does not know.</source>
+        <translation>The profile names the codec &quot;%1&quot;, which this program does not know.</translation>
     </message>
     <message>
         <location filename="../../jobs/joblistediting.cpp" line="+130"/>
@@ -903,7 +908,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+260"/>
+        <location filename="../../shell/startup.cpp" line="+222"/>
         <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
         <translation>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</translation>
     </message>
@@ -945,7 +950,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+74"/>
+        <location filename="../../shell/updatecheck.cpp" line="+75"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>No update address is configured, so updates cannot be checked.</translation>
     </message>
@@ -1294,7 +1299,7 @@
         <translation>The watermark picture could not be written; the job is converted without it.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+98"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>The text is wider than the picture: its end will be cut off.</translation>
     </message>
@@ -1568,7 +1573,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+280"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1588,7 +1593,7 @@
         <translation>Profile:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-400"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-405"/>
         <location line="+55"/>
         <source>Load</source>
         <translation>Load</translation>
@@ -1615,14 +1620,14 @@
         <translation>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</translation>
     </message>
     <message>
-        <location line="+136"/>
-        <location line="+111"/>
+        <location line="+137"/>
+        <location line="+115"/>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="-111"/>
-        <location line="+24"/>
+        <location line="-115"/>
+        <location line="+28"/>
         <location line="+26"/>
         <source>Save As</source>
         <translation>Save As</translation>
@@ -1655,7 +1660,7 @@
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="-495"/>
+        <location line="-500"/>
         <source>default</source>
         <translation>default</translation>
     </message>
@@ -1675,7 +1680,7 @@
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+436"/>
+        <location line="+441"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>Del</translation>
@@ -1707,7 +1712,7 @@
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+92"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+88"/>
         <source>Properties</source>
         <translation>Properties</translation>
     </message>

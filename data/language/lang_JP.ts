@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+463"/>
+        <location filename="../../catalogue/combobox.cpp" line="+471"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
@@ -654,18 +654,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+70"/>
-        <location line="+71"/>
+        <location filename="../../shell/profilerow.cpp" line="+71"/>
+        <location line="+65"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-64"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>最近使ったプロファイル &quot;%1&quot; が見つかりません。既定のプロファイル &quot;%2&quot; を使います。</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+64"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -700,9 +700,14 @@
         <translation>未完了: 出力は %2 のうち %1 で終わっています。</translation>
     </message>
     <message>
-        <location filename="../../jobcore/knownfailure.cpp" line="+11"/>
+        <location filename="../../jobcore/knownfailure.cpp" line="+13"/>
         <source>The source has no sound to write into a sound-only file.</source>
         <translation>ソースにオーディオがないため、オーディオのみのファイルに書き出せません。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile names the codec &quot;%1&quot;, which this program does not know.</source>
+        <translation>プロファイルが指定するコーデック「%1」は、このプログラムでは認識できません。</translation>
     </message>
     <message>
         <location filename="../../shell/joblistactions.cpp" line="+20"/>
@@ -903,7 +908,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../shell/startup.cpp" line="+260"/>
+        <location filename="../../shell/startup.cpp" line="+222"/>
         <source>Velt TS Converter is running already (process %1) but does not answer. Close or end it, then start the converter again.</source>
         <translation>Velt TS Converter は既に実行中ですが (プロセス %1)、応答しません。終了または強制終了してから、コンバーターを再起動してください。</translation>
     </message>
@@ -945,7 +950,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+74"/>
+        <location filename="../../shell/updatecheck.cpp" line="+75"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>更新先のアドレスが設定されていないため、更新を確認できません。</translation>
     </message>
@@ -1290,7 +1295,7 @@
         <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+97"/>
+        <location filename="../../editor/nextplayer_watermark.cpp" line="+98"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>テキストが画像より広いため、末尾が切り取られます。</translation>
     </message>
@@ -1569,7 +1574,7 @@
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+275"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+280"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1589,7 +1594,7 @@
         <translation>プロファイル:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-400"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-405"/>
         <location line="+55"/>
         <source>Load</source>
         <translation>読み込み</translation>
@@ -1616,14 +1621,14 @@
         <translation>ビデオビットレート &quot;%1&quot; は使えません。1500K のように kbit/s の数値を入力してください。</translation>
     </message>
     <message>
-        <location line="+136"/>
-        <location line="+111"/>
+        <location line="+137"/>
+        <location line="+115"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="-111"/>
-        <location line="+24"/>
+        <location line="-115"/>
+        <location line="+28"/>
         <location line="+26"/>
         <source>Save As</source>
         <translation>別名で保存</translation>
@@ -1656,7 +1661,7 @@
         <translation>名前の変更</translation>
     </message>
     <message>
-        <location line="-495"/>
+        <location line="-500"/>
         <source>default</source>
         <translation>既定</translation>
     </message>
@@ -1676,7 +1681,7 @@
         <translation>ステレオ</translation>
     </message>
     <message>
-        <location line="+436"/>
+        <location line="+441"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>削除</translation>
@@ -1708,7 +1713,7 @@
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+92"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+88"/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
