@@ -92,15 +92,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().playbackTime < 0.5, deadlineMs);
     }
 
-    // The trimmed range plays from its start and stops once the position passes its end.
+    // The trimmed range plays from its start and stops once the position
+    // passes its end, from each state that offers it: stopped, and ended,
+    // where the position stands at the end until the seek has landed.
+    void playsTheTrimmedRange_data()
+    {
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("after the end") << true;
+    }
     void playsTheTrimmedRange()
     {
+        QFETCH(bool, ended);
         nextPlayer dialog;
         dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
-        child<QPushButton>(dialog, "pushButtonStop")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
+        if (ended) {
+            QVERIFY(playToTheEnd(dialog));
+        } else {
+            child<QPushButton>(dialog, "pushButtonStop")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
+        }
         child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 1));
         child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 2));
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled());
@@ -272,6 +285,52 @@ private slots:
             return frameNumber(source) >= lastPictures && frameNumber(result) >= lastPictures && red > 50;
         };
         QTRY_VERIFY_WITH_TIMEOUT(shows(), 30000);
+    }
+
+    // The picture and the time label follow the controls whatever the
+    // transport's state: an Effect slider recolours the picture on show at
+    // once, and after the end the label reads the start, where the knob is.
+    void theEffectRecoloursThePictureOnShow_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("playing") << "playing";
+        QTest::newRow("paused") << "paused";
+        QTest::newRow("stopped") << "stopped";
+        QTest::newRow("ended") << "ended";
+    }
+    void theEffectRecoloursThePictureOnShow()
+    {
+        QFETCH(QString, state);
+        nextPlayer dialog;
+        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame), "2"));
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog) && dialog.previewEngine().hasOpenInput(), deadlineMs);
+        if (state == "paused")
+            child<QPushButton>(dialog, "pushButtonPause")->click();
+        else if (state == "stopped")
+            child<QPushButton>(dialog, "pushButtonStop")->click();
+        else if (state == "ended")
+            QVERIFY(playToTheEnd(dialog));
+        if (state != "playing")
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused() && dialog.previewEngine().seekPictureShown(), deadlineMs);
+        if (state == "ended") {
+            QCOMPARE(child<QSlider>(dialog, "horizontalSliderTime")->value(), 0);
+            QCOMPARE(child<QLabel>(dialog, "labelTime")->text(), QString("00:00:00 / 00:00:04"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, deadlineMs);
+        // How far the result preview's centre is from the source's beside it.
+        const auto adjustment = [&dialog] {
+            const QImage source = dialog.grab(QRect(16, 65, 344, 258)).toImage();
+            const QImage result = dialog.grab(QRect(375, 65, 344, 258)).toImage();
+            return qGray(result.pixel(172, 129)) - qGray(source.pixel(172, 129));
+        };
+        QVERIFY(qAbs(adjustment()) < 8);
+        // Brighter for a dark picture, darker for a light one.
+        const bool dark = qGray(dialog.grab(QRect(16, 65, 344, 258)).toImage().pixel(172, 129)) < 128;
+        child<QSlider>(dialog, "hSliderBrightness")->setValue(dark ? 60 : -60);
+        QVERIFY2(qAbs(adjustment()) > 40, qPrintable(QString::number(adjustment())));
+        child<QSlider>(dialog, "hSliderBrightness")->setValue(0);
+        QVERIFY2(qAbs(adjustment()) < 8, qPrintable(QString::number(adjustment())));
     }
 
     // Playing the trimmed range after the end leaves the end: the next end
