@@ -16,10 +16,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QTest>
@@ -41,12 +43,13 @@ EditLaunch launchOf(const QString &file, const QString &tab = "0")
 // The numbered clip's last pictures (it has 100).
 constexpr int lastPictures = 97;
 
-// Seeks near the end of the clip and waits until the dialog offers a start from the beginning.
-bool playToTheEnd(nextPlayer &dialog)
+// Seeks near the end of the clip ('lastSeconds' from its start) and waits
+// until the dialog offers a start from the beginning.
+bool playToTheEnd(nextPlayer &dialog, int64_t lastSeconds = 4)
 {
     if (!QTest::qWaitFor([&dialog] { return dialog.previewEngine().hasOpenInput(); }, 30000))
         return false;
-    dialog.previewEngine().requestSeek(3700000);
+    dialog.previewEngine().requestSeek(lastSeconds * 1000000 - 300000);
     return QTest::qWaitFor([&dialog] { return child<QPushButton>(dialog, "pushButton_2")->isVisible(); }, 30000);
 }
 
@@ -94,7 +97,8 @@ private slots:
 
     // The trimmed range plays from its start and stops once the position
     // passes its end, from each state that offers it: stopped, and ended,
-    // where the position stands at the end until the seek has landed.
+    // where the position stands at the end until the seek has landed. The
+    // clip's one key picture makes the seek to the trim start decode a while.
     void playsTheTrimmedRange_data()
     {
         QTest::addColumn<bool>("ended");
@@ -104,18 +108,25 @@ private slots:
     void playsTheTrimmedRange()
     {
         QFETCH(bool, ended);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("one_key.mp4");
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=640x480:rate=25:duration=12",
+                                "-f", "lavfi", "-i", "sine=duration=12", "-c:v", "libx264", "-preset", "ultrafast",
+                                "-g", "300", "-pix_fmt", "yuv420p", "-c:a", "aac", "-y", clip});
+        QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
+        dialog.applyLaunch(launchOf(clip));
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
         if (ended) {
-            QVERIFY(playToTheEnd(dialog));
+            QVERIFY(playToTheEnd(dialog, 12));
         } else {
             child<QPushButton>(dialog, "pushButtonStop")->click();
             QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
         }
-        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 1));
-        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 2));
+        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 9));
+        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 10));
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled());
 
         child<QPushButton>(dialog, "pushButtonPlayTrim")->click();
@@ -128,8 +139,8 @@ private slots:
             QTest::qWait(10);
         }
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
-        QVERIFY2(latest >= 1.0 && latest < 2.4, qPrintable(QString::number(latest)));
-        QVERIFY(waited.elapsed() >= 700);  // it played about one second, from 1 s on
+        QVERIFY2(latest >= 9.0 && latest < 10.4, qPrintable(QString::number(latest)));
+        QVERIFY(waited.elapsed() >= 700);  // it played about one second, from 9 s on
     }
 
     // While paused, the Trim tab's OK buttons and the time slider show the
