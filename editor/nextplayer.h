@@ -142,6 +142,7 @@ private:
     void applyLaunchSettings(const QStringList &settings);
     void applyCropValues(const QStringList &values);
     void applyEffectValues(const QStringList &values);
+    void showNewColours();
     void applyTrimSettings(const QStringList &values);
     QSize sourceSize() const;
     void showSourceSize();

@@ -135,18 +135,29 @@ void nextPlayer::on_hSliderSaturation_valueChanged(int value)
 {
     engine.host().previewSaturation = value;
     ui->labelSatur->setText(QString::number(value));
+    showNewColours();
 }
 
 void nextPlayer::on_hSliderBrightness_valueChanged(int value)
 {
     engine.host().previewBrightness = value;
     ui->labelBright->setText(QString::number(value));
+    showNewColours();
 }
 
 void nextPlayer::on_hSliderContrast_valueChanged(int value)
 {
     engine.host().previewContrast = value;
     ui->labelContr->setText(QString::number(value));
+    showNewColours();
+}
+
+// The picture on show takes the new colours at once, also while no new
+// picture comes (paused, stopped, ended).
+void nextPlayer::showNewColours()
+{
+    engine.readjustShownPicture();
+    upImage();
 }
 
 void nextPlayer::on_resetEffect_clicked()

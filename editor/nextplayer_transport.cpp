@@ -165,9 +165,11 @@ void nextPlayer::on_pushButtonPlayTrim_clicked()
     trimPlayTimer.start(trimCheckMs);
 }
 
+// Until the picture at the trim start is out, the playback time is still the
+// one the seek left (the end of the file, after the end).
 void nextPlayer::playTrimTimer()
 {
-    if (engine.host().playbackTime >= secondsOf(ui->timeEditLast))
+    if (engine.seekPictureShown() && engine.host().playbackTime >= secondsOf(ui->timeEditLast))
         on_pushButtonStop_clicked();
     else
         trimPlayTimer.start(trimCheckMs);
@@ -234,6 +236,7 @@ void nextPlayer::scanTimer()
         return;
     }
     ui->horizontalSliderTime->setValue(0);
+    ui->labelTime->setText(secondsToTimeText(0) + " / " + secondsToTimeText(playDuration));
     setTransportButtons(true, false, false, false, true);
 }
 

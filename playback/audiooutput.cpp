@@ -192,8 +192,8 @@ void noteSoundStarted(PlayerState &state, int64_t callbackTime)
     state.sound.startedSerial = serial;
 }
 
-// The decoded sound ends before the stamp of the seek made while paused: it
-// is left out, as the pictures before it are.
+// The decoded sound ends before the stamp of the seek it follows: it is left
+// out, as the pictures before it are.
 bool beforeSoughtSound(PlayerState &state)
 {
     const AVFrame *frame = state.sound.frame;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <string_view>
 
 extern "C" {
@@ -142,11 +143,73 @@ void restFromReading(PlayerState &state)
         sleepMilliseconds(10);
 }
 
+// A seek lands on the key picture at or before its target, from which the
+// decoding goes forward to it. A file with an index (MP4, Matroska, AVI) is
+// sought there at once; one searched by its stamps (MPEG-TS, MPEG-PS) lands
+// near the target, mostly between two key pictures. So the reading thread
+// checks where a seek landed: it leaves out the pictures before the first key
+// picture (the decoder cannot show them) and holds the other streams' packets
+// back meanwhile; when that key picture comes after the target, or the
+// pictures pass the target without one, it seeks again further back, each
+// time twice as far, down to the start of the file.
+constexpr int64_t firstStepBack = AV_TIME_BASE;
+
+// A position before the file's first stamp: sought there, every file is read
+// from its first packet.
+int64_t earliestPosition(PlayerState &state)
+{
+    return state.startTime - AV_TIME_BASE;
+}
+
+// Seeks the input to the key picture at or before 'position' (µs, the file's
+// stamps), or to the nearest one when there is none before it.
+bool seekInput(PlayerState &state, int64_t position, int flags)
+{
+    AVFormatContext *context = state.formatContext;
+    flags |= AVSEEK_FLAG_BACKWARD;
+    return avformat_seek_file(context, -1, INT64_MIN, position, position, flags) >= 0
+        || avformat_seek_file(context, -1, INT64_MIN, position, INT64_MAX, flags) >= 0;
+}
+
+void dropHeldPackets(SeekLanding &landing)
+{
+    for (AVPacket *&packet : landing.held)
+        av_packet_free(&packet);
+    landing.held.clear();
+}
+
+// A seek's landing needs a check when the playback has pictures to decode
+// (a cover picture is read once, at the start).
+void startLanding(PlayerState &state, int64_t target)
+{
+    SeekLanding &landing = state.landing;
+    dropHeldPackets(landing);
+    const AVStream *video = state.videoDecoder.stream;
+    landing.checking = state.hasVideo && video && !(video->disposition & AV_DISPOSITION_ATTACHED_PIC);
+    landing.target = target;
+    landing.position = target;
+    landing.stepBack = firstStepBack;
+}
+
+// The landing came after the target: the input is sought again further back.
+// Its queues hold nothing of the landing, so the seek keeps its serial.
+void seekFurtherBack(PlayerState &state)
+{
+    SeekLanding &landing = state.landing;
+    dropHeldPackets(landing);
+    const int64_t earliest = earliestPosition(state);
+    landing.position = std::max(landing.target - landing.stepBack, earliest);
+    landing.stepBack *= 2;
+    // From the start of the file, or where a seek fails, the decoding goes on as it can.
+    const bool sought = seekInput(state, landing.position, 0);
+    landing.checking = sought && landing.position > earliest;
+    state.inputEndedSerial = -1;
+}
+
 void performSeek(PlayerState &state)
 {
     int64_t target;
     int flags;
-    bool exact;
     int request;
     {
         const std::lock_guard<std::mutex> locker(state.seek.mutex);
@@ -154,19 +217,16 @@ void performSeek(PlayerState &state)
             return;
         target = state.seek.target;
         flags = state.seek.flags;
-        exact = state.seek.exact;
         request = state.seek.requestsMade;
         state.seek.requested = false;
     }
     target += state.startTime;
-    if (avformat_seek_file(state.formatContext, -1, INT64_MIN, target, INT64_MAX, flags) < 0) {
+    if (!seekInput(state, target, flags)) {
         const QString name = QString::fromUtf8(state.formatContext->url);
         postMessage(state, state.role == PreviewRole::Main ? QCoreApplication::translate("PreviewEngine", "%1: error while seeking.\n").arg(name)
                                                            : QCoreApplication::translate("PreviewEngine", "%1: error while seeking\n").arg(name));
     } else {
         const int serial = state.seek.serial + 1;
-        if (exact)
-            state.seek.exactSerial = serial;
         state.seek.serial = serial;
         if (state.hasAudio) {
             packetFifoFlush(state.audioDecoder.packets);
@@ -180,6 +240,7 @@ void performSeek(PlayerState &state)
             packetFifoFlush(state.videoDecoder.packets);
             packetFifoPutFlush(state.videoDecoder.packets, serial);
         }
+        startLanding(state, target);
     }
     state.inputEndedSerial = -1;
     state.drainQueued = false;
@@ -199,7 +260,7 @@ void queueDrain(PlayerState &state)
         packetFifoPutDrain(state.audioDecoder.packets);
 }
 
-void routePacket(PlayerState &state, AVPacket *packet)
+void queuePacket(PlayerState &state, const AVPacket *packet)
 {
     if (packet->stream_index == state.audioDecoder.streamIndex)
         packetFifoPut(state.audioDecoder.packets, packet);
@@ -207,6 +268,60 @@ void routePacket(PlayerState &state, AVPacket *packet)
         packetFifoPut(state.videoDecoder.packets, packet);
     else if (packet->stream_index == state.subtitleDecoder.streamIndex)
         packetFifoPut(state.subtitleDecoder.packets, packet);
+}
+
+enum class Landing { BeforeKeyPicture, KeyPicture, PastTarget };
+
+// Where a picture packet read while a landing is checked stands. The key
+// picture is judged by its stamp (its decoding stamp when it has none); a
+// picture before it by its decoding stamp, which no later key picture's stamp
+// comes before. Half a picture past the target is still at it.
+Landing landingOf(PlayerState &state, const AVPacket *packet)
+{
+    const int64_t latest = state.landing.target + int64_t(state.frameDuration / 2 * AV_TIME_BASE);
+    const auto pastTarget = [&](int64_t stamp) {
+        return stamp != AV_NOPTS_VALUE && av_rescale_q(stamp, state.videoDecoder.stream->time_base, AV_TIME_BASE_Q) > latest;
+    };
+    if (packet->flags & AV_PKT_FLAG_KEY)
+        return pastTarget(packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts) ? Landing::PastTarget : Landing::KeyPicture;
+    return pastTarget(packet->dts) ? Landing::PastTarget : Landing::BeforeKeyPicture;
+}
+
+// Takes the packet read while a seek's landing is checked (see above); false
+// once the landing is found good, the packet then goes on to its queue.
+bool takenByLandingCheck(PlayerState &state, AVPacket *packet)
+{
+    SeekLanding &landing = state.landing;
+    if (!landing.checking)
+        return false;
+    if (packet->stream_index != state.videoDecoder.streamIndex) {
+        AVPacket *held = av_packet_alloc();
+        if (held) {
+            av_packet_move_ref(held, packet);
+            landing.held.push_back(held);
+        }
+        return true;
+    }
+    switch (landingOf(state, packet)) {
+    case Landing::BeforeKeyPicture:
+        return true;
+    case Landing::PastTarget:
+        seekFurtherBack(state);
+        return true;
+    case Landing::KeyPicture:
+        break;
+    }
+    landing.checking = false;
+    for (const AVPacket *held : landing.held)
+        queuePacket(state, held);
+    dropHeldPackets(landing);
+    return false;
+}
+
+void routePacket(PlayerState &state, AVPacket *packet)
+{
+    if (!takenByLandingCheck(state, packet))
+        queuePacket(state, packet);
     av_packet_unref(packet);
 }
 
@@ -233,12 +348,18 @@ void readLoop(PlayerState &state)
         }
         // The end of the file, a file cut short and a read error all end the input.
         AVIOContext *input = state.formatContext->pb;
-        if (result == AVERROR_EOF || (input && (avio_feof(input) || input->error)))
-            state.inputEndedSerial = int(state.seek.serial);
-        else
+        if (result == AVERROR_EOF || (input && (avio_feof(input) || input->error))) {
+            // A landing with no key picture up to the end lies after its target.
+            if (state.landing.checking)
+                seekFurtherBack(state);
+            else
+                state.inputEndedSerial = int(state.seek.serial);
+        } else {
             sleepMilliseconds(100);
+        }
     }
     av_packet_free(&packet);
+    dropHeldPackets(state.landing);
 }
 
 int chosenStream(AVFormatContext *context, AVMediaType type, int related)

@@ -215,7 +215,6 @@ void FfmpegMediaPlayback::requestSeek(int64_t targetMicroseconds)
         const std::lock_guard<std::mutex> locker(activePlayer->seek.mutex);
         activePlayer->seek.target = targetMicroseconds;
         activePlayer->seek.flags &= ~AVSEEK_FLAG_BYTE;
-        activePlayer->seek.exact = activePlayer->paused;
         activePlayer->seek.requested = true;
         activePlayer->seek.requestsMade += 1;
     }
@@ -257,6 +256,16 @@ QImage FfmpegMediaPlayback::fullSizePicture() const
     if (!renderShownImage(frame, pictureShape(*activePlayer, frame), QSize(), picture, activePlayer->snapshotConverter))
         return QImage();
     return picture;
+}
+
+void FfmpegMediaPlayback::readjustShownPicture()
+{
+    if (!activePlayer || engineRole != PreviewRole::Dialog || !activePlayer->shownFrame->buf[0])
+        return;
+    PlayerState &state = *activePlayer;
+    renderDialogImages(state.shownFrame, dialogPictureSize(hostState.sourceSize, state.pictureArea), state.pictureRotation,
+                       previewColourAdjust(hostState), hostState.sourceImage, hostState.adjustedImage,
+                       state.shownConverter, state.shownAdjustConverter);
 }
 
 PlaybackStatistics FfmpegMediaPlayback::statistics() const

@@ -30,6 +30,7 @@ public:
     bool seekPictureShown() const override;
     int64_t durationMicroseconds() const override;
     QImage fullSizePicture() const override;
+    void readjustShownPicture() override;
     PlaybackStatistics statistics() const override;
 
     PlaybackNews serve(QEvent *event) override;

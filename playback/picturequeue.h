@@ -24,7 +24,7 @@ struct PictureSlot {
     QImage adjusted; // dialog: the colour-adjusted picture
     QSize sourceSize; // dialog: the size of the picture as decoded, upright
     bool rendered = false; // the images belong to this picture
-    AVFrame *frame = av_frame_alloc(); // main: the decoded picture, for a full-size snapshot
+    AVFrame *frame = av_frame_alloc(); // the decoded picture (main: for a snapshot; dialog: for new colours)
     PictureSlot() = default;
     PictureSlot(const PictureSlot &) = delete;
     PictureSlot &operator=(const PictureSlot &) = delete;

@@ -80,6 +80,7 @@ struct PlayerState {
     // The input has been read to its end since the seek of this serial (-1: not).
     std::atomic<int> inputEndedSerial{-1};
     bool drainQueued = false;
+    SeekLanding landing;
 
     // ---- Sound
     std::atomic<bool> hasAudio{false};
@@ -126,9 +127,12 @@ struct PlayerState {
 
     // The seek serial of the last picture shown (written by the GUI thread).
     std::atomic<int> shownPictureSerial{-1};
-    // GUI thread, main: the decoded picture shown now, and what converts its snapshots.
+    // GUI thread: the decoded picture shown now; main, what converts its
+    // snapshots; dialog, what renders it again with new colours.
     AVFrame *shownFrame = av_frame_alloc();
     PictureConverter snapshotConverter;
+    PictureConverter shownConverter;
+    PictureConverter shownAdjustConverter;
 
     // ---- Statistics: skipped by the decoding; the rest kept by the GUI thread
     std::atomic<int> picturesSkipped{0};
@@ -178,10 +182,13 @@ std::optional<double> servedSeekStamp(PlayerState &state);
 // The picture of the last requested seek has been shown.
 bool seekPictureShown(PlayerState &state);
 // Decoded pictures or sound of 'serial' ending at 'end' (seconds, the file's
-// stamps) come before the stamp of the exact seek they follow: they are left out.
+// stamps) come before the stamp of the seek they follow: they are left out.
 bool beforeExactSeekStamp(PlayerState &state, int serial, double end);
 // The playback time to publish, from the start of the file.
 double publishedPlaybackTime(PlayerState &state);
+
+// The edit dialog's colour adjustment as its host sets it now.
+ColourAdjust previewColourAdjust(const PlayerHostState &host);
 
 // Thread bodies and their helpers.
 void demuxThread(PlayerState *state);

@@ -150,6 +150,9 @@ void markDisplayed(PlayerState &state, const PictureSlot &slot, double now)
 bool showPicture(PlayerState &state, PictureSlot *slot, int serial)
 {
     expireSubtitles(state);
+    // The first picture of a seek publishes its time with it.
+    if (state.shownPictureSerial != serial)
+        state.lastStatusTime = 0;
     state.shownPictureSerial = serial;
     const bool shown = presentPicture(state, slot);
     releaseShownSlot(state);
@@ -344,7 +347,8 @@ bool seekServed(PlayerState &state)
 
 bool beforeExactSeekStamp(PlayerState &state, int serial, double end)
 {
-    if (serial != state.seek.serial || serial != state.seek.exactSerial)
+    // Serial 0: no seek yet, the playback starts where the file starts.
+    if (serial != state.seek.serial || serial == 0)
         return false;
     const std::optional<double> sought = servedSeekStamp(state);
     return sought && end < *sought;
@@ -384,10 +388,22 @@ void wakePlayback(PlayerState &state)
     state.restCond.notify_all();
 }
 
+namespace {
+
+// The playback stands at the picture it shows: while paused, wherever its
+// sound stopped, and from the first picture after a seek until the sound of
+// that seek starts.
+bool standsAtShownPicture(PlayerState &state)
+{
+    const int serial = state.seek.serial;
+    return state.hasVideo && (state.paused || (state.shownPictureSerial == serial && soundStartOf(state, serial) == 0));
+}
+
+} // namespace
+
 double publishedPlaybackTime(PlayerState &state)
 {
-    // A paused playback stands at the picture it shows, wherever its sound stopped.
-    if (state.paused && state.hasVideo)
+    if (standsAtShownPicture(state))
         return std::max(0.0, videoClock(state) - state.startTime / 1000000.0);
     double time = masterClock(state);
     if (state.role == PreviewRole::Main && state.hasAudio && state.hasVideo) {
@@ -458,15 +474,15 @@ bool presentPicture(PlayerState &state, PictureSlot *slot)
     PlayerHostState &host = state.host;
     if (state.role == PreviewRole::Main) {
         std::swap(host.previewImage, slot->image);
-        std::swap(state.shownFrame, slot->frame);
-        // Back to the decoder's buffers: a queued slot holds no picture it does not show.
-        av_frame_unref(slot->frame);
     } else {
         std::swap(host.sourceImage, slot->image);
         std::swap(host.adjustedImage, slot->adjusted);
         host.sourceSize = slot->sourceSize;
         host.imageRect = letterboxRect(host.previewArea, host.sourceSize, host.imageRect);
     }
+    std::swap(state.shownFrame, slot->frame);
+    // Back to the decoder's buffers: a queued slot holds no picture it does not show.
+    av_frame_unref(slot->frame);
     slot->rendered = false;
     return true;
 }

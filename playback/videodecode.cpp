@@ -227,18 +227,15 @@ bool renderSlotImages(PlayerState &state, PictureSlot &slot, AVFrame *frame, dou
     if (state.role == PreviewRole::Main) {
         if (!renderShownImage(picture, pictureShape(state, frame), state.pictureArea, slot.image, state.converter))
             return false;
-        av_frame_unref(slot.frame);
-        av_frame_ref(slot.frame, picture);
     } else {
-        ColourAdjust adjust;
-        adjust.saturation = state.host.previewSaturation;
-        adjust.contrast = state.host.previewContrast;
-        adjust.brightness = state.host.previewBrightness;
         slot.sourceSize = turnedSize(QSize(picture->width, picture->height), state.pictureRotation);
         if (!renderDialogImages(picture, dialogPictureSize(slot.sourceSize, state.pictureArea), state.pictureRotation,
-                                adjust, slot.image, slot.adjusted, state.converter, state.adjustConverter))
+                                previewColourAdjust(state.host), slot.image, slot.adjusted, state.converter,
+                                state.adjustConverter))
             return false;
     }
+    av_frame_unref(slot.frame);
+    av_frame_ref(slot.frame, picture);
     slot.rendered = true;
     return true;
 }
@@ -292,10 +289,10 @@ struct SkippedPicture {
     void forget() { av_frame_unref(frame); }
 };
 
-// A paused playback shows the picture a seek asked for, not the key picture
-// the seek landed on: the pictures stamped before the sought time are left
-// out, also once it plays on before that picture is out. The first picture
-// shown is the one a conversion trimmed at that time starts with.
+// A seek shows the picture it asked for, not the key picture it landed on:
+// the pictures stamped before the sought time are left out, whether the
+// playback is paused or plays. The first picture shown is the one a
+// conversion trimmed at that time starts with.
 bool beforeSoughtPicture(PlayerState &state, double pts, int serial)
 {
     if (!beforeExactSeekStamp(state, serial, pts + seekTargetRounding))
@@ -304,7 +301,7 @@ bool beforeSoughtPicture(PlayerState &state, double pts, int serial)
     return true;
 }
 
-// Queues one decoded picture unless the frame skipping, a seek while paused
+// Queues one decoded picture unless the frame skipping, a seek's target
 // or its lateness leaves it out; false when the playback is aborted.
 bool queuePicture(PlayerState &state, AVFrame *frame, int serial, SkippedPicture &skipped)
 {
@@ -354,6 +351,15 @@ bool decodesWhilePaused(PlayerState &state, const SkippedPicture &skipped)
 }
 
 } // namespace
+
+ColourAdjust previewColourAdjust(const PlayerHostState &host)
+{
+    ColourAdjust adjust;
+    adjust.saturation = host.previewSaturation;
+    adjust.contrast = host.previewContrast;
+    adjust.brightness = host.previewBrightness;
+    return adjust;
+}
 
 PictureShape pictureShape(PlayerState &state, AVFrame *frame)
 {

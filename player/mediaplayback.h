@@ -49,6 +49,7 @@ public:
     virtual bool seekPictureShown() const = 0;
     virtual int64_t durationMicroseconds() const = 0;
     virtual QImage fullSizePicture() const = 0;
+    virtual void readjustShownPicture() = 0;
     virtual PlaybackStatistics statistics() const = 0;
 
     // Serves an event the engine received: one of its playbacks' or another.

@@ -153,6 +153,12 @@ QImage PreviewEngine::fullSizePicture() const
     return media ? media->fullSizePicture() : QImage();
 }
 
+void PreviewEngine::readjustShownPicture()
+{
+    if (media)
+        media->readjustShownPicture();
+}
+
 PlaybackStatistics PreviewEngine::statistics() const
 {
     return media ? media->statistics() : PlaybackStatistics();

@@ -87,6 +87,11 @@ public:
     // proportions, made now; null without a shown video picture.
     QImage fullSizePicture() const;
 
+    // Edit dialog: renders the picture shown now again with the current colour
+    // adjustment, so that it follows the controls while no new picture comes
+    // (paused, stopped, ended). Nothing without a shown picture.
+    void readjustShownPicture();
+
     PlaybackStatistics statistics() const;
 
 signals:

@@ -16,10 +16,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QTest>
@@ -41,12 +43,13 @@ EditLaunch launchOf(const QString &file, const QString &tab = "0")
 // The numbered clip's last pictures (it has 100).
 constexpr int lastPictures = 97;
 
-// Seeks near the end of the clip and waits until the dialog offers a start from the beginning.
-bool playToTheEnd(nextPlayer &dialog)
+// Seeks near the end of the clip ('lastSeconds' from its start) and waits
+// until the dialog offers a start from the beginning.
+bool playToTheEnd(nextPlayer &dialog, int64_t lastSeconds = 4)
 {
     if (!QTest::qWaitFor([&dialog] { return dialog.previewEngine().hasOpenInput(); }, 30000))
         return false;
-    dialog.previewEngine().requestSeek(3700000);
+    dialog.previewEngine().requestSeek(lastSeconds * 1000000 - 300000);
     return QTest::qWaitFor([&dialog] { return child<QPushButton>(dialog, "pushButton_2")->isVisible(); }, 30000);
 }
 
@@ -92,17 +95,38 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().playbackTime < 0.5, deadlineMs);
     }
 
-    // The trimmed range plays from its start and stops once the position passes its end.
+    // The trimmed range plays from its start and stops once the position
+    // passes its end, from each state that offers it: stopped, and ended,
+    // where the position stands at the end until the seek has landed. The
+    // clip's one key picture makes the seek to the trim start decode a while.
+    void playsTheTrimmedRange_data()
+    {
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("after the end") << true;
+    }
     void playsTheTrimmedRange()
     {
+        QFETCH(bool, ended);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("one_key.mp4");
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=640x480:rate=25:duration=12",
+                                "-f", "lavfi", "-i", "sine=duration=12", "-c:v", "libx264", "-preset", "ultrafast",
+                                "-g", "300", "-pix_fmt", "yuv420p", "-c:a", "aac", "-y", clip});
+        QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
+        dialog.applyLaunch(launchOf(clip));
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
-        child<QPushButton>(dialog, "pushButtonStop")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
-        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 1));
-        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 2));
+        if (ended) {
+            QVERIFY(playToTheEnd(dialog, 12));
+        } else {
+            child<QPushButton>(dialog, "pushButtonStop")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
+        }
+        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 9));
+        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 10));
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled());
 
         child<QPushButton>(dialog, "pushButtonPlayTrim")->click();
@@ -115,8 +139,8 @@ private slots:
             QTest::qWait(10);
         }
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
-        QVERIFY2(latest >= 1.0 && latest < 2.4, qPrintable(QString::number(latest)));
-        QVERIFY(waited.elapsed() >= 700);  // it played about one second, from 1 s on
+        QVERIFY2(latest >= 9.0 && latest < 10.4, qPrintable(QString::number(latest)));
+        QVERIFY(waited.elapsed() >= 700);  // it played about one second, from 9 s on
     }
 
     // While paused, the Trim tab's OK buttons and the time slider show the
@@ -272,6 +296,52 @@ private slots:
             return frameNumber(source) >= lastPictures && frameNumber(result) >= lastPictures && red > 50;
         };
         QTRY_VERIFY_WITH_TIMEOUT(shows(), 30000);
+    }
+
+    // The picture and the time label follow the controls whatever the
+    // transport's state: an Effect slider recolours the picture on show at
+    // once, and after the end the label reads the start, where the knob is.
+    void theEffectRecoloursThePictureOnShow_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("playing") << "playing";
+        QTest::newRow("paused") << "paused";
+        QTest::newRow("stopped") << "stopped";
+        QTest::newRow("ended") << "ended";
+    }
+    void theEffectRecoloursThePictureOnShow()
+    {
+        QFETCH(QString, state);
+        nextPlayer dialog;
+        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame), "2"));
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog) && dialog.previewEngine().hasOpenInput(), deadlineMs);
+        if (state == "paused")
+            child<QPushButton>(dialog, "pushButtonPause")->click();
+        else if (state == "stopped")
+            child<QPushButton>(dialog, "pushButtonStop")->click();
+        else if (state == "ended")
+            QVERIFY(playToTheEnd(dialog));
+        if (state != "playing")
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused() && dialog.previewEngine().seekPictureShown(), deadlineMs);
+        if (state == "ended") {
+            QCOMPARE(child<QSlider>(dialog, "horizontalSliderTime")->value(), 0);
+            QCOMPARE(child<QLabel>(dialog, "labelTime")->text(), QString("00:00:00 / 00:00:04"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, deadlineMs);
+        // How far the result preview's centre is from the source's beside it.
+        const auto adjustment = [&dialog] {
+            const QImage source = dialog.grab(QRect(16, 65, 344, 258)).toImage();
+            const QImage result = dialog.grab(QRect(375, 65, 344, 258)).toImage();
+            return qGray(result.pixel(172, 129)) - qGray(source.pixel(172, 129));
+        };
+        QVERIFY(qAbs(adjustment()) < 8);
+        // Brighter for a dark picture, darker for a light one.
+        const bool dark = qGray(dialog.grab(QRect(16, 65, 344, 258)).toImage().pixel(172, 129)) < 128;
+        child<QSlider>(dialog, "hSliderBrightness")->setValue(dark ? 60 : -60);
+        QVERIFY2(qAbs(adjustment()) > 40, qPrintable(QString::number(adjustment())));
+        child<QSlider>(dialog, "hSliderBrightness")->setValue(0);
+        QVERIFY2(qAbs(adjustment()) < 8, qPrintable(QString::number(adjustment())));
     }
 
     // Playing the trimmed range after the end leaves the end: the next end

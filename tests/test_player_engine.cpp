@@ -385,6 +385,79 @@ private slots:
         QVERIFY2(shown >= 75, qPrintable(QString("picture %1").arg(shown)));
     }
 
+    // A 30 s clip with a key picture every 10 s in each container the preview
+    // meets, MPEG-TS starting its stamps at 1.46 s: the playback starts with
+    // the first picture, Stop shows it again, and a seek shows the picture at
+    // its target, paused or playing, in the main window and the edit dialog.
+    // A file searched by its stamps (TS, PS) lands between key pictures.
+    // (The pictures are numbered modulo 100.)
+    void everyContainerStartsAtItsFirstPictureAndSeeksToTheTarget_data()
+    {
+        QTest::addColumn<QStringList>("encoding");
+        QTest::addColumn<bool>("dialog");
+        const QStringList h264{"-c:v", "libx264", "-preset", "veryfast", "-qp", "0", "-bf", "2", "-g", "250"};
+        QTest::newRow("MPEG-TS from 1.46 s")
+            << h264 + QStringList{"-c:a", "aac", "-output_ts_offset", "1.46", "-f", "mpegts"} << false;
+        QTest::newRow("MPEG-TS from 1.46 s, edit dialog")
+            << h264 + QStringList{"-c:a", "aac", "-output_ts_offset", "1.46", "-f", "mpegts"} << true;
+        QTest::newRow("MP4") << h264 + QStringList{"-c:a", "aac", "-f", "mp4"} << false;
+        QTest::newRow("Matroska") << h264 + QStringList{"-c:a", "aac", "-f", "matroska"} << false;
+        QTest::newRow("AVI") << h264 + QStringList{"-c:a", "libmp3lame", "-f", "avi"} << false;
+        QTest::newRow("MPEG-PS")
+            << QStringList{"-c:v", "mpeg2video", "-q:v", "1", "-g", "250", "-c:a", "mp2", "-f", "vob"} << false;
+    }
+    void everyContainerStartsAtItsFirstPictureAndSeeksToTheTarget()
+    {
+        QFETCH(QStringList, encoding);
+        QFETCH(bool, dialog);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("keys_every_10s");
+        QVERIFY(runFfmpeg(QStringList{"-f", "lavfi", "-i",
+                                      "color=c=black:size=64x48:rate=25:duration=30,format=yuv420p,"
+                                      "geq=lum='2*mod(N\\,100)+16':cb=128:cr=128",
+                                      "-f", "lavfi", "-i", "sine=duration=30", "-pix_fmt", "yuv420p"}
+                          + encoding + QStringList{clip}));
+        const PreviewRole role = dialog ? PreviewRole::Dialog : PreviewRole::Main;
+        engine = std::make_unique<PreviewEngine>(role);
+        engine->host().renderToImage = 1;
+        const auto shown = [this, role] {
+            const QImage &picture = role == PreviewRole::Main ? engine->host().previewImage : engine->host().sourceImage;
+            return picture.width() > 2 ? frameNumber(picture) : -1;
+        };
+        // Within one picture of 'picture', counted modulo 100.
+        const auto shows = [&shown](int picture) {
+            const int distance = (shown() - picture % 100 + 100) % 100;
+            return shown() >= 0 && std::min(distance, 100 - distance) <= 1;
+        };
+        role == PreviewRole::Main ? engine->startPreview(clip) : engine->startDialogPreview(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(shown() >= 0, deadlineMs);
+        const QString first = QString("picture %1 at %2 s").arg(shown()).arg(engine->host().playbackTime);
+        QVERIFY2(shown() < 25 && engine->host().playbackTime < 1, qPrintable(first));
+
+        // Seeks while playing: the first picture shown is the target's, the ones after it follow.
+        for (const int picture : {375, 560}) {
+            engine->requestSeek(picture * 40000);
+            QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
+            const int ahead = (shown() - picture % 100 + 101) % 100 - 1;
+            QVERIFY2(ahead <= 12, qPrintable(QString("picture %1 after a seek to %2").arg(shown()).arg(picture)));
+        }
+        // Seeks while paused, between key pictures, back and forth, onto a key picture.
+        QCOMPARE(engine->togglePause(), 1);
+        for (const int picture : {375, 190, 560, 250, 740}) {
+            engine->requestSeek(picture * 40000);
+            QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
+            QVERIFY2(shows(picture), qPrintable(QString("picture %1 after a seek to %2").arg(shown()).arg(picture)));
+            QVERIFY(qAbs(engine->host().playbackTime - picture / 25.0) < 0.05);
+        }
+        // Stop: a seek to the start, played on until its picture is out, then paused.
+        QCOMPARE(engine->togglePause(), 0);
+        engine->requestSeek(0);
+        engine->pauseAtSeekPicture();
+        QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
+        QVERIFY2(shows(0), qPrintable(QString("picture %1 after Stop").arg(shown())));
+        QVERIFY(engine->host().playbackTime < 0.05);
+    }
+
     // The end comes once every picture is out, whichever stream ends last.
     void theEndIsReachedAndReported_data()
     {
