@@ -4,7 +4,7 @@
 # configured with), clones the committed HEAD of a repository into it, starts
 # the headless ./run there and waits until the main window is up and stays up,
 # then runs ./test there. Run it as root, on a Debian machine with mmdebstrap,
-# git and x11-utils; it takes some 15 to 40 minutes.
+# git and x11-utils; it takes about half an hour, more on a busy machine.
 #
 # Usage: fresh-root-check.sh [REPOSITORY [WORK-FOLDER]]
 #   REPOSITORY   a git repository or worktree whose HEAD is checked (default: this one)
