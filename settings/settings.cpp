@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString productFolder()
@@ -37,6 +39,33 @@ struct FileStamp {
             && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
     }
 };
+
+// A link at the settings file's name is replaced by a file of the program's
+// own holding what the link's target holds, so that the write that follows
+// goes into the program folder and never through the link into its target.
+void replaceLinkByOwnCopy(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return;
+    QFile target(path);
+    const QByteArray content = target.open(QIODevice::ReadOnly) ? target.readAll() : QByteArray();
+    target.close();
+    if (::unlink(name.constData()) != 0)
+        return;
+    const int copy = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (copy < 0)
+        return;
+    qint64 written = 0;
+    while (written < content.size()) {
+        const ssize_t step = ::write(copy, content.constData() + written, size_t(content.size() - written));
+        if (step <= 0)
+            break;
+        written += step;
+    }
+    ::close(copy);
+}
 
 // A stored value that already says what would be written.
 bool holds(const QVariant &stored, const QVariant &value)
@@ -71,6 +100,7 @@ public:
         if (holds(file.value(key), value))
             return;
         file.setValue(key, value);
+        replaceLinkByOwnCopy(path);
         file.sync();
         stamp = FileStamp::of(path);
     }

@@ -128,6 +128,31 @@ private slots:
         QVERIFY2(text.contains("Language=4") && text.contains("kept=a stray key"), text.constData());
     }
 
+    // A link at the file's name is read through, but a change is written into
+    // a file of the program folder's own: what the link pointed to stays as it was.
+    void aLinkIsNotWrittenThrough()
+    {
+        const QTemporaryDir outside;
+        const QString target = outside.filePath("shared.ini");
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[config]\nLanguage=2\n[other]\nkept=a stray key\n");
+        }
+        QVERIFY(QFile::link(target, settingsFileName()));
+        QCOMPARE(savedLanguage(), 2);
+
+        AppSettings().setLanguage(3);
+        QVERIFY(!QFileInfo(settingsFileName()).isSymLink());
+        QCOMPARE(savedLanguage(), 3);
+        QFile own(settingsFileName());
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QVERIFY(own.readAll().contains("kept=a stray key"));
+        QFile left(target);
+        QVERIFY(left.open(QIODevice::ReadOnly));
+        QCOMPARE(left.readAll(), QByteArray("[config]\nLanguage=2\n[other]\nkept=a stray key\n"));
+    }
+
     // Values edited by hand, or by another program, into something else: each
     // key reads as its default. Written as raw lines, as a text editor leaves them.
     void damagedValuesTakeTheDefault_data()
