@@ -178,6 +178,19 @@ class SettingDialogTest : public QObject, WindowFixture {
         job = jobList()->topLevelItem(jobList()->topLevelItemCount() - 1);
         QTRY_VERIFY_WITH_TIMEOUT(jobList()->itemWidget(job, JobColumn::Profile), deadlineMs);
     }
+    // A window started anew after an earlier run that used the catalogue
+    // profile 'before' and then made the user profile 'name', with a job of
+    // that newest profile.
+    void reopenWithJobOfUserProfile(const QString &name, const QString &before)
+    {
+        ProfileListFile recent = listFile("recentused.xml");
+        recent.prepend({before, "mp3.png", "", "mp3_audio.format.xml"});
+        QVERIFY(recent.write());
+        addUserProfile(name);
+        window = std::make_unique<MainWindow>();
+        window->findChild<QLineEdit *>("PathLine")->setText(outputs.path());
+        addJob("h264_aac.mp4");
+    }
     // Opens the dialog from the Settings button; 'answer' runs in it and
     // closes it.
     void openSettings(const std::function<void(settingDialog &)> &answer)
@@ -836,13 +849,7 @@ private slots:
     void cancelAfterDelLeavesNoDeletedNameShown()
     {
         const QString before = catalogueName("mp3_audio.format.xml");
-        ProfileListFile recent = listFile("recentused.xml");
-        recent.prepend({before, "mp3.png", "", "mp3_audio.format.xml"});
-        QVERIFY(recent.write());
-        addUserProfile("A");
-        window = std::make_unique<MainWindow>(); // a profile of an earlier run
-        window->findChild<QLineEdit *>("PathLine")->setText(outputs.path());
-        addJob("h264_aac.mp4");
+        reopenWithJobOfUserProfile("A", before);
         ComboBox *shown = chooserOf(window.get(), "comboBoxProfile");
         QCOMPARE(shown->currentText(), QString("A"));
         openSettings([](settingDialog &dialog) {
@@ -864,13 +871,7 @@ private slots:
     void pickedProfileWithoutFileIsForgotten()
     {
         const QString before = catalogueName("mp3_audio.format.xml");
-        ProfileListFile recent = listFile("recentused.xml");
-        recent.prepend({before, "mp3.png", "", "mp3_audio.format.xml"});
-        QVERIFY(recent.write());
-        addUserProfile("Gone");
-        window = std::make_unique<MainWindow>();
-        window->findChild<QLineEdit *>("PathLine")->setText(outputs.path());
-        addJob("h264_aac.mp4");
+        reopenWithJobOfUserProfile("Gone", before);
         QVERIFY(QFile::remove(profilesFolder() + "Gone.user.xml"));
         ComboBox *shown = chooserOf(window.get(), "comboBoxProfile");
         Model *catalogue = shown->catalogueModel();
