@@ -12,6 +12,7 @@
 #               player's start to it (ffplay's last picture is taken to be the
 #               clip's last, which both always show): 1.00 at the sound's pace,
 #               less by the time the player takes to open the file and start
+#   first       when the first picture came on show, from the player's start
 #   hold        the longest a picture stood on show before the next came
 #   distance    the largest distance of a picture to the sound when it came on
 #               show (ffplay: the largest A-V its status line gave)
@@ -83,29 +84,31 @@ stop_busy_loops() {
 }
 trap 'stop_busy_loops; rm -rf "$work"' EXIT
 
-# Each prints "ratio R hold_ms H distance_ms D shown N".
+# Each prints "ratio R hold_ms H distance_ms D shown N first_ms F".
 play_engine() { # CLIP
     QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy taskset -c "$cores" "$driver" "$1" | awk '{
-        printf "ratio %.2f hold_ms %.0f distance_ms %.0f shown %d\n",
-            ($20 > 0 ? $18 / $20 : 0), $16, $6, $2 }'
+        printf "ratio %.2f hold_ms %.0f distance_ms %.0f shown %d first_ms %.0f\n",
+            ($20 > 0 ? $18 / $20 : 0), $16, $6, $2, $22 * 1000 }'
 }
 play_ffplay() { # CLIP
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LD_PRELOAD="$work/presenttimes.so" taskset -c "$cores" \
         ffplay -hide_banner -autoexit -stats -x 395 -y 351 "$1" 2>"$work/ffplay.log" >/dev/null || true
     tr '\r' '\n' <"$work/ffplay.log" | awk -v span="$(awk -v d="$duration" -v r="$rate" 'BEGIN { print d - 1 / r }')" '
         $1 == "start" { start = $2 }
-        $1 == "present" { if (shown++ && $2 - last > hold) hold = $2 - last; last = $2 }
+        $1 == "present" { if (shown++ && $2 - last > hold) hold = $2 - last; if (shown == 1) first = $2; last = $2 }
         /A-V:/ { for (i = 1; i < NF; i++) if ($i == "A-V:" && $(i + 1) ~ /^-?[0-9.]+$/) {
                      d = $(i + 1) < 0 ? -$(i + 1) : $(i + 1); if (d > distance) distance = d } }
-        END { printf "ratio %.2f hold_ms %.0f distance_ms %.0f shown %d\n",
-                  (last > start ? span / ((last - start) / 1e6) : 0), hold / 1000, distance * 1000, shown }'
+        END { printf "ratio %.2f hold_ms %.0f distance_ms %.0f shown %d first_ms %.0f\n",
+                  (last > start ? span / ((last - start) / 1e6) : 0), hold / 1000, distance * 1000, shown,
+                  (first - start) / 1000 }'
 }
 
 # The worst of the runs: the lowest real-time ratio, the longest hold, the
-# largest distance, the fewest pictures shown.
+# largest distance, the fewest pictures shown, the latest first picture.
 worst() {
-    awk '{ if (NR == 1 || $2 < ratio) ratio = $2; if ($4 > hold) hold = $4; if ($6 > distance) distance = $6; if (NR == 1 || $8 < shown) shown = $8 }
-         END { print ratio, hold, distance, shown }'
+    awk '{ if (NR == 1 || $2 < ratio) ratio = $2; if ($4 > hold) hold = $4; if ($6 > distance) distance = $6; if (NR == 1 || $8 < shown) shown = $8
+           if ($10 > first) first = $10 }
+         END { print ratio, hold, distance, shown, first }'
 }
 
 for loops in 4 10; do
@@ -117,15 +120,15 @@ for loops in 4 10; do
         engine_turn() { engine_runs+=("$(play_engine "$work/$name.mp4")"); }
         ffplay_turn() { ffplay_runs+=("$(play_ffplay "$work/$name.mp4")"); }
         take_turns "$runs" engine_turn ffplay_turn
-        read -r e_ratio e_hold e_distance e_shown < <(printf '%s\n' "${engine_runs[@]}" | worst)
-        read -r f_ratio f_hold f_distance f_shown < <(printf '%s\n' "${ffplay_runs[@]}" | worst)
+        read -r e_ratio e_hold e_distance e_shown e_first < <(printf '%s\n' "${engine_runs[@]}" | worst)
+        read -r f_ratio f_hold f_distance f_shown f_first < <(printf '%s\n' "${ffplay_runs[@]}" | worst)
         awk -v name="$name" -v load="$((loops / 2))x" \
-            -v er="$e_ratio" -v eh="$e_hold" -v ed="$e_distance" -v es="$e_shown" \
-            -v fr="$f_ratio" -v fh="$f_hold" -v fd="$f_distance" -v fs="$f_shown" 'BEGIN {
-            printf "%-12s %s busy  engine: real time %.2f  hold %5.0f ms  distance %5.0f ms  shown %4d" \
-                   "  |  ffplay: real time %.2f  hold %5.0f ms  distance %5.0f ms  shown %4d" \
+            -v er="$e_ratio" -v eh="$e_hold" -v ed="$e_distance" -v es="$e_shown" -v ef="$e_first" \
+            -v fr="$f_ratio" -v fh="$f_hold" -v fd="$f_distance" -v fs="$f_shown" -v ff="$f_first" 'BEGIN {
+            printf "%-12s %s busy  engine: real time %.2f  first %5.0f ms  hold %5.0f ms  distance %5.0f ms  shown %4d" \
+                   "  |  ffplay: real time %.2f  first %5.0f ms  hold %5.0f ms  distance %5.0f ms  shown %4d" \
                    "  |  engine/ffplay: real time %.2f  hold %.2f  distance %.2f\n",
-                name, load, er, eh, ed, es, fr, fh, fd, fs,
+                name, load, er, ef, eh, ed, es, fr, ff, fh, fd, fs,
                 (fr > 0 ? er / fr : 0), (fh > 0 ? eh / fh : 0), (fd > 0 ? ed / fd : 0) }'
     done
     stop_busy_loops

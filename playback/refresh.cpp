@@ -318,7 +318,9 @@ bool soundSetsThePace(PlayerState &state, int serial)
 // The picture stamped 'pts' comes on show at 'now'.
 void countShownPicture(PlaybackStatistics &statistics, double pts, double now)
 {
-    if (statistics.picturesShown > 0)
+    if (statistics.picturesShown == 0)
+        statistics.firstShownAt = now;
+    else
         statistics.longestHold = std::max(statistics.longestHold, now - statistics.lastShownAt);
     statistics.picturesShown += 1;
     statistics.lastShownPts = pts;
