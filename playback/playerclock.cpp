@@ -34,21 +34,38 @@ LateVerdict judgeDuePicture(double now, double nextTarget, double behindSound, i
 {
     LateVerdict verdict;
     verdict.late = now > nextTarget;
-    const bool passedBySound = behindSound > lateShowLimit;
     if (queuedPictures > 1) {
-        verdict.drop = now > nextTarget + lateDropGrace || passedBySound;
-    } else if (passedBySound || (verdict.late && now > nextTarget + lateDropMargin)) {
+        verdict.drop = now > nextTarget + lateDropGrace || behindSound > lateShowLimit;
+    } else if (verdict.late && now > nextTarget + lateDropMargin) {
         verdict.hold = successor == PictureSuccessor::MayFollow;
         verdict.drop = successor == PictureSuccessor::Superseded;
     }
     return verdict;
 }
 
-CatchUp catchUpFor(double lateness, bool beforeLastSkip)
+bool dropsDecodedPicture(double lateness, double sinceQueued)
 {
-    if (lateness > keyPictureSkipLateness && !beforeLastSkip)
-        return CatchUp::SkipToKeyPicture;
-    return lateness > 0 ? CatchUp::NonReferencePictures : CatchUp::None;
+    return lateness > 0 && sinceQueued < longestHold;
+}
+
+bool frameSkipped(double &counter, double factor, double sinceQueued)
+{
+    counter += 1;
+    if (counter >= factor) {
+        counter -= std::max(factor, 1.0);
+        return false;
+    }
+    if (sinceQueued < longestHold)
+        return true;
+    counter = 0;
+    return false;
+}
+
+double lateDisplaySkipFactor(double factor, double frameDuration)
+{
+    constexpr double assumedFrameDuration = 0.04;
+    const double picturesInHold = longestHold / (frameDuration > 0 ? frameDuration : assumedFrameDuration);
+    return std::min(factor * 1.05, std::max(picturesInHold, 1.0));
 }
 
 PauseClocks resumedClocks(PauseClocks clocks, double now, bool demuxerCannotPause)

@@ -18,12 +18,12 @@ constexpr double lateDropMargin = 0.5;
 constexpr double lateDropGrace = 0.01;
 // A schedule this far behind the wall clock starts again from now.
 constexpr double scheduleResyncLimit = 0.1;
-// A picture further behind its sound than this is not shown: it is dropped.
+// A picture further behind its sound than this is dropped when the next one is queued.
 constexpr double lateShowLimit = 0.1;
-// A decoded picture this far behind its sound cannot be caught up with by
-// leaving out the pictures no other is decoded from: the decoding skips to
-// the next key picture.
-constexpr double keyPictureSkipLateness = 0.25;
+// The longest a picture stands on show while the decoding drops the late
+// pictures after it: then the next one is shown however late it is, as a late
+// picture is still nearer its sound than the older one it replaces.
+constexpr double longestHold = 0.2;
 
 // The picture schedule the decoding keeps.
 struct FrameSchedule {
@@ -51,10 +51,11 @@ enum class PictureSuccessor {
 // 'nextTarget' and its sound has passed it by 'behindSound' seconds (negative
 // while it is ahead, or when the sound does not set the pace): show it, drop
 // it because the display is late (its successor due for 'lateDropGrace'), or
-// hold it. A picture too late to show (more than 'lateShowLimit' behind its
-// sound, or alone and far behind the schedule) is dropped, but a lone one
-// only once it is known not to be its stream's last: until then it is held,
-// and the last picture is always shown (a picture a seek left behind is
+// hold it. A picture more than 'lateShowLimit' behind its sound is dropped
+// when the next one is queued; a lone one is shown, being nearer its sound
+// than the one on show. A lone picture far behind the schedule is dropped,
+// but only once it is known not to be its stream's last: until then it is
+// held, and the last picture is always shown (a picture a seek left behind is
 // dropped as any late one).
 struct LateVerdict {
     bool late = false; // the display runs behind the schedule
@@ -64,17 +65,22 @@ struct LateVerdict {
 LateVerdict judgeDuePicture(double now, double nextTarget, double behindSound, int queuedPictures,
                             PictureSuccessor successor);
 
-// How the decoding catches up with a sound that has passed its pictures.
-enum class CatchUp {
-    None,                   // in time: every picture is decoded
-    NonReferencePictures,   // the pictures no other is decoded from are left out
-    SkipToKeyPicture,       // everything up to the next key picture is left out
-};
-// The catching up a picture decoded 'lateness' seconds after its sound calls
-// for. A picture stamped before the key picture the last skip went to was
-// already on its way through the decoder: skipping again for it would leave
-// out the pictures that key picture starts, which are the ones in time.
-CatchUp catchUpFor(double lateness, bool beforeLastSkip);
+// Whether the decoding drops a picture decoded 'lateness' seconds after its
+// sound (negative: in time) before converting it, 'sinceQueued' seconds after
+// it queued the last one: converting a late picture would only make the
+// pictures after it later still. Late pictures are dropped one by one, never
+// for longer than 'longestHold' in a row.
+bool dropsDecodedPicture(double lateness, double sinceQueued);
+
+// The frame skipping: 'counter' grows by one for each decoded picture, which
+// is skipped while the counter stays below 'factor'; else the factor is taken
+// off the counter. A picture is not skipped once none has been queued for
+// 'longestHold' (the counting then starts again).
+bool frameSkipped(double &counter, double factor, double sinceQueued);
+// The frame-skip factor after the display was found late: 5 % more, but never
+// so much that the skipping alone would leave out a longest hold of pictures
+// 'frameDuration' apart (0: not known; 25 a second are assumed).
+double lateDisplaySkipFactor(double factor, double frameDuration);
 
 // The clocks the pause toggle moves.
 struct PauseClocks {

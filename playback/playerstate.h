@@ -28,7 +28,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -113,10 +112,10 @@ struct PlayerState {
     std::atomic<int> videoPrimedSerial{-1};
     // Pictures after which the gaps the decoder's leaving out pictures makes are still counted.
     int gapsCountedFor = 0;
-    // The packets up to the next key picture are left out, and the stamp of
-    // the key picture the last such skip went to (decoding thread).
-    bool skipsToKeyPicture = false;
-    double keyPictureSkippedTo = -std::numeric_limits<double>::infinity();
+    // Wall time at which the decoding queued its last picture, and how long
+    // converting it took (seconds).
+    double lastQueuedAt = 0;
+    double lastConversionTime = 0;
     std::atomic<double> frameSkipFactor{1};
     double frameSkipCounter = 0;
     PictureConverter converter;

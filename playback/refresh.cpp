@@ -201,7 +201,7 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             return false;
         }
         if (verdict.late)
-            state.frameSkipFactor = state.frameSkipFactor * 1.05;
+            state.frameSkipFactor = lateDisplaySkipFactor(state.frameSkipFactor, state.frameDuration);
         if (verdict.drop) {
             state.statistics.picturesDropped += 1;
             releaseShownSlot(state);
@@ -316,6 +316,18 @@ bool soundSetsThePace(PlayerState &state, int serial)
 {
     return state.hasAudio && !state.paused && soundStartOf(state, serial) != 0 && serial == state.seek.serial
         && state.shownPictureSerial == serial;
+}
+
+// The picture stamped 'pts' comes on show at 'now'.
+void countShownPicture(PlaybackStatistics &statistics, double pts, double now)
+{
+    if (statistics.picturesShown == 0)
+        statistics.firstShownAt = now;
+    else
+        statistics.longestHold = std::max(statistics.longestHold, now - statistics.lastShownAt);
+    statistics.picturesShown += 1;
+    statistics.lastShownPts = pts;
+    statistics.lastShownAt = now;
 }
 
 } // namespace
@@ -463,7 +475,7 @@ bool presentPicture(PlayerState &state, PictureSlot *slot)
         return drawAudioVisualisation(state);
     if (!slot || !slot->rendered)
         return false;
-    state.statistics.picturesShown += 1;
+    countShownPicture(state.statistics, slot->pts, wallSeconds());
     if (state.hasAudio) {
         PlaybackStatistics &statistics = state.statistics;
         const double ahead = slot->pts - audioClock(state);

@@ -25,42 +25,21 @@ constexpr double seekTargetRounding = 1e-5;
 
 // While the pictures come later than their sound (on a busy machine), the
 // decoder leaves out the pictures no other picture is decoded from, and keeps
-// doing so until a picture comes in time; when even that leaves them too far
-// behind, the packets up to the next key picture are not decoded at all. The
-// pictures left out are counted by the gaps they leave for a few pictures
-// after that.
+// doing so until a picture comes in time. The pictures left out are counted by
+// the gaps they leave for a few pictures after that.
 constexpr int picturesCountedAfterCatchingUp = 8;
 
-void catchUpWithSound(PlayerState &state, CatchUp catchUp)
+void catchUpWithSound(PlayerState &state, bool late)
 {
-    const bool late = catchUp != CatchUp::None;
     state.videoDecoder.codec->skip_frame = late ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
     if (late)
         state.gapsCountedFor = picturesCountedAfterCatchingUp;
-    if (catchUp == CatchUp::SkipToKeyPicture)
-        state.skipsToKeyPicture = true;
 }
 
 void stopCatchingUp(PlayerState &state)
 {
-    catchUpWithSound(state, CatchUp::None);
-    state.skipsToKeyPicture = false;
-    state.keyPictureSkippedTo = -std::numeric_limits<double>::infinity();
+    catchUpWithSound(state, false);
     state.gapsCountedFor = 0;
-}
-
-// A packet left out while the decoding skips to the next key picture, which
-// ends the skipping.
-bool skippedToKeyPicture(PlayerState &state, const AVPacket *packet)
-{
-    if (!state.skipsToKeyPicture)
-        return false;
-    if (!(packet->flags & AV_PKT_FLAG_KEY))
-        return true;
-    state.skipsToKeyPicture = false;
-    if (packet->pts != AV_NOPTS_VALUE)
-        state.keyPictureSkippedTo = packet->pts * av_q2d(state.videoDecoder.stream->time_base);
-    return false;
 }
 
 // Counts the pictures the decoder left out before the picture stamped 'pts',
@@ -75,11 +54,14 @@ void countPicturesLeftOut(PlayerState &state, double expected, double pts)
         state.picturesSkipped += int(missing);
 }
 
-// A picture the sound has passed is dropped before it is converted:
-// converting it would only make the pictures after it later still.
+// A picture the sound will have passed once it is converted (the last
+// conversion's time from now) is dropped before it is converted, unless the
+// pictures before it have been dropped for too long. (The time the conversion
+// takes does not count to that: on a machine that converts slowly, the
+// pictures would then be converted one after another, never dropped.)
 bool droppedAsLate(PlayerState &state, double lateness)
 {
-    if (lateness <= 0)
+    if (!dropsDecodedPicture(lateness + state.lastConversionTime, wallSeconds() - state.lastQueuedAt))
         return false;
     state.picturesSkipped += 1;
     return true;
@@ -137,17 +119,13 @@ double pictureStamp(PlayerState &state, const AVFrame *frame)
     return pts;
 }
 
-// Frame skipping: a picture is skipped while the counter stays below the factor.
+// Frame skipping, which leaves out a share of the pictures while the display is late.
 bool skipPicture(PlayerState &state)
 {
-    state.frameSkipCounter += 1;
-    const double factor = state.frameSkipFactor;
-    if (state.frameSkipCounter < factor) {
-        state.picturesSkipped += 1;
-        return true;
-    }
-    state.frameSkipCounter -= std::max(factor, 1.0);
-    return false;
+    if (!frameSkipped(state.frameSkipCounter, state.frameSkipFactor, wallSeconds() - state.lastQueuedAt))
+        return false;
+    state.picturesSkipped += 1;
+    return true;
 }
 
 // Until its first picture is shown, a playback queues a lead of pictures for
@@ -252,10 +230,12 @@ void reportConversionFailure(PlayerState &state)
 void queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int serial)
 {
     PictureSlot &slot = state.pictures.ring[size_t(state.pictures.writeIndex)];
+    const double conversionStart = wallSeconds();
     if (!renderSlotImages(state, slot, frame, pts)) {
         reportConversionFailure(state);
         return;
     }
+    state.lastConversionTime = wallSeconds() - conversionStart;
     const bool soundIsMaster = state.hasAudio;
     const double video = videoClock(state);
     const double master = masterClock(state);
@@ -265,6 +245,7 @@ void queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int ser
         target = pictureTargetTime(state.pictureClock.schedule, pts, soundIsMaster, video, master, wallSeconds());
     }
     state.pictures.writeIndex = (state.pictures.writeIndex + 1) % pictureSlotCount;
+    state.lastQueuedAt = wallSeconds();
     const std::lock_guard<std::mutex> locker(state.pictures.mutex);
     slot.pts = pts;
     slot.pos = frame->pkt_pos;
@@ -318,7 +299,7 @@ bool queuePicture(PlayerState &state, AVFrame *frame, int serial, SkippedPicture
         return false;
     // Judged once a slot is free: the wait for it may have made the picture late.
     const double lateness = latenessBehindSound(state, pts, serial);
-    catchUpWithSound(state, catchUpFor(lateness, pts < state.keyPictureSkippedTo));
+    catchUpWithSound(state, lateness > 0);
     if (droppedAsLate(state, lateness))
         return leaveOut();
     skipped.forget();
@@ -413,10 +394,8 @@ void videoDecodeThread(PlayerState *statePointer)
             fed = true;
             break;
         case FifoEntry::Media:
-            if (!skippedToKeyPicture(state, entry.packet)) {
-                avcodec_send_packet(state.videoDecoder.codec, entry.packet);
-                fed = true;
-            }
+            avcodec_send_packet(state.videoDecoder.codec, entry.packet);
+            fed = true;
             releaseFifoEntry(entry);
             break;
         }

@@ -72,4 +72,8 @@ struct PlaybackStatistics {
     double largestSoundOffset = 0; // seconds between a shown picture and the sound clock
     double largestAhead = 0;       // seconds a shown picture came before its sound
     double largestBehind = 0;      // seconds a shown picture came after its sound
+    double longestHold = 0;        // seconds the longest-standing picture stood on show before the next came
+    double firstShownAt = 0;       // steady wall time the first picture came on show (seconds)
+    double lastShownPts = 0;       // stamp of the last picture shown
+    double lastShownAt = 0;        // and the steady wall time it came on show (seconds)
 };

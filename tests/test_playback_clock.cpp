@@ -5,7 +5,6 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(PictureSuccessor)
-Q_DECLARE_METATYPE(CatchUp)
 
 class PlayerClockTest : public QObject {
     Q_OBJECT
@@ -79,7 +78,9 @@ private slots:
         // The schedule restarts from now after a stall: the sound says the picture is late.
         QTest::newRow("due, slightly behind the sound: shown") << 0.0 << 0.05 << 2 << goesOn << false << false << false;
         QTest::newRow("due, passed by the sound: dropped") << 0.0 << 0.15 << 2 << goesOn << false << true << false;
-        QTest::newRow("passed by the sound alone: held") << 0.0 << 0.15 << 1 << goesOn << false << false << true;
+        // A lone picture is nearer its sound than the older one on show.
+        QTest::newRow("passed by the sound alone: shown") << 0.0 << 0.15 << 1 << goesOn << false << false << false;
+        QTest::newRow("far behind the sound alone: shown") << 0.0 << 0.8 << 1 << goesOn << false << false << false;
         QTest::newRow("passed by the sound, the stream's last: shown") << 0.0 << 0.8 << 1 << last << false << false
                                                                        << false;
     }
@@ -98,23 +99,73 @@ private slots:
         QCOMPARE(verdict.hold, hold);
     }
 
-    void catchingUpGrowsWithTheLateness_data()
+    // Late pictures are dropped one by one before they are converted, but
+    // never for longer than the longest hold in a row.
+    void decodingDropsLatePicturesForAWhile_data()
     {
         QTest::addColumn<double>("lateness");
-        QTest::addColumn<bool>("beforeLastSkip");
-        QTest::addColumn<CatchUp>("catchUp");
-        QTest::newRow("ahead of the sound") << -0.02 << false << CatchUp::None;
-        QTest::newRow("at the sound") << 0.0 << false << CatchUp::None;
-        QTest::newRow("behind") << 0.1 << false << CatchUp::NonReferencePictures;
-        QTest::newRow("too far behind for that") << 0.3 << false << CatchUp::SkipToKeyPicture;
-        QTest::newRow("decoded before the last skip's key picture") << 0.3 << true << CatchUp::NonReferencePictures;
+        QTest::addColumn<double>("sinceQueued");
+        QTest::addColumn<bool>("drop");
+        QTest::newRow("ahead of the sound") << -0.02 << 0.0 << false;
+        QTest::newRow("at the sound") << 0.0 << 0.0 << false;
+        QTest::newRow("behind") << 0.1 << 0.05 << true;
+        QTest::newRow("far behind") << 3.0 << 0.05 << true;
+        QTest::newRow("behind, the last queued a while ago") << 0.1 << longestHold - 0.01 << true;
+        QTest::newRow("behind, nothing queued for the longest hold") << 0.1 << longestHold << false;
+        QTest::newRow("far behind, nothing queued for long") << 3.0 << 1.0 << false;
     }
-    void catchingUpGrowsWithTheLateness()
+    void decodingDropsLatePicturesForAWhile()
     {
         QFETCH(double, lateness);
-        QFETCH(bool, beforeLastSkip);
-        QFETCH(CatchUp, catchUp);
-        QCOMPARE(catchUpFor(lateness, beforeLastSkip), catchUp);
+        QFETCH(double, sinceQueued);
+        QFETCH(bool, drop);
+        QCOMPARE(dropsDecodedPicture(lateness, sinceQueued), drop);
+    }
+
+    // With a factor of 3, two pictures of three are skipped, until none has
+    // been queued for the longest hold.
+    void frameSkippingKeepsAHoldShort_data()
+    {
+        QTest::addColumn<double>("counter");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("sinceQueued");
+        QTest::addColumn<bool>("skipped");
+        QTest::addColumn<double>("counterAfter");
+        QTest::newRow("no skipping") << 0.0 << 1.0 << 0.0 << false << 0.0;
+        QTest::newRow("floor below one") << 0.0 << 0.95 << 0.0 << false << 0.0;
+        QTest::newRow("below the factor: skipped") << 0.0 << 3.0 << 0.0 << true << 1.0;
+        QTest::newRow("reaches the factor: queued") << 2.0 << 3.0 << 0.0 << false << 0.0;
+        QTest::newRow("below the factor, a hold long: queued") << 0.0 << 3.0 << longestHold << false << 0.0;
+    }
+    void frameSkippingKeepsAHoldShort()
+    {
+        QFETCH(double, counter);
+        QFETCH(double, factor);
+        QFETCH(double, sinceQueued);
+        QFETCH(bool, skipped);
+        QFETCH(double, counterAfter);
+        QCOMPARE(frameSkipped(counter, factor, sinceQueued), skipped);
+        QCOMPARE(counter, counterAfter);
+    }
+
+    // A display late for long makes the factor grow to the pictures of a
+    // longest hold at most, not beyond any bound.
+    void aLateDisplayGrowsTheSkipFactorToAHold_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("frameDuration");
+        QTest::addColumn<double>("grown");
+        QTest::newRow("grows by 5 %") << 2.0 << 0.02 << 2.1;
+        QTest::newRow("30 a second: 6 at most") << 6.0 << 1 / 30.0 << longestHold * 30;
+        QTest::newRow("rate not known: 25 a second") << 100.0 << 0.0 << longestHold * 25;
+        QTest::newRow("a picture a second: no skipping") << 1.0 << 1.0 << 1.0;
+    }
+    void aLateDisplayGrowsTheSkipFactorToAHold()
+    {
+        QFETCH(double, factor);
+        QFETCH(double, frameDuration);
+        QFETCH(double, grown);
+        QCOMPARE(lateDisplaySkipFactor(factor, frameDuration), grown);
     }
 
     // Paused at wall time 100 on a picture of stamp 5 shown at 99; resumed at 102.
