@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -54,17 +53,10 @@ void replaceLinkByOwnCopy(const QString &path)
     target.close();
     if (::unlink(name.constData()) != 0)
         return;
-    const int copy = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (copy < 0)
-        return;
-    qint64 written = 0;
-    while (written < content.size()) {
-        const ssize_t step = ::write(copy, content.constData() + written, size_t(content.size() - written));
-        if (step <= 0)
-            break;
-        written += step;
-    }
-    ::close(copy);
+    // A new file only: should another link take the name meanwhile, nothing is written.
+    QFile copy(path);
+    if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        copy.write(content);
 }
 
 // A stored value that already says what would be written.
@@ -108,7 +100,7 @@ public:
 private:
     QSettings &current()
     {
-        const QString wanted = QDir::current().absoluteFilePath(settingsFileName());
+        const QString wanted = settingsFileName();
         const FileStamp now = FileStamp::of(wanted);
         if (!file || wanted != path || !(now == stamp)) {
             file.reset(); // before its successor, which then reads the file afresh

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -83,12 +82,10 @@ bool startProgram(QProcess &program, const QString &folder, const QString &tempo
                                   "sh", temporaryFolder, executable});
     if (!program.waitForStarted(deadlineMs))
         return false;
-    QElapsedTimer clock;
-    clock.start();
-    while (!catchesSignal(program.processId(), SIGTERM) && program.state() == QProcess::Running
-           && clock.elapsed() < deadlineMs)
-        QTest::qWait(20);
-    return catchesSignal(program.processId(), SIGTERM);
+    return QTest::qWaitFor(
+               [&] { return catchesSignal(program.processId(), SIGTERM) || program.state() != QProcess::Running; },
+               deadlineMs)
+        && catchesSignal(program.processId(), SIGTERM);
 }
 
 // Sends TERM and waits for the program to close, normally.
