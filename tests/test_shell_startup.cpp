@@ -61,20 +61,23 @@ Fingerprints fingerprintsOf(const QString &folder)
     return fingerprints;
 }
 
-// Starts the built program in 'folder' (when given, with 'temporaryFolder'
-// mounted at /tmp for it alone) and waits until it is up: its start-up has
-// run once it handles TERM itself.
-bool startProgram(QProcess &program, const QString &folder, const QString &temporaryFolder = QString())
+// Starts the program of the program folder 'folder' and waits until it is up:
+// its start-up has run once it handles TERM itself. With 'temporaryFolder'
+// mounted at /tmp for it alone, its home is 'home' (neither may be under /tmp,
+// nor may the folder's program).
+bool startProgram(QProcess &program, const QString &folder, const QString &temporaryFolder = QString(),
+                  const QString &home = QDir::homePath())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
     // A lock of its own: another test's program does not make it a second instance.
-    const QString runtime = QDir::homePath() + "/runtime";
+    const QString runtime = home + "/runtime";
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     environment.insert("XDG_RUNTIME_DIR", runtime);
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder);
-    const QString executable = QDir(builtProgramFolder()).filePath("veltconverter");
+    const QString executable = QDir(folder).filePath("veltconverter");
     if (temporaryFolder.isEmpty())
         program.start(executable, QStringList());
     else
@@ -294,19 +297,23 @@ private slots:
     {
         if (QProcess::execute("unshare", {"--map-root-user", "--mount", "true"}) != 0)
             QSKIP("no mount namespace can be made here");
-        // Neither folder may be under /tmp, which the stand-in hides.
-        QTemporaryDir standIn(QDir::homePath() + "/tmp-XXXXXX");
-        writeFile(standIn.filePath("someone's work.txt"));
-        writeFile(standIn.filePath("session/socket-info"));
-        const Fingerprints before = fingerprintsOf(standIn.path());
-        auto folder = std::make_unique<ScratchProgramFolder>(QDir::homePath());
+        // Nothing the program uses may be under /tmp, which the stand-in
+        // hides: not the build (nor this test's home) when it lies there.
+        const QTemporaryDir outside("/var/tmp/velt-test-XXXXXX");
+        QVERIFY(outside.isValid());
+        QVERIFY(QDir(outside.path()).mkpath("home") && QDir(outside.path()).mkpath("standIn"));
+        const QString standIn = outside.filePath("standIn");
+        writeFile(standIn + "/someone's work.txt");
+        writeFile(standIn + "/session/socket-info");
+        const Fingerprints before = fingerprintsOf(standIn);
+        auto folder = std::make_unique<ScratchProgramFolder>(outside.path());
         writeFile(folder->filePath("tmp/avsifile0.ad"));
 
         QProcess program;
-        QVERIFY(startProgram(program, folder->path(), standIn.path()));
+        QVERIFY(startProgram(program, folder->path(), standIn, outside.filePath("home")));
         folder.reset();
         QVERIFY(closeProgram(program));
-        QCOMPARE(fingerprintsOf(standIn.path()), before);
+        QCOMPARE(fingerprintsOf(standIn), before);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "testmedia.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 
 QString mediaPath(const QString &fileName)
@@ -20,8 +21,12 @@ ScratchProgramFolder::ScratchProgramFolder(const QString &parent)
     const QDir built(builtProgramFolder());
     const QStringList keepPrivate = {"zozidezor.ini", "tmp", "profiles", "partial"};
     for (const QString &entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (!keepPrivate.contains(entry))
+        if (keepPrivate.contains(entry))
+            continue;
+        if (parent.isEmpty())
             QFile::link(built.filePath(entry), folder.filePath(entry));
+        else
+            QProcess::execute("cp", {"-R", built.filePath(entry), folder.filePath(entry)});
     }
     QDir(folder.path()).mkdir("tmp");
     // The profiles folder is written to (the recently used list): a copy of its own.

@@ -12,7 +12,9 @@ QString builtProgramFolder();
 
 // A throw-away program folder: links to every item of the built one, its own
 // settings file and tmp folder. It becomes the working directory while it lives.
-// It is made in 'parent' when one is given, else in the temporary folder.
+// It is made in 'parent' when one is given, else in the temporary folder; one
+// made in a parent holds copies instead of links, so that it works where the
+// build folder cannot be seen (a test that hides the system's temporary folder).
 class ScratchProgramFolder {
 public:
     explicit ScratchProgramFolder(const QString &parent = QString());
