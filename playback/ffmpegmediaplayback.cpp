@@ -100,6 +100,8 @@ void postUnreadable(PlayerState &state)
 PlayerState::PlayerState(QObject &engine, PlayerHostState &host, PreviewRole role, int serial, std::string fileName)
     : engine(engine), host(host), role(role), serial(serial), fileName(std::move(fileName))
 {
+    // A pause before the first picture is shown moves the schedule by the time since the start.
+    pictureClock.updatedAt = wallSeconds();
 }
 
 PlayerState::~PlayerState()

@@ -11,6 +11,7 @@ struct PictureClock {
     FrameSchedule schedule;
     double displayedPts = 0;
     double displayedPtsDrift = 0; // displayedPts minus the wall time it was shown at
+    double updatedAt = 0;         // wall time of the last picture shown, schedule start or resume
     int64_t displayedPos = -1;
     double nextFramePts = 0; // the stamp the next decoded picture has by the stream's rate
 };

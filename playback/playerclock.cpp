@@ -38,7 +38,6 @@ LateVerdict judgeDuePicture(double now, double nextTarget, double behindSound, i
         verdict.drop = now > nextTarget + lateDropGrace || behindSound > lateShowLimit;
     } else if (verdict.late && now > nextTarget + lateDropMargin) {
         verdict.hold = successor == PictureSuccessor::MayFollow;
-        verdict.drop = successor == PictureSuccessor::Superseded;
     }
     return verdict;
 }
@@ -70,7 +69,8 @@ double lateDisplaySkipFactor(double factor, double frameDuration)
 
 PauseClocks resumedClocks(PauseClocks clocks, double now, bool demuxerCannotPause)
 {
-    clocks.frameTimer += now + clocks.displayedPtsDrift - clocks.displayedPts;
+    clocks.frameTimer += now - clocks.updatedAt;
+    clocks.updatedAt = now;
     if (!demuxerCannotPause)
         clocks.displayedPts = clocks.displayedPtsDrift + now;
     clocks.displayedPtsDrift = clocks.displayedPts - now;

@@ -44,7 +44,6 @@ double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster
 enum class PictureSuccessor {
     MayFollow,  // the stream goes on, or the decoder has not yet said it ended
     None,       // the decoder has given its last picture: this one
-    Superseded, // a seek has left the picture's stream behind
 };
 
 // What the refresh does with a due picture when the next one is due at
@@ -55,8 +54,7 @@ enum class PictureSuccessor {
 // when the next one is queued; a lone one is shown, being nearer its sound
 // than the one on show. A lone picture far behind the schedule is dropped,
 // but only once it is known not to be its stream's last: until then it is
-// held, and the last picture is always shown (a picture a seek left behind is
-// dropped as any late one).
+// held, and the last picture is always shown.
 struct LateVerdict {
     bool late = false; // the display runs behind the schedule
     bool drop = false; // skip this picture
@@ -87,9 +85,14 @@ struct PauseClocks {
     double frameTimer = 0;
     double displayedPts = 0;
     double displayedPtsDrift = 0; // displayedPts minus the wall time it was shown at
+    // The wall time the picture clock was last set: a picture shown, the
+    // schedule started (at the playback's start or a seek) or a resume.
+    double updatedAt = 0;
 };
-// The clocks after resuming at 'now': the schedule moves by the time spent
-// paused. A demuxer that cannot pause keeps its stamp and only re-bases the drift.
+// The clocks after resuming at 'now': the schedule moves by the time since the
+// clock was last set, so that the next picture is due as long after now as it
+// was after then. A demuxer that cannot pause keeps its stamp and only
+// re-bases the drift.
 PauseClocks resumedClocks(PauseClocks clocks, double now, bool demuxerCannotPause);
 
 // What the sound device's last call left: the stamps of the first sample it

@@ -131,8 +131,6 @@ void scheduleFromStartPicture(PlayerState &state, double firstPts, double now)
 
 PictureSuccessor successorOf(PlayerState &state, int serial)
 {
-    if (serial != state.seek.serial)
-        return PictureSuccessor::Superseded;
     return state.videoDecoder.drainedSerial == serial ? PictureSuccessor::None : PictureSuccessor::MayFollow;
 }
 
@@ -142,6 +140,7 @@ void markDisplayed(PlayerState &state, const PictureSlot &slot, double now)
     const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
     state.pictureClock.displayedPts = slot.pts;
     state.pictureClock.displayedPtsDrift = slot.pts - now;
+    state.pictureClock.updatedAt = now;
     state.pictureClock.displayedPos = slot.pos;
 }
 
@@ -159,7 +158,8 @@ bool showPicture(PlayerState &state, PictureSlot *slot, int serial)
     return shown;
 }
 
-// Shows the due picture, dropping late ones; false when none was shown.
+// Shows the due picture, dropping late ones and those of an earlier seek;
+// false when none was shown.
 bool showDuePicture(PlayerState &state, bool &waiting)
 {
     for (;;) {
@@ -175,6 +175,11 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             target = slot->targetClock;
             serial = slot->serial;
             nextTarget = count > 1 ? queuedPicture(state, 1).targetClock : 0;
+        }
+        // A picture a seek has left behind is dropped at once, due or not.
+        if (serial != state.seek.serial) {
+            releaseShownSlot(state);
+            continue;
         }
         const double now = wallSeconds();
         const bool start = startPicture(state, count, serial);
@@ -378,11 +383,13 @@ int togglePause(PlayerState &state)
     {
         const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
         if (state.paused) {
-            PauseClocks clocks{state.pictureClock.schedule.frameTimer, state.pictureClock.displayedPts, state.pictureClock.displayedPtsDrift};
+            PauseClocks clocks{state.pictureClock.schedule.frameTimer, state.pictureClock.displayedPts,
+                               state.pictureClock.displayedPtsDrift, state.pictureClock.updatedAt};
             clocks = resumedClocks(clocks, wallSeconds(), state.readPauseResult == AVERROR(ENOSYS));
             state.pictureClock.schedule.frameTimer = clocks.frameTimer;
             state.pictureClock.displayedPts = clocks.displayedPts;
             state.pictureClock.displayedPtsDrift = clocks.displayedPtsDrift;
+            state.pictureClock.updatedAt = clocks.updatedAt;
         }
         state.paused = !state.paused;
         paused = state.paused ? 1 : 0;

@@ -67,17 +67,12 @@ bool droppedAsLate(PlayerState &state, double lateness)
     return true;
 }
 
-// Drops what the decoder holds after a seek: the queued pictures become due
-// at once, the thread waits until the refresh has taken them, and the
+// Drops what the decoder holds after a seek: the thread waits until the
+// refresh has dropped the queued pictures the seek left behind, and the
 // schedule starts again from now.
 void flushPictures(PlayerState &state)
 {
     avcodec_flush_buffers(state.videoDecoder.codec);
-    {
-        const std::lock_guard<std::mutex> locker(state.pictures.mutex);
-        for (PictureSlot &slot : state.pictures.ring)
-            slot.targetClock = 0;
-    }
     // The refresh ticker may rest until the first of them was due.
     wakePlayback(state);
     {
@@ -92,6 +87,7 @@ void flushPictures(PlayerState &state)
         state.pictureClock.schedule.lastFramePts = farFutureStamp;
         state.pictureClock.schedule.lastFrameDelay = 0;
         state.pictureClock.schedule.frameTimer = wallSeconds();
+        state.pictureClock.updatedAt = state.pictureClock.schedule.frameTimer;
     }
     state.frameSkipFactor = 1;
     state.frameSkipCounter = 0;

@@ -73,8 +73,6 @@ private slots:
         QTest::newRow("late alone") << 0.3 << inStep << 1 << goesOn << true << false << false;
         QTest::newRow("over 0.5 s late alone: held for the next") << 0.6 << inStep << 1 << goesOn << true << false << true;
         QTest::newRow("over 0.5 s late, the stream's last: shown") << 0.6 << inStep << 1 << last << true << false << false;
-        QTest::newRow("over 0.5 s late, left behind by a seek") << 0.6 << inStep << 1 << PictureSuccessor::Superseded
-                                                                << true << true << false;
         // The schedule restarts from now after a stall: the sound says the picture is late.
         QTest::newRow("due, slightly behind the sound: shown") << 0.0 << 0.05 << 2 << goesOn << false << false << false;
         QTest::newRow("due, passed by the sound: dropped") << 0.0 << 0.15 << 2 << goesOn << false << true << false;
@@ -180,11 +178,22 @@ private slots:
     {
         QFETCH(bool, demuxerCannotPause);
         QFETCH(double, displayedPts);
-        const PauseClocks paused{99.04, 5.0, 5.0 - 99.0};
+        const PauseClocks paused{99.04, 5.0, 5.0 - 99.0, 99.0};
         const PauseClocks resumed = resumedClocks(paused, 102.0, demuxerCannotPause);
         QCOMPARE(resumed.frameTimer, 99.04 + 3.0);
         QCOMPARE(resumed.displayedPts, displayedPts);
         QCOMPARE(resumed.displayedPtsDrift, displayedPts - 102.0);
+        QCOMPARE(resumed.updatedAt, 102.0);
+    }
+
+    // Paused before any picture was shown: the schedule, started at 10000 s of
+    // wall time (after a seek), moves by the pause alone, not by the clock's
+    // stamps (which stand at zero).
+    void resumeBeforeTheFirstPictureMovesTheScheduleByThePause()
+    {
+        const PauseClocks paused{10000.0, 0.0, 0.0, 10000.0};
+        const PauseClocks resumed = resumedClocks(paused, 10002.0, false);
+        QCOMPARE(resumed.frameTimer, 10002.0);
     }
 
     // The device took the sound from 4.00 s to 4.02 s at 1 s (in µs) of wall time.
