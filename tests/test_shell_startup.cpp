@@ -61,6 +61,20 @@ Fingerprints fingerprintsOf(const QString &folder)
     return fingerprints;
 }
 
+// The environment the program runs in with 'home' as its home and a lock of
+// its own: another program running (another test's, or the user's own) does
+// not make it a second instance.
+QProcessEnvironment programEnvironment(const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    const QString runtime = home + "/runtime";
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    return environment;
+}
+
 // Starts the program of the program folder 'folder' and waits until it is up:
 // its start-up has run once it handles TERM itself. With 'temporaryFolder'
 // mounted at /tmp for it alone, its home is 'home' (neither may be under /tmp,
@@ -68,14 +82,7 @@ Fingerprints fingerprintsOf(const QString &folder)
 bool startProgram(QProcess &program, const QString &folder, const QString &temporaryFolder = QString(),
                   const QString &home = QDir::homePath())
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home);
-    // A lock of its own: another test's program does not make it a second instance.
-    const QString runtime = home + "/runtime";
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    environment.insert("XDG_RUNTIME_DIR", runtime);
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(programEnvironment(home));
     program.setWorkingDirectory(folder);
     const QString executable = QDir(folder).filePath("veltconverter");
     if (temporaryFolder.isEmpty())
@@ -225,6 +232,7 @@ private slots:
                 QVERIFY(QFile::link(built.filePath(entry), entry));
         }
         QProcess program;
+        program.setProcessEnvironment(programEnvironment(QDir::homePath()));
         program.setWorkingDirectory(QDir::currentPath());
         program.start(built.filePath("veltconverter"), QStringList());
         QVERIFY2(program.waitForFinished(deadlineMs), "the program waited");
