@@ -260,6 +260,8 @@ void removeUpdateDownload()
 {
     // Only in a real folder: one that is a link is not the download folder.
     const platform::FixedFolder folder = platform::FixedFolder::at(updateDownloadFolder());
+    if (!folder.isValid())
+        return;
     platform::removeFile(folder, QFileInfo(updateDownloadFile()).fileName());
     QDir().rmdir(folder.path());
 }

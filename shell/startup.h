@@ -1,6 +1,6 @@
 #pragma once
 // The start-up of the converter: the installation check behind the splash,
-// the style sheet, and the clean-up of left-over temporary files.
+// the style sheet, and the removal of a left-over update download.
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -130,6 +130,39 @@ private slots:
         QCOMPARE(checkRequiredFiles(noSteps), 0);
     }
 
+    // The start removes a left-over update download and its folder quietly,
+    // and nothing when there is none or the folder is a link.
+    void removeUpdateDownloadTakesOnlyTheDownload_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("no download folder") << "none";
+        QTest::newRow("the download in its folder") << "download";
+        QTest::newRow("the folder a link") << "link";
+    }
+    void removeUpdateDownloadTakesOnlyTheDownload()
+    {
+        QFETCH(QString, layout);
+        QTemporaryDir temporary;
+        const QByteArray previousTemporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temporary.path().toLocal8Bit());
+        const QString outside = temporary.filePath("outside");
+        QDir().mkpath(outside);
+        writeFile(outside + "/velt-video-converter");
+        const QString folder = temporary.filePath("veltTmp");
+        if (layout == "download") {
+            QDir().mkpath(folder);
+            writeFile(folder + "/velt-video-converter");
+        } else if (layout == "link") {
+            QVERIFY(QFile::link(outside, folder));
+        }
+        const ConsoleMessages console;
+        removeUpdateDownload();
+        previousTemporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", previousTemporary);
+        QCOMPARE(console.messages(), QStringList());
+        QCOMPARE(QFileInfo(folder).exists(), layout == "link");
+        QVERIFY(QFile::exists(outside + "/velt-video-converter"));
+    }
+
     // The start-up's work runs while the splash steps through the items: all
     // of it, in order, also what a step adds, and before the check returns.
     void stepsRunInOrderWhenTheInstallationIsComplete()
