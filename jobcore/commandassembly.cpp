@@ -122,10 +122,6 @@ QString squarePixelFilters(double shown, PictureSize target, bool automatic)
         .arg((target.height - inside.height) / 2);
 }
 
-// The scale to the job's frame size 'size' ("W:H"). The scale gives the
-// pixels the shape that shows what is scaled (the crop, else the source) in
-// its own proportions; where the video codec cannot carry that shape, the
-// picture is put in square pixels instead.
 // The picture the scale works on: the crop's, else the source's.
 std::optional<PictureSize> scaledRegion(const JobCommandSource &job, const std::optional<CropBox> &crop)
 {
@@ -133,6 +129,10 @@ std::optional<PictureSize> scaledRegion(const JobCommandSource &job, const std::
     return cropped ? PictureSize{crop->width, crop->height} : pictureSizeOf(job.sourceFrameSize);
 }
 
+// The scale to the job's frame size 'size' ("W:H"). The scale gives the
+// pixels the shape that shows what is scaled (the crop, else the source) in
+// its own proportions; where the video codec cannot carry that shape, the
+// picture is put in square pixels instead.
 QString scaleFilter(const JobCommandSource &job, const std::optional<CropBox> &crop, const QString &size)
 {
     const QString plain = "scale=" + size;

@@ -1,7 +1,8 @@
 #include "temporaryjobfiles.h"
 
+#include "outputnames.h"
+
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 const QString folderName = QStringLiteral("tmp");
@@ -30,8 +31,7 @@ QStringList reserveTemporaryJobNames(const QString &folder)
         const QString reservation = stem + QStringLiteral(".ad");
         if (platform::writeNewFile(reservation))
             return {reservation, stem + QStringLiteral(".png")};
-        const QFileInfo taken(reservation);
-        if (!taken.exists() && !taken.isSymLink())
+        if (!existsOnDisk(reservation))
             break; // not taken, yet it could not be made
     }
     return {QString(), QString()};

@@ -158,28 +158,40 @@ bool showPicture(PlayerState &state, PictureSlot *slot, int serial)
     return shown;
 }
 
+// The first queued picture of seek serial 'serial', after dropping the ones
+// before it, which a seek has left behind (due or not); null when none is
+// queued. Only the refresh takes pictures off the queue: the slot stays.
+PictureSlot *firstPictureOf(PlayerState &state, int serial)
+{
+    for (;;) {
+        {
+            const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+            if (state.pictures.count == 0)
+                return nullptr;
+            PictureSlot &slot = queuedPicture(state, 0);
+            if (slot.serial == serial)
+                return &slot;
+        }
+        releaseShownSlot(state);
+    }
+}
+
 // Shows the due picture, dropping late ones and those of an earlier seek;
 // false when none was shown.
 bool showDuePicture(PlayerState &state, bool &waiting)
 {
     for (;;) {
-        int count, serial;
+        const int serial = state.seek.serial;
+        PictureSlot *slot = firstPictureOf(state, serial);
+        if (!slot)
+            return false;
+        int count;
         double target, nextTarget;
-        PictureSlot *slot;
         {
             const std::lock_guard<std::mutex> locker(state.pictures.mutex);
             count = state.pictures.count;
-            if (count == 0)
-                return false;
-            slot = &queuedPicture(state, 0);
             target = slot->targetClock;
-            serial = slot->serial;
             nextTarget = count > 1 ? queuedPicture(state, 1).targetClock : 0;
-        }
-        // A picture a seek has left behind is dropped at once, due or not.
-        if (serial != state.seek.serial) {
-            releaseShownSlot(state);
-            continue;
         }
         const double now = wallSeconds();
         const bool start = startPicture(state, count, serial);
@@ -226,23 +238,11 @@ bool showSoughtPicture(PlayerState &state)
     if (!seekServed(state))
         return false;
     const int seekSerial = state.seek.serial;
-    for (;;) {
-        PictureSlot *slot;
-        bool leftBehind;
-        {
-            const std::lock_guard<std::mutex> locker(state.pictures.mutex);
-            if (state.pictures.count == 0)
-                return false;
-            slot = &queuedPicture(state, 0);
-            leftBehind = slot->serial != seekSerial;
-        }
-        if (leftBehind) {
-            releaseShownSlot(state);
-            continue;
-        }
-        markDisplayed(state, *slot, wallSeconds());
-        return showPicture(state, slot, seekSerial);
-    }
+    PictureSlot *slot = firstPictureOf(state, seekSerial);
+    if (!slot)
+        return false;
+    markDisplayed(state, *slot, wallSeconds());
+    return showPicture(state, slot, seekSerial);
 }
 
 // A paused playback still owes the picture of a seek asked for meanwhile,

@@ -73,7 +73,7 @@ bool droppedAsLate(PlayerState &state, double lateness)
 void flushPictures(PlayerState &state)
 {
     avcodec_flush_buffers(state.videoDecoder.codec);
-    // The refresh ticker may rest until the first of them was due.
+    // The refresh ticker may be resting: woken, it has them dropped.
     wakePlayback(state);
     {
         std::unique_lock<std::mutex> locker(state.pictures.mutex);

@@ -1,5 +1,6 @@
 #include "player/snapshot.h"
 
+#include "jobcore/outputnames.h"
 #include "platform/ownfiles.h"
 
 #include <QBuffer>
@@ -12,8 +13,7 @@ QString nextSnapshotPath(const QString &folder, const QString &extension)
     const QDir directory(folder);
     for (int number = 0;; ++number) {
         const QString path = directory.filePath(QStringLiteral("pic%1%2").arg(number).arg(extension));
-        const QFileInfo file(path);
-        if (!file.exists() && !file.isSymLink())
+        if (!existsOnDisk(path))
             return path;
     }
 }
