@@ -137,6 +137,7 @@ private:
     void requestSeek(int64_t microseconds);
     MuteButtons muteButtons() const;
     static double secondsOf(const QTimeEdit *edit);
+    void showPosition(double seconds);
     void paintPreviews(QPainter &painter);
     // ---- Crop, Trim, Effect (nextplayer_tools.cpp) ----
     void applyLaunchSettings(const QStringList &settings);

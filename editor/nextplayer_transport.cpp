@@ -56,6 +56,12 @@ double nextPlayer::secondsOf(const QTimeEdit *edit)
     return time.hour() * 3600 + time.minute() * 60 + time.second();
 }
 
+// The position display: where the playback stands, of how long the file plays.
+void nextPlayer::showPosition(double seconds)
+{
+    ui->labelTime->setText(secondsToTimeText(seconds) + " / " + secondsToTimeText(playDuration));
+}
+
 void nextPlayer::setTransportButtons(bool showStart, bool showPlay, bool showPause, bool stopEnabled, bool trimEnabled)
 {
     ui->pushButton_2->setVisible(showStart);
@@ -226,7 +232,7 @@ void nextPlayer::scanTimer()
         if (!ui->horizontalSliderTime->isSliderDown() && !stopped)
             ui->horizontalSliderTime->setValue(playDuration >= 1 ? static_cast<int>(time / playDuration * sliderSteps) : 0);
         ui->lineEditTime->setText(QString::number(static_cast<qint64>(time * 100) / 100.0, 'g', 6));
-        ui->labelTime->setText(secondsToTimeText(time) + " / " + secondsToTimeText(playDuration));
+        showPosition(time);
         const QTime longest = QTime::fromString(secondsToTimeText(playDuration), "hh:mm:ss");
         if (longest.isValid())
             ui->timeEditTrim->setMaximumTime(longest);
@@ -236,7 +242,7 @@ void nextPlayer::scanTimer()
         return;
     }
     ui->horizontalSliderTime->setValue(0);
-    ui->labelTime->setText(secondsToTimeText(0) + " / " + secondsToTimeText(playDuration));
+    showPosition(0);
     setTransportButtons(true, false, false, false, true);
 }
 

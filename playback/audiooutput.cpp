@@ -200,7 +200,7 @@ bool beforeSoughtSound(PlayerState &state)
     if (frame->pts == AV_NOPTS_VALUE || frame->sample_rate <= 0)
         return false;
     const double end = soundStamp(state, frame) + double(frame->nb_samples) / frame->sample_rate;
-    return beforeExactSeekStamp(state, state.audioDecoder.serial, end);
+    return beforeSeekStamp(state, state.audioDecoder.serial, end);
 }
 
 // Decodes the next block into audioOut; its size, or -1 when there is none now

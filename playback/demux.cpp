@@ -163,12 +163,11 @@ int64_t earliestPosition(PlayerState &state)
 
 // Seeks the input to the key picture at or before 'position' (µs, the file's
 // stamps), or to the nearest one when there is none before it.
-bool seekInput(PlayerState &state, int64_t position, int flags)
+bool seekInput(PlayerState &state, int64_t position)
 {
     AVFormatContext *context = state.formatContext;
-    flags |= AVSEEK_FLAG_BACKWARD;
-    return avformat_seek_file(context, -1, INT64_MIN, position, position, flags) >= 0
-        || avformat_seek_file(context, -1, INT64_MIN, position, INT64_MAX, flags) >= 0;
+    return avformat_seek_file(context, -1, INT64_MIN, position, position, AVSEEK_FLAG_BACKWARD) >= 0
+        || avformat_seek_file(context, -1, INT64_MIN, position, INT64_MAX, AVSEEK_FLAG_BACKWARD) >= 0;
 }
 
 void dropHeldPackets(SeekLanding &landing)
@@ -201,7 +200,7 @@ void seekFurtherBack(PlayerState &state)
     landing.position = std::max(landing.target - landing.stepBack, earliest);
     landing.stepBack *= 2;
     // From the start of the file, or where a seek fails, the decoding goes on as it can.
-    const bool sought = seekInput(state, landing.position, 0);
+    const bool sought = seekInput(state, landing.position);
     landing.checking = sought && landing.position > earliest;
     state.inputEndedSerial = -1;
 }
@@ -209,19 +208,17 @@ void seekFurtherBack(PlayerState &state)
 void performSeek(PlayerState &state)
 {
     int64_t target;
-    int flags;
     int request;
     {
         const std::lock_guard<std::mutex> locker(state.seek.mutex);
         if (!state.seek.requested)
             return;
         target = state.seek.target;
-        flags = state.seek.flags;
         request = state.seek.requestsMade;
         state.seek.requested = false;
     }
     target += state.startTime;
-    if (!seekInput(state, target, flags)) {
+    if (!seekInput(state, target)) {
         const QString name = QString::fromUtf8(state.formatContext->url);
         postMessage(state, state.role == PreviewRole::Main ? QCoreApplication::translate("PreviewEngine", "%1: error while seeking.\n").arg(name)
                                                            : QCoreApplication::translate("PreviewEngine", "%1: error while seeking\n").arg(name));

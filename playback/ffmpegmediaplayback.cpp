@@ -216,7 +216,6 @@ void FfmpegMediaPlayback::requestSeek(int64_t targetMicroseconds)
     {
         const std::lock_guard<std::mutex> locker(activePlayer->seek.mutex);
         activePlayer->seek.target = targetMicroseconds;
-        activePlayer->seek.flags &= ~AVSEEK_FLAG_BYTE;
         activePlayer->seek.requested = true;
         activePlayer->seek.requestsMade += 1;
     }
@@ -229,8 +228,8 @@ void FfmpegMediaPlayback::pauseAtSeekPicture()
     if (!activePlayer || activePlayer->paused)
         return;
     ::togglePause(*activePlayer);
-    // Asked again while paused, the seek shows the very picture it asks for,
-    // whatever the playback showed of it meanwhile.
+    // Asked again, the seek brings the playback back to the picture at its
+    // target should it have played past it meanwhile.
     int64_t target;
     {
         const std::lock_guard<std::mutex> locker(activePlayer->seek.mutex);

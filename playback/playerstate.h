@@ -182,7 +182,7 @@ std::optional<double> servedSeekStamp(PlayerState &state);
 bool seekPictureShown(PlayerState &state);
 // Decoded pictures or sound of 'serial' ending at 'end' (seconds, the file's
 // stamps) come before the stamp of the seek they follow: they are left out.
-bool beforeExactSeekStamp(PlayerState &state, int serial, double end);
+bool beforeSeekStamp(PlayerState &state, int serial, double end);
 // The playback time to publish, from the start of the file.
 double publishedPlaybackTime(PlayerState &state);
 

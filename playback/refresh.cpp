@@ -362,7 +362,7 @@ bool seekServed(PlayerState &state)
     return servedSeekStamp(state).has_value();
 }
 
-bool beforeExactSeekStamp(PlayerState &state, int serial, double end)
+bool beforeSeekStamp(PlayerState &state, int serial, double end)
 {
     // Serial 0: no seek yet, the playback starts where the file starts.
     if (serial != state.seek.serial || serial == 0)

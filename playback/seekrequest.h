@@ -14,7 +14,6 @@ struct SeekRequest {
     // The request, under the mutex.
     bool requested = false;
     int64_t target = 0; // µs from the start of the file
-    int flags = 0;
     int requestsMade = 0;               // counts the requests
     std::atomic<int> requestsServed{0}; // the requests the reading thread has acted on
     // Raised by every seek performed, carried by the flush markers. The

@@ -190,8 +190,9 @@ AVFrame *pictureWithSubtitle(PlayerState &state, AVFrame *frame, double pts)
     return copy;
 }
 
-// Renders the images the host shows into the slot, keeping the picture for a
-// full-size snapshot; false when no converter exists.
+// Renders the images the host shows into the slot, keeping the picture (for
+// a full-size snapshot, and in the edit dialog to render it with new
+// colours); false when no converter exists.
 bool renderSlotImages(PlayerState &state, PictureSlot &slot, AVFrame *frame, double pts)
 {
     slot.rendered = false;
@@ -231,17 +232,18 @@ void queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int ser
         reportConversionFailure(state);
         return;
     }
-    state.lastConversionTime = wallSeconds() - conversionStart;
+    const double converted = wallSeconds();
+    state.lastConversionTime = converted - conversionStart;
     const bool soundIsMaster = state.hasAudio;
     const double video = videoClock(state);
     const double master = masterClock(state);
     double target;
     {
         const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
-        target = pictureTargetTime(state.pictureClock.schedule, pts, soundIsMaster, video, master, wallSeconds());
+        target = pictureTargetTime(state.pictureClock.schedule, pts, soundIsMaster, video, master, converted);
     }
     state.pictures.writeIndex = (state.pictures.writeIndex + 1) % pictureSlotCount;
-    state.lastQueuedAt = wallSeconds();
+    state.lastQueuedAt = converted;
     const std::lock_guard<std::mutex> locker(state.pictures.mutex);
     slot.pts = pts;
     slot.pos = frame->pkt_pos;
@@ -272,7 +274,7 @@ struct SkippedPicture {
 // conversion trimmed at that time starts with.
 bool beforeSoughtPicture(PlayerState &state, double pts, int serial)
 {
-    if (!beforeExactSeekStamp(state, serial, pts + seekTargetRounding))
+    if (!beforeSeekStamp(state, serial, pts + seekTargetRounding))
         return false;
     state.picturesSkipped += 1;
     return true;
