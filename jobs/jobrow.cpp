@@ -209,7 +209,7 @@ JobState JobRow::state() const
 void JobRow::setState(JobState state)
 {
     row->setData(JobColumn::Status, Role::State, int(state));
-    relabelState();
+    row->setText(JobColumn::Status, statusText(state));
     QTreeWidget *list = row->treeWidget();
     if (!list)
         return;
