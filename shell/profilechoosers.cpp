@@ -100,12 +100,14 @@ void ProfileChoosers::reloadProfileLists()
         chooser->reloadLists();
 }
 
-void ProfileChoosers::forgetProfile(const QString &profileFile, const QTreeWidgetItem *currentJob)
+// The job's chooser then shows its job's profile again.
+void ProfileChoosers::forgetProfile(const QString &profileFile)
 {
     for (ComboBox *chooser : languageChoosers())
         chooser->forgetProfile(profileFile);
-    if (jobProfileComboBox && currentJob && !currentJob->text(JobColumn::Profile).isEmpty())
-        showOnChooser(jobProfileComboBox, currentJob->text(JobColumn::Profile), currentJob->icon(JobColumn::Profile));
+    const QString jobProfile = jobProfileChooserCell.data().toString();
+    if (jobProfileComboBox && !jobProfile.isEmpty())
+        showOnChooser(jobProfileComboBox, jobProfile, jobProfileChooserCell.data(Qt::DecorationRole).value<QIcon>());
 }
 
 // The newest recently-used profile then heads each catalogue's recently-used

@@ -56,7 +56,7 @@ public:
     // A profile whose file cannot be read leaves the recent list and every
     // catalogue; a language chooser that showed it shows the newest recently
     // used profile, the job's chooser the profile of 'currentJob' again.
-    void forgetProfile(const QString &profileFile, const QTreeWidgetItem *currentJob);
+    void forgetProfile(const QString &profileFile);
     // The lists reload, and the newest recently used profile shows on every chooser.
     void refreshRecentProfile();
 

@@ -132,7 +132,7 @@ bool ProfileRow::applyProfileToJobs(const PickedProfile &profile, const QList<QT
 {
     const std::optional<ProfileParameters> parameters = readProfileParameters(profilesFolder(), profile.fileName);
     if (!parameters) {
-        profileChoosers.forgetProfile(profile.fileName, ui->treeWidget->currentItem());
+        profileChoosers.forgetProfile(profile.fileName);
         QMessageBox::warning(window, tr("Load"), tr("The profile \"%1\" cannot be read.").arg(profile.name));
         return false;
     }
