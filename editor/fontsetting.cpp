@@ -135,7 +135,7 @@ void fontSetting::keyPressEvent(QKeyEvent *event)
 {
     const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QWidget *focus = focusWidget();
-    const bool inSizeBox = focus == form->comboBoxSize || form->comboBoxSize->isAncestorOf(focus);
+    const bool inSizeBox = form->comboBoxSize->isAncestorOf(focus); // the box itself counts
     if (returnKey && inSizeBox)
         event->accept();
     else

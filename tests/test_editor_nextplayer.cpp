@@ -40,6 +40,10 @@ EditLaunch launchOf(const QString &file, const QString &tab = "0")
     return launch;
 }
 
+// Where the dialog paints its two previews: the source and the result.
+const QRect sourcePreview(16, 65, 344, 258);
+const QRect resultPreview(375, 65, 344, 258);
+
 // The numbered clip's last pictures (it has 100).
 constexpr int lastPictures = 97;
 
@@ -285,8 +289,8 @@ private slots:
         child<QLineEdit>(dialog, "lineEditText")->setText("MM");
 
         auto shows = [&dialog] {
-            const QImage source = dialog.grab(QRect(16, 65, 344, 258)).toImage();
-            const QImage result = dialog.grab(QRect(375, 65, 344, 258)).toImage();
+            const QImage source = dialog.grab(sourcePreview).toImage();
+            const QImage result = dialog.grab(resultPreview).toImage();
             int red = 0;
             for (int y = 0; y < 60; ++y)
                 for (int x = 0; x < 150; ++x) {
@@ -331,13 +335,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, deadlineMs);
         // How far the result preview's centre is from the source's beside it.
         const auto adjustment = [&dialog] {
-            const QImage source = dialog.grab(QRect(16, 65, 344, 258)).toImage();
-            const QImage result = dialog.grab(QRect(375, 65, 344, 258)).toImage();
+            const QImage source = dialog.grab(sourcePreview).toImage();
+            const QImage result = dialog.grab(resultPreview).toImage();
             return qGray(result.pixel(172, 129)) - qGray(source.pixel(172, 129));
         };
         QVERIFY(qAbs(adjustment()) < 8);
         // Brighter for a dark picture, darker for a light one.
-        const bool dark = qGray(dialog.grab(QRect(16, 65, 344, 258)).toImage().pixel(172, 129)) < 128;
+        const bool dark = qGray(dialog.grab(sourcePreview).toImage().pixel(172, 129)) < 128;
         child<QSlider>(dialog, "hSliderBrightness")->setValue(dark ? 60 : -60);
         QVERIFY2(qAbs(adjustment()) > 40, qPrintable(QString::number(adjustment())));
         child<QSlider>(dialog, "hSliderBrightness")->setValue(0);

@@ -396,10 +396,9 @@ private slots:
         QTest::addColumn<QStringList>("encoding");
         QTest::addColumn<bool>("dialog");
         const QStringList h264{"-c:v", "libx264", "-preset", "veryfast", "-qp", "0", "-bf", "2", "-g", "250"};
-        QTest::newRow("MPEG-TS from 1.46 s")
-            << h264 + QStringList{"-c:a", "aac", "-output_ts_offset", "1.46", "-f", "mpegts"} << false;
-        QTest::newRow("MPEG-TS from 1.46 s, edit dialog")
-            << h264 + QStringList{"-c:a", "aac", "-output_ts_offset", "1.46", "-f", "mpegts"} << true;
+        const QStringList transportStream = h264 + QStringList{"-c:a", "aac", "-output_ts_offset", "1.46", "-f", "mpegts"};
+        QTest::newRow("MPEG-TS from 1.46 s") << transportStream << false;
+        QTest::newRow("MPEG-TS from 1.46 s, edit dialog") << transportStream << true;
         QTest::newRow("MP4") << h264 + QStringList{"-c:a", "aac", "-f", "mp4"} << false;
         QTest::newRow("Matroska") << h264 + QStringList{"-c:a", "aac", "-f", "matroska"} << false;
         QTest::newRow("AVI") << h264 + QStringList{"-c:a", "libmp3lame", "-f", "avi"} << false;
