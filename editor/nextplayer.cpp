@@ -43,8 +43,15 @@ nextPlayer::nextPlayer(QWidget *parent)
     connect(&engine, &PreviewEngine::pictureReady, this, &nextPlayer::upImage);
     connect(&engine, &PreviewEngine::engineMessage, this, &showEngineMessage);
 
-    for (QSpinBox *edge : {ui->spinBoxRight_X, ui->spinBoxTop_Y, ui->spinBoxRight, ui->spinBoxBottom})
-        connect(edge, &QSpinBox::valueChanged, this, &nextPlayer::cropEdgeChanged);
+    crop = std::make_unique<CropTab>(CropWidgets{ui->spinBoxRight_X, ui->spinBoxTop_Y, ui->spinBoxRight, ui->spinBoxBottom,
+                                                 ui->labelOriginal, ui->labelCropSize, ui->resetCrop},
+                                     source);
+    effect = std::make_unique<EffectTab>(EffectWidgets{ui->hSliderSaturation, ui->hSliderBrightness, ui->hSliderContrast,
+                                                       ui->labelSatur, ui->labelBright, ui->labelContr, ui->resetEffect},
+                                         engine);
+    connect(crop.get(), &CropTab::changed, this, &nextPlayer::upImage);
+    connect(effect.get(), &EffectTab::pictureChanged, this, &nextPlayer::upImage);
+    connectForm();
 
     for (QTimer *timer : {&positionTimer, &stopDelayTimer, &autoPlayTimer, &trimPlayTimer})
         timer->setSingleShot(true);
@@ -63,6 +70,40 @@ nextPlayer::nextPlayer(QWidget *parent)
 
     autoPlayTimer.start(autoPlayDelayMs);
     applyLanguage();
+}
+
+// The buttons, sliders and boxes that the tabs do not own.
+void nextPlayer::connectForm()
+{
+    connect(ui->pushButton_2, &QPushButton::clicked, this, &nextPlayer::on_pushButton_2_clicked);
+    connect(ui->closeButton, &QToolButton::clicked, this, &nextPlayer::on_closeButton_clicked);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &nextPlayer::on_pushButtonCancel_clicked);
+    connect(ui->pushButtonOK, &QPushButton::clicked, this, &nextPlayer::on_pushButtonOK_clicked);
+    connect(ui->pushButtonPlay, &QPushButton::clicked, this, &nextPlayer::on_pushButtonPlay_clicked);
+    connect(ui->pushButtonPause, &QPushButton::clicked, this, &nextPlayer::on_pushButtonPause_clicked);
+    connect(ui->pushButtonStop, &QPushButton::clicked, this, &nextPlayer::on_pushButtonStop_clicked);
+    connect(ui->pushButtonPlayTrim, &QPushButton::clicked, this, &nextPlayer::on_pushButtonPlayTrim_clicked);
+    connect(ui->horizontalSliderTime, &QSlider::sliderPressed, this, &nextPlayer::on_horizontalSliderTime_sliderPressed);
+    connect(ui->horizontalSliderTime, &QSlider::sliderMoved, this, &nextPlayer::on_horizontalSliderTime_sliderMoved);
+    connect(ui->horizontalSliderTime, &QSlider::sliderReleased, this, &nextPlayer::on_horizontalSliderTime_sliderReleased);
+    connect(ui->MuteButton, &QToolButton::clicked, this, &nextPlayer::on_MuteButton_clicked);
+    connect(ui->unMuteButton, &QToolButton::clicked, this, &nextPlayer::on_unMuteButton_clicked);
+    connect(ui->horizontalSliderData, &QSlider::valueChanged, this, &nextPlayer::on_horizontalSliderData_valueChanged);
+    connect(ui->pushButtonStart, &QPushButton::clicked, this, &nextPlayer::on_pushButtonStart_clicked);
+    connect(ui->pushButtonEnd, &QPushButton::clicked, this, &nextPlayer::on_pushButtonEnd_clicked);
+    connect(ui->pushButtonTrim, &QPushButton::clicked, this, &nextPlayer::on_pushButtonTrim_clicked);
+    connect(ui->resetTrim, &QPushButton::clicked, this, &nextPlayer::on_resetTrim_clicked);
+    connect(ui->checkBoxEnableWatermark, &QCheckBox::clicked, this, &nextPlayer::on_checkBoxEnableWatermark_clicked);
+    connect(ui->radioButtonText, &QRadioButton::clicked, this, &nextPlayer::on_radioButtonText_clicked);
+    connect(ui->radioButtonPicture, &QRadioButton::clicked, this, &nextPlayer::on_radioButtonPicture_clicked);
+    connect(ui->lineEditText, &QLineEdit::textChanged, this, &nextPlayer::on_lineEditText_textChanged);
+    connect(ui->pushButtonPic, &QPushButton::clicked, this, &nextPlayer::on_pushButtonPic_clicked);
+    connect(ui->pushButtonFontDia, &QPushButton::clicked, this, &nextPlayer::on_pushButtonFontDia_clicked);
+    connect(ui->spinBoxHorizontal, &QSpinBox::valueChanged, this, &nextPlayer::on_spinBoxHorizontal_valueChanged);
+    connect(ui->spinBoxVertical, &QSpinBox::valueChanged, this, &nextPlayer::on_spinBoxVertical_valueChanged);
+    connect(ui->spinBoxTransparent, &QSpinBox::valueChanged, this, &nextPlayer::on_spinBoxTransparent_valueChanged);
+    connect(ui->spinBoxWatermarkWidth, &QSpinBox::valueChanged, this, &nextPlayer::on_spinBoxWatermarkWidth_valueChanged);
+    connect(ui->spinBoxWatermarkHeight, &QSpinBox::valueChanged, this, &nextPlayer::on_spinBoxWatermarkHeight_valueChanged);
 }
 
 nextPlayer::~nextPlayer()
@@ -131,7 +172,7 @@ void nextPlayer::mousePressEvent(QMouseEvent *event)
     } else if (at.x() >= 17 && at.x() <= 369) {
         pressMode = OverSource;
         pressPoint = at;
-        cropHandle = cropHandleAt(event->position());
+        crop->grab(event->position());
     } else if (at.x() >= 376 && at.x() <= 729) {
         pressMode = OverResult;
         pressPoint = at;
@@ -148,16 +189,16 @@ void nextPlayer::mouseMoveEvent(QMouseEvent *event)
     if (dragsWindow) {
         move(event->globalPosition().toPoint() - pressPoint);
     } else if (pressMode == OverSource) {
-        dragCropTo(at);
+        crop->dragTo(at);
     } else if (pressMode == NoPress) {
-        showCropCursor(cropHandleAt(at));
+        setCursor(crop->cursorAt(at));
     }
 }
 
 void nextPlayer::mouseReleaseEvent(QMouseEvent *)
 {
     pressMode = NoPress;
-    cropHandle = CropHandle::None;
+    crop->release();
 }
 
 // ---- Starting and ending ----

@@ -12,8 +12,10 @@
 //   nextplayer_tools.cpp      the Crop, Trim and Effect tabs and the edit result
 //   nextplayer_crop.cpp       dragging the crop frame over the source preview
 //   nextplayer_watermark.cpp  the Watermark tab, its overlay and the job's watermark picture
-#include "editor/cropframe.h"
+#include "editor/croptab.h"
 #include "editor/editresult.h"
+#include "editor/editsource.h"
+#include "editor/effecttab.h"
 #include "editor/launchlist.h"
 #include "editor/watermarkpicture.h"
 #include "player/mutebuttons.h"
@@ -122,8 +124,6 @@ private slots:
 
 private:
     enum PressMode { NoPress = 0, OverSource = 1, OverResult = 2, InTitle = 5 };
-    static constexpr int sliderSteps = 10000;      // the time slider's range over the file
-
     void applyLanguage();
     void adjustResetButtons();
     void stopPlayback();
@@ -139,19 +139,10 @@ private:
     static double secondsOf(const QTimeEdit *edit);
     void showPosition(double seconds);
     void paintPreviews(QPainter &painter);
-    // ---- Crop, Trim, Effect (nextplayer_tools.cpp) ----
+    void connectForm();
+    // ---- Trim (nextplayer_tools.cpp) ----
     void applyLaunchSettings(const QStringList &settings);
-    void applyCropValues(const QStringList &values);
-    void applyEffectValues(const QStringList &values);
-    void showNewColours();
     void applyTrimSettings(const QStringList &values);
-    QSize sourceSize() const;
-    void showSourceSize();
-    double fileDuration() const;
-    void showCropSize();
-    void cropEdgeChanged();
-    QMargins cropEdges() const;
-    QRect cropInSource() const;
     void placeStartMarker(double seconds);
     void placeEndMarker(double seconds);
     void updateTrimDuration();
@@ -162,11 +153,6 @@ private:
     void paintTrimLine(QPainter &painter) const;
     double withinFile(double end) const;
     bool refuseEmptyTrim();
-    // ---- Crop frame (nextplayer_crop.cpp) ----
-    QRect cropFrameInPreview() const;
-    CropHandle cropHandleAt(const QPointF &at) const;
-    void showCropCursor(CropHandle handle);
-    void dragCropTo(const QPointF &at);
     // ---- Watermark (nextplayer_watermark.cpp) ----
     void restoreWatermark(const QString &settings);
     std::optional<WatermarkSettings> currentWatermark() const;
@@ -192,11 +178,6 @@ private:
     QString launchedWatermarkSettings;  // the job's watermark as the launch handed it over
     QPoint pressPoint;
     int pressMode = NoPress;
-    CropHandle cropHandle = CropHandle::None;
-    double playDuration = 0;     // whole seconds of the file, 0 while unknown
-    QSize jobFrameSize;          // the job's source size and duration, until the preview knows better
-    QSize labelledSourceSize;    // the size the labels and crop limits were last set for
-    int jobDurationSeconds = 0;
     // The watermark's picture, font and colour; its place (source pixels) and
     // transparency are read from the Watermark tab's boxes.
     QImage watermarkPicture;
@@ -205,4 +186,7 @@ private:
     QImage watermarkOverlay;     // the watermark over a transparent frame, made again only when something changed
     bool overlayStale = true;
     PositionDrag positionDrag{engine};
+    EditSource source{engine.host()};
+    std::unique_ptr<CropTab> crop;
+    std::unique_ptr<EffectTab> effect;
 };

@@ -19,11 +19,6 @@ constexpr int endMarkerLast = 710;     // the furthest the end marker goes
 constexpr int trimLineInset = 19;      // the trim line starts this far right of the start marker's left edge
 const QColor trimLineColour(140, 20, 200);
 
-int even(int value)
-{
-    return value / 2 * 2;
-}
-
 int toInteger(const QString &text)
 {
     return text.toInt(); // not a number: 0
@@ -39,130 +34,41 @@ void showSeconds(QTimeEdit *edit, double seconds)
 
 void nextPlayer::setSourceDetails(const QSize &frameSize, int durationSeconds)
 {
-    jobFrameSize = frameSize;
-    jobDurationSeconds = durationSeconds;
-    showSourceSize();
-}
-
-// The labels and the crop limits follow the size of the pictures once they arrive.
-void nextPlayer::showSourceSize()
-{
-    labelledSourceSize = sourceSize();
-    ui->labelOriginal->setText(QStringLiteral("%1 x %2").arg(labelledSourceSize.width()).arg(labelledSourceSize.height()));
-    showCropSize();
-}
-
-QSize nextPlayer::sourceSize() const
-{
-    const QSize &decoded = engine.host().sourceSize;
-    return decoded.isEmpty() ? jobFrameSize : decoded;
-}
-
-double nextPlayer::fileDuration() const
-{
-    return playDuration > 0 ? playDuration : jobDurationSeconds;
+    source.setJobDetails(frameSize, durationSeconds);
+    crop->showSourceSize();
 }
 
 // The job's crop, effect and trim, as the launch hands them over.
 void nextPlayer::applyLaunchSettings(const QStringList &settings)
 {
-    applyCropValues(settings.mid(0, 4));
-    applyEffectValues(settings.mid(4, 3));
+    crop->applyValues(settings.mid(0, 4));
+    effect->applyValues(settings.mid(4, 3));
     applyTrimSettings(settings.mid(7, 3));
-}
-
-// ---- Crop ----
-
-void nextPlayer::applyCropValues(const QStringList &values)
-{
-    const QList<QSpinBox *> edges = {ui->spinBoxRight_X, ui->spinBoxTop_Y, ui->spinBoxRight, ui->spinBoxBottom};
-    for (int index = 0; index < edges.size(); ++index)
-        edges[index]->setValue(toInteger(values.value(index)));
-}
-
-// The edges as cut: each rounded down to an even number.
-QMargins nextPlayer::cropEdges() const
-{
-    return QMargins(even(ui->spinBoxRight_X->value()), even(ui->spinBoxTop_Y->value()), even(ui->spinBoxRight->value()),
-                    even(ui->spinBoxBottom->value()));
-}
-
-QRect nextPlayer::cropInSource() const
-{
-    const QSize size = sourceSize();
-    const QMargins edges = cropEdges();
-    return QRect(edges.left(), edges.top(), qMax(0, size.width() - edges.left() - edges.right()),
-                 qMax(0, size.height() - edges.top() - edges.bottom()));
-}
-
-void nextPlayer::showCropSize()
-{
-    const QRect crop = cropInSource();
-    ui->labelCropSize->setText(QStringLiteral("%1 x %2").arg(crop.width()).arg(crop.height()));
-    const QSize size = sourceSize();
-    if (size.isEmpty())
-        return;
-    // Opposite edges always leave a frame that can still be grabbed.
-    const CropFrame frame(size);
-    ui->spinBoxRight->setMaximum(frame.horizontalLimit(ui->spinBoxRight_X->value()));
-    ui->spinBoxRight_X->setMaximum(frame.horizontalLimit(ui->spinBoxRight->value()));
-    ui->spinBoxBottom->setMaximum(frame.verticalLimit(ui->spinBoxTop_Y->value()));
-    ui->spinBoxTop_Y->setMaximum(frame.verticalLimit(ui->spinBoxBottom->value()));
-}
-
-// Each of the four edge boxes, when it changes.
-void nextPlayer::cropEdgeChanged()
-{
-    showCropSize();
-    upImage();
 }
 
 void nextPlayer::on_resetCrop_clicked()
 {
-    applyCropValues({"0", "0", "0", "0"});
-}
-
-// ---- Effect ----
-
-void nextPlayer::applyEffectValues(const QStringList &values)
-{
-    ui->hSliderSaturation->setValue(toInteger(values.value(0)));
-    ui->hSliderBrightness->setValue(toInteger(values.value(1)));
-    ui->hSliderContrast->setValue(toInteger(values.value(2)));
+    crop->reset();
 }
 
 void nextPlayer::on_hSliderSaturation_valueChanged(int value)
 {
-    engine.host().previewSaturation = value;
-    ui->labelSatur->setText(QString::number(value));
-    showNewColours();
+    effect->adjust(EffectTab::Adjustment::Saturation, value);
 }
 
 void nextPlayer::on_hSliderBrightness_valueChanged(int value)
 {
-    engine.host().previewBrightness = value;
-    ui->labelBright->setText(QString::number(value));
-    showNewColours();
+    effect->adjust(EffectTab::Adjustment::Brightness, value);
 }
 
 void nextPlayer::on_hSliderContrast_valueChanged(int value)
 {
-    engine.host().previewContrast = value;
-    ui->labelContr->setText(QString::number(value));
-    showNewColours();
-}
-
-// The picture on show takes the new colours at once, also while no new
-// picture comes (paused, stopped, ended).
-void nextPlayer::showNewColours()
-{
-    engine.readjustShownPicture();
-    upImage();
+    effect->adjust(EffectTab::Adjustment::Contrast, value);
 }
 
 void nextPlayer::on_resetEffect_clicked()
 {
-    applyEffectValues({"0", "0", "0"});
+    effect->reset();
 }
 
 // ---- Trim ----
@@ -170,14 +76,14 @@ void nextPlayer::on_resetEffect_clicked()
 // Markers stay where they are while the file's duration is unknown.
 void nextPlayer::placeStartMarker(double seconds)
 {
-    const double duration = fileDuration();
+    const double duration = source.duration();
     if (duration > 0)
         ui->pushButton_3->move(static_cast<int>(seconds / duration * trackLength + startMarkerOrigin), ui->pushButton_3->y());
 }
 
 void nextPlayer::placeEndMarker(double seconds)
 {
-    const double duration = fileDuration();
+    const double duration = source.duration();
     if (duration > 0)
         ui->pushButton_4->move(static_cast<int>(seconds / duration * trackLength + endMarkerOrigin), ui->pushButton_4->y());
 }
@@ -192,13 +98,13 @@ void nextPlayer::updateTrimDuration()
 // An end beyond the file comes back to the file's end, once its length is known.
 double nextPlayer::withinFile(double end) const
 {
-    return fileDuration() > 0 ? qMin(end, fileDuration()) : end;
+    return source.duration() > 0 ? qMin(end, source.duration()) : end;
 }
 
 void nextPlayer::applyTrimSettings(const QStringList &values)
 {
     const double start = toInteger(values.value(0));
-    const double end = values.value(1) == "-1" ? fileDuration() : withinFile(toInteger(values.value(1)));
+    const double end = values.value(1) == "-1" ? source.duration() : withinFile(toInteger(values.value(1)));
     showSeconds(ui->timeEditFirst, start);
     showSeconds(ui->timeEditLast, end);
     placeStartMarker(start);
@@ -233,14 +139,14 @@ void nextPlayer::on_pushButtonEnd_clicked()
 void nextPlayer::on_pushButtonTrim_clicked()
 {
     const double end = secondsOf(ui->timeEditFirst) + secondsOf(ui->timeEditTrim);
-    if (end <= fileDuration())
+    if (end <= source.duration())
         showSeconds(ui->timeEditLast, end);
     on_pushButtonEnd_clicked();
 }
 
 double nextPlayer::sliderPositionSeconds(int position) const
 {
-    return fileDuration() * position / sliderSteps;
+    return source.duration() * position / timeSliderSteps;
 }
 
 bool nextPlayer::eventFilter(QObject *watched, QEvent *event)
@@ -258,7 +164,7 @@ bool nextPlayer::eventFilter(QObject *watched, QEvent *event)
 double nextPlayer::moveMarkerTo(QWidget *marker, int x, int origin)
 {
     marker->move(x, marker->y());
-    const int position = qMin(sliderSteps, static_cast<int>((x - origin) * double(sliderSteps) / trackLength + 0.5));
+    const int position = qMin(timeSliderSteps, static_cast<int>((x - origin) * double(timeSliderSteps) / trackLength + 0.5));
     const double seconds = sliderPositionSeconds(position);
     ui->horizontalSliderTime->setValue(position);
     requestSeekToSeconds(seconds);
@@ -323,17 +229,8 @@ EditResult nextPlayer::buildEditResult() const
     edit.start = static_cast<int>(secondsOf(ui->timeEditFirst));
     // From start and end: the duration field may not have caught up with a typed end.
     edit.duration = qMax(0, static_cast<int>(withinFile(secondsOf(ui->timeEditLast))) - edit.start);
-    const QMargins edges = cropEdges();
-    const QRect crop = cropInSource();
-    edit.cropLeft = edges.left();
-    edit.cropTop = edges.top();
-    edit.cropRight = edges.right();
-    edit.cropBottom = edges.bottom();
-    edit.cropWidth = crop.width();
-    edit.cropHeight = crop.height();
-    edit.saturation = ui->hSliderSaturation->value();
-    edit.brightness = ui->hSliderBrightness->value();
-    edit.contrast = ui->hSliderContrast->value();
+    crop->addTo(edit);
+    effect->addTo(edit);
     edit.startMarkerX = ui->pushButton_3->x();
     edit.endMarkerX = ui->pushButton_4->x();
     edit.watermark = currentWatermark();

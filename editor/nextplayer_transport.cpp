@@ -3,7 +3,6 @@
 // the painting of the two previews.
 #include "nextplayer.h"
 
-#include "jobcore/timetext.h"
 #include "ui_nextPlayer.h"
 
 #include <QPainter>
@@ -47,7 +46,7 @@ QRectF renderedPart(const QRect &crop, const QSize &source, const QSize &rendere
 
 QString nextPlayer::secondsToTimeText(double seconds)
 {
-    return ::secondsToTimeText(seconds < 0 ? 0 : static_cast<qint64>(seconds + 0.5));
+    return dialogTimeText(seconds);
 }
 
 double nextPlayer::secondsOf(const QTimeEdit *edit)
@@ -59,7 +58,7 @@ double nextPlayer::secondsOf(const QTimeEdit *edit)
 // The position display: where the playback stands, of how long the file plays.
 void nextPlayer::showPosition(double seconds)
 {
-    ui->labelTime->setText(secondsToTimeText(seconds) + " / " + secondsToTimeText(playDuration));
+    ui->labelTime->setText(secondsToTimeText(seconds) + " / " + secondsToTimeText(source.playDuration()));
 }
 
 void nextPlayer::setTransportButtons(bool showStart, bool showPlay, bool showPause, bool stopEnabled, bool trimEnabled)
@@ -88,8 +87,8 @@ bool nextPlayer::hasPlayback() const
 // The knob moves to the time sought at once, also while stopped or ended.
 void nextPlayer::requestSeekToSeconds(double seconds)
 {
-    if (fileDuration() > 0 && !ui->horizontalSliderTime->isSliderDown())
-        ui->horizontalSliderTime->setValue(static_cast<int>(std::lround(seconds / fileDuration() * sliderSteps)));
+    if (source.duration() > 0 && !ui->horizontalSliderTime->isSliderDown())
+        ui->horizontalSliderTime->setValue(static_cast<int>(std::lround(seconds / source.duration() * timeSliderSteps)));
     requestSeek(static_cast<int64_t>(seconds * microsecondsPerSecond));
 }
 
@@ -192,7 +191,7 @@ void nextPlayer::on_horizontalSliderTime_sliderMoved(int position)
     const int64_t duration = engine.durationMicroseconds();
     if (!hasPlayback() || duration <= 0)
         return;
-    requestSeek(static_cast<int64_t>(static_cast<double>(position) / sliderSteps * duration));
+    requestSeek(static_cast<int64_t>(static_cast<double>(position) / timeSliderSteps * duration));
     positionDrag.sought();
 }
 
@@ -225,12 +224,13 @@ MuteButtons nextPlayer::muteButtons() const
 void nextPlayer::scanTimer()
 {
     if (engine.isRunning() && engine.hasOpenInput()) {
-        playDuration = static_cast<double>(engine.durationMicroseconds() / static_cast<int64_t>(microsecondsPerSecond));
+        const double playDuration = static_cast<double>(engine.durationMicroseconds() / static_cast<int64_t>(microsecondsPerSecond));
+        source.setPlayDuration(playDuration);
         const double time = engine.host().playbackTime;
         // Stopped or ended, the knob stays where Stop, the end or the last seek put it.
         const bool stopped = !ui->pushButtonStop->isEnabled();
         if (!ui->horizontalSliderTime->isSliderDown() && !stopped)
-            ui->horizontalSliderTime->setValue(playDuration >= 1 ? static_cast<int>(time / playDuration * sliderSteps) : 0);
+            ui->horizontalSliderTime->setValue(playDuration >= 1 ? static_cast<int>(time / playDuration * timeSliderSteps) : 0);
         ui->lineEditTime->setText(QString::number(static_cast<qint64>(time * 100) / 100.0, 'g', 6));
         showPosition(time);
         const QTime longest = QTime::fromString(secondsToTimeText(playDuration), "hh:mm:ss");
@@ -248,8 +248,8 @@ void nextPlayer::scanTimer()
 
 void nextPlayer::upImage()
 {
-    if (sourceSize() != labelledSourceSize)
-        showSourceSize();
+    if (!crop->followsSourceSize())
+        crop->showSourceSize();
     update(previewRegion);
 }
 
@@ -271,13 +271,13 @@ void nextPlayer::paintPreviews(QPainter &painter)
         return;
     painter.fillRect(sourceArea, previewBackground);
     painter.drawImage(host.imageRect, host.sourceImage);
-    const QRect crop = cropInSource().intersected(QRect(QPoint(0, 0), host.sourceSize));
-    if (crop.isEmpty())
+    const QRect shown = crop->inSource().intersected(QRect(QPoint(0, 0), host.sourceSize));
+    if (shown.isEmpty())
         return;
     painter.setPen(QPen(Qt::red, 2, Qt::DashDotLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawRect(cropFrameInPreview());
+    painter.drawRect(crop->frameInPreview());
     painter.fillRect(resultArea, previewBackground);
-    const QRectF result = croppedResultRect(host.imageRect, host.sourceSize, crop);
-    painter.drawImage(result, host.adjustedImage, renderedPart(crop, host.sourceSize, host.adjustedImage.size()));
-    paintWatermark(painter, result, crop);
+    const QRectF result = croppedResultRect(host.imageRect, host.sourceSize, shown);
+    painter.drawImage(result, host.adjustedImage, renderedPart(shown, host.sourceSize, host.adjustedImage.size()));
+    paintWatermark(painter, result, shown);
 }

@@ -85,7 +85,7 @@ void nextPlayer::on_radioButtonPicture_clicked(bool)
 // wider than the frame is kept as typed, and the field says it will be cut.
 void nextPlayer::on_lineEditText_textChanged(const QString &text)
 {
-    const QSize frame = sourceSize();
+    const QSize frame = source.frameSize();
     bool tooWide = false;
     if (!text.isEmpty() && !frame.isEmpty()) {
         const QFontMetrics metrics(watermarkFont);
@@ -110,25 +110,25 @@ void capToRoom(QSpinBox *other, int room)
 
 void nextPlayer::on_spinBoxHorizontal_valueChanged(int value)
 {
-    capToRoom(ui->spinBoxWatermarkWidth, sourceSize().width() - value);
+    capToRoom(ui->spinBoxWatermarkWidth, source.frameSize().width() - value);
     setWatermarkChanged();
 }
 
 void nextPlayer::on_spinBoxVertical_valueChanged(int value)
 {
-    capToRoom(ui->spinBoxWatermarkHeight, sourceSize().height() - value);
+    capToRoom(ui->spinBoxWatermarkHeight, source.frameSize().height() - value);
     setWatermarkChanged();
 }
 
 void nextPlayer::on_spinBoxWatermarkWidth_valueChanged(int value)
 {
-    capToRoom(ui->spinBoxHorizontal, sourceSize().width() - value);
+    capToRoom(ui->spinBoxHorizontal, source.frameSize().width() - value);
     setWatermarkChanged();
 }
 
 void nextPlayer::on_spinBoxWatermarkHeight_valueChanged(int value)
 {
-    capToRoom(ui->spinBoxVertical, sourceSize().height() - value);
+    capToRoom(ui->spinBoxVertical, source.frameSize().height() - value);
     setWatermarkChanged();
 }
 
@@ -151,7 +151,7 @@ void nextPlayer::on_pushButtonPic_clicked()
     } else {
         ui->lineEditPic->setText(path);
         watermarkPicture = read.image;
-        const QSize frame = sourceSize();
+        const QSize frame = source.frameSize();
         ui->spinBoxWatermarkHeight->setMaximum(qMax(frame.height(), 1));
         ui->spinBoxWatermarkWidth->setMaximum(qMax(frame.width(), 1));
         ui->spinBoxWatermarkHeight->setValue(watermarkPicture.height());
@@ -250,7 +250,7 @@ std::optional<WatermarkSettings> nextPlayer::currentWatermark() const
 
 const QImage &nextPlayer::overlay()
 {
-    const QSize frame = sourceSize();
+    const QSize frame = source.frameSize();
     if (!overlayStale && watermarkOverlay.size() == frame)
         return watermarkOverlay;
     overlayStale = false;
@@ -307,7 +307,7 @@ bool nextPlayer::writeWatermarkImage()
     QByteArray picture;
     QBuffer buffer(&picture);
     if (wanted && !layer.isNull() && buffer.open(QIODevice::WriteOnly)
-        && layer.copy(cropInSource()).save(&buffer, "PNG") && platform::replaceFile(watermarkImagePath, picture))
+        && layer.copy(crop->inSource()).save(&buffer, "PNG") && platform::replaceFile(watermarkImagePath, picture))
         return true;
     platform::replaceFile(watermarkImagePath, QByteArray());
     return !wanted;
