@@ -33,8 +33,6 @@ nextPlayer::nextPlayer(QWidget *parent)
     ui->spinBoxWidth->hide();
     ui->widgetASDF->hide();          // the two placeholders only hold the previews' geometry
     ui->widgetResultPreview->hide();
-    ui->pushButton_3->installEventFilter(this);
-    ui->pushButton_4->installEventFilter(this);
     ui->unMuteButton->setEnabled(false);
     ui->unMuteButton->hide();
 
@@ -49,7 +47,14 @@ nextPlayer::nextPlayer(QWidget *parent)
     effect = std::make_unique<EffectTab>(EffectWidgets{ui->hSliderSaturation, ui->hSliderBrightness, ui->hSliderContrast,
                                                        ui->labelSatur, ui->labelBright, ui->labelContr, ui->resetEffect},
                                          engine);
+    trim = std::make_unique<TrimTab>(TrimWidgets{ui->timeEditFirst, ui->timeEditLast, ui->timeEditTrim, ui->pushButtonStart,
+                                                 ui->pushButtonEnd, ui->pushButtonTrim, ui->resetTrim, ui->pushButton_3,
+                                                 ui->pushButton_4},
+                                     source, this);
     connect(crop.get(), &CropTab::changed, this, &nextPlayer::upImage);
+    connect(trim.get(), &TrimTab::seekRequested, this, &nextPlayer::requestSeekToSeconds);
+    connect(trim.get(), &TrimTab::sliderPositionPicked, this, &nextPlayer::seekToSliderPosition);
+    connect(trim.get(), &TrimTab::markersMoved, this, [this] { update(); });
     connect(effect.get(), &EffectTab::pictureChanged, this, &nextPlayer::upImage);
     connectForm();
 
@@ -89,10 +94,6 @@ void nextPlayer::connectForm()
     connect(ui->MuteButton, &QToolButton::clicked, this, &nextPlayer::on_MuteButton_clicked);
     connect(ui->unMuteButton, &QToolButton::clicked, this, &nextPlayer::on_unMuteButton_clicked);
     connect(ui->horizontalSliderData, &QSlider::valueChanged, this, &nextPlayer::on_horizontalSliderData_valueChanged);
-    connect(ui->pushButtonStart, &QPushButton::clicked, this, &nextPlayer::on_pushButtonStart_clicked);
-    connect(ui->pushButtonEnd, &QPushButton::clicked, this, &nextPlayer::on_pushButtonEnd_clicked);
-    connect(ui->pushButtonTrim, &QPushButton::clicked, this, &nextPlayer::on_pushButtonTrim_clicked);
-    connect(ui->resetTrim, &QPushButton::clicked, this, &nextPlayer::on_resetTrim_clicked);
     connect(ui->checkBoxEnableWatermark, &QCheckBox::clicked, this, &nextPlayer::on_checkBoxEnableWatermark_clicked);
     connect(ui->radioButtonText, &QRadioButton::clicked, this, &nextPlayer::on_radioButtonText_clicked);
     connect(ui->radioButtonPicture, &QRadioButton::clicked, this, &nextPlayer::on_radioButtonPicture_clicked);
@@ -251,7 +252,7 @@ void nextPlayer::on_pushButtonCancel_clicked()
 
 void nextPlayer::on_pushButtonOK_clicked()
 {
-    if (refuseEmptyTrim())
+    if (trim->refuseEmpty())
         return;
     if (!writeWatermarkImage())
         QMessageBox::warning(this, QString(), tr("The watermark picture could not be written; the job is converted without it."));

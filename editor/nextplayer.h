@@ -17,6 +17,7 @@
 #include "editor/editsource.h"
 #include "editor/effecttab.h"
 #include "editor/launchlist.h"
+#include "editor/trimtab.h"
 #include "editor/watermarkpicture.h"
 #include "player/mutebuttons.h"
 #include "player/positiondrag.h"
@@ -36,7 +37,6 @@
 #include <optional>
 
 class QPainter;
-class QTimeEdit;
 
 namespace Ui {
 class nextPlayer;
@@ -74,8 +74,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // Drags the trim markers: a pressed button keeps the pointer, so its moves are taken here.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     // ---- Life cycle (nextplayer.cpp) ----
@@ -135,24 +133,12 @@ private:
     void playAfterDialog();
     void requestSeekToSeconds(double seconds);
     void requestSeek(int64_t microseconds);
+    void seekToSliderPosition(int position);
     MuteButtons muteButtons() const;
-    static double secondsOf(const QTimeEdit *edit);
     void showPosition(double seconds);
     void paintPreviews(QPainter &painter);
     void connectForm();
-    // ---- Trim (nextplayer_tools.cpp) ----
     void applyLaunchSettings(const QStringList &settings);
-    void applyTrimSettings(const QStringList &values);
-    void placeStartMarker(double seconds);
-    void placeEndMarker(double seconds);
-    void updateTrimDuration();
-    double moveMarkerTo(QWidget *marker, int x, int origin);
-    void dragStartMarkerTo(int x);
-    void dragEndMarkerTo(int x);
-    double sliderPositionSeconds(int position) const;
-    void paintTrimLine(QPainter &painter) const;
-    double withinFile(double end) const;
-    bool refuseEmptyTrim();
     // ---- Watermark (nextplayer_watermark.cpp) ----
     void restoreWatermark(const QString &settings);
     std::optional<WatermarkSettings> currentWatermark() const;
@@ -189,4 +175,5 @@ private:
     EditSource source{engine.host()};
     std::unique_ptr<CropTab> crop;
     std::unique_ptr<EffectTab> effect;
+    std::unique_ptr<TrimTab> trim;
 };

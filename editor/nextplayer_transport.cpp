@@ -49,12 +49,6 @@ QString nextPlayer::secondsToTimeText(double seconds)
     return dialogTimeText(seconds);
 }
 
-double nextPlayer::secondsOf(const QTimeEdit *edit)
-{
-    const QTime time = edit->time();
-    return time.hour() * 3600 + time.minute() * 60 + time.second();
-}
-
 // The position display: where the playback stands, of how long the file plays.
 void nextPlayer::showPosition(double seconds)
 {
@@ -90,6 +84,13 @@ void nextPlayer::requestSeekToSeconds(double seconds)
     if (source.duration() > 0 && !ui->horizontalSliderTime->isSliderDown())
         ui->horizontalSliderTime->setValue(static_cast<int>(std::lround(seconds / source.duration() * timeSliderSteps)));
     requestSeek(static_cast<int64_t>(seconds * microsecondsPerSecond));
+}
+
+// The knob at 'position' and the preview sought to the time under it.
+void nextPlayer::seekToSliderPosition(int position)
+{
+    ui->horizontalSliderTime->setValue(position);
+    requestSeekToSeconds(source.duration() * position / timeSliderSteps);
 }
 
 // A seek leaves the end of the media: the position display runs again, and
@@ -161,7 +162,7 @@ void nextPlayer::NowStop()
 void nextPlayer::on_pushButtonPlayTrim_clicked()
 {
     showPlaying();
-    const double start = secondsOf(ui->timeEditFirst);
+    const double start = trim->startSeconds();
     if (!hasPlayback())
         return;
     requestSeekToSeconds(start);
@@ -174,7 +175,7 @@ void nextPlayer::on_pushButtonPlayTrim_clicked()
 // one the seek left (the end of the file, after the end).
 void nextPlayer::playTrimTimer()
 {
-    if (engine.seekPictureShown() && engine.host().playbackTime >= secondsOf(ui->timeEditLast))
+    if (engine.seekPictureShown() && engine.host().playbackTime >= trim->endSeconds())
         on_pushButtonStop_clicked();
     else
         trimPlayTimer.start(trimCheckMs);
@@ -233,9 +234,7 @@ void nextPlayer::scanTimer()
             ui->horizontalSliderTime->setValue(playDuration >= 1 ? static_cast<int>(time / playDuration * timeSliderSteps) : 0);
         ui->lineEditTime->setText(QString::number(static_cast<qint64>(time * 100) / 100.0, 'g', 6));
         showPosition(time);
-        const QTime longest = QTime::fromString(secondsToTimeText(playDuration), "hh:mm:ss");
-        if (longest.isValid())
-            ui->timeEditTrim->setMaximumTime(longest);
+        trim->limitLength(playDuration);
     }
     if (engine.host().endOfMedia != 1) {
         positionTimer.start(positionPollMs);
@@ -256,7 +255,7 @@ void nextPlayer::upImage()
 void nextPlayer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintTrimLine(painter);
+    trim->paintRangeLine(painter);
     paintPreviews(painter);
 }
 
