@@ -4,22 +4,22 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+471"/>
+        <location filename="../../catalogue/combobox.cpp" line="+420"/>
         <source>There is no profile to start from.</source>
         <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+79"/>
         <source>A profile file named %1 exists already.</source>
         <translation>Eine Profildatei namens %1 gibt es bereits.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The profile %1 cannot be copied.</source>
         <translation>Das Profil %1 kann nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+24"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>Die Liste der benutzerdefinierten Profile kann nicht gelesen werden.</translation>
     </message>

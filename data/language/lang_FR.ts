@@ -4,22 +4,22 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+471"/>
+        <location filename="../../catalogue/combobox.cpp" line="+420"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+79"/>
         <source>A profile file named %1 exists already.</source>
         <translation>Un fichier de profil nommé %1 existe déjà.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The profile %1 cannot be copied.</source>
         <translation>Le profil %1 ne peut pas être copié.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+24"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>La liste des profils définis par l&apos;utilisateur ne peut pas être lue.</translation>
     </message>

@@ -4,22 +4,22 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+471"/>
+        <location filename="../../catalogue/combobox.cpp" line="+420"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+79"/>
         <source>A profile file named %1 exists already.</source>
         <translation>%1 という名前のプロファイルファイルは既に存在します。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The profile %1 cannot be copied.</source>
         <translation>プロファイル %1 をコピーできません。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+24"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>ユーザー定義プロファイルの一覧を読み込めません。</translation>
     </message>
