@@ -6,7 +6,7 @@
 // first among the recently used profiles and announces it. Closed, it shows
 // the chosen name cut with "…" where it is too long, and its tool tip then
 // gives the name and the profile's description whole.
-#include "catalogue/profilelistfile.h"
+#include "catalogue/profilelists.h"
 
 #include <QComboBox>
 #include <QModelIndex>
@@ -102,11 +102,8 @@ private:
     void fitPopupToNames();
     void connectPanel();
     void showEntry(const QString &text, const QString &iconName);
-    void loadListIntoModel(const ProfileListFile &file, ProfileListFile::ReadResult result, int limit);
-    bool recordPick(const ProfileListEntry &picked);
+    void loadListIntoModel(const ProfileListRead &list);
     bool failWith(const QString &error);
-    ProfileListFile recentFile() const;
-    ProfileListFile definedFile() const;
 
     ListView *groupView = nullptr;
     ListView *itemView = nullptr;
@@ -116,6 +113,6 @@ private:
     Model *profileModel;
     QModelIndex hoveredGroup;
     QString imagesDir;
-    QString profilesDir;
+    ProfileLists lists;
     QString lastListFileError;
 };

@@ -60,27 +60,39 @@ ParameterCombos ProfileRow::parameterCombos() const
 }
 
 // Each language chooser lists the catalogue in its own language and shows
-// the profile new jobs get. A recently used profile that cannot be found is
-// told, and each chooser shows the catalogue's default instead.
+// the profile new jobs get.
 void ProfileRow::loadInitialProfile()
 {
     profileChoosers.loadCatalogues();
     const NewJobProfile profile = newJobProfile();
-    if (profile.recentProfileLost) {
-        profileChoosers.showCatalogueDefaults();
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Load"),
-                                    tr("The recently used profile \"%1\" cannot be found; the default profile "
-                                       "\"%2\" is used.")
-                                        .arg(profile.lostName, profile.profile.name),
-                                    QMessageBox::Ok, window);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    }
     if (const std::optional<ProfileParameters> parameters = readChoiceProfile(profile.choice))
         showParameterChoice(parameters, profile.choice, parameterCombos());
 }
 
-NewJobProfile ProfileRow::newJobProfile() const
+NewJobProfile ProfileRow::newJobProfile()
+{
+    const NewJobProfile found = findNewJobProfile();
+    if (found.recentProfileLost)
+        giveWayToDefault(found);
+    return found;
+}
+
+// The lost profile leaves the recently used list, so that it is told once;
+// each chooser shows the catalogue's default instead.
+void ProfileRow::giveWayToDefault(const NewJobProfile &profile)
+{
+    profileChoosers.forgetProfile(profile.lostFile);
+    profileChoosers.showCatalogueDefaults();
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Load"),
+                                tr("The recently used profile \"%1\" cannot be found; the default profile "
+                                   "\"%2\" is used.")
+                                    .arg(profile.lostName, profile.profile.name),
+                                QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+NewJobProfile ProfileRow::findNewJobProfile() const
 {
     NewJobProfile found;
     const ComboBox *chooser = profileChoosers.shownChooser();
@@ -95,6 +107,7 @@ NewJobProfile ProfileRow::newJobProfile() const
         }
         found.recentProfileLost = true;
         found.lostName = entry.text;
+        found.lostFile = entry.profileFile;
     }
     const ProfileList fallback = chooser->catalogueModel()->entries(GroupKey::Fallback);
     if (!fallback.isEmpty())

@@ -155,6 +155,40 @@ private slots:
         QVERIFY(JobRow::of(job).outputPath().endsWith(job->text(JobColumn::OutputFile)));
         QVERIFY(QFileInfo(job->text(JobColumn::OutputFile)).suffix().size() == 3);
     }
+
+    // A user profile whose file goes while the program runs is told once when
+    // a file is added, leaves the recently used list, and the new job gets the
+    // catalogue's default.
+    void userProfileGoneWhileRunning()
+    {
+        const QString profiles = copyShippedProfiles(*programFolder);
+        const ProfileListEntry gone{"Gone profile", "mp3.png", "", "Gone profile.user.xml"};
+        QVERIFY(QFile::copy(profiles + "/mp3_audio.format.xml", profiles + "/" + gone.profileFile));
+        for (ProfileListFile list : {definedListFile(profiles + "/"), recentListFile(profiles + "/")}) {
+            list.prepend(gone);
+            QVERIFY(list.write());
+        }
+        window = std::make_unique<MainWindow>();
+        QVERIFY(!window->findChild<QMessageBox *>());
+        QVERIFY(QFile::remove(profiles + "/" + gone.profileFile));
+
+        QTemporaryDir outputs;
+        window->findChild<QLineEdit *>("PathLine")->setText(outputs.path());
+        auto *list = window->findChild<QTreeWidget *>("treeWidget");
+        for (const char *fixture : {"h264_aac.mp4", "audio.mp3"}) {
+            dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath(fixture))});
+            const QTreeWidgetItem *job = list->topLevelItem(list->topLevelItemCount() - 1);
+            QCOMPARE(JobRow::of(job).profileFile(), QString("mp4_video.format.xml"));
+            QCOMPARE(job->text(JobColumn::Profile), QString("MP4 Video-H.264 Video and AAC Audio"));
+            const QList<QMessageBox *> boxes = window->findChildren<QMessageBox *>();
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY(boxes.first()->text().contains(gone.text));
+        }
+        ProfileListFile recent = recentListFile(profiles + "/");
+        QCOMPARE(recent.read(), ProfileListFile::ReadResult::Read);
+        QVERIFY(recent.entries().isEmpty());
+        QCOMPARE(combo("comboBoxProfile")->itemText(0), QString("MP4 Video-H.264 Video and AAC Audio"));
+    }
 };
 
 QTEST_MAIN(ProfileConversionTest)
