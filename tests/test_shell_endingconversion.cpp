@@ -22,12 +22,14 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTest>
 #include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 const char roleVariable[] = "ENDING_ROLE";
@@ -39,9 +41,17 @@ QStringList partialFilesIn(const QString &folder)
     return QDir(folder).entryList({".*.converting-*"}, QDir::Files | QDir::Hidden);
 }
 
+void writeBlocker(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("not a folder");
+}
+
 // The program as main() sets it up, converting the clip into the output folder.
 // Says "running <encoder id>" once the encoder writes its partial file; the
-// "close" role then closes the window and says yes to stopping the conversion.
+// "close" role then closes the window and says yes to stopping the conversion,
+// the "stop" role clicks Stop.
 int runProgram(int argc, char **argv, const QByteArray &role)
 {
     QApplication application(argc, argv);
@@ -67,6 +77,8 @@ int runProgram(int argc, char **argv, const QByteArray &role)
         poll.stop();
         std::printf("running %lld\n", scheduler->encoderPid());
         std::fflush(stdout);
+        if (role == "stop")
+            window.findChild<QPushButton *>("StopConvertePushButton")->click();
         if (role != "close")
             return;
         answerNextModal<QMessageBox>([](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
@@ -143,6 +155,69 @@ private slots:
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier bytes"));
         QCOMPARE(QDir(partialOutputRecordFolders().first()).entryList(QDir::Files), QStringList());
+    }
+
+    // Where none of the record folders can be written, the job still writes
+    // under its hidden name: Stop and a failure remove that file, a killed run
+    // leaves it hidden, and nothing is ever left under the final name. A file
+    // where each record folder belongs stands in for a folder that cannot be
+    // written (the superuser writes anywhere).
+    void nothingUnderTheFinalNameWithoutRecords_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Stop") << "stop";
+        QTest::newRow("a failure") << "failure";
+        QTest::newRow("SIGKILL, then the next start") << "kill";
+    }
+    void nothingUnderTheFinalNameWithoutRecords()
+    {
+        QFETCH(QString, end);
+        ScratchProgramFolder programFolder;
+        QTemporaryDir outputs;
+        QTemporaryDir state;
+        QTemporaryDir temporary;
+        writeBlocker(programFolder.filePath("partial"));
+        writeBlocker(state.filePath("velt-ts-converter"));
+        writeBlocker(temporary.filePath(QString("velt-ts-converter-%1-partial").arg(::geteuid())));
+        // Set here as well, for the next start this test stands in for.
+        qputenv("XDG_STATE_HOME", state.path().toUtf8());
+        qputenv("TMPDIR", temporary.path().toUtf8());
+        const auto restoreEnvironment = qScopeGuard([] {
+            qunsetenv("XDG_STATE_HOME");
+            qunsetenv("TMPDIR");
+        });
+        const QStringList recordFolders = partialOutputRecordFolders(programFolder.path());
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(roleVariable, end == "stop" ? "stop" : "signal");
+        environment.insert(clipVariable, longClip);
+        environment.insert(outputVariable, outputs.path());
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(program.waitForStarted(deadlineMs));
+        QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine() || program.state() == QProcess::NotRunning, deadlineMs);
+        const QList<QByteArray> said = program.readLine().trimmed().split(' ');
+        QCOMPARE(said.first(), QByteArray("running"));
+        const qint64 encoder = said.last().toLongLong();
+
+        if (end == "kill") {
+            QCOMPARE(::kill(pid_t(program.processId()), SIGKILL), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, deadlineMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!isProcessAlive(encoder), deadlineMs);
+            for (const QString &folder : recordFolders)
+                removeAbandonedPartialOutputs(folder);
+            QCOMPARE(partialFilesIn(outputs.path()).size(), 1);
+        } else {
+            if (end == "failure")
+                QCOMPARE(::kill(pid_t(encoder), SIGKILL), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!isProcessAlive(encoder) && partialFilesIn(outputs.path()).isEmpty(), deadlineMs);
+            QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, deadlineMs);
+            QCOMPARE(program.exitCode(), 0);
+        }
+        QCOMPARE(QDir(outputs.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 };
 

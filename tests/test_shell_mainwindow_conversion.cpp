@@ -3,6 +3,7 @@
 #include "batchfixture.h"
 #include "mediareport.h"
 #include "processstate.h"
+#include "jobcore/partialoutputrecord.h"
 #include "jobs/mergegroups.h"
 #include "testmedia.h"
 #include "windowfixture.h"
@@ -13,11 +14,14 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTest>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -167,6 +171,44 @@ private slots:
             QCOMPARE(stateOf(job), JobState::Ready);
             QCOMPARE(job->text(JobColumn::Status), QString("Ready"));
         }
+    }
+
+    // Where no folder takes the record of a job's hidden file, the jobs
+    // convert all the same; the window says once a run, naming the folders,
+    // that a killed run would leave the hidden file behind. A file where each
+    // record folder belongs stands in for a folder that cannot be written.
+    void convertsWithoutRecordsAndSaysSoOnce()
+    {
+        QTemporaryDir state;
+        QTemporaryDir temporary;
+        for (const QString &blocker : {programFolder->filePath("partial"), state.filePath("velt-ts-converter"),
+                                       temporary.filePath(QString("velt-ts-converter-%1-partial").arg(::geteuid()))})
+            QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
+        qputenv("XDG_STATE_HOME", state.path().toUtf8());
+        qputenv("TMPDIR", temporary.path().toUtf8());
+        const auto restoreEnvironment = qScopeGuard([] {
+            qunsetenv("XDG_STATE_HOME");
+            qunsetenv("TMPDIR");
+        });
+
+        QTreeWidgetItem *first = addJob("h264_aac.mp4");
+        convert();
+        waitForBatchEnd();
+        QCOMPARE(stateOf(first), JobState::Finished);
+        QMessageBox *box = window->findChild<QMessageBox *>();
+        QVERIFY(box && box->isVisible());
+        for (const QString &folder : partialOutputRecordFolders(programFolder->path()))
+            QVERIFY2(box->text().contains(folder), qPrintable(box->text()));
+        box->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QMessageBox *>(), deadlineMs);
+
+        QTreeWidgetItem *second = addJob("mpeg4_mp3.avi");
+        convert();
+        waitForBatchEnd();
+        QCOMPARE(stateOf(second), JobState::Finished);
+        QVERIFY(!window->findChild<QMessageBox *>());
+        QCOMPARE(QDir(outputs->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QFileInfo(outputPathOf(first)).fileName(), QFileInfo(outputPathOf(second)).fileName()}));
     }
 
     void pauseHoldsTheEncoderContinueResumesStopEnds()

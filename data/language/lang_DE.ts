@@ -695,9 +695,18 @@
         <translation>Der Computer wurde nicht heruntergefahren.</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+61"/>
+        <location filename="../../shell/batchconversion.cpp" line="+65"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; kann nicht angelegt oder beschrieben werden. Wählen Sie einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
+%1
+If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
+        <translation>Eine abgebrochene Konvertierung kann nicht aufgeräumt werden: Keiner dieser Ordner kann beschrieben werden:
+%1
+Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), bleibt die unfertige versteckte Datei &quot;.NAME.converting-...&quot; im Ausgabeordner. Die Konvertierung läuft weiter.</translation>
     </message>
     <message>
         <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
@@ -856,7 +865,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+164"/>
+        <location filename="../../playback/demux.cpp" line="+223"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -870,7 +879,7 @@
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+182"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: Codec-Parameter nicht gefunden
@@ -884,14 +893,14 @@
 </translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-348"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+251"/>
+        <location filename="../../playback/videodecode.cpp" line="+223"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Der Umwandlungskontext kann nicht eingerichtet werden
@@ -1289,7 +1298,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+308"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>Der gekürzte Bereich muss vor seinem Ende beginnen: Der Anfang %1 liegt nicht vor dem Ende %2.</translation>
     </message>

@@ -695,9 +695,18 @@
         <translation>L&apos;ordinateur n&apos;a pas été éteint.</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+61"/>
+        <location filename="../../shell/batchconversion.cpp" line="+65"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>Le dossier de sortie &quot;%1&quot; ne peut être ni créé ni modifié. Choisissez un autre dossier de sortie.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
+%1
+If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
+        <translation>Une conversion interrompue ne peut pas être nettoyée : aucun de ces dossiers n'est accessible en écriture :
+%1
+Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant), le fichier caché inachevé &quot;.NOM.converting-...&quot; reste dans le dossier de sortie. La conversion continue.</translation>
     </message>
     <message>
         <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
@@ -856,7 +865,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+164"/>
+        <location filename="../../playback/demux.cpp" line="+223"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -870,7 +879,7 @@
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+182"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
@@ -884,14 +893,14 @@
 </translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-348"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio : %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+251"/>
+        <location filename="../../playback/videodecode.cpp" line="+223"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Impossible d&apos;initialiser le contexte de conversion
@@ -1289,7 +1298,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+308"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>La découpe doit commencer avant sa fin : le début %1 n&apos;est pas avant la fin %2.</translation>
     </message>

@@ -690,9 +690,18 @@
         <translation>コンピューターはシャットダウンされませんでした。</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+61"/>
+        <location filename="../../shell/batchconversion.cpp" line="+65"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>出力フォルダー &quot;%1&quot; を作成できないか、書き込めません。別の出力フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
+%1
+If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
+        <translation>中断された変換の後始末ができません。次のフォルダーのいずれにも書き込めません:
+%1
+変換中にコンバーターが突然終了すると (強制終了、クラッシュ、停電など)、書きかけの隠しファイル &quot;.NAME.converting-...&quot; が出力フォルダーに残ります。変換は続行されます。</translation>
     </message>
     <message>
         <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
@@ -856,7 +865,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+164"/>
+        <location filename="../../playback/demux.cpp" line="+223"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -870,7 +879,7 @@
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+182"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: コーデックのパラメーターが見つかりません
@@ -884,14 +893,14 @@
 </translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-348"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+251"/>
+        <location filename="../../playback/videodecode.cpp" line="+223"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>変換コンテキストを初期化できません
@@ -1320,7 +1329,7 @@
         <translation>画像 %1 を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+308"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>カットは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
     </message>
