@@ -4,6 +4,7 @@
 // next start removes the partial file the killed run recorded. The test runs
 // this very executable again as the program (ENDING_ROLE).
 #include "jobs/batchscheduler.h"
+#include "blockedrecordfolders.h"
 #include "jobcore/argumentsbuilder.h"
 #include "jobcore/fileprober.h"
 #include "jobcore/partialoutputrecord.h"
@@ -22,14 +23,12 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTest>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 const char roleVariable[] = "ENDING_ROLE";
@@ -39,13 +38,6 @@ const char outputVariable[] = "ENDING_OUTPUT";
 QStringList partialFilesIn(const QString &folder)
 {
     return QDir(folder).entryList({".*.converting-*"}, QDir::Files | QDir::Hidden);
-}
-
-void writeBlocker(const QString &path)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("not a folder");
 }
 
 // The program as main() sets it up, converting the clip into the output folder.
@@ -95,6 +87,23 @@ class EndingConversionTest : public QObject {
     QTemporaryDir media;
     QString longClip;
 
+    // Starts this executable as the program in 'role', converting the long
+    // clip into 'outputFolder'; 'encoder' is the encoder's id once it writes.
+    void startConverting(QProcess &program, const QString &role, const QString &outputFolder, qint64 &encoder)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(roleVariable, role);
+        environment.insert(clipVariable, longClip);
+        environment.insert(outputVariable, outputFolder);
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(program.waitForStarted(deadlineMs));
+        QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine() || program.state() == QProcess::NotRunning, deadlineMs);
+        const QList<QByteArray> said = program.readLine().trimmed().split(' ');
+        QCOMPARE(said.first(), QByteArray("running"));
+        encoder = said.last().toLongLong();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -123,17 +132,9 @@ private slots:
         earlier.close();
 
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(roleVariable, role);
-        environment.insert(clipVariable, longClip);
-        environment.insert(outputVariable, outputs.path());
-        program.setProcessEnvironment(environment);
-        program.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(program.waitForStarted(deadlineMs));
-        QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine() || program.state() == QProcess::NotRunning, deadlineMs);
-        const QList<QByteArray> said = program.readLine().trimmed().split(' ');
-        QCOMPARE(said.first(), QByteArray("running"));
-        const qint64 encoder = said.last().toLongLong();
+        qint64 encoder = 0;
+        startConverting(program, role, outputs.path(), encoder);
+        QVERIFY(encoder > 0);
 
         if (signalNumber != 0)
             QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
@@ -159,9 +160,7 @@ private slots:
 
     // Where none of the record folders can be written, the job still writes
     // under its hidden name: Stop and a failure remove that file, a killed run
-    // leaves it hidden, and nothing is ever left under the final name. A file
-    // where each record folder belongs stands in for a folder that cannot be
-    // written (the superuser writes anywhere).
+    // leaves it hidden, and nothing is ever left under the final name.
     void nothingUnderTheFinalNameWithoutRecords_data()
     {
         QTest::addColumn<QString>("end");
@@ -174,32 +173,15 @@ private slots:
         QFETCH(QString, end);
         ScratchProgramFolder programFolder;
         QTemporaryDir outputs;
-        QTemporaryDir state;
-        QTemporaryDir temporary;
-        writeBlocker(programFolder.filePath("partial"));
-        writeBlocker(state.filePath("velt-ts-converter"));
-        writeBlocker(temporary.filePath(QString("velt-ts-converter-%1-partial").arg(::geteuid())));
-        // Set here as well, for the next start this test stands in for.
-        qputenv("XDG_STATE_HOME", state.path().toUtf8());
-        qputenv("TMPDIR", temporary.path().toUtf8());
-        const auto restoreEnvironment = qScopeGuard([] {
-            qunsetenv("XDG_STATE_HOME");
-            qunsetenv("TMPDIR");
-        });
+        // The program started here and the next start this test stands in for both see them.
+        const BlockedRecordFolders blocked(programFolder.path());
+        QVERIFY(blocked.isValid());
         const QStringList recordFolders = partialOutputRecordFolders(programFolder.path());
 
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(roleVariable, end == "stop" ? "stop" : "signal");
-        environment.insert(clipVariable, longClip);
-        environment.insert(outputVariable, outputs.path());
-        program.setProcessEnvironment(environment);
-        program.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(program.waitForStarted(deadlineMs));
-        QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine() || program.state() == QProcess::NotRunning, deadlineMs);
-        const QList<QByteArray> said = program.readLine().trimmed().split(' ');
-        QCOMPARE(said.first(), QByteArray("running"));
-        const qint64 encoder = said.last().toLongLong();
+        qint64 encoder = 0;
+        startConverting(program, end == "stop" ? "stop" : "signal", outputs.path(), encoder);
+        QVERIFY(encoder > 0);
 
         if (end == "kill") {
             QCOMPARE(::kill(pid_t(program.processId()), SIGKILL), 0);

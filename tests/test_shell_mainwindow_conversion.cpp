@@ -1,6 +1,7 @@
 // Real batches through the main window and the real encoder: outputs, a failing
 // job, pause, continue and stop, a merge group.
 #include "batchfixture.h"
+#include "blockedrecordfolders.h"
 #include "mediareport.h"
 #include "processstate.h"
 #include "jobcore/partialoutputrecord.h"
@@ -14,14 +15,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTest>
 #include <memory>
-
-#include <unistd.h>
 
 namespace {
 
@@ -175,21 +173,11 @@ private slots:
 
     // Where no folder takes the record of a job's hidden file, the jobs
     // convert all the same; the window says once a run, naming the folders,
-    // that a killed run would leave the hidden file behind. A file where each
-    // record folder belongs stands in for a folder that cannot be written.
+    // that a killed run would leave the hidden file behind.
     void convertsWithoutRecordsAndSaysSoOnce()
     {
-        QTemporaryDir state;
-        QTemporaryDir temporary;
-        for (const QString &blocker : {programFolder->filePath("partial"), state.filePath("velt-ts-converter"),
-                                       temporary.filePath(QString("velt-ts-converter-%1-partial").arg(::geteuid()))})
-            QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
-        qputenv("XDG_STATE_HOME", state.path().toUtf8());
-        qputenv("TMPDIR", temporary.path().toUtf8());
-        const auto restoreEnvironment = qScopeGuard([] {
-            qunsetenv("XDG_STATE_HOME");
-            qunsetenv("TMPDIR");
-        });
+        const BlockedRecordFolders blocked(programFolder->path());
+        QVERIFY(blocked.isValid());
 
         QTreeWidgetItem *first = addJob("h264_aac.mp4");
         convert();
