@@ -40,8 +40,15 @@ QStringList partialFilesIn(const QString &folder)
     return QDir(folder).entryList({".*.converting-*"}, QDir::Files | QDir::Hidden);
 }
 
+// Everything in the folder, hidden files included.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 // The program as main() sets it up, converting the clip into the output folder.
-// Says "running <encoder id>" once the encoder writes its partial file; the
+// Says "running <encoder id>" once the encoder writes its output (whatever
+// its name: a file new in the output folder); the
 // "close" role then closes the window and says yes to stopping the conversion,
 // the "stop" role clicks Stop.
 int runProgram(int argc, char **argv, const QByteArray &role)
@@ -59,12 +66,13 @@ int runProgram(int argc, char **argv, const QByteArray &role)
     QTreeWidgetItem *job = appendJobItem(window.findChild<QTreeWidget *>("treeWidget"), info, slowChoice());
     storeJobArguments(job, info, slowChoice());
     auto *scheduler = window.findChild<BatchScheduler *>();
+    const qsizetype entriesBefore = entriesOf(outputFolder).size();
     if (!scheduler->start())
         return 2;
 
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (partialFilesIn(outputFolder).isEmpty() || !isProcessAlive(scheduler->encoderPid()))
+        if (entriesOf(outputFolder).size() <= entriesBefore || !isProcessAlive(scheduler->encoderPid()))
             return;
         poll.stop();
         std::printf("running %lld\n", scheduler->encoderPid());
@@ -151,8 +159,7 @@ private slots:
             QVERIFY(QDir(programFolder.filePath("tmp")).isEmpty());
         }
 
-        QCOMPARE(QDir(outputs.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{"long.mp4"});
+        QCOMPARE(entriesOf(outputs.path()), QStringList{"long.mp4"});
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier bytes"));
         QCOMPARE(QDir(partialOutputRecordFolders().first()).entryList(QDir::Files), QStringList());
@@ -189,7 +196,6 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!isProcessAlive(encoder), deadlineMs);
             for (const QString &folder : recordFolders)
                 removeAbandonedPartialOutputs(folder);
-            QCOMPARE(partialFilesIn(outputs.path()).size(), 1);
         } else {
             if (end == "failure")
                 QCOMPARE(::kill(pid_t(encoder), SIGKILL), 0);
@@ -200,6 +206,7 @@ private slots:
         }
         QCOMPARE(QDir(outputs.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList());
+        QCOMPARE(partialFilesIn(outputs.path()).size(), end == "kill" ? 1 : 0);
     }
 };
 
