@@ -5,6 +5,7 @@
 #include "jobs/controllock.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTimer>
 
 class BatchScheduler;
@@ -59,6 +60,7 @@ private:
     void showIdleLayout(bool batchCompleted);
     void lockJobEditing();
     void unlockJobEditing();
+    void warnOnceOfUnrecordedOutput(const QStringList &recordFolders);
 
     QMainWindow *window;
     Ui::MainWindow *ui;
@@ -66,4 +68,5 @@ private:
     BatchScheduler *scheduler;    // runs the checked jobs through the encoder; a child of the window
     ControlLock jobEditingLock;   // what may not touch the jobs while a batch runs
     QTimer idleCheckTimer;
+    bool toldOfUnrecordedOutput = false;
 };

@@ -695,9 +695,18 @@
         <translation>Der Computer wurde nicht heruntergefahren.</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+61"/>
+        <location filename="../../shell/batchconversion.cpp" line="+65"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; kann nicht angelegt oder beschrieben werden. Wählen Sie einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
+%1
+If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
+        <translation>Eine abgebrochene Konvertierung kann nicht aufgeräumt werden: Keiner dieser Ordner kann beschrieben werden:
+%1
+Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), bleibt die unfertige versteckte Datei &quot;.NAME.converting-...&quot; im Ausgabeordner. Die Konvertierung läuft weiter.</translation>
     </message>
     <message>
         <location filename="../../jobcore/joboutcome.cpp" line="+24"/>

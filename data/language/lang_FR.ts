@@ -695,9 +695,18 @@
         <translation>L&apos;ordinateur n&apos;a pas été éteint.</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+61"/>
+        <location filename="../../shell/batchconversion.cpp" line="+65"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>Le dossier de sortie &quot;%1&quot; ne peut être ni créé ni modifié. Choisissez un autre dossier de sortie.</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
+%1
+If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
+        <translation>Une conversion interrompue ne peut pas être nettoyée : aucun de ces dossiers n'est accessible en écriture :
+%1
+Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant), le fichier caché inachevé &quot;.NOM.converting-...&quot; reste dans le dossier de sortie. La conversion continue.</translation>
     </message>
     <message>
         <location filename="../../jobcore/joboutcome.cpp" line="+24"/>

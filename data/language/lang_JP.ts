@@ -690,9 +690,18 @@
         <translation>コンピューターはシャットダウンされませんでした。</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+61"/>
+        <location filename="../../shell/batchconversion.cpp" line="+65"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>出力フォルダー &quot;%1&quot; を作成できないか、書き込めません。別の出力フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
+%1
+If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
+        <translation>中断された変換の後始末ができません。次のフォルダーのいずれにも書き込めません:
+%1
+変換中にコンバーターが突然終了すると (強制終了、クラッシュ、停電など)、書きかけの隠しファイル &quot;.NAME.converting-...&quot; が出力フォルダーに残ります。変換は続行されます。</translation>
     </message>
     <message>
         <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
