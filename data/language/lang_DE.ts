@@ -375,7 +375,7 @@
         <translation>Ausgabedatei</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+38"/>
+        <location filename="../../shell/windowclose.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Eine Konvertierung läuft. Konvertierung abbrechen und das Programm beenden?</translation>
     </message>
@@ -659,18 +659,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+71"/>
-        <location line="+65"/>
+        <location filename="../../shell/profilerow.cpp" line="+75"/>
+        <location line="+59"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-61"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Das zuletzt verwendete Profil &quot;%1&quot; wurde nicht gefunden; stattdessen wird das Standardprofil &quot;%2&quot; verwendet.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+61"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
@@ -856,7 +856,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+164"/>
+        <location filename="../../playback/demux.cpp" line="+223"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -870,7 +870,7 @@
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+182"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: Codec-Parameter nicht gefunden
@@ -884,14 +884,14 @@
 </translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-348"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+251"/>
+        <location filename="../../playback/videodecode.cpp" line="+223"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Der Umwandlungskontext kann nicht eingerichtet werden
@@ -950,7 +950,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+75"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Es ist keine Update-Adresse eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
@@ -1073,8 +1073,8 @@
     </message>
     <message>
         <location line="+45"/>
-        <source>Are you sure you want to exit VeltVideoConverter?</source>
-        <translation>VeltVideoConverter wirklich beenden?</translation>
+        <source>Are you sure you want to exit Velt TS Converter?</source>
+        <translation>Velt TS Converter wirklich beenden?</translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1289,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+308"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>Der gekürzte Bereich muss vor seinem Ende beginnen: Der Anfang %1 liegt nicht vor dem Ende %2.</translation>
     </message>
@@ -1643,11 +1643,6 @@
         <translation>Information</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure you want delete this?</source>
-        <translation>Soll dieses Profil wirklich gelöscht werden?</translation>
-    </message>
-    <message>
         <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>Das Profil konnte nicht gespeichert werden.</translation>
@@ -1680,7 +1675,12 @@
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+441"/>
+        <location line="+433"/>
+        <source>Are you sure you want to delete this?</source>
+        <translation>Soll dieses Profil wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>Löschen</translation>

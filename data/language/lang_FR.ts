@@ -375,7 +375,7 @@
         <translation>Fichier de sortie</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+38"/>
+        <location filename="../../shell/windowclose.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Une conversion est en cours. Arrêter la conversion et quitter ?</translation>
     </message>
@@ -659,18 +659,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+71"/>
-        <location line="+65"/>
+        <location filename="../../shell/profilerow.cpp" line="+75"/>
+        <location line="+59"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-61"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Le profil récemment utilisé &quot;%1&quot; est introuvable ; le profil par défaut &quot;%2&quot; est utilisé.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+61"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
@@ -856,7 +856,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+164"/>
+        <location filename="../../playback/demux.cpp" line="+223"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -870,7 +870,7 @@
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+182"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
@@ -884,14 +884,14 @@
 </translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-348"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio : %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+251"/>
+        <location filename="../../playback/videodecode.cpp" line="+223"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Impossible d&apos;initialiser le contexte de conversion
@@ -950,7 +950,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+75"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Aucune adresse de mise à jour n&apos;est configurée : impossible de rechercher des mises à jour.</translation>
     </message>
@@ -1073,8 +1073,8 @@
     </message>
     <message>
         <location line="+45"/>
-        <source>Are you sure you want to exit VeltVideoConverter?</source>
-        <translation>Voulez-vous vraiment quitter VeltVideoConverter ?</translation>
+        <source>Are you sure you want to exit Velt TS Converter?</source>
+        <translation>Voulez-vous vraiment quitter Velt TS Converter ?</translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1289,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+308"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>La découpe doit commencer avant sa fin : le début %1 n&apos;est pas avant la fin %2.</translation>
     </message>
@@ -1443,7 +1443,7 @@
     <message>
         <location line="+8"/>
         <source>Update Setting</source>
-        <translation>Paramètres de mise à jour</translation>
+        <translation>Préférences de mise à jour</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1643,11 +1643,6 @@
         <translation>Information</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure you want delete this?</source>
-        <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
-    </message>
-    <message>
         <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>Le profil n&apos;a pas pu être enregistré.</translation>
@@ -1680,7 +1675,12 @@
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location line="+441"/>
+        <location line="+433"/>
+        <source>Are you sure you want to delete this?</source>
+        <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>Supprimer</translation>

@@ -370,7 +370,7 @@
         <translation>出力ファイル</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+38"/>
+        <location filename="../../shell/windowclose.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>変換を実行中です。変換を中止して終了しますか？</translation>
     </message>
@@ -654,18 +654,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+71"/>
-        <location line="+65"/>
+        <location filename="../../shell/profilerow.cpp" line="+75"/>
+        <location line="+59"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-61"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>最近使ったプロファイル &quot;%1&quot; が見つかりません。既定のプロファイル &quot;%2&quot; を使います。</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+61"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -856,7 +856,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+164"/>
+        <location filename="../../playback/demux.cpp" line="+223"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -870,7 +870,7 @@
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+182"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: コーデックのパラメーターが見つかりません
@@ -884,14 +884,14 @@
 </translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-348"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+251"/>
+        <location filename="../../playback/videodecode.cpp" line="+223"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>変換コンテキストを初期化できません
@@ -950,7 +950,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+75"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>更新先のアドレスが設定されていないため、更新を確認できません。</translation>
     </message>
@@ -1073,8 +1073,8 @@
     </message>
     <message>
         <location line="+45"/>
-        <source>Are you sure you want to exit VeltVideoConverter?</source>
-        <translation>VeltVideoConverter を
+        <source>Are you sure you want to exit Velt TS Converter?</source>
+        <translation>Velt TS Converter を
 終了しますか？</translation>
     </message>
 </context>
@@ -1320,7 +1320,7 @@
         <translation>画像 %1 を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <location filename="../../editor/nextplayer_tools.cpp" line="+308"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>カットは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
     </message>
@@ -1444,7 +1444,7 @@
     <message>
         <location line="+8"/>
         <source>Update Setting</source>
-        <translation>更新の設定</translation>
+        <translation>更新の環境設定</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1644,11 +1644,6 @@
         <translation>情報</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure you want delete this?</source>
-        <translation>このプロファイルを削除してもよろしいですか?</translation>
-    </message>
-    <message>
         <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>プロファイルを保存できませんでした。</translation>
@@ -1681,7 +1676,12 @@
         <translation>ステレオ</translation>
     </message>
     <message>
-        <location line="+441"/>
+        <location line="+433"/>
+        <source>Are you sure you want to delete this?</source>
+        <translation>このプロファイルを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>削除</translation>
