@@ -117,8 +117,10 @@ public:
     }
     ~VirtualDisplay()
     {
-        server.terminate();
-        server.waitForFinished(deadlineMs);
+        for (QProcess *process : {&mapWatch, &server}) {
+            process->terminate();
+            process->waitForFinished(deadlineMs);
+        }
     }
     bool isValid() const { return name.size() > 1; }
     QString displayName() const { return name; }
@@ -133,6 +135,28 @@ public:
         tool.start(program, arguments);
         tool.waitForFinished(deadlineMs);
         return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    }
+
+    // From now on, the windows shown on the display are noted in their order
+    // (the watch is up in a moment, well before a program started now shows
+    // its main window).
+    bool watchMaps()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", name);
+        mapWatch.setProcessEnvironment(environment);
+        mapWatch.start("stdbuf", {"-oL", "xev", "-root", "-event", "substructure"});
+        return mapWatch.waitForStarted(deadlineMs);
+    }
+    // The windows shown since watchMaps(), in the order they were shown.
+    QStringList mappedWindows()
+    {
+        mapped += QString::fromLocal8Bit(mapWatch.readAllStandardOutput());
+        static const QRegularExpression map(R"re(MapNotify event[^\n]*\n\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+))re");
+        QStringList windows;
+        for (QRegularExpressionMatchIterator found = map.globalMatch(mapped); found.hasNext();)
+            windows << found.next().captured(1);
+        return windows;
     }
 
     // The shown windows named 'title' among the root's children, the highest
@@ -160,6 +184,8 @@ public:
 private:
     QProcess server;
     QString name;
+    QProcess mapWatch;
+    QString mapped;
 };
 
 // Sends TERM and waits for the program to close, normally.
@@ -352,13 +378,15 @@ private slots:
     }
 
     // The real start on an X display with a saved output folder that cannot be
-    // used: the warning comes up once the window is shown, belongs to the
-    // window and lies above it; once it is closed, the window answers (its
-    // close button ends the program).
+    // used: the warning comes up only once the window is shown (shown before,
+    // a window manager may stack the window over it), belongs to the window
+    // and lies above it; once it is closed, the window answers (its close
+    // button ends the program).
     void startUpWarningLiesAboveTheWindow()
     {
         VirtualDisplay display;
         QVERIFY(display.isValid());
+        QVERIFY(display.watchMaps());
         ScratchProgramFolder folder;
         SettingsFile().setValue(SettingsKey::Language, 2);
         SettingsFile().setValue(SettingsKey::Output, "relative/out");
@@ -378,6 +406,10 @@ private slots:
         const QString window = shown.at(1 - shown.indexOf(box));
         QCOMPARE(display.transientFor(box), window);
         QVERIFY2(shown.indexOf(box) < shown.indexOf(window), "the warning lies under the window");
+        QStringList mapped;
+        QVERIFY(QTest::qWaitFor([&] { return (mapped = display.mappedWindows()).contains(box); }, deadlineMs));
+        QVERIFY2(mapped.indexOf(window) >= 0 && mapped.indexOf(window) < mapped.indexOf(box),
+                 "the warning came up before the window");
 
         display.run("xdotool", {"windowfocus", "--sync", QString::number(box.toULongLong(nullptr, 16)), "key", "Return"});
         QVERIFY(QTest::qWaitFor([&] { return display.shownWindows(productName()) == QStringList{window}; }, deadlineMs));
