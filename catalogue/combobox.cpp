@@ -134,9 +134,9 @@ void ComboBox::connectPanel()
     popupContainer->installEventFilter(this);
 }
 
-void ComboBox::loadCatalogue(const QString &language)
+void ComboBox::loadCatalogue(const QString &language, const Model::ProblemsReport &report)
 {
-    profileModel->setLanguage(language);
+    profileModel->setLanguage(language, report);
     loaddefined();
     showDefaultWhenEmpty();
     fitPopupToNames();

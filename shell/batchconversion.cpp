@@ -74,6 +74,11 @@ void BatchConversion::stop()
     scheduler->stop();
 }
 
+void BatchConversion::whenBatchEnds(QObject *context, const std::function<void()> &ended)
+{
+    QObject::connect(scheduler, &BatchScheduler::batchEnded, context, [ended] { ended(); });
+}
+
 void BatchConversion::pause()
 {
     if (!scheduler->pause())

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 class BatchScheduler;
 class JobListFace;
@@ -45,6 +46,8 @@ public:
     void resume();
     // Ends a running batch: the encoder is ended and gone when this returns.
     void stop();
+    // Runs 'ended' whenever a batch ends, for as long as 'context' lives.
+    void whenBatchEnds(QObject *context, const std::function<void()> &ended);
 
     // The idle poll keeps the check-all box, the conversion controls and the
     // welcome picture in step with the list.

@@ -48,10 +48,10 @@ QList<ComboBox *> ProfileChoosers::profileChoosers() const
     return choosers;
 }
 
-void ProfileChoosers::loadCatalogues()
+void ProfileChoosers::loadCatalogues(const Model::ProblemsReport &report)
 {
     for (int language = 1; language <= 4; ++language)
-        chooserOfLanguage(language)->loadCatalogue(catalogueLanguage(language));
+        chooserOfLanguage(language)->loadCatalogue(catalogueLanguage(language), report);
 }
 
 void ProfileChoosers::showChooserOfLanguage(int language)

@@ -15,6 +15,7 @@
 #include "previewtransport.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
+#include "windowwarning.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -60,10 +61,12 @@ ParameterCombos ProfileRow::parameterCombos() const
 }
 
 // Each language chooser lists the catalogue in its own language and shows
-// the profile new jobs get.
+// the profile new jobs get. Files that cannot be read are told, and so is a
+// recently used profile that cannot be found (see giveWayToDefault).
 void ProfileRow::loadInitialProfile()
 {
-    profileChoosers.loadCatalogues();
+    profileChoosers.loadCatalogues(
+        [this](const QString &title, const QString &text) { showWarning(window, text, title); });
     const NewJobProfile profile = newJobProfile();
     if (const std::optional<ProfileParameters> parameters = readChoiceProfile(profile.choice))
         showParameterChoice(parameters, profile.choice, parameterCombos());
@@ -83,13 +86,10 @@ void ProfileRow::giveWayToDefault(const NewJobProfile &profile)
 {
     profileChoosers.forgetProfile(profile.lostFile);
     profileChoosers.showCatalogueDefaults();
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Load"),
-                                tr("The recently used profile \"%1\" cannot be found; the default profile "
-                                   "\"%2\" is used.")
-                                    .arg(profile.lostName, profile.profile.name),
-                                QMessageBox::Ok, window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    showWarning(window,
+                tr("The recently used profile \"%1\" cannot be found; the default profile \"%2\" is used.")
+                    .arg(profile.lostName, profile.profile.name),
+                tr("Load"));
 }
 
 NewJobProfile ProfileRow::findNewJobProfile() const

@@ -150,6 +150,7 @@ private slots:
         QFile file(outputs->filePath("file"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         const QString path = folder.startsWith('/') ? folder : outputs->filePath(folder);
+        window->show(); // on the screen, as the user's: a refusal opens its box at once
         QTreeWidgetItem *job = addJob("h264_aac.mp4");
         JobRow(job).setOutputPath(path + "/out.mp4");
         QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));

@@ -5,7 +5,6 @@
 #include "catalogue/profilelistfile.h"
 #include "catalogue/profileroles.h"
 #include "jobs/jobrow.h"
-#include "modaldialogs.h"
 #include "parametersfixture.h"
 #include "parameters/profilefile.h"
 #include "shell/mainwindow.h"
@@ -64,14 +63,11 @@ private slots:
     {
         QVERIFY(QDir(programFolder->filePath("profiles")).removeRecursively());
         QVERIFY(QDir(programFolder->path()).mkdir("profiles"));
-        QStringList warnings;
-        answerNextModal<QMessageBox>([&warnings](QMessageBox &box) {
-            warnings << box.text();
-            box.accept();
-        });
         window = std::make_unique<MainWindow>();
+        // Told in a box of the window's own, which opens once the window is shown.
+        const QList<QMessageBox *> warnings = window->findChildren<QMessageBox *>();
         QCOMPARE(warnings.size(), 1);
-        QVERIFY(warnings.first().startsWith("File does not exist!"));
+        QVERIFY(warnings.first()->text().startsWith("File does not exist!"));
         for (const char *name : parameterCombos)
             QVERIFY2(combo(name)->count() == 0, name);
         for (const char *name : choosers)

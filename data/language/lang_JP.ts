@@ -370,7 +370,7 @@
         <translation>出力ファイル</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+38"/>
+        <location filename="../../shell/windowclose.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>変換を実行中です。変換を中止して終了しますか？</translation>
     </message>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/joblistactions.cpp" line="+189"/>
+        <location filename="../../shell/joblistactions.cpp" line="+191"/>
         <location filename="../../shell/previewtransport.cpp" line="+136"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -654,18 +654,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+86"/>
-        <location line="+63"/>
+        <location filename="../../shell/profilerow.cpp" line="+92"/>
+        <location line="+57"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-59"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>最近使ったプロファイル &quot;%1&quot; が見つかりません。既定のプロファイル &quot;%2&quot; を使います。</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+59"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -695,7 +695,7 @@
         <translation>出力フォルダー &quot;%1&quot; を作成できないか、書き込めません。別の出力フォルダーを選んでください。</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+105"/>
         <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
 %1
 If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
@@ -763,18 +763,18 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location filename="../../catalogue/model.cpp" line="+34"/>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Recently Used</source>
         <translation>最近使用したもの</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+40"/>
+        <location line="-41"/>
+        <location line="+43"/>
         <source>All Profiles</source>
         <translation>すべてのプロファイル</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-27"/>
         <source>%1 profile files could not be read. The first of them:</source>
         <translation>%1 個のプロファイルファイルを読み込めませんでした。最初のもの:</translation>
     </message>
@@ -784,7 +784,8 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>すべての一覧はエラー出力にあります。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
@@ -959,7 +960,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+75"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>更新先のアドレスが設定されていないため、更新を確認できません。</translation>
     </message>
@@ -1082,8 +1083,8 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+45"/>
-        <source>Are you sure you want to exit VeltVideoConverter?</source>
-        <translation>VeltVideoConverter を
+        <source>Are you sure you want to exit Velt TS Converter?</source>
+        <translation>Velt TS Converter を
 終了しますか？</translation>
     </message>
 </context>
@@ -1149,7 +1150,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+106"/>
+        <location filename="../../editor/nextplayer.cpp" line="+177"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
@@ -1299,17 +1300,17 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+110"/>
+        <location filename="../../editor/nextplayer.cpp" line="+81"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+98"/>
+        <location filename="../../editor/watermarktab.cpp" line="+136"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>テキストが画像より広いため、末尾が切り取られます。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+31"/>
         <source>Select Picture File</source>
         <translation>画像ファイルを選択</translation>
     </message>
@@ -1319,7 +1320,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>透かしを変更するまで、ジョブの透かしは元のまま保たれます。</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>The picture %1 is too large for a watermark.</source>
         <translation>画像 %1 は透かしには大きすぎます。</translation>
     </message>
@@ -1329,7 +1330,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>画像 %1 を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_tools.cpp" line="+308"/>
+        <location filename="../../editor/trimtab.cpp" line="+198"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>カットは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
     </message>
@@ -1453,7 +1454,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     <message>
         <location line="+8"/>
         <source>Update Setting</source>
-        <translation>更新の設定</translation>
+        <translation>更新の環境設定</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1653,11 +1654,6 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>情報</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure you want delete this?</source>
-        <translation>このプロファイルを削除してもよろしいですか?</translation>
-    </message>
-    <message>
         <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>プロファイルを保存できませんでした。</translation>
@@ -1690,7 +1686,12 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>ステレオ</translation>
     </message>
     <message>
-        <location line="+441"/>
+        <location line="+433"/>
+        <source>Are you sure you want to delete this?</source>
+        <translation>このプロファイルを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>削除</translation>
