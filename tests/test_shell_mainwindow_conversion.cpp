@@ -179,6 +179,7 @@ private slots:
     {
         const BlockedRecordFolders blocked(programFolder->path());
         QVERIFY(blocked.isValid());
+        window->show(); // on the screen, as the user's: the warning opens its box at once
 
         QTreeWidgetItem *first = addJob("h264_aac.mp4");
         convert();
