@@ -5,37 +5,46 @@
 //                      hold_ms H last_pts_s P last_shown_s T first_shown_s F"
 // (the longest a picture stood on show, the stamp of the last picture shown
 // and when it came on show from the start, and when the first one did).
+// With "seeks", it plays the clip for a second and then seeks while playing,
+// to 20 places that jump both ways, each once the picture of the one before
+// has stood 300 ms, and reports the time from each request to the picture
+// of its seek on show:
+//   enginebench CLIP seeks   prints "seek_median_ms M seek_max_ms X"
+// and tells the places it seeks to, in percent of the clip:
+//   enginebench seek-places  prints "P1 P2 ..."
 #include "player/previewengine.h"
 #include "processcpu.h"
+#include "seekplaces.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
-int main(int argc, char **argv)
+namespace {
+
+constexpr int playedBeforeSeeksMs = 1000;
+constexpr int restAfterSeekMs = 300;
+constexpr int longestRunMs = 120000;
+
+// Plays the clip to its end and prints its figures; false when it did not end.
+bool playToTheEnd(QCoreApplication &application, PreviewEngine &engine, const QString &clip)
 {
-    QCoreApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: enginebench CLIP\n");
-        return 2;
-    }
-    PreviewEngine engine(PreviewRole::Main);
-    engine.host().renderToImage = 1;
-    // The main window's preview area.
-    engine.setDisplayCanvasSize(QSize(395, 351));
     PlaybackStatistics last;
     QElapsedTimer wall;
     const long long cpuBefore = cpuMilliseconds();
     wall.start();
     // The steady clock, which the playback's wall time is too.
     const double startedAt = wall.msecsSinceReference() / 1000.0;
-    engine.startPreview(QString::fromLocal8Bit(argv[1]));
+    engine.startPreview(clip);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         last = engine.statistics();
-        if (engine.host().endOfMedia || !engine.hasActivePlayer() || wall.elapsed() > 120000)
+        if (engine.host().endOfMedia || !engine.hasActivePlayer() || wall.elapsed() > longestRunMs)
             application.quit();
     });
     poll.start(50);
@@ -47,5 +56,75 @@ int main(int argc, char **argv)
                 cpuMilliseconds() - cpuBefore, static_cast<long long>(wall.elapsed()), last.largestAhead * 1000,
                 last.largestBehind * 1000, last.longestHold * 1000, last.lastShownPts, last.lastShownAt - startedAt,
                 last.firstShownAt - startedAt);
-    return engine.host().endOfMedia ? 0 : 1;
+    return engine.host().endOfMedia;
+}
+
+// Seeks while the clip plays and prints how long each took to show its
+// picture; false when one did not within the run's time.
+bool timeSeeks(QCoreApplication &application, PreviewEngine &engine, const QString &clip)
+{
+    std::vector<double> latencies;
+    QElapsedTimer sinceRequest;
+    bool awaited = false;
+    const auto seek = [&] {
+        engine.requestSeek(int64_t(seekPercent(int(latencies.size())) / 100.0 * double(engine.durationMicroseconds())));
+        sinceRequest.start();
+        awaited = true;
+    };
+    // Told in the refresh that publishes it: the picture is on show from then on.
+    QObject::connect(&engine, &PreviewEngine::pictureReady, [&] {
+        if (!awaited || !engine.seekPictureShown())
+            return;
+        awaited = false;
+        latencies.push_back(sinceRequest.nsecsElapsed() / 1e6);
+        if (int(latencies.size()) == seekCount)
+            application.quit();
+        else
+            QTimer::singleShot(restAfterSeekMs, seek);
+    });
+    QObject::connect(&engine, &PreviewEngine::pictureReady, [&, started = false]() mutable {
+        if (!started && engine.hasOpenInput()) {
+            started = true;
+            QTimer::singleShot(playedBeforeSeeksMs, seek);
+        }
+    });
+    QTimer::singleShot(longestRunMs, &application, &QCoreApplication::quit);
+    engine.startPreview(clip);
+    application.exec();
+    engine.stopMainPlayer();
+    if (int(latencies.size()) < seekCount)
+        return false;
+    std::printf("seek_median_ms %.1f seek_max_ms %.1f\n", median(latencies),
+                *std::max_element(latencies.begin(), latencies.end()));
+    return true;
+}
+
+void printSeekPlaces()
+{
+    for (int seek = 0; seek < seekCount; ++seek)
+        std::printf("%d ", seekPercent(seek));
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "seek-places") == 0) {
+        printSeekPlaces();
+        return 0;
+    }
+    const bool seeks = argc == 3 && std::strcmp(argv[2], "seeks") == 0;
+    if (argc != 2 && !seeks) {
+        std::fprintf(stderr, "usage: enginebench CLIP [seeks] | enginebench seek-places\n");
+        return 2;
+    }
+    PreviewEngine engine(PreviewRole::Main);
+    engine.host().renderToImage = 1;
+    // The main window's preview area.
+    engine.setDisplayCanvasSize(QSize(395, 351));
+    const QString clip = QString::fromLocal8Bit(argv[1]);
+    const bool done = seeks ? timeSeeks(application, engine, clip) : playToTheEnd(application, engine, clip);
+    return done ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "addfixture.h"
 #include "player/mainpreview.h"
 #include "processcpu.h"
+#include "seekplaces.h"
 #include "shell/mainwindow.h"
 #include "testmedia.h"
 
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int seekCount = 20;
 constexpr int seekTimeoutMs = 3000;
 constexpr int restMs = 5000;
 constexpr int switchCount = 10;
@@ -92,13 +92,6 @@ long long restingCpu(int ms)
     return cpuMilliseconds() - before;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -147,7 +140,7 @@ int main(int argc, char **argv)
     movieArea->installEventFilter(&watch);
     std::vector<double> latencies;
     for (int seek = 0; seek < seekCount; ++seek) {
-        const int percent = (seek * 37 + 5) % 95 + 2;
+        const int percent = seekPercent(seek);
         QMetaObject::invokeMethod(&window, "on_horizontalSlider_sliderPressed");
         QMetaObject::invokeMethod(&window, "on_horizontalSlider_sliderMoved", Q_ARG(int, percent));
         watch.released();

@@ -264,9 +264,9 @@ void copyIntoRing(SoundTap &tap, const uint8_t *block, int size)
 
 } // namespace
 
-SoundOutput::SoundOutput() : frame(av_frame_alloc()) {}
+SoundFeed::SoundFeed() : frame(av_frame_alloc()) {}
 
-SoundOutput::~SoundOutput()
+SoundFeed::~SoundFeed()
 {
     av_frame_free(&frame);
     av_freep(&convertBuffer);

@@ -527,7 +527,6 @@ int openStream(PlayerState &state, int index)
         const AVRational rate = av_guess_frame_rate(context, stream, nullptr);
         state.frameDuration = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
         state.pictureRotation = rotationOf(stream);
-        state.startLead = startLeadFor(stream->codecpar->width, stream->codecpar->height);
         packetFifoInit(state.videoDecoder.packets, serial);
         state.hasVideo = true;
         state.videoDecoder.thread = std::thread(videoDecodeThread, &state);

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QSize>
 
-#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <cstdint>
@@ -31,25 +30,12 @@ struct PictureSlot {
     ~PictureSlot() { av_frame_free(&frame); }
 };
 
-// Pictures queued ahead of the one on show while playing. The playback's start
-// queues more before its sound starts: the decoder's first pictures come
-// slowly (its threads start, its buffers are first allocated), and the lead
-// carries the playback over them. The larger the pictures, the longer that
-// takes: the lead is a picture for every million pixels a picture has, at
-// least 'shortestStartLead' and at most 'longestStartLead' (2160p).
+// Pictures queued ahead of the one on show. The first picture of the start
+// and of each seek is shown as soon as it is decoded; the sound waits for it.
 constexpr int pictureQueueDepth = 2;
-constexpr int shortestStartLead = 3;
-constexpr int longestStartLead = 8;
-constexpr int pictureSlotCount = longestStartLead;
-
-// The lead of pictures a playback of pictures 'width' x 'height' starts with.
-inline int startLeadFor(int width, int height)
-{
-    return std::clamp(int(int64_t(width) * height / 1000000), shortestStartLead, longestStartLead);
-}
 
 struct PictureQueue {
-    std::array<PictureSlot, pictureSlotCount> ring; // used as a ring from readIndex
+    std::array<PictureSlot, pictureQueueDepth> ring; // used as a ring from readIndex
     int readIndex = 0;  // the refresh's; moved under the mutex
     int writeIndex = 0; // the decoding thread's
     // Pictures queued, under the mutex; the condition tells of a freed slot.

@@ -16,7 +16,7 @@
 #include "playback/picturequeue.h"
 #include "playback/playbackclocks.h"
 #include "playback/seekrequest.h"
-#include "playback/soundoutput.h"
+#include "playback/soundfeed.h"
 #include "playback/streamdecoder.h"
 #include "playback/subtitlequeue.h"
 #include "playback/visualisation.h"
@@ -84,7 +84,7 @@ struct PlayerState {
     // ---- Sound
     std::atomic<bool> hasAudio{false};
     StreamDecoder audioDecoder;
-    SoundOutput sound;
+    SoundFeed sound;
     SoundClock soundClock;
     std::atomic<int> visualisationMode{NoVisualisation};
     std::mutex tapMutex;
@@ -106,9 +106,7 @@ struct PlayerState {
     QSize pictureArea;
     int pictureRotation = 0; // the clockwise turn that shows the pictures upright
     double frameDuration = 0; // seconds between two pictures by the stream's rate
-    int startLead = shortestStartLead; // pictures decoded before the sound starts
-    // The seek serial whose pictures are ready for the sound to start: after a
-    // seek its first picture, at the playback's start a full queue.
+    // The seek serial whose first picture is queued: the sound of that serial may start.
     std::atomic<int> videoPrimedSerial{-1};
     // Pictures after which the gaps the decoder's leaving out pictures makes are still counted.
     int gapsCountedFor = 0;

@@ -59,7 +59,7 @@ void releaseShownSlot(PlayerState &state)
     {
         // The refresh ticker reads the ring's start under the lock too.
         const std::lock_guard<std::mutex> locker(state.pictures.mutex);
-        state.pictures.readIndex = (state.pictures.readIndex + 1) % pictureSlotCount;
+        state.pictures.readIndex = (state.pictures.readIndex + 1) % pictureQueueDepth;
         state.pictures.count -= 1;
     }
     state.pictures.cond.notify_all();
@@ -68,7 +68,7 @@ void releaseShownSlot(PlayerState &state)
 // The queued picture 'place' places after the one due next; under pictureMutex.
 PictureSlot &queuedPicture(PlayerState &state, int place)
 {
-    return state.pictures.ring[size_t((state.pictures.readIndex + place) % pictureSlotCount)];
+    return state.pictures.ring[size_t((state.pictures.readIndex + place) % pictureQueueDepth)];
 }
 
 // Sound that ends before the pictures stops its clock at its last sample: the
@@ -78,45 +78,16 @@ bool soundPlayedOut(PlayerState &state)
     return state.hasVideo && state.audioDecoder.drainedSerial == state.seek.serial;
 }
 
-// The playback's first picture waits for its serial's sound to start (the
-// sound waits for the decoder's lead of pictures; a sound that ended unheard
-// is not waited for), then for the sound to reach it, at most this long past
-// the sound's start; each picture of the lead then waits for the sound to
-// reach it, at most this long past its time, so that a stalled sound cannot
-// hold the pictures up. After a seek the picture is shown at once: the user
-// waits for it.
-constexpr double soundLeadLimit = 0.01;
-constexpr double longestWaitForSound = 0.25;
-
-bool firstPicture(const PlayerState &state)
+// The first picture of the start or of a seek is shown as soon as it is
+// decoded, whatever its time: the user waits for it, and its sound waits for
+// it too. Shown after its time, it starts the schedule again: the pictures
+// queued behind it, and those queued next, are due by their stamps from it on.
+bool opensSerial(const PlayerState &state, int serial)
 {
-    return state.shownPictureSerial < 0;
+    return state.shownPictureSerial != serial;
 }
 
-// A picture of the playback's start: the first one, or one of the lead
-// decoded with it (more than a playing queue holds), unless a seek has left
-// it behind.
-bool startPicture(PlayerState &state, int count, int serial)
-{
-    return state.hasAudio && serial == state.seek.serial && (firstPicture(state) || count > pictureQueueDepth);
-}
-
-bool waitsForSound(PlayerState &state, double pts, double target, double now, int serial)
-{
-    double waitingSince = target;
-    if (firstPicture(state)) {
-        const int64_t soundStart = soundStartOf(state, serial);
-        if (soundStart == 0)
-            return !soundPlayedOut(state) && now - target < longestWaitForPictures + longestWaitForSound;
-        waitingSince = soundStart / 1000000.0;
-    }
-    return now - waitingSince <= longestWaitForSound && pts - audioClock(state) > soundLeadLimit;
-}
-
-// A picture of the start, held for the sound, is shown at 'now': the pictures
-// queued behind it, decoded at the decoder's own pace, are due by their
-// stamps from it on, and so is the schedule.
-void scheduleFromStartPicture(PlayerState &state, double firstPts, double now)
+void scheduleFromFirstPicture(PlayerState &state, double firstPts, double now)
 {
     {
         const std::lock_guard<std::mutex> locker(state.pictures.mutex);
@@ -176,6 +147,21 @@ PictureSlot *firstPictureOf(PlayerState &state, int serial)
     }
 }
 
+// Shows the first picture of the start or of a seek at once (see above).
+bool showFirstPicture(PlayerState &state, PictureSlot *slot, int serial)
+{
+    double target;
+    {
+        const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+        target = slot->targetClock;
+    }
+    const double now = wallSeconds();
+    if (now > target)
+        scheduleFromFirstPicture(state, slot->pts, now);
+    markDisplayed(state, *slot, now);
+    return showPicture(state, slot, serial);
+}
+
 // Shows the due picture, dropping late ones and those of an earlier seek;
 // false when none was shown.
 bool showDuePicture(PlayerState &state, bool &waiting)
@@ -185,6 +171,8 @@ bool showDuePicture(PlayerState &state, bool &waiting)
         PictureSlot *slot = firstPictureOf(state, serial);
         if (!slot)
             return false;
+        if (opensSerial(state, serial))
+            return showFirstPicture(state, slot, serial);
         int count;
         double target, nextTarget;
         {
@@ -194,17 +182,9 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             nextTarget = count > 1 ? queuedPicture(state, 1).targetClock : 0;
         }
         const double now = wallSeconds();
-        const bool start = startPicture(state, count, serial);
-        if (now < target || (start && waitsForSound(state, slot->pts, target, now, serial))) {
+        if (now < target) {
             waiting = true;
             return false;
-        }
-        if (start && now > target) {
-            scheduleFromStartPicture(state, slot->pts, now);
-            target = now;
-            const std::lock_guard<std::mutex> locker(state.pictures.mutex);
-            if (count > 1)
-                nextTarget = queuedPicture(state, 1).targetClock;
         }
         markDisplayed(state, *slot, now);
         if (count <= 1) {

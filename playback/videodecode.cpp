@@ -124,38 +124,14 @@ bool skipPicture(PlayerState &state)
     return true;
 }
 
-// Until its first picture is shown, a playback queues a lead of pictures for
-// its sound to start with (a playback without sound needs none).
-bool buildsStartLead(PlayerState &state)
-{
-    return state.hasAudio && state.shownPictureSerial < 0;
-}
-
-int queueDepth(PlayerState &state)
-{
-    const bool leadReady = state.videoPrimedSerial == state.seek.serial;
-    return buildsStartLead(state) && !leadReady ? state.startLead : pictureQueueDepth;
-}
-
-// The sound may start with the pictures decoded so far: after a seek the
-// first one is enough, the start waits for its lead.
-bool primed(PlayerState &state)
-{
-    if (!buildsStartLead(state))
-        return true;
-    const std::lock_guard<std::mutex> locker(state.pictures.mutex);
-    return state.pictures.count >= state.startLead;
-}
-
 // Waits for a free slot; false when the playback is aborted meanwhile.
 bool waitForFreeSlot(PlayerState &state)
 {
-    const int depth = queueDepth(state);
     std::unique_lock<std::mutex> locker(state.pictures.mutex);
-    if (state.pictures.count >= depth && !state.refreshPending)
+    if (state.pictures.count >= pictureQueueDepth && !state.refreshPending)
         state.frameSkipFactor = std::max(0.95, state.frameSkipFactor * 0.95);
     state.pictures.cond.wait(locker, [&] {
-        return state.pictures.count < depth || packetFifoAborted(state.videoDecoder.packets);
+        return state.pictures.count < pictureQueueDepth || packetFifoAborted(state.videoDecoder.packets);
     });
     return !packetFifoAborted(state.videoDecoder.packets);
 }
@@ -215,6 +191,14 @@ bool renderSlotImages(PlayerState &state, PictureSlot &slot, AVFrame *frame, dou
     return true;
 }
 
+// The first picture of the start or of a seek is queued: the resting refresh
+// ticker is woken to have it shown at once, and the sound may start.
+void primeSerial(PlayerState &state, int serial)
+{
+    state.videoPrimedSerial = serial;
+    wakePlayback(state);
+}
+
 void reportConversionFailure(PlayerState &state)
 {
     if (state.conversionFailureReported)
@@ -242,14 +226,18 @@ void queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int ser
         const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
         target = pictureTargetTime(state.pictureClock.schedule, pts, soundIsMaster, video, master, converted);
     }
-    state.pictures.writeIndex = (state.pictures.writeIndex + 1) % pictureSlotCount;
+    state.pictures.writeIndex = (state.pictures.writeIndex + 1) % pictureQueueDepth;
     state.lastQueuedAt = converted;
-    const std::lock_guard<std::mutex> locker(state.pictures.mutex);
-    slot.pts = pts;
-    slot.pos = frame->pkt_pos;
-    slot.serial = serial;
-    slot.targetClock = target;
-    state.pictures.count += 1;
+    {
+        const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+        slot.pts = pts;
+        slot.pos = frame->pkt_pos;
+        slot.serial = serial;
+        slot.targetClock = target;
+        state.pictures.count += 1;
+    }
+    if (state.videoPrimedSerial != serial)
+        primeSerial(state, serial);
 }
 
 // The last picture the frame skipping left out: should the decoder have no
@@ -361,8 +349,6 @@ void videoDecodeThread(PlayerState *statePointer)
             const int received = avcodec_receive_frame(state.videoDecoder.codec, frame);
             if (received == 0) {
                 const bool goOn = queuePicture(state, frame, serial, skipped);
-                if (primed(state))
-                    state.videoPrimedSerial = serial;
                 av_frame_unref(frame);
                 if (!goOn)
                     break;

@@ -104,6 +104,14 @@ bool writeSubtitledClip(const QString &path, const QRect &box)
     return subtitleWritten;
 }
 
+// An ffmpeg source of 64 x 48 pictures at 'rate' for 'seconds', whose grey
+// level tells each picture's number (modulo 100).
+QString numberedPictures(const QString &rate, int seconds)
+{
+    return QString("color=c=black:size=64x48:rate=%1:duration=%2,format=yuv420p,"
+                   "geq=lum='2*mod(N\\,100)+16':cb=128:cr=128").arg(rate).arg(seconds);
+}
+
 // Runs ffmpeg quietly; true when it made its output.
 bool runFfmpeg(const QStringList &arguments)
 {
@@ -297,8 +305,7 @@ private slots:
         QTemporaryDir folder;
         const QString clip = folder.filePath("ntsc_rate.mkv");
         QVERIFY(runFfmpeg({"-f", "lavfi", "-i",
-                           "color=c=black:size=64x48:rate=60000/1001:duration=10,format=yuv420p,"
-                           "geq=lum='2*mod(N\\,100)+16':cb=128:cr=128",
+                           numberedPictures("60000/1001", 10),
                            "-f", "lavfi", "-i", "sine=duration=10", "-c:v", "ffv1", "-c:a", "pcm_s16le", clip}));
         const QString trimmedStart = folder.filePath("trimmed_start.png");
         QVERIFY(runFfmpeg({"-ss", "9", "-i", clip, "-frames:v", "1", trimmedStart}));
@@ -340,8 +347,7 @@ private slots:
         QTemporaryDir folder;
         const QString clip = folder.filePath("film_rate");
         QVERIFY(runFfmpeg(QStringList{"-f", "lavfi", "-i",
-                                      "color=c=black:size=64x48:rate=24000/1001:duration=24,format=yuv420p,"
-                                      "geq=lum='2*mod(N\\,100)+16':cb=128:cr=128"}
+                                      numberedPictures("24000/1001", 24)}
                           + encoding + QStringList{clip}));
         engine = std::make_unique<PreviewEngine>(PreviewRole::Dialog);
         engine->host().renderToImage = 1;
@@ -412,8 +418,7 @@ private slots:
         QTemporaryDir folder;
         const QString clip = folder.filePath("keys_every_10s");
         QVERIFY(runFfmpeg(QStringList{"-f", "lavfi", "-i",
-                                      "color=c=black:size=64x48:rate=25:duration=30,format=yuv420p,"
-                                      "geq=lum='2*mod(N\\,100)+16':cb=128:cr=128",
+                                      numberedPictures("25", 30),
                                       "-f", "lavfi", "-i", "sine=duration=30", "-pix_fmt", "yuv420p"}
                           + encoding + QStringList{clip}));
         const PreviewRole role = dialog ? PreviewRole::Dialog : PreviewRole::Main;
@@ -434,12 +439,20 @@ private slots:
         QVERIFY2(shown() < 25 && engine->host().playbackTime < 1, qPrintable(first));
 
         // Seeks while playing: the first picture shown is the target's, the ones after it follow.
+        // It is read when it comes on show: the test may look a good while later.
+        int seekPicture = -1;
+        const QMetaObject::Connection seekPictureWatch = connect(engine.get(), &PreviewEngine::pictureReady, [&] {
+            if (seekPicture < 0 && engine->seekPictureShown())
+                seekPicture = shown();
+        });
         for (const int picture : {375, 560}) {
+            seekPicture = -1;
             engine->requestSeek(picture * 40000);
-            QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
-            const int ahead = (shown() - picture % 100 + 101) % 100 - 1;
-            QVERIFY2(ahead <= 12, qPrintable(QString("picture %1 after a seek to %2").arg(shown()).arg(picture)));
+            QTRY_VERIFY_WITH_TIMEOUT(seekPicture >= 0, deadlineMs);
+            const int ahead = (seekPicture - picture % 100 + 101) % 100 - 1;
+            QVERIFY2(ahead <= 12, qPrintable(QString("picture %1 after a seek to %2").arg(seekPicture).arg(picture)));
         }
+        disconnect(seekPictureWatch);
         // Seeks while paused, between key pictures, back and forth, onto a key picture.
         QCOMPARE(engine->togglePause(), 1);
         for (const int picture : {375, 190, 560, 250, 740}) {
@@ -455,6 +468,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
         QVERIFY2(shows(0), qPrintable(QString("picture %1 after Stop").arg(shown())));
         QVERIFY(engine->host().playbackTime < 0.05);
+    }
+
+    // A cut from a broadcast recording: MPEG-TS stamped from ten hours in, a
+    // key picture every 2 s. A seek goes to the key picture before its target
+    // and decodes on from there, not from the start of the file: the pictures
+    // decoded and left out before the one shown are fewer than two key
+    // pictures apart. (The pictures are numbered modulo 100.)
+    void aSeekInATransportStreamStampedHoursInStartsAtTheKeyPictureBeforeIt()
+    {
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("broadcast_cut.ts");
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i",
+                           numberedPictures("25", 30),
+                           "-f", "lavfi", "-i", "sine=duration=30", "-c:v", "libx264", "-preset", "veryfast", "-qp", "0",
+                           "-g", "50", "-pix_fmt", "yuv420p", "-c:a", "aac", "-output_ts_offset", "36000", "-f", "mpegts", clip}));
+        startMain(clip);
+        QVERIFY(waitForPictureFrom(1));
+        QCOMPARE(engine->togglePause(), 1);
+        const int leftOutBefore = engine->statistics().picturesDropped;
+        constexpr int target = 640; // 40 pictures after the key picture at 24 s
+        engine->requestSeek(target * 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
+        const int shown = frameNumber(engine->host().previewImage);
+        const int distance = (shown - target % 100 + 100) % 100;
+        QVERIFY2(std::min(distance, 100 - distance) <= 1, qPrintable(QString("picture %1").arg(shown)));
+        const int leftOut = engine->statistics().picturesDropped - leftOutBefore;
+        QVERIFY2(leftOut < 100, qPrintable(QString("%1 pictures decoded before the target").arg(leftOut)));
     }
 
     // The end comes once every picture is out, whichever stream ends last.
@@ -520,9 +560,9 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // The sound waits for the pictures the start queues ahead of it: a clip
-    // with fewer pictures plays them all and ends.
-    void aClipShorterThanTheStartQueuePlaysAndEnds()
+    // The sound waits for the first picture: a clip of two pictures plays
+    // them both and ends.
+    void aClipOfTwoPicturesPlaysThemAndEnds()
     {
         startMain(mediaPath("two_pictures.mkv"));
         QTRY_COMPARE_WITH_TIMEOUT(int(engine->host().endOfMedia), 1, deadlineMs);

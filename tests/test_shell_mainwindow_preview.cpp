@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTime>
 #include <QTreeWidget>
 #include <QTest>
 
@@ -78,7 +79,9 @@ private slots:
     {
         addJobAndPlay("frame_numbers.mkv");
         QVERIFY(widget("PauseButton")->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(timeText(), QString("00:00:01 / 00:00:04"), deadlineMs);
+        // Counting while playing: a second or more of the 4 s clip, whichever
+        // second a busy window gets round to showing.
+        QTRY_VERIFY_WITH_TIMEOUT(QTime::fromString(timeText(), "hh:mm:ss' / 00:00:04'") >= QTime(0, 0, 1), deadlineMs);
 
         widget<QAbstractButton>("PauseButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(window->findChild<MainPreview *>()->engine().isPaused(), deadlineMs);

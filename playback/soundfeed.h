@@ -14,11 +14,11 @@ extern "C" {
 
 struct SwrContext;
 
-struct SoundOutput {
-    SoundOutput();
-    SoundOutput(const SoundOutput &) = delete;
-    SoundOutput &operator=(const SoundOutput &) = delete;
-    ~SoundOutput();
+struct SoundFeed {
+    SoundFeed();
+    SoundFeed(const SoundFeed &) = delete;
+    SoundFeed &operator=(const SoundFeed &) = delete;
+    ~SoundFeed();
 
     SDL_AudioDeviceID device = 0;
     int channels = 0; // of the device (at most 2), signed 16-bit
