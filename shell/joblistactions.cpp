@@ -22,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <functional>
 
 namespace {
 QString folderOf(const QString &path)
@@ -31,9 +32,15 @@ QString folderOf(const QString &path)
 
 // The output-name editor fills its whole cell. The usual editor keeps the
 // width it was first given, which is a sliver while the cell is out of view.
+// A changed name the user commits in it goes to 'takeTyped', not into the
+// row: the row's own changes, which the program makes, are never a rename.
 class OutputNameDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using TypedNameTaker = std::function<void(const QModelIndex &, const QString &)>;
+    explicit OutputNameDelegate(TypedNameTaker takeTyped)
+        : takeTyped(std::move(takeTyped))
+    {
+    }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         return new QLineEdit(parent);
@@ -42,6 +49,15 @@ public:
     {
         editor->setGeometry(option.rect);
     }
+    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
+    {
+        const QString typed = static_cast<QLineEdit *>(editor)->text();
+        if (typed != index.data().toString())
+            takeTyped(index, typed);
+    }
+
+private:
+    TypedNameTaker takeTyped;
 };
 }
 
@@ -49,9 +65,14 @@ JobListActions::JobListActions(QMainWindow *window, Ui::MainWindow *form, const 
     : window(window)
     , ui(form)
     , around(surroundings)
+    , outputNameDelegate(std::make_unique<OutputNameDelegate>([this](const QModelIndex &index, const QString &typed) {
+        takeTypedName(ui->treeWidget->itemFromIndex(index), typed);
+    }))
 {
-    ui->treeWidget->setItemDelegateForColumn(JobColumn::OutputFile, new OutputNameDelegate(ui->treeWidget));
+    ui->treeWidget->setItemDelegateForColumn(JobColumn::OutputFile, outputNameDelegate.get());
 }
+
+JobListActions::~JobListActions() = default;
 
 void JobListActions::closeOutputEditor(QTreeWidgetItem *item)
 {
@@ -123,19 +144,18 @@ void JobListActions::showOutputEditor(QTreeWidgetItem *item)
         editor->setFocus(Qt::OtherFocusReason);
 }
 
-// Only openOutputEditor opens editors, always on editedItem; when the change
-// is the editor's own text, it is closed once the view has finished taking it.
-void JobListActions::takeEditedCell(QTreeWidgetItem *item, int column)
+void JobListActions::endOutputEditing()
 {
-    if (column == JobColumn::OutputFile && item == editedItem) {
-        QTimer::singleShot(0, window, [this] { closeOutputEditor(editedItem); });
-        const QSignalBlocker commitOnly(ui->treeWidget); // the commit's own changes end nothing more
-        commitTypedName(item);
-        return;
-    }
     closeOutputEditor(editedItem);
-    if (column == JobColumn::OutputFile)
-        commitTypedName(item);
+}
+
+// The editor is closed once the view has finished taking its text.
+void JobListActions::takeTypedName(QTreeWidgetItem *item, const QString &typed)
+{
+    QTimer::singleShot(0, window, [this] { closeOutputEditor(editedItem); });
+    const QSignalBlocker commitOnly(ui->treeWidget); // the commit's own changes end nothing more
+    item->setText(JobColumn::OutputFile, typed);
+    commitTypedName(item);
 }
 
 void JobListActions::commitTypedName(QTreeWidgetItem *item)

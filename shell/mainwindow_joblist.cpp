@@ -71,9 +71,9 @@ void MainWindow::editItemColumn(QTreeWidgetItem *item, int col)
     listActions->openOutputEditor(item, col);
 }
 
-void MainWindow::enterItemColumn(QTreeWidgetItem *item, int col)
+void MainWindow::enterItemColumn(QTreeWidgetItem *, int)
 {
-    listActions->takeEditedCell(item, col);
+    listActions->endOutputEditing();
 }
 
 void MainWindow::changeTreeChecked(bool checked)
