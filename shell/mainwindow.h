@@ -133,8 +133,7 @@ private slots:
     void shutTimer();
 
     // ======== Job list and conversion engine ========
-    // Encoder output, batch, pause and stop (mainwindow_conversion.cpp)
-    void outputCommand(const QString &encoderText);
+    // Batch, pause and stop (mainwindow_conversion.cpp)
     void on_ConvertePushButton_clicked();
     void checkTimer();
     void on_StopConvertePushButton_clicked();
@@ -150,13 +149,11 @@ private slots:
     void on_pushButtonClear_clicked();
     void on_pushButtonRemove_clicked();
     void checkBoxAll_timer();
-    void changeTreeChecked(bool checked);
     void on_treeWidget_customContextMenuRequested(QPoint pos);
     void fileInfo();
     void menuSelectAll();
     void editItemColumn(QTreeWidgetItem *item, int col);
     void enterItemColumn(QTreeWidgetItem *item, int col);
-    void on_treeWidget_itemPressed(QTreeWidgetItem *item, int column);
     void on_AddFile_clicked();
     void AddFolder_cli();
     void opentime();

@@ -46,11 +46,6 @@ void MainWindow::on_treeWidget_itemSelectionChanged()
     listActions->followSelection();
 }
 
-// A press alone changes nothing: the selection handler follows what it selects.
-void MainWindow::on_treeWidget_itemPressed(QTreeWidgetItem *, int)
-{
-}
-
 void MainWindow::on_pushButtonRemove_clicked()
 {
     listActions->removeSelectedJobs();
@@ -74,11 +69,6 @@ void MainWindow::editItemColumn(QTreeWidgetItem *item, int col)
 void MainWindow::enterItemColumn(QTreeWidgetItem *, int)
 {
     listActions->endOutputEditing();
-}
-
-void MainWindow::changeTreeChecked(bool checked)
-{
-    setAllJobsChecked(ui->treeWidget, checked);
 }
 
 void MainWindow::menuSelectAll()
