@@ -6,6 +6,7 @@
 #include "player/mainpreview.h"
 #include "previewtransport.h"
 #include "profilerow.h"
+#include "selectionfollowing.h"
 #include "progressrow.h"
 #include "shutdownafterbatch.h"
 #include "ui_MainWindowForm.h"
@@ -99,7 +100,7 @@ void BatchConversion::showConvertingLayout()
     around.progressRow.setVisible(true);
     around.face.setConvertControlsEnabled(false);
     lockJobEditing();
-    around.face.disconnectSelectionHandler();
+    around.selection.hold();
     around.progressRow.resetBar();
     idleCheckTimer.stop();
 }
@@ -107,7 +108,7 @@ void BatchConversion::showConvertingLayout()
 // After the last job, and after Stop.
 void BatchConversion::showIdleLayout(bool batchCompleted)
 {
-    around.face.reconnectSelectionHandler();
+    around.selection.letGo();
     around.progressRow.clearStateLine();
     around.progressRow.setVisible(false);
     ui->StopConvertePushButton->setEnabled(false);

@@ -13,6 +13,7 @@ class PreviewTransport;
 class ProfileRow;
 class ProgressRow;
 class QMainWindow;
+class SelectionFollowing;
 class ShutdownAfterBatch;
 class WindowMenus;
 
@@ -28,6 +29,7 @@ struct BatchSurroundings {
     ProfileRow &profileRow;
     PreviewTransport &preview;
     ShutdownAfterBatch &shutdown;
+    SelectionFollowing &selection;
 };
 
 class BatchConversion {

@@ -7,6 +7,7 @@
 #include "joblistface.h"
 #include "previewtransport.h"
 #include "profilerow.h"
+#include "selectionfollowing.h"
 #include "progressrow.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
@@ -84,7 +85,7 @@ void JobListActions::removeSelectedJobs()
 {
     around.conversion.holdIdlePoll();
     around.preview.stopForListChange();
-    around.face.disconnectSelectionHandler();
+    around.selection.hold();
     {
         const RemovedRows removed = takeSelectedRows(ui->treeWidget);
         if (removed.contains(editedItem))
@@ -94,7 +95,7 @@ void JobListActions::removeSelectedJobs()
     }
     if (ui->treeWidget->topLevelItemCount() == 0)
         around.face.showWelcomePicture();
-    around.face.reconnectSelectionHandler();
+    around.selection.letGo();
     around.face.applyJobControlStates();
     around.conversion.armIdlePoll();
 }
@@ -102,11 +103,11 @@ void JobListActions::removeSelectedJobs()
 void JobListActions::clearJobs()
 {
     around.preview.stopForListChange();
-    around.face.disconnectSelectionHandler();
+    around.selection.hold();
     takeAllRows(ui->treeWidget);
     editedItem = nullptr;
     around.profileRow.choosers().forgetJobChooser();
-    around.face.reconnectSelectionHandler();
+    around.selection.letGo();
     around.face.applyJobControlStates();
     around.face.showWelcomePicture();
     around.progressRow.clearStateLine();
@@ -240,17 +241,23 @@ void JobListActions::mergeSelectedJobs()
     createMergeGroup(ui->treeWidget, ui->treeWidget->selectedItems(), ui->PathLine->text());
 }
 
+void JobListActions::followSelectionChange()
+{
+    if (!around.selection.isHeld())
+        followSelection();
+}
+
 void JobListActions::followSelection()
 {
     QTreeWidgetItem *current = ui->treeWidget->currentItem();
     if (!around.preview.isPreviewing(current))
         around.preview.stopForListChange();
-    around.face.disconnectSelectionHandler();
+    around.selection.hold();
     around.profileRow.choosers().removeJobChooser();
     around.face.applyJobControlStates();
     if (current && ui->treeWidget->selectedItems().size() == 1)
         showSelectedJob(current);
-    around.face.reconnectSelectionHandler();
+    around.selection.letGo();
 }
 
 void JobListActions::showSelectedJob(QTreeWidgetItem *job)

@@ -17,6 +17,7 @@ class ProgressRow;
 class QMainWindow;
 class QPoint;
 class QStyledItemDelegate;
+class SelectionFollowing;
 class WindowMenus;
 
 namespace Ui {
@@ -31,6 +32,7 @@ struct JobListSurroundings {
     BatchConversion &conversion;
     ProgressRow &progressRow;
     WindowMenus &menus;
+    SelectionFollowing &selection;
 };
 
 class JobListActions {
@@ -58,6 +60,8 @@ public:
     void mergeSelectedJobs();
     // The selected job's profile, parameters, output folder and preview show.
     void followSelection();
+    // A change of the list's selection is followed unless it is held off.
+    void followSelectionChange();
     // The properties dialog relabels itself in the saved language.
     void relabelDialog() { propertiesDialog.applyLanguage(); }
 

@@ -166,16 +166,3 @@ void JobListFace::resetListView()
         item->setFlags(item->childCount() > 0 ? groupRowFlags : jobRowFlags);
     }
 }
-
-// The handler is the window's slot, connected by name.
-void JobListFace::disconnectSelectionHandler()
-{
-    QObject::disconnect(ui->treeWidget, SIGNAL(itemSelectionChanged()), window,
-                        SLOT(on_treeWidget_itemSelectionChanged()));
-}
-
-void JobListFace::reconnectSelectionHandler()
-{
-    QObject::connect(ui->treeWidget, SIGNAL(itemSelectionChanged()), window,
-                     SLOT(on_treeWidget_itemSelectionChanged()), Qt::UniqueConnection);
-}

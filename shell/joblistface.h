@@ -1,8 +1,7 @@
 #pragma once
 // What the job list's surroundings show: the check-all box in its header, the
 // enabled states of the job, edit and conversion controls, the welcome picture
-// that stands in for an empty list, and the selection handler that the
-// window's bulk changes of the selection hold off.
+// that stands in for an empty list.
 #include <QTimer>
 #include <functional>
 
@@ -18,7 +17,7 @@ class MainWindow;
 
 class JobListFace {
 public:
-    // 'window' holds the selection handler; 'converting' tells whether a batch runs.
+    // 'window' is the context of its connections; 'converting' tells whether a batch runs.
     JobListFace(QObject *window, Ui::MainWindow *form, WindowMenus &menus, std::function<bool()> converting);
 
     void setConvertControlsEnabled(bool on);
@@ -47,10 +46,6 @@ public:
     // Rows are edited only through the Output File editor. Jobs can be
     // dragged, and merge groups take the jobs dropped on them.
     void resetListView();
-
-    // Taken off while the list's selection changes in bulk, and put back exactly once.
-    void disconnectSelectionHandler();
-    void reconnectSelectionHandler();
 
 private:
     QObject *window;

@@ -102,12 +102,12 @@ QList<std::function<void()>> MainWindow::areaSteps()
             },
             [this] {
                 conversion = std::make_unique<BatchConversion>(
-                    this, ui, BatchSurroundings{*listFace, *progressRow, *menus, *profileRow, *preview, *shutdown});
+                    this, ui, BatchSurroundings{*listFace, *progressRow, *menus, *profileRow, *preview, *shutdown, selectionFollowing});
                 adding = std::make_unique<JobAdding>(this, ui, *listFace, *profileRow, *conversion, *menus,
-                                                     [this] { opentime(); });
+                                                     selectionFollowing, [this] { opentime(); });
                 listActions = std::make_unique<JobListActions>(
                     this, ui,
-                    JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus});
+                    JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus, selectionFollowing});
                 editLauncher = std::make_unique<EditLauncher>(ui, *preview, *conversion);
                 dialogs = std::make_unique<WindowDialogs>(this, ui, *preview, *menus, *shutdown);
                 windowClose = std::make_unique<WindowClose>(this, ui, *conversion, *preview);

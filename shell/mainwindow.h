@@ -18,6 +18,8 @@
 //   shell/batchconversion.*   the batch, its layout, pause/stop, idle poll and log
 //   shell/progressrow.*       the progress row
 //   shell/shutdownafterbatch.* the shutdown countdown after a batch
+#include "shell/selectionfollowing.h"
+
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPoint>
@@ -224,6 +226,7 @@ private:
 
     // ======== Members, in declaration order ========
     MainWindowForm *ui;
+    SelectionFollowing selectionFollowing;
     // ---- Application shell ----
     std::unique_ptr<WindowChrome> chrome;
     std::unique_ptr<ProgressRow> progressRow;

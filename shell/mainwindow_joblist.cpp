@@ -38,12 +38,12 @@ void MainWindow::dropEvent(QDropEvent *event)
 void MainWindow::opentime()
 {
     adding->finishShowing();
-    on_treeWidget_itemSelectionChanged();
+    listActions->followSelection();
 }
 
 void MainWindow::on_treeWidget_itemSelectionChanged()
 {
-    listActions->followSelection();
+    listActions->followSelectionChange();
 }
 
 void MainWindow::on_pushButtonRemove_clicked()
