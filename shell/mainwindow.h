@@ -28,6 +28,7 @@
 #include <memory>
 
 class BatchConversion;
+struct BatchWidgets;
 class EditLauncher;
 class JobAdding;
 class JobListActions;
@@ -219,6 +220,10 @@ private:
     void disableIdleControls();
     void setUpJobList();
     void setListButtonIcons();
+    BatchWidgets batchWidgets() const;
+    void connectConversion();
+    void connectEditLauncher();
+    void connectWindowClose();
     // ---- Menus (mainwindow_menus.cpp) ----
     void connectMenus();
     // ---- Languages (mainwindow_language.cpp) ----

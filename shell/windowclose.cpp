@@ -1,30 +1,25 @@
 #include "windowclose.h"
 
-#include "batchconversion.h"
 #include "exitdialog.h"
 #include "jobcore/temporaryjobfiles.h"
-#include "player/mainpreview.h"
-#include "previewtransport.h"
-#include "ui_MainWindowForm.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTreeWidget>
 
-WindowClose::WindowClose(QMainWindow *window, Ui::MainWindow *form, BatchConversion &conversion,
-                         PreviewTransport &preview)
+WindowClose::WindowClose(QMainWindow *window, const QTreeWidget *jobList, std::function<bool()> converting)
     : window(window)
-    , ui(form)
-    , conversion(conversion)
-    , preview(preview)
+    , jobList(jobList)
+    , converting(std::move(converting))
     , programFolder(platform::FixedFolder::workingDirectory())
 {
 }
 
 bool WindowClose::confirm()
 {
-    if (conversion.isConverting())
+    if (converting())
         return stopConversion();
-    if (ui->treeWidget->topLevelItemCount() == 0)
+    if (jobList->topLevelItemCount() == 0)
         return true;
     exitDialog dialog;
     return dialog.exec() == QDialog::Accepted;
@@ -32,19 +27,19 @@ bool WindowClose::confirm()
 
 bool WindowClose::stopConversion()
 {
-    if (!conversion.isConverting())
+    if (!converting())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
         window, window->windowTitle(), tr("A conversion is running. Stop the conversion and exit?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return false;
-    conversion.stop();
+    emit stopAsked();
     return true;
 }
 
 void WindowClose::cleanUp()
 {
-    preview.preview().tearDown();
+    emit closing();
     emptyTemporaryJobFolder(programFolder);
 }

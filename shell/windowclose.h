@@ -4,19 +4,17 @@
 #include "platform/ownfiles.h"
 
 #include <QCoreApplication>
+#include <QObject>
+#include <functional>
 
-class BatchConversion;
-class PreviewTransport;
 class QMainWindow;
+class QTreeWidget;
 
-namespace Ui {
-class MainWindow;
-}
-
-class WindowClose {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+class WindowClose : public QObject {
+    Q_OBJECT
 public:
-    WindowClose(QMainWindow *window, Ui::MainWindow *form, BatchConversion &conversion, PreviewTransport &preview);
+    // 'converting' tells whether a batch runs; 'jobList' holds the jobs.
+    WindowClose(QMainWindow *window, const QTreeWidget *jobList, std::function<bool()> converting);
 
     // While a batch converts the question is whether to stop it; otherwise the
     // exit dialog asks while jobs are listed.
@@ -29,10 +27,15 @@ public:
     // folder is gone or another has taken its place.
     void cleanUp();
 
+signals:
+    // The user agreed to stop the running batch: it is to end before this returns.
+    void stopAsked();
+    // The window closes: the preview is to go.
+    void closing();
+
 private:
     QMainWindow *window;
-    Ui::MainWindow *ui;
-    BatchConversion &conversion;
-    PreviewTransport &preview;
+    const QTreeWidget *jobList;
+    std::function<bool()> converting;
     const platform::FixedFolder programFolder;
 };
