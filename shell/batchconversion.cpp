@@ -46,7 +46,8 @@ void BatchConversion::start()
     emit aboutToStart();
     const QString unusable = unusableOutputFolder(widgets.jobList);
     if (!unusable.isEmpty()) {
-        showWarning(window, tr("The output folder \"%1\" cannot be created or written to. Choose another output folder.")
+        showWarning(window, QCoreApplication::translate("MainWindow", "The output folder \"%1\" cannot be created or "
+                                                                      "written to. Choose another output folder.")
                                 .arg(QDir::toNativeSeparators(unusable)));
         return;
     }

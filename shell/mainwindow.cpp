@@ -72,6 +72,27 @@ JobListFaceWidgets jobListFaceWidgets(const MainWindowForm &form)
     return widgets;
 }
 
+BatchWidgets batchWidgets(const MainWindowForm &form, const WindowMenus &menus, std::function<QWidget *()> jobChooser)
+{
+    BatchWidgets widgets;
+    widgets.jobList = form.treeWidget;
+    widgets.convert = form.ConvertePushButton;
+    widgets.pause = form.PausePushButton;
+    widgets.resume = form.PauseContinue;
+    widgets.stop = form.StopConvertePushButton;
+    widgets.log = form.textEdit;
+    widgets.jobEditingControls = {form.AddFile,         form.mergeFile,        form.pushButtonClear,  form.pushButtonRemove,
+                                  form.pushButtonRename, form.browsePushButton, form.SettingButton,    form.editVideo,
+                                  form.editVideo_Trim,   form.editVideo_Effect, form.comboBoxProfile,  form.comboBoxProDE,
+                                  form.comboBoxProFr,    form.comboBoxProJa};
+    widgets.jobEditingActions = {menus.openFilesAction, menus.openFolderAction, menus.trimAction,
+                                 menus.effectAction, menus.cropAction, menus.mergeAction, menus.removeAction,
+                                 menus.clearAllAction, menus.addFilesContextAction, menus.deleteContextAction,
+                                 menus.cleanContextAction};
+    widgets.jobChooser = std::move(jobChooser);
+    return widgets;
+}
+
 PreviewWidgets previewWidgets(const MainWindowForm &form)
 {
     PreviewWidgets widgets;
@@ -168,46 +189,27 @@ QList<std::function<void()>> MainWindow::areaSteps()
                 profileRow = std::make_unique<ProfileRow>(this, ui, *preview);
             },
             [this] {
-                conversion = std::make_unique<BatchConversion>(this, batchWidgets());
-                connectConversion();
+                conversion = std::make_unique<BatchConversion>(
+                    this, batchWidgets(*ui, *menus, [this]() -> QWidget * { return profileRow->choosers().jobChooser(); }));
                 adding = std::make_unique<JobAdding>(this, ui, *listFace, *profileRow, *conversion, *menus,
                                                      selectionFollowing, [this] { opentime(); });
                 listActions = std::make_unique<JobListActions>(
                     this, ui,
                     JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus, selectionFollowing});
                 editLauncher = std::make_unique<EditLauncher>(editLauncherWidgets(*ui), [this] { return isConverting(); });
-                connectEditLauncher();
                 dialogs = std::make_unique<WindowDialogs>(this, ui, *preview, *menus, *shutdown);
                 windowClose =
                     std::make_unique<WindowClose>(this, ui->treeWidget, [this] { return isConverting(); });
-                connectWindowClose();
+                connectAreas();
             }};
 }
 
-BatchWidgets MainWindow::batchWidgets() const
-{
-    BatchWidgets widgets;
-    widgets.jobList = ui->treeWidget;
-    widgets.convert = ui->ConvertePushButton;
-    widgets.pause = ui->PausePushButton;
-    widgets.resume = ui->PauseContinue;
-    widgets.stop = ui->StopConvertePushButton;
-    widgets.log = ui->textEdit;
-    widgets.jobEditingControls = {ui->AddFile,         ui->mergeFile,        ui->pushButtonClear,  ui->pushButtonRemove,
-                                  ui->pushButtonRename, ui->browsePushButton, ui->SettingButton,    ui->editVideo,
-                                  ui->editVideo_Trim,   ui->editVideo_Effect, ui->comboBoxProfile,  ui->comboBoxProDE,
-                                  ui->comboBoxProFr,    ui->comboBoxProJa};
-    widgets.jobEditingActions = {menus->openFilesAction, menus->openFolderAction, menus->trimAction,
-                                 menus->effectAction, menus->cropAction, menus->mergeAction, menus->removeAction,
-                                 menus->clearAllAction, menus->addFilesContextAction, menus->deleteContextAction,
-                                 menus->cleanContextAction};
-    widgets.jobChooser = [this]() -> QWidget * { return profileRow->choosers().jobChooser(); };
-    return widgets;
-}
-
-// A batch's layouts show in the progress row, the list's surroundings and the
-// following of the list's selection; a completed one arms the shutdown.
-void MainWindow::connectConversion()
+// What one area changes that others show. A batch's layouts show in the
+// progress row, the list's surroundings and the following of the list's
+// selection, and a completed one arms the shutdown; the main preview goes
+// before the edit dialog opens and when the window closes, and the idle poll
+// rests while the dialog runs.
+void MainWindow::connectAreas()
 {
     BatchConversion *batch = conversion.get();
     connect(batch, &BatchConversion::aboutToStart, this, [this] { preview->stopWhileStoppable(); });
@@ -234,20 +236,11 @@ void MainWindow::connectConversion()
                 progressRow->showProgress(overallPercent, percentText, elapsedText, remainingText);
             });
     connect(batch, &BatchConversion::idleListPolled, this, [this](int listed) { listFace->showIdleListState(listed); });
-}
-
-// The main preview goes before the dialog opens; the idle poll rests while it runs.
-void MainWindow::connectEditLauncher()
-{
     connect(editLauncher.get(), &EditLauncher::aboutToEdit, this, [this] { preview->preview().tearDown(); });
     connect(editLauncher.get(), &EditLauncher::dialogOpened, this, [this] { conversion->holdIdlePoll(); });
     connect(editLauncher.get(), &EditLauncher::logged, this,
             [this](const QString &text) { conversion->appendToLog(text); });
     connect(editLauncher.get(), &EditLauncher::dialogClosed, this, [this] { conversion->armIdlePoll(); });
-}
-
-void MainWindow::connectWindowClose()
-{
     connect(windowClose.get(), &WindowClose::stopAsked, this, [this] { conversion->stop(); });
     connect(windowClose.get(), &WindowClose::closing, this, [this] { preview->preview().tearDown(); });
 }

@@ -3,7 +3,10 @@
 // list, the preview, the profile row and the conversion controls.
 //
 // The window keeps its form and one object for each area of it; its slots,
-// named after the form's widgets and the window's menus, forward to them:
+// named after the form's widgets and the window's menus, forward to them.
+// Most areas get only their own widgets of the form, and tell what they
+// changed through signals that the window connects to the others
+// (mainwindow.cpp):
 //   shell/windowchrome.*      dragging, maximise/restore, window shape, skin properties
 //   shell/windowmenus.*       menus and actions (wired in mainwindow_menus.cpp)
 //   shell/windowlanguage.*    language switching and relabelling
@@ -28,7 +31,6 @@
 #include <memory>
 
 class BatchConversion;
-struct BatchWidgets;
 class EditLauncher;
 class JobAdding;
 class JobListActions;
@@ -220,10 +222,7 @@ private:
     void disableIdleControls();
     void setUpJobList();
     void setListButtonIcons();
-    BatchWidgets batchWidgets() const;
-    void connectConversion();
-    void connectEditLauncher();
-    void connectWindowClose();
+    void connectAreas();
     // ---- Menus (mainwindow_menus.cpp) ----
     void connectMenus();
     // ---- Languages (mainwindow_language.cpp) ----

@@ -29,9 +29,10 @@ bool WindowClose::stopConversion()
 {
     if (!converting())
         return true;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        window, window->windowTitle(), tr("A conversion is running. Stop the conversion and exit?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const QString question =
+        QCoreApplication::translate("MainWindow", "A conversion is running. Stop the conversion and exit?");
+    const QMessageBox::StandardButton answer = QMessageBox::question(window, window->windowTitle(), question,
+                                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return false;
     emit stopAsked();
