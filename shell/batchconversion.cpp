@@ -2,20 +2,14 @@
 
 #include "jobs/batchlist.h"
 #include "jobs/batchscheduler.h"
-#include "joblistface.h"
-#include "player/mainpreview.h"
-#include "previewtransport.h"
-#include "profilerow.h"
-#include "progressrow.h"
-#include "shutdownafterbatch.h"
-#include "ui_MainWindowForm.h"
-#include "windowmenus.h"
 #include "windowwarning.h"
 
 #include <QDir>
 #include <QMainWindow>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QTreeWidget>
 
 #include <utility>
 
@@ -25,22 +19,17 @@ constexpr int idlePollIntervalMs = 200;
 constexpr int logLineLimit = 2000;
 }
 
-BatchConversion::BatchConversion(QMainWindow *window, Ui::MainWindow *form, const BatchSurroundings &surroundings)
+BatchConversion::BatchConversion(QMainWindow *window, const BatchWidgets &widgets)
     : window(window)
-    , ui(form)
-    , around(surroundings)
-    , scheduler(new BatchScheduler(form->treeWidget, window))
+    , widgets(widgets)
+    , scheduler(new BatchScheduler(widgets.jobList, window))
 {
-    ui->textEdit->document()->setMaximumBlockCount(logLineLimit);
+    widgets.log->document()->setMaximumBlockCount(logLineLimit);
     QObject::connect(scheduler, &BatchScheduler::batchStarted, window, [this] { showConvertingLayout(); });
     QObject::connect(scheduler, &BatchScheduler::batchEnded, window, [this](BatchScheduler::BatchEnd how) {
         showIdleLayout(how == BatchScheduler::BatchEnd::Completed);
     });
-    QObject::connect(scheduler, &BatchScheduler::progressChanged, window,
-                     [this](int overallPercent, const QString &percentText, const QString &elapsedText,
-                            const QString &remainingText) {
-                         around.progressRow.showProgress(overallPercent, percentText, elapsedText, remainingText);
-                     });
+    QObject::connect(scheduler, &BatchScheduler::progressChanged, this, &BatchConversion::progressChanged);
     // The hidden log: every command started, one element a line, and what the encoder wrote.
     QObject::connect(scheduler, &BatchScheduler::commandStarted, window,
                      [this](const QStringList &command) { appendToLog(command.join('\n') + '\n'); });
@@ -58,11 +47,11 @@ bool BatchConversion::isConverting() const
 
 void BatchConversion::start()
 {
-    if (ui->StopButton->isEnabled())
-        around.preview.preview().stop();
-    const QString unusable = unusableOutputFolder(ui->treeWidget);
+    emit aboutToStart();
+    const QString unusable = unusableOutputFolder(widgets.jobList);
     if (!unusable.isEmpty()) {
-        showWarning(window, tr("The output folder \"%1\" cannot be created or written to. Choose another output folder.")
+        showWarning(window, QCoreApplication::translate("MainWindow", "The output folder \"%1\" cannot be created or "
+                                                                      "written to. Choose another output folder.")
                                 .arg(QDir::toNativeSeparators(unusable)));
         return;
     }
@@ -74,64 +63,50 @@ void BatchConversion::stop()
     scheduler->stop();
 }
 
-void BatchConversion::whenBatchEnds(QObject *context, const std::function<void()> &ended)
-{
-    QObject::connect(scheduler, &BatchScheduler::batchEnded, context, [ended] { ended(); });
-}
-
 void BatchConversion::pause()
 {
     if (!scheduler->pause())
         return;
-    ui->PauseContinue->setEnabled(true);
-    ui->PauseContinue->show();
-    ui->ConvertePushButton->hide();
-    ui->PausePushButton->setEnabled(false);
+    widgets.resume->setEnabled(true);
+    widgets.resume->show();
+    widgets.convert->hide();
+    widgets.pause->setEnabled(false);
 }
 
 void BatchConversion::resume()
 {
     if (!scheduler->resume())
         return;
-    ui->PauseContinue->hide();
-    ui->ConvertePushButton->show();
-    ui->PausePushButton->setEnabled(true);
+    widgets.resume->hide();
+    widgets.convert->show();
+    widgets.pause->setEnabled(true);
 }
 
 void BatchConversion::showConvertingLayout()
 {
-    ui->ConvertePushButton->hide();
-    ui->PauseContinue->show();
-    ui->PauseContinue->setEnabled(false);
-    ui->PausePushButton->setEnabled(true);
-    ui->StopConvertePushButton->setEnabled(true);
-    around.progressRow.setVisible(true);
-    around.face.setConvertControlsEnabled(false);
+    widgets.convert->hide();
+    widgets.resume->show();
+    widgets.resume->setEnabled(false);
+    widgets.pause->setEnabled(true);
+    widgets.stop->setEnabled(true);
+    emit convertingLayoutShown();
     lockJobEditing();
-    around.face.disconnectSelectionHandler();
-    around.progressRow.resetBar();
     idleCheckTimer.stop();
 }
 
 // After the last job, and after Stop.
 void BatchConversion::showIdleLayout(bool batchCompleted)
 {
-    around.face.reconnectSelectionHandler();
-    around.progressRow.clearStateLine();
-    around.progressRow.setVisible(false);
-    ui->StopConvertePushButton->setEnabled(false);
-    ui->PauseContinue->hide();
-    ui->PausePushButton->setEnabled(false);
-    ui->ConvertePushButton->show();
+    emit idleLayoutShown();
+    widgets.stop->setEnabled(false);
+    widgets.resume->hide();
+    widgets.pause->setEnabled(false);
+    widgets.convert->show();
     unlockJobEditing();
-    if (batchCompleted) {
-        around.shutdown.armAfterBatch();
-        if (ui->treeWidget->topLevelItemCount() > 0)
-            around.face.uncheckAllBox();
-    }
+    if (batchCompleted)
+        emit this->batchCompleted();
     // The idle poll enables Convert again while jobs are checked.
-    ui->ConvertePushButton->setEnabled(false);
-    around.progressRow.resetBar();
+    widgets.convert->setEnabled(false);
     idleCheckTimer.start(idlePollFirstMs);
 }
 
@@ -140,22 +115,15 @@ void BatchConversion::showIdleLayout(bool batchCompleted)
 void BatchConversion::lockJobEditing()
 {
     window->setAcceptDrops(false);
-    ui->treeWidget->setAcceptDrops(false);
-    const WindowMenus &menus = around.menus;
-    jobEditingLock.lock({ui->AddFile, ui->mergeFile, ui->pushButtonClear, ui->pushButtonRemove, ui->pushButtonRename,
-                         ui->browsePushButton, ui->SettingButton, ui->editVideo, ui->editVideo_Trim,
-                         ui->editVideo_Effect, ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr,
-                         ui->comboBoxProJa, around.profileRow.choosers().jobChooser()},
-                        {menus.openFilesAction, menus.openFolderAction, menus.trimAction, menus.effectAction,
-                         menus.cropAction, menus.mergeAction, menus.removeAction, menus.clearAllAction,
-                         menus.addFilesContextAction, menus.deleteContextAction, menus.cleanContextAction});
+    widgets.jobList->setAcceptDrops(false);
+    jobEditingLock.lock(widgets.jobEditingControls + QList<QWidget *>{widgets.jobChooser()}, widgets.jobEditingActions);
 }
 
 void BatchConversion::unlockJobEditing()
 {
     jobEditingLock.release();
     window->setAcceptDrops(true);
-    ui->treeWidget->setAcceptDrops(true);
+    widgets.jobList->setAcceptDrops(true);
 }
 
 // The jobs convert under their hidden names all the same; the user learns
@@ -175,7 +143,7 @@ void BatchConversion::warnOnceOfUnrecordedOutput(const QStringList &recordFolder
 
 void BatchConversion::appendToLog(const QString &text)
 {
-    QTextCursor end(ui->textEdit->document());
+    QTextCursor end(widgets.log->document());
     end.movePosition(QTextCursor::End);
     end.insertText(text);
 }
@@ -187,10 +155,7 @@ void BatchConversion::pollIdleList()
         idleCheckTimer.stop();
         return;
     }
-    const int listed = ui->treeWidget->topLevelItemCount();
-    const int checked = around.face.checkedJobs();
-    around.face.showCheckAllState(listed, checked);
-    around.face.showListState(listed, checked);
+    emit idleListPolled(widgets.jobList->topLevelItemCount());
     if (idleCheckTimer.interval() != idlePollIntervalMs)
         idleCheckTimer.start(idlePollIntervalMs);
 }

@@ -1,41 +1,43 @@
 #pragma once
 // Converting the checked jobs: the batch start and end, the layout of the
-// conversion controls and the progress row, pause, continue and stop, the idle
-// poll between batches and the hidden log.
+// conversion controls, pause, continue and stop, the idle poll between
+// batches and the hidden log. What a batch changes beyond its own controls it
+// tells through its signals.
 #include "jobs/controllock.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QObject>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
 
 class BatchScheduler;
-class JobListFace;
-class PreviewTransport;
-class ProfileRow;
-class ProgressRow;
+class QAction;
 class QMainWindow;
-class ShutdownAfterBatch;
-class WindowMenus;
+class QTextEdit;
+class QTreeWidget;
+class QWidget;
 
-namespace Ui {
-class MainWindow;
-}
-
-// The areas of the window a batch changes.
-struct BatchSurroundings {
-    JobListFace &face;
-    ProgressRow &progressRow;
-    WindowMenus &menus;
-    ProfileRow &profileRow;
-    PreviewTransport &preview;
-    ShutdownAfterBatch &shutdown;
+// The batch's widgets in the window's form.
+struct BatchWidgets {
+    QTreeWidget *jobList = nullptr;
+    QWidget *convert = nullptr;
+    QWidget *pause = nullptr;
+    QWidget *resume = nullptr;
+    QWidget *stop = nullptr;
+    QTextEdit *log = nullptr; // hidden
+    // What may not touch the jobs while a batch runs; 'jobChooser' gives the
+    // chooser in the selected job's row, when there is one.
+    QList<QWidget *> jobEditingControls;
+    QList<QAction *> jobEditingActions;
+    std::function<QWidget *()> jobChooser;
 };
 
-class BatchConversion {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+class BatchConversion : public QObject {
+    Q_OBJECT
 public:
-    BatchConversion(QMainWindow *window, Ui::MainWindow *form, const BatchSurroundings &surroundings);
+    BatchConversion(QMainWindow *window, const BatchWidgets &widgets);
 
     bool isConverting() const;
     // The checked jobs convert one after another; the window switches its
@@ -46,17 +48,29 @@ public:
     void resume();
     // Ends a running batch: the encoder is ended and gone when this returns.
     void stop();
-    // Runs 'ended' whenever a batch ends, for as long as 'context' lives.
-    void whenBatchEnds(QObject *context, const std::function<void()> &ended);
 
-    // The idle poll keeps the check-all box, the conversion controls and the
-    // welcome picture in step with the list.
+    // The idle poll keeps the window in step with the list between batches.
     void pollIdleList();
     // The idle poll runs again soon; stopped while the list changes under it.
     void armIdlePoll();
     void holdIdlePoll();
 
     void appendToLog(const QString &text);
+
+signals:
+    // Before the batch is asked for: the preview is to stop.
+    void aboutToStart();
+    // The converting layout shows: the progress row shows and the list's
+    // selection is no longer followed.
+    void convertingLayoutShown();
+    // The idle layout shows, after the last job or after Stop.
+    void idleLayoutShown();
+    // The batch ran to its end.
+    void batchCompleted();
+    void progressChanged(int overallPercent, const QString &percentText, const QString &elapsedText,
+                         const QString &remainingText);
+    // Between batches: the list holds 'listed' jobs.
+    void idleListPolled(int listed);
 
 private:
     void showConvertingLayout();
@@ -66,8 +80,7 @@ private:
     void warnOnceOfUnrecordedOutput(const QStringList &recordFolders);
 
     QMainWindow *window;
-    Ui::MainWindow *ui;
-    BatchSurroundings around;
+    BatchWidgets widgets;
     BatchScheduler *scheduler;    // runs the checked jobs through the encoder; a child of the window
     ControlLock jobEditingLock;   // what may not touch the jobs while a batch runs
     QTimer idleCheckTimer;

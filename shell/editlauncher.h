@@ -5,25 +5,39 @@
 #include "editor/launchlist.h"
 #include "jobs/controllock.h"
 
-class BatchConversion;
-class PreviewTransport;
+#include <QList>
+#include <QObject>
+#include <functional>
 
-namespace Ui {
-class MainWindow;
-}
+class QTreeWidget;
+class QWidget;
 
-class EditLauncher {
+// The launcher's widgets in the window's form.
+struct EditLauncherWidgets {
+    QTreeWidget *jobList = nullptr;
+    QList<QWidget *> mainControls; // locked while the dialog runs
+};
+
+class EditLauncher : public QObject {
+    Q_OBJECT
 public:
-    EditLauncher(Ui::MainWindow *form, PreviewTransport &preview, BatchConversion &conversion);
+    // 'converting' tells whether a batch runs.
+    EditLauncher(const EditLauncherWidgets &widgets, std::function<bool()> converting);
 
     // Jobs of a running batch are not edited.
     void editCurrentJob(EditTab tab);
 
-private:
-    void lockMainControls();
+signals:
+    // Before anything else: the main preview is to go.
+    void aboutToEdit();
+    // The dialog opens, and has closed.
+    void dialogOpened();
+    void dialogClosed();
+    // What the hidden log keeps of the dialog's launch and result.
+    void logged(const QString &text);
 
-    Ui::MainWindow *ui;
-    PreviewTransport &preview;
-    BatchConversion &conversion;
+private:
+    EditLauncherWidgets widgets;
+    std::function<bool()> converting;
     ControlLock editDialogLock; // the main controls while the dialog runs
 };

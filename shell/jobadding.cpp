@@ -6,6 +6,7 @@
 #include "jobs/jobrow.h"
 #include "joblistface.h"
 #include "profilerow.h"
+#include "selectionfollowing.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
 #include "widgets/folderdialog.h"
@@ -82,13 +83,15 @@ QStringList regularFilesIn(const QString &folder)
 }
 
 JobAdding::JobAdding(QMainWindow *window, Ui::MainWindow *form, JobListFace &face, ProfileRow &profileRow,
-                     BatchConversion &conversion, const WindowMenus &menus, std::function<void()> showAddedJob)
+                     BatchConversion &conversion, const WindowMenus &menus, SelectionFollowing &selection,
+                     std::function<void()> showAddedJob)
     : window(window)
     , ui(form)
     , face(face)
     , profileRow(profileRow)
     , conversion(conversion)
     , menus(menus)
+    , selection(selection)
     , lastFolder(AppSettings().addFolder())
 {
     QObject::connect(&openDelayTimer, &QTimer::timeout, window, std::move(showAddedJob));
@@ -191,11 +194,11 @@ void JobAdding::selectLastJob()
 {
     QTreeWidget *list = ui->treeWidget;
     QTreeWidgetItem *last = list->topLevelItem(list->topLevelItemCount() - 1);
-    face.disconnectSelectionHandler();
+    selection.hold();
     list->clearSelection();
     last->setSelected(true);
     list->setCurrentItem(last, JobColumn::Check, QItemSelectionModel::NoUpdate);
-    face.reconnectSelectionHandler();
+    selection.letGo();
     if (!menus.propertiesAction->isEnabled())
         face.setJobActionsEnabled(true);
     face.showJobList();

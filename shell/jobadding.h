@@ -18,6 +18,7 @@ class BatchConversion;
 class JobListFace;
 class ProfileRow;
 class QDropEvent;
+class SelectionFollowing;
 class QMainWindow;
 class WindowMenus;
 struct NewJobProfile;
@@ -32,7 +33,8 @@ public:
     // 'showAddedJob' runs once a road that added jobs has finished, with the
     // last one selected alone.
     JobAdding(QMainWindow *window, Ui::MainWindow *form, JobListFace &face, ProfileRow &profileRow,
-              BatchConversion &conversion, const WindowMenus &menus, std::function<void()> showAddedJob);
+              BatchConversion &conversion, const WindowMenus &menus, SelectionFollowing &selection,
+              std::function<void()> showAddedJob);
 
     void addFilesFromDialog();
     void addFolder();
@@ -59,6 +61,7 @@ private:
     ProfileRow &profileRow;
     BatchConversion &conversion;
     const WindowMenus &menus;
+    SelectionFollowing &selection;
     QString lastFolder; // where the add dialogs open
     DialogOnDemand<openProgress> progressDialog;
     DialogOnDemand<errFiledialog> failedFilesDialog;

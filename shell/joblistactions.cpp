@@ -7,6 +7,7 @@
 #include "joblistface.h"
 #include "previewtransport.h"
 #include "profilerow.h"
+#include "selectionfollowing.h"
 #include "progressrow.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
@@ -22,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <functional>
 
 namespace {
 // The folder as the Destination line shows it: without a trailing "/", as
@@ -33,9 +35,15 @@ QString folderOf(const QString &path)
 
 // The output-name editor fills its whole cell. The usual editor keeps the
 // width it was first given, which is a sliver while the cell is out of view.
+// A changed name the user commits in it goes to 'takeTyped', not into the
+// row: the row's own changes, which the program makes, are never a rename.
 class OutputNameDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using TypedNameTaker = std::function<void(const QModelIndex &, const QString &)>;
+    explicit OutputNameDelegate(TypedNameTaker takeTyped)
+        : takeTyped(std::move(takeTyped))
+    {
+    }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         return new QLineEdit(parent);
@@ -44,6 +52,15 @@ public:
     {
         editor->setGeometry(option.rect);
     }
+    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
+    {
+        const QString typed = static_cast<QLineEdit *>(editor)->text();
+        if (typed != index.data().toString())
+            takeTyped(index, typed);
+    }
+
+private:
+    TypedNameTaker takeTyped;
 };
 }
 
@@ -51,9 +68,14 @@ JobListActions::JobListActions(QMainWindow *window, Ui::MainWindow *form, const 
     : window(window)
     , ui(form)
     , around(surroundings)
+    , outputNameDelegate(std::make_unique<OutputNameDelegate>([this](const QModelIndex &index, const QString &typed) {
+        takeTypedName(ui->treeWidget->itemFromIndex(index), typed);
+    }))
 {
-    ui->treeWidget->setItemDelegateForColumn(JobColumn::OutputFile, new OutputNameDelegate(ui->treeWidget));
+    ui->treeWidget->setItemDelegateForColumn(JobColumn::OutputFile, outputNameDelegate.get());
 }
+
+JobListActions::~JobListActions() = default;
 
 void JobListActions::closeOutputEditor(QTreeWidgetItem *item)
 {
@@ -65,7 +87,7 @@ void JobListActions::removeSelectedJobs()
 {
     around.conversion.holdIdlePoll();
     around.preview.stopForListChange();
-    around.face.disconnectSelectionHandler();
+    around.selection.hold();
     {
         const RemovedRows removed = takeSelectedRows(ui->treeWidget);
         if (removed.contains(editedItem))
@@ -75,7 +97,7 @@ void JobListActions::removeSelectedJobs()
     }
     if (ui->treeWidget->topLevelItemCount() == 0)
         around.face.showWelcomePicture();
-    around.face.reconnectSelectionHandler();
+    around.selection.letGo();
     around.face.applyJobControlStates();
     around.conversion.armIdlePoll();
 }
@@ -83,11 +105,11 @@ void JobListActions::removeSelectedJobs()
 void JobListActions::clearJobs()
 {
     around.preview.stopForListChange();
-    around.face.disconnectSelectionHandler();
+    around.selection.hold();
     takeAllRows(ui->treeWidget);
     editedItem = nullptr;
     around.profileRow.choosers().forgetJobChooser();
-    around.face.reconnectSelectionHandler();
+    around.selection.letGo();
     around.face.applyJobControlStates();
     around.face.showWelcomePicture();
     around.progressRow.clearStateLine();
@@ -125,19 +147,18 @@ void JobListActions::showOutputEditor(QTreeWidgetItem *item)
         editor->setFocus(Qt::OtherFocusReason);
 }
 
-// Only openOutputEditor opens editors, always on editedItem; when the change
-// is the editor's own text, it is closed once the view has finished taking it.
-void JobListActions::takeEditedCell(QTreeWidgetItem *item, int column)
+void JobListActions::endOutputEditing()
 {
-    if (column == JobColumn::OutputFile && item == editedItem) {
-        QTimer::singleShot(0, window, [this] { closeOutputEditor(editedItem); });
-        const QSignalBlocker commitOnly(ui->treeWidget); // the commit's own changes end nothing more
-        commitTypedName(item);
-        return;
-    }
     closeOutputEditor(editedItem);
-    if (column == JobColumn::OutputFile)
-        commitTypedName(item);
+}
+
+// The editor is closed once the view has finished taking its text.
+void JobListActions::takeTypedName(QTreeWidgetItem *item, const QString &typed)
+{
+    QTimer::singleShot(0, window, [this] { closeOutputEditor(editedItem); });
+    const QSignalBlocker commitOnly(ui->treeWidget); // the commit's own changes end nothing more
+    item->setText(JobColumn::OutputFile, typed);
+    commitTypedName(item);
 }
 
 void JobListActions::commitTypedName(QTreeWidgetItem *item)
@@ -222,17 +243,23 @@ void JobListActions::mergeSelectedJobs()
     createMergeGroup(ui->treeWidget, ui->treeWidget->selectedItems(), ui->PathLine->text());
 }
 
+void JobListActions::followSelectionChange()
+{
+    if (!around.selection.isHeld())
+        followSelection();
+}
+
 void JobListActions::followSelection()
 {
     QTreeWidgetItem *current = ui->treeWidget->currentItem();
     if (!around.preview.isPreviewing(current))
         around.preview.stopForListChange();
-    around.face.disconnectSelectionHandler();
+    around.selection.hold();
     around.profileRow.choosers().removeJobChooser();
     around.face.applyJobControlStates();
     if (current && ui->treeWidget->selectedItems().size() == 1)
         showSelectedJob(current);
-    around.face.reconnectSelectionHandler();
+    around.selection.letGo();
 }
 
 void JobListActions::showSelectedJob(QTreeWidgetItem *job)

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QTreeWidgetItem>
+#include <memory>
 
 class BatchConversion;
 class JobListFace;
@@ -15,6 +16,8 @@ class ProfileRow;
 class ProgressRow;
 class QMainWindow;
 class QPoint;
+class QStyledItemDelegate;
+class SelectionFollowing;
 class WindowMenus;
 
 namespace Ui {
@@ -29,12 +32,14 @@ struct JobListSurroundings {
     BatchConversion &conversion;
     ProgressRow &progressRow;
     WindowMenus &menus;
+    SelectionFollowing &selection;
 };
 
 class JobListActions {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 public:
     JobListActions(QMainWindow *window, Ui::MainWindow *form, const JobListSurroundings &surroundings);
+    ~JobListActions();
 
     void removeSelectedJobs();
     void clearJobs();
@@ -42,10 +47,8 @@ public:
     void renameCurrentJob();
     // Opens the output-name editor of the job when its Output File cell was asked for.
     void openOutputEditor(QTreeWidgetItem *item, int column);
-    // Any change in the list ends an open rename; a typed output name is
-    // checked and becomes the file the job writes, or the previous name comes
-    // back and a warning says why.
-    void takeEditedCell(QTreeWidgetItem *item, int column);
+    // Any change in the list ends an open rename.
+    void endOutputEditing();
     void showContextMenu(const QPoint &position);
     void showCurrentJobProperties();
     void openOutputFolder();
@@ -57,13 +60,17 @@ public:
     void mergeSelectedJobs();
     // The selected job's profile, parameters, output folder and preview show.
     void followSelection();
+    // A change of the list's selection is followed unless it is held off.
+    void followSelectionChange();
     // The properties dialog relabels itself in the saved language.
     void relabelDialog() { propertiesDialog.applyLanguage(); }
 
 private:
     void closeOutputEditor(QTreeWidgetItem *item);
     void showOutputEditor(QTreeWidgetItem *item);
-    // The typed output name taken, or refused with the reason told.
+    // A name the user committed in the editor is checked and becomes the
+    // file the job writes, or the previous name comes back and a warning says why.
+    void takeTypedName(QTreeWidgetItem *item, const QString &typed);
     void commitTypedName(QTreeWidgetItem *item);
     void useOutputFolder(const QString &chosen);
     void showSelectedJob(QTreeWidgetItem *job);
@@ -74,4 +81,5 @@ private:
     QTreeWidgetItem unlistedItem;                // what editedItem refers to before any editor opened
     QTreeWidgetItem *editedItem = &unlistedItem; // the job whose output-name editor opened last
     DialogOnDemand<videoInfo> propertiesDialog;
+    std::unique_ptr<QStyledItemDelegate> outputNameDelegate; // the list's delegate of the Output File column
 };

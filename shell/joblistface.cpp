@@ -5,11 +5,13 @@
 #include "jobs/joblistediting.h"
 #include "jobs/quietsetters.h"
 #include "jobs/selectedjobcontrols.h"
-#include "ui_MainWindowForm.h"
 #include "windowmenus.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QSlider>
+#include <QTreeWidget>
 
 namespace {
 constexpr int checkAllIntervalMs = 100;
@@ -17,7 +19,7 @@ constexpr Qt::ItemFlags jobRowFlags =
     Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
 constexpr Qt::ItemFlags groupRowFlags = jobRowFlags | Qt::ItemIsDropEnabled;
 
-void setAllEnabled(bool on, std::initializer_list<QWidget *> widgets, std::initializer_list<QAction *> actions = {})
+void setAllEnabled(bool on, const QList<QWidget *> &widgets, const QList<QAction *> &actions = {})
 {
     for (QWidget *widget : widgets)
         widget->setEnabled(on);
@@ -26,82 +28,76 @@ void setAllEnabled(bool on, std::initializer_list<QWidget *> widgets, std::initi
 }
 }
 
-JobListFace::JobListFace(QObject *window, Ui::MainWindow *form, WindowMenus &menus, std::function<bool()> converting)
+JobListFace::JobListFace(QObject *window, const JobListFaceWidgets &widgets, WindowMenus &menus,
+                         std::function<bool()> converting)
     : window(window)
-    , ui(form)
+    , widgets(widgets)
     , menus(menus)
     , converting(std::move(converting))
 {
-    checkAllBox = new QCheckBox(ui->treeWidget->header()->viewport());
+    checkAllBox = new QCheckBox(this->widgets.jobList->header()->viewport());
     checkAllBox->move(14, 3);
     checkAllBox->setObjectName("checkAll");
     checkAllBox->show();
     QObject::connect(checkAllBox, &QCheckBox::clicked, window,
-                     [this](bool checked) { setAllJobsChecked(ui->treeWidget, checked); });
-    checkedJobTally = new CheckedJobTally(ui->treeWidget, window);
-    selectedJobControls = new SelectedJobControls(ui->treeWidget, window);
+                     [this](bool checked) { setAllJobsChecked(this->widgets.jobList, checked); });
+    checkedJobTally = new CheckedJobTally(this->widgets.jobList, window);
+    selectedJobControls = new SelectedJobControls(this->widgets.jobList, window);
     QObject::connect(&checkAllTimer, &QTimer::timeout, window, [this] { followCheckBoxes(); });
     checkAllTimer.start(checkAllIntervalMs);
 }
 
 void JobListFace::setConvertControlsEnabled(bool on)
 {
-    setAllEnabled(on, {ui->ConvertePushButton, ui->ProfileDetails, ui->ProfileDevice, ui->groupBox, ui->groupBox_2,
-                       ui->label_12, ui->progressAll, ui->PathLine, ui->label_13, ui->PauseButton,
-                       ui->horizontalSlider});
+    setAllEnabled(on, widgets.convertControls);
     if (!on)
-        ui->horizontalSlider->setValue(0);
+        widgets.previewPosition->setValue(0);
 }
 
 void JobListFace::setJobActionsEnabled(bool on)
 {
-    setAllEnabled(on, {ui->pushButtonProperties, ui->pushButtonRename, ui->pushButtonRemove, ui->pushButtonClear,
-                       ui->PlayButton},
+    setAllEnabled(on, {widgets.properties, widgets.rename, widgets.remove, widgets.clear, widgets.play},
                   {menus.propertiesAction, menus.trimAction, menus.effectAction, menus.cropAction,
                    menus.clearAllAction, menus.removeAction});
 }
 
 void JobListFace::setMergeEnabled(bool on)
 {
-    ui->mergeFile->setEnabled(on);
+    widgets.merge->setEnabled(on);
     menus.mergeAction->setEnabled(on);
 }
 
 void JobListFace::setEditControlsEnabled(bool on)
 {
-    setAllEnabled(on, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect},
-                  {menus.trimAction, menus.effectAction, menus.cropAction});
+    setAllEnabled(on, widgets.editButtons, {menus.trimAction, menus.effectAction, menus.cropAction});
 }
 
 void JobListFace::applyJobControlStates()
 {
-    const JobControlStates states = jobControlStates(ui->treeWidget);
-    setAllEnabled(states.properties, {ui->pushButtonProperties}, {menus.propertiesAction});
+    const JobControlStates states = jobControlStates(widgets.jobList);
+    setAllEnabled(states.properties, {widgets.properties}, {menus.propertiesAction});
     setEditControlsEnabled(states.edit);
-    setAllEnabled(states.rename, {ui->pushButtonRename});
-    setAllEnabled(states.remove, {ui->pushButtonRemove}, {menus.removeAction});
-    setAllEnabled(states.clear, {ui->pushButtonClear}, {menus.clearAllAction});
-    setAllEnabled(states.play, {ui->PlayButton});
+    setAllEnabled(states.rename, {widgets.rename});
+    setAllEnabled(states.remove, {widgets.remove}, {menus.removeAction});
+    setAllEnabled(states.clear, {widgets.clear}, {menus.clearAllAction});
+    setAllEnabled(states.play, {widgets.play});
     setMergeEnabled(states.merge);
-    setAllEnabled(states.settings, {ui->SettingButton});
+    setAllEnabled(states.settings, {widgets.settings});
 }
 
 void JobListFace::showListState(int listed, int checked)
 {
     setConvertControlsEnabled(checked > 0);
     if (checked == 0) {
-        for (QWidget *widget : {static_cast<QWidget *>(ui->SettingButton), static_cast<QWidget *>(ui->editVideo),
-                                static_cast<QWidget *>(ui->editVideo_Trim),
-                                static_cast<QWidget *>(ui->editVideo_Effect)})
-            widget->setEnabled(false);
+        widgets.settings->setEnabled(false);
+        setAllEnabled(false, widgets.editButtons);
     }
     if (listed > 0 && checked == 0) {
-        for (QLabel *label : {ui->lab_AudioCodec, ui->lab_FrameRate, ui->lab_OutputFormat, ui->lab_VideoCodec,
-                              ui->lab_VideoSize, ui->lab_VodecBitrate})
+        for (QLabel *label : widgets.infoLabels)
             clearWhenNotEmpty(label);
     }
     // The welcome picture is drawn by the frame's disabled style.
-    ui->frameBackPic->setEnabled(listed > 0);
+    widgets.welcomePicture->setEnabled(listed > 0);
     setWelcomePictureVisible(listed == 0);
 }
 
@@ -115,6 +111,13 @@ void JobListFace::uncheckAllBox()
     checkAllBox->setCheckState(Qt::Unchecked);
 }
 
+void JobListFace::showIdleListState(int listed)
+{
+    const int checked = checkedJobs();
+    showCheckAllState(listed, checked);
+    showListState(listed, checked);
+}
+
 int JobListFace::checkedJobs() const
 {
     return checkedJobTally->checkedJobs();
@@ -122,41 +125,41 @@ int JobListFace::checkedJobs() const
 
 void JobListFace::followCheckBoxes()
 {
-    const CheckAllUpdate update = checkAllUpdate(ui->treeWidget, checkedJobs());
+    const CheckAllUpdate update = checkAllUpdate(widgets.jobList, checkedJobs());
     if (update.boxState)
         setCheckStateWhenDifferent(checkAllBox, *update.boxState);
     if (!update.enableEditButtons || converting())
         return;
     const JobControlStates states = selectedJobControls->states();
     if (states.edit)
-        setAllEnabled(true, {ui->editVideo, ui->editVideo_Trim, ui->editVideo_Effect});
+        setAllEnabled(true, widgets.editButtons);
     if (states.settings)
-        setAllEnabled(true, {ui->SettingButton});
+        widgets.settings->setEnabled(true);
 }
 
 void JobListFace::showJobList()
 {
     setWelcomePictureVisible(false);
-    ui->treeWidget->show();
+    widgets.jobList->show();
 }
 
 void JobListFace::showWelcomePicture()
 {
-    ui->MovieWidget->setEnabled(false);
-    ui->treeWidget->hide();
+    widgets.movieArea->setEnabled(false);
+    widgets.jobList->hide();
     setWelcomePictureVisible(true);
 }
 
 void JobListFace::setWelcomePictureVisible(bool visible)
 {
-    for (QWidget *widget : {static_cast<QWidget *>(ui->frameBackPic), static_cast<QWidget *>(ui->label_26),
-                            static_cast<QWidget *>(ui->label_27), static_cast<QWidget *>(ui->label_28)})
-        widget->setVisible(visible);
+    widgets.welcomePicture->setVisible(visible);
+    for (QWidget *hint : widgets.welcomeHints)
+        hint->setVisible(visible);
 }
 
 void JobListFace::resetListView()
 {
-    QTreeWidget *list = ui->treeWidget;
+    QTreeWidget *list = widgets.jobList;
     list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                           | QAbstractItemView::AnyKeyPressed);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -165,17 +168,4 @@ void JobListFace::resetListView()
         QTreeWidgetItem *item = list->topLevelItem(row);
         item->setFlags(item->childCount() > 0 ? groupRowFlags : jobRowFlags);
     }
-}
-
-// The handler is the window's slot, connected by name.
-void JobListFace::disconnectSelectionHandler()
-{
-    QObject::disconnect(ui->treeWidget, SIGNAL(itemSelectionChanged()), window,
-                        SLOT(on_treeWidget_itemSelectionChanged()));
-}
-
-void JobListFace::reconnectSelectionHandler()
-{
-    QObject::connect(ui->treeWidget, SIGNAL(itemSelectionChanged()), window,
-                     SLOT(on_treeWidget_itemSelectionChanged()), Qt::UniqueConnection);
 }

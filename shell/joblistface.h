@@ -1,25 +1,46 @@
 #pragma once
 // What the job list's surroundings show: the check-all box in its header, the
 // enabled states of the job, edit and conversion controls, the welcome picture
-// that stands in for an empty list, and the selection handler that the
-// window's bulk changes of the selection hold off.
+// that stands in for an empty list.
+#include <QList>
 #include <QTimer>
 #include <functional>
 
 class CheckedJobTally;
 class QCheckBox;
+class QLabel;
 class QObject;
+class QSlider;
+class QTreeWidget;
+class QWidget;
 class SelectedJobControls;
 class WindowMenus;
 
-namespace Ui {
-class MainWindow;
-}
+// The widgets around the job list in the window's form.
+struct JobListFaceWidgets {
+    QTreeWidget *jobList = nullptr;
+    // Usable while jobs are checked; the preview's position goes back to 0 when they are not.
+    QList<QWidget *> convertControls;
+    QSlider *previewPosition = nullptr;
+    QWidget *properties = nullptr;
+    QWidget *rename = nullptr;
+    QWidget *remove = nullptr;
+    QWidget *clear = nullptr;
+    QWidget *play = nullptr;
+    QWidget *merge = nullptr;
+    QWidget *settings = nullptr;
+    QList<QWidget *> editButtons;  // crop, trim, effect
+    QList<QLabel *> infoLabels;    // the current job's output properties
+    QWidget *welcomePicture = nullptr;
+    QList<QWidget *> welcomeHints; // shown with the welcome picture
+    QWidget *movieArea = nullptr;  // of the preview
+};
 
 class JobListFace {
 public:
-    // 'window' holds the selection handler; 'converting' tells whether a batch runs.
-    JobListFace(QObject *window, Ui::MainWindow *form, WindowMenus &menus, std::function<bool()> converting);
+    // 'window' is the context of its connections; 'converting' tells whether a batch runs.
+    JobListFace(QObject *window, const JobListFaceWidgets &widgets, WindowMenus &menus,
+                std::function<bool()> converting);
 
     void setConvertControlsEnabled(bool on);
     void setJobActionsEnabled(bool on);
@@ -33,6 +54,8 @@ public:
     // The header box for 'listed' jobs of which 'checked' are checked.
     void showCheckAllState(int listed, int checked);
     void uncheckAllBox();
+    // Between batches: the header box and the list state for 'listed' jobs and the checked ones among them.
+    void showIdleListState(int listed);
     int checkedJobs() const;
     // Keeps the header box in line with the rows; the edit buttons and Advance
     // come back on only where the current job can be edited or set (not for an
@@ -48,13 +71,9 @@ public:
     // dragged, and merge groups take the jobs dropped on them.
     void resetListView();
 
-    // Taken off while the list's selection changes in bulk, and put back exactly once.
-    void disconnectSelectionHandler();
-    void reconnectSelectionHandler();
-
 private:
     QObject *window;
-    Ui::MainWindow *ui;
+    JobListFaceWidgets widgets;
     WindowMenus &menus;
     std::function<bool()> converting;
     QCheckBox *checkAllBox = nullptr;

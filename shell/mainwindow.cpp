@@ -6,6 +6,7 @@
 #include "joblistactions.h"
 #include "joblistface.h"
 #include "platform/outputfolder.h"
+#include "player/mainpreview.h"
 #include "previewtransport.h"
 #include "profilerow.h"
 #include "progressrow.h"
@@ -27,6 +28,92 @@ QString productFolder()
 {
     return QFileInfo(defaultOutputFolder()).path();
 }
+
+ChromeWidgets chromeWidgets(const MainWindowForm &form)
+{
+    return {form.horizontalLayout_2, form.maximizedAll, form.restoreRect};
+}
+
+ProgressRowWidgets progressRowWidgets(const MainWindowForm &form)
+{
+    return {form.widgetProgress, form.progressAll, form.labelShowState,
+            {form.labelShowStateA, form.labelShowStateB, form.labelShowStateC, form.labelShowStateD,
+             form.labelShowStateE, form.labelShowStateF}};
+}
+
+EditLauncherWidgets editLauncherWidgets(const MainWindowForm &form)
+{
+    return {form.treeWidget,
+            {form.AddFile, form.treeWidget, form.ConvertePushButton, form.PauseContinue, form.label_13, form.PathLine,
+             form.PlayButton, form.horizontalSlider, form.volumeHSlider, form.unMuteButton, form.MuteButton}};
+}
+
+JobListFaceWidgets jobListFaceWidgets(const MainWindowForm &form)
+{
+    JobListFaceWidgets widgets;
+    widgets.jobList = form.treeWidget;
+    widgets.convertControls = {form.ConvertePushButton, form.ProfileDetails, form.ProfileDevice, form.groupBox,
+                               form.groupBox_2,         form.label_12,       form.progressAll,   form.PathLine,
+                               form.label_13,           form.PauseButton,    form.horizontalSlider};
+    widgets.previewPosition = form.horizontalSlider;
+    widgets.properties = form.pushButtonProperties;
+    widgets.rename = form.pushButtonRename;
+    widgets.remove = form.pushButtonRemove;
+    widgets.clear = form.pushButtonClear;
+    widgets.play = form.PlayButton;
+    widgets.merge = form.mergeFile;
+    widgets.settings = form.SettingButton;
+    widgets.editButtons = {form.editVideo, form.editVideo_Trim, form.editVideo_Effect};
+    widgets.infoLabels = {form.lab_AudioCodec, form.lab_FrameRate, form.lab_OutputFormat,
+                          form.lab_VideoCodec, form.lab_VideoSize, form.lab_VodecBitrate};
+    widgets.welcomePicture = form.frameBackPic;
+    widgets.welcomeHints = {form.label_26, form.label_27, form.label_28};
+    widgets.movieArea = form.MovieWidget;
+    return widgets;
+}
+
+BatchWidgets batchWidgets(const MainWindowForm &form, const WindowMenus &menus, std::function<QWidget *()> jobChooser)
+{
+    BatchWidgets widgets;
+    widgets.jobList = form.treeWidget;
+    widgets.convert = form.ConvertePushButton;
+    widgets.pause = form.PausePushButton;
+    widgets.resume = form.PauseContinue;
+    widgets.stop = form.StopConvertePushButton;
+    widgets.log = form.textEdit;
+    widgets.jobEditingControls = {form.AddFile,         form.mergeFile,        form.pushButtonClear,  form.pushButtonRemove,
+                                  form.pushButtonRename, form.browsePushButton, form.SettingButton,    form.editVideo,
+                                  form.editVideo_Trim,   form.editVideo_Effect, form.comboBoxProfile,  form.comboBoxProDE,
+                                  form.comboBoxProFr,    form.comboBoxProJa};
+    widgets.jobEditingActions = {menus.openFilesAction, menus.openFolderAction, menus.trimAction,
+                                 menus.effectAction, menus.cropAction, menus.mergeAction, menus.removeAction,
+                                 menus.clearAllAction, menus.addFilesContextAction, menus.deleteContextAction,
+                                 menus.cleanContextAction};
+    widgets.jobChooser = std::move(jobChooser);
+    return widgets;
+}
+
+PreviewWidgets previewWidgets(const MainWindowForm &form)
+{
+    PreviewWidgets widgets;
+    TransportControls &transport = widgets.transport;
+    transport.movieArea = form.MovieWidget;
+    transport.focusHome = form.treeWidget;
+    transport.play = form.PlayButton;
+    transport.pause = form.PauseButton;
+    transport.stop = form.StopButton;
+    transport.capture = form.captureButton;
+    transport.mute = form.MuteButton;
+    transport.unMute = form.unMuteButton;
+    transport.position = form.horizontalSlider;
+    transport.volume = form.volumeHSlider;
+    transport.time = form.labelTime;
+    widgets.jobList = form.treeWidget;
+    widgets.snapshotMenu = form.setCaptureButton;
+    widgets.fileName = form.labelFileName;
+    widgets.log = form.textEdit;
+    return widgets;
+}
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -44,8 +131,9 @@ MainWindow::MainWindow(AreasInSteps, QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
     ui->setupUi(this);
-    chrome = std::make_unique<WindowChrome>(this, ui);
-    progressRow = std::make_unique<ProgressRow>(ui);
+    chrome = std::make_unique<WindowChrome>(this, chromeWidgets(*ui));
+    progressRow = std::make_unique<ProgressRow>(progressRowWidgets(*ui));
+    connect(chrome.get(), &WindowChrome::widthChanged, this, [this](int width) { progressRow->fitToWindowWidth(width); });
     connectTextActivatedSlots();
     setAcceptDrops(true);
     ui->treeWidget->setAcceptDrops(true);
@@ -56,10 +144,10 @@ MainWindow::MainWindow(AreasInSteps, QWidget *parent)
     connectMenus();
     language = std::make_unique<WindowLanguage>(this, ui, *menus, *progressRow,
                                                  [this](int chosen) { followLanguageSwitch(chosen); });
-    listFace = std::make_unique<JobListFace>(this, ui, *menus, [this] { return isConverting(); });
+    listFace = std::make_unique<JobListFace>(this, jobListFaceWidgets(*ui), *menus, [this] { return isConverting(); });
     listFace->setConvertControlsEnabled(false);
     disableIdleControls();
-    preview = std::make_unique<PreviewTransport>(this, ui);
+    preview = std::make_unique<PreviewTransport>(this, previewWidgets(*ui));
 
     for (QLabel *label : {ui->label_25, ui->label_4, ui->label_3, ui->label_2, ui->label_6, ui->label_5, ui->labelFileName})
         label->clear();
@@ -102,16 +190,63 @@ QList<std::function<void()>> MainWindow::areaSteps()
             },
             [this] {
                 conversion = std::make_unique<BatchConversion>(
-                    this, ui, BatchSurroundings{*listFace, *progressRow, *menus, *profileRow, *preview, *shutdown});
+                    this, batchWidgets(*ui, *menus, [this]() -> QWidget * { return profileRow->choosers().jobChooser(); }));
                 adding = std::make_unique<JobAdding>(this, ui, *listFace, *profileRow, *conversion, *menus,
-                                                     [this] { opentime(); });
+                                                     selectionFollowing, [this] { opentime(); });
                 listActions = std::make_unique<JobListActions>(
                     this, ui,
-                    JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus});
-                editLauncher = std::make_unique<EditLauncher>(ui, *preview, *conversion);
+                    JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus, selectionFollowing});
+                editLauncher = std::make_unique<EditLauncher>(editLauncherWidgets(*ui), [this] { return isConverting(); });
                 dialogs = std::make_unique<WindowDialogs>(this, ui, *preview, *menus, *shutdown);
-                windowClose = std::make_unique<WindowClose>(this, ui, *conversion, *preview, *shutdown);
+                windowClose =
+                    std::make_unique<WindowClose>(this, ui->treeWidget, [this] { return isConverting(); });
+                connectAreas();
             }};
+}
+
+// What one area changes that others show. A batch's layouts show in the
+// progress row, the list's surroundings and the following of the list's
+// selection, and a completed one arms the shutdown; the main preview goes
+// before the edit dialog opens and when the window closes, and the idle poll
+// rests while the dialog runs.
+void MainWindow::connectAreas()
+{
+    BatchConversion *batch = conversion.get();
+    connect(batch, &BatchConversion::aboutToStart, this, [this] { preview->stopWhileStoppable(); });
+    connect(batch, &BatchConversion::convertingLayoutShown, this, [this] {
+        progressRow->setVisible(true);
+        listFace->setConvertControlsEnabled(false);
+        selectionFollowing.hold();
+        progressRow->resetBar();
+    });
+    connect(batch, &BatchConversion::idleLayoutShown, this, [this] {
+        selectionFollowing.letGo();
+        progressRow->clearStateLine();
+        progressRow->setVisible(false);
+        progressRow->resetBar();
+    });
+    connect(batch, &BatchConversion::batchCompleted, this, [this] {
+        shutdown->armAfterBatch();
+        if (ui->treeWidget->topLevelItemCount() > 0)
+            listFace->uncheckAllBox();
+    });
+    connect(batch, &BatchConversion::progressChanged, this,
+            [this](int overallPercent, const QString &percentText, const QString &elapsedText,
+                   const QString &remainingText) {
+                progressRow->showProgress(overallPercent, percentText, elapsedText, remainingText);
+            });
+    connect(batch, &BatchConversion::idleListPolled, this, [this](int listed) { listFace->showIdleListState(listed); });
+    connect(editLauncher.get(), &EditLauncher::aboutToEdit, this, [this] { preview->preview().tearDown(); });
+    connect(editLauncher.get(), &EditLauncher::dialogOpened, this, [this] { conversion->holdIdlePoll(); });
+    connect(editLauncher.get(), &EditLauncher::logged, this,
+            [this](const QString &text) { conversion->appendToLog(text); });
+    connect(editLauncher.get(), &EditLauncher::dialogClosed, this, [this] { conversion->armIdlePoll(); });
+    connect(windowClose.get(), &WindowClose::stopAsked, this, [this] { conversion->stop(); });
+    connect(windowClose.get(), &WindowClose::closing, this, [this] {
+        shutdown->cancel();
+        preview->preview().tearDown();
+    });
+    connect(batch, &BatchConversion::idleLayoutShown, windowClose.get(), &WindowClose::batchEnded);
 }
 
 // A second start knocked: bring the running window to the front.

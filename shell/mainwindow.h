@@ -3,7 +3,10 @@
 // list, the preview, the profile row and the conversion controls.
 //
 // The window keeps its form and one object for each area of it; its slots,
-// named after the form's widgets and the window's menus, forward to them:
+// named after the form's widgets and the window's menus, forward to them.
+// Most areas get only their own widgets of the form, and tell what they
+// changed through signals that the window connects to the others
+// (mainwindow.cpp):
 //   shell/windowchrome.*      dragging, maximise/restore, window shape, skin properties
 //   shell/windowmenus.*       menus and actions (wired in mainwindow_menus.cpp)
 //   shell/windowlanguage.*    language switching and relabelling
@@ -18,6 +21,8 @@
 //   shell/batchconversion.*   the batch, its layout, pause/stop, idle poll and log
 //   shell/progressrow.*       the progress row
 //   shell/shutdownafterbatch.* the shutdown countdown after a batch
+#include "shell/selectionfollowing.h"
+
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPoint>
@@ -133,8 +138,7 @@ private slots:
     void shutTimer();
 
     // ======== Job list and conversion engine ========
-    // Encoder output, batch, pause and stop (mainwindow_conversion.cpp)
-    void outputCommand(const QString &encoderText);
+    // Batch, pause and stop (mainwindow_conversion.cpp)
     void on_ConvertePushButton_clicked();
     void checkTimer();
     void on_StopConvertePushButton_clicked();
@@ -150,13 +154,11 @@ private slots:
     void on_pushButtonClear_clicked();
     void on_pushButtonRemove_clicked();
     void checkBoxAll_timer();
-    void changeTreeChecked(bool checked);
     void on_treeWidget_customContextMenuRequested(QPoint pos);
     void fileInfo();
     void menuSelectAll();
     void editItemColumn(QTreeWidgetItem *item, int col);
     void enterItemColumn(QTreeWidgetItem *item, int col);
-    void on_treeWidget_itemPressed(QTreeWidgetItem *item, int column);
     void on_AddFile_clicked();
     void AddFolder_cli();
     void opentime();
@@ -220,6 +222,7 @@ private:
     void disableIdleControls();
     void setUpJobList();
     void setListButtonIcons();
+    void connectAreas();
     // ---- Menus (mainwindow_menus.cpp) ----
     void connectMenus();
     // ---- Languages (mainwindow_language.cpp) ----
@@ -227,6 +230,7 @@ private:
 
     // ======== Members, in declaration order ========
     MainWindowForm *ui;
+    SelectionFollowing selectionFollowing;
     // ---- Application shell ----
     std::unique_ptr<WindowChrome> chrome;
     std::unique_ptr<ProgressRow> progressRow;

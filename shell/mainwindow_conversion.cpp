@@ -15,12 +15,6 @@ void MainWindow::stopConversion()
     conversion->stop();
 }
 
-// The encoder's text goes to the hidden log.
-void MainWindow::outputCommand(const QString &encoderText)
-{
-    conversion->appendToLog(encoderText);
-}
-
 void MainWindow::on_ConvertePushButton_clicked()
 {
     conversion->start();

@@ -38,17 +38,12 @@ void MainWindow::dropEvent(QDropEvent *event)
 void MainWindow::opentime()
 {
     adding->finishShowing();
-    on_treeWidget_itemSelectionChanged();
+    listActions->followSelection();
 }
 
 void MainWindow::on_treeWidget_itemSelectionChanged()
 {
-    listActions->followSelection();
-}
-
-// A press alone changes nothing: the selection handler follows what it selects.
-void MainWindow::on_treeWidget_itemPressed(QTreeWidgetItem *, int)
-{
+    listActions->followSelectionChange();
 }
 
 void MainWindow::on_pushButtonRemove_clicked()
@@ -71,14 +66,9 @@ void MainWindow::editItemColumn(QTreeWidgetItem *item, int col)
     listActions->openOutputEditor(item, col);
 }
 
-void MainWindow::enterItemColumn(QTreeWidgetItem *item, int col)
+void MainWindow::enterItemColumn(QTreeWidgetItem *, int)
 {
-    listActions->takeEditedCell(item, col);
-}
-
-void MainWindow::changeTreeChecked(bool checked)
-{
-    setAllJobsChecked(ui->treeWidget, checked);
+    listActions->endOutputEditing();
 }
 
 void MainWindow::menuSelectAll()

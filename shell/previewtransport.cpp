@@ -4,44 +4,36 @@
 #include "player/mainpreview.h"
 #include "player/snapshot.h"
 #include "settings/settings.h"
-#include "ui_MainWindowForm.h"
 #include "widgets/desktopfolder.h"
 #include "widgets/folderdialog.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 constexpr int repaintWhilePlayingMs = 30;
 constexpr int positionPollAfterSelectionMs = 200;
 }
 
-PreviewTransport::PreviewTransport(QMainWindow *window, Ui::MainWindow *form)
+PreviewTransport::PreviewTransport(QMainWindow *window, const PreviewWidgets &widgets)
     : window(window)
-    , ui(form)
+    , widgets(widgets)
     , folder(AppSettings().snapshotFolder())
 {
-    TransportControls controls;
-    controls.movieArea = ui->MovieWidget;
-    controls.focusHome = ui->treeWidget;
-    controls.play = ui->PlayButton;
-    controls.pause = ui->PauseButton;
-    controls.stop = ui->StopButton;
-    controls.capture = ui->captureButton;
-    controls.mute = ui->MuteButton;
-    controls.unMute = ui->unMuteButton;
-    controls.position = ui->horizontalSlider;
-    controls.volume = ui->volumeHSlider;
-    controls.time = ui->labelTime;
+    TransportControls controls = widgets.transport;
     controls.positionTimer = &positionTimer;
     controls.stopDelayTimer = &stopDelayTimer;
     controls.jobDuration = [this] { return currentJobDuration(); };
     mainPreview = new MainPreview(controls, window);
     QObject::connect(mainPreview, &MainPreview::pictureChanged, window, [this] {
         previewPicture.store(mainPreview->shownPicture());
-        ui->MovieWidget->update();
+        this->widgets.transport.movieArea->update();
     });
     QObject::connect(&positionTimer, &QTimer::timeout, mainPreview, &MainPreview::pollPosition);
     QObject::connect(&stopDelayTimer, &QTimer::timeout, mainPreview, &MainPreview::finishStop);
@@ -59,20 +51,20 @@ bool PreviewTransport::paintMovieArea()
     const QImage picture = previewPicture.current();
     if (picture.isNull())
         return false;
-    QPainter painter(ui->MovieWidget);
-    drawPreviewPicture(painter, QRectF(ui->MovieWidget->rect()), picture);
+    QPainter painter(widgets.transport.movieArea);
+    drawPreviewPicture(painter, QRectF(widgets.transport.movieArea->rect()), picture);
     return true;
 }
 
 void PreviewTransport::repaint()
 {
     repaintTimer.stop();
-    ui->MovieWidget->update();
+    widgets.transport.movieArea->update();
 }
 
 std::optional<int> PreviewTransport::currentJobDuration() const
 {
-    const QTreeWidgetItem *job = ui->treeWidget->currentItem();
+    const QTreeWidgetItem *job = widgets.jobList->currentItem();
     if (!job)
         return std::nullopt;
     return int(JobRow::of(job).durationSeconds());
@@ -80,8 +72,14 @@ std::optional<int> PreviewTransport::currentJobDuration() const
 
 void PreviewTransport::playCurrentJob()
 {
-    previewedJob = ui->treeWidget->currentItem();
+    previewedJob = widgets.jobList->currentItem();
     mainPreview->play(previewedJob ? JobRow::of(previewedJob).inputPath() : QString());
+}
+
+void PreviewTransport::stopWhileStoppable()
+{
+    if (widgets.transport.stop->isEnabled())
+        mainPreview->stop();
 }
 
 void PreviewTransport::stopForListChange()
@@ -96,18 +94,18 @@ void PreviewTransport::showSelectedJob(const QString &inputPath)
     positionTimer.start(positionPollAfterSelectionMs);
     if (inputPath.isEmpty())
         return;
-    ui->horizontalSlider->setValue(0);
-    ui->labelFileName->setText(inputPath.mid(inputPath.lastIndexOf('/') + 1));
+    widgets.transport.position->setValue(0);
+    widgets.fileName->setText(inputPath.mid(inputPath.lastIndexOf('/') + 1));
 }
 
 void PreviewTransport::captureSnapshot()
 {
-    if (!ui->treeWidget->currentIndex().isValid())
+    if (!widgets.jobList->currentIndex().isValid())
         return;
     const QImage picture = mainPreview->snapshotPicture();
     const QString path = nextSnapshotPath(folder, snapshotExtension);
     const QString failure = saveSnapshot(picture, path, snapshotQuality);
-    ui->textEdit->append(QString("%1 %2").arg(picture.sizeInBytes()).arg(failure.isEmpty() ? "true" : "false"));
+    widgets.log->append(QString("%1 %2").arg(picture.sizeInBytes()).arg(failure.isEmpty() ? "true" : "false"));
     if (!failure.isEmpty())
         QMessageBox::warning(window, window->windowTitle(),
                              tr("The snapshot could not be saved as %1:\n%2").arg(QDir::toNativeSeparators(path), failure));
@@ -118,7 +116,7 @@ void PreviewTransport::showSnapshotMenu()
     const bool wasPlaying = mainPreview->isPlaying();
     if (wasPlaying)
         mainPreview->togglePauseButton();
-    ui->setCaptureButton->showMenu();
+    widgets.snapshotMenu->showMenu();
     if (wasPlaying)
         mainPreview->togglePauseButton();
 }

@@ -1,24 +1,34 @@
 #pragma once
 // The preview beside the job list: its transport controls, its picture painted
 // into the preview area, and the snapshots.
+#include "player/mainpreview.h"
 #include "player/previewpicture.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <optional>
 
-class MainPreview;
+class QLabel;
 class QMainWindow;
+class QTextEdit;
+class QToolButton;
+class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace Ui {
-class MainWindow;
-}
+// The preview's widgets in the window's form. The transport's timers and the
+// job's duration are the preview's own and stay unset here.
+struct PreviewWidgets {
+    TransportControls transport;
+    QTreeWidget *jobList = nullptr; // its current job is the one previewed
+    QToolButton *snapshotMenu = nullptr;
+    QLabel *fileName = nullptr;
+    QTextEdit *log = nullptr; // the hidden log, told each snapshot's size and outcome
+};
 
 class PreviewTransport {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 public:
-    PreviewTransport(QMainWindow *window, Ui::MainWindow *form);
+    PreviewTransport(QMainWindow *window, const PreviewWidgets &widgets);
 
     MainPreview &preview() { return *mainPreview; }
 
@@ -29,6 +39,8 @@ public:
     void playCurrentJob();
     // Whether 'job' is the one Play started last.
     bool isPreviewing(const QTreeWidgetItem *job) const { return job == previewedJob; }
+    // A playing or paused preview stops, as its Stop button would.
+    void stopWhileStoppable();
     // The playback goes for good when the list changes under it.
     void stopForListChange();
     // A newly selected job: the position poll runs, and its file name shows.
@@ -52,7 +64,7 @@ private:
     std::optional<int> currentJobDuration() const;
 
     QMainWindow *window;
-    Ui::MainWindow *ui;
+    PreviewWidgets widgets;
     QTimer repaintTimer;
     QTimer positionTimer;
     QTimer stopDelayTimer;

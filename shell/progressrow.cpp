@@ -1,48 +1,55 @@
 #include "progressrow.h"
 
-#include "ui_MainWindowForm.h"
 #include "widgets/progressrowlayout.h"
 
+#include <QLabel>
+#include <QLayout>
+#include <QProgressBar>
 
-ProgressRow::ProgressRow(Ui::MainWindow *form)
-    : ui(form)
+namespace {
+constexpr int progressMargin = 300;
+enum ValueLabel { Percent = 1, Elapsed = 3, Remaining = 5 };
+}
+
+ProgressRow::ProgressRow(const ProgressRowWidgets &widgets)
+    : widgets(widgets)
 {
-    new ProgressRowLayout(ui->widgetProgress, labels(), ui->progressAll);
+    new ProgressRowLayout(widgets.row, widgets.labels, widgets.bar);
 }
 
 void ProgressRow::layOut()
 {
-    ui->widgetProgress->layout()->setGeometry(ui->widgetProgress->rect());
+    widgets.row->layout()->setGeometry(widgets.row->rect());
 }
 
-QList<QLabel *> ProgressRow::labels() const
+void ProgressRow::fitToWindowWidth(int windowWidth)
 {
-    return {ui->labelShowStateA, ui->labelShowStateB, ui->labelShowStateC,
-            ui->labelShowStateD, ui->labelShowStateE, ui->labelShowStateF};
+    widgets.row->setFixedWidth(windowWidth - progressMargin);
+    widgets.stateLine->setFixedWidth(widgets.row->width());
 }
 
 void ProgressRow::setVisible(bool visible)
 {
-    for (QLabel *label : labels())
+    for (QLabel *label : widgets.labels)
         label->setVisible(visible);
 }
 
 void ProgressRow::showProgress(int overallPercent, const QString &percentText, const QString &elapsedText,
                                const QString &remainingText)
 {
-    ui->progressAll->setValue(overallPercent);
-    ui->labelShowStateB->setText(percentText);
-    ui->labelShowStateD->setText(elapsedText);
-    ui->labelShowStateF->setText(remainingText);
-    ui->labelShowState->hide();
+    widgets.bar->setValue(overallPercent);
+    widgets.labels[Percent]->setText(percentText);
+    widgets.labels[Elapsed]->setText(elapsedText);
+    widgets.labels[Remaining]->setText(remainingText);
+    widgets.stateLine->hide();
 }
 
 void ProgressRow::resetBar()
 {
-    ui->progressAll->setValue(0);
+    widgets.bar->setValue(0);
 }
 
 void ProgressRow::clearStateLine()
 {
-    ui->labelShowState->clear();
+    widgets.stateLine->clear();
 }

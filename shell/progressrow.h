@@ -4,19 +4,27 @@
 #include <QList>
 
 class QLabel;
+class QProgressBar;
 class QString;
+class QWidget;
 
-namespace Ui {
-class MainWindow;
-}
+// The row's widgets in the window's form.
+struct ProgressRowWidgets {
+    QWidget *row = nullptr;
+    QProgressBar *bar = nullptr;
+    QLabel *stateLine = nullptr; // above the row
+    QList<QLabel *> labels;      // caption, value, caption, value, caption, value
+};
 
 class ProgressRow {
 public:
-    explicit ProgressRow(Ui::MainWindow *form);
+    explicit ProgressRow(const ProgressRowWidgets &widgets);
 
     // The captions take the width of their texts; each label follows its left
     // neighbour, and the bar takes the rest of the line.
     void layOut();
+    // The row and the state line keep a fixed margin to the window's width.
+    void fitToWindowWidth(int windowWidth);
     // The captions and values show only while a batch converts.
     void setVisible(bool visible);
     void showProgress(int overallPercent, const QString &percentText, const QString &elapsedText,
@@ -25,8 +33,5 @@ public:
     void clearStateLine();
 
 private:
-    // Caption, value, caption, value, caption, value.
-    QList<QLabel *> labels() const;
-
-    Ui::MainWindow *ui;
+    ProgressRowWidgets widgets;
 };

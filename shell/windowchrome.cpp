@@ -1,9 +1,8 @@
 #include "windowchrome.h"
 
-#include "ui_MainWindowForm.h"
-
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +12,6 @@
 
 namespace {
 constexpr int cornerRadius = 12;
-constexpr int progressMargin = 300;
 
 QRect availableArea()
 {
@@ -42,11 +40,11 @@ QString formatMargins(int left, int top, int right, int bottom)
 }
 }
 
-WindowChrome::WindowChrome(QMainWindow *window, Ui::MainWindow *form)
+WindowChrome::WindowChrome(QMainWindow *window, const ChromeWidgets &widgets)
     : window(window)
-    , ui(form)
+    , widgets(widgets)
 {
-    ui->restoreRect->hide();
+    widgets.restore->hide();
 }
 
 void WindowChrome::press(QMouseEvent *event)
@@ -54,7 +52,7 @@ void WindowChrome::press(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     dragOffset = event->globalPosition().toPoint() - window->frameGeometry().topLeft();
-    if (ui->horizontalLayout_2->geometry().contains(event->position().toPoint())) {
+    if (widgets.titleRow->geometry().contains(event->position().toPoint())) {
         dragging = true;
         if (windowSystemMovesWindows() && !maximised && window->windowHandle())
             window->windowHandle()->startSystemMove();
@@ -88,12 +86,12 @@ void WindowChrome::resized()
         maximised = true;
         showMaximiseButton(false);
         window->resize(availableArea().size());
-        updateProgressWidths();
+        tellWidth();
     } else if (window->windowState() == Qt::WindowNoState
                && window->width() < window->screen()->virtualGeometry().width()) {
         maximised = false;
         showMaximiseButton(true);
-        updateProgressWidths();
+        tellWidth();
     }
 }
 
@@ -103,7 +101,7 @@ void WindowChrome::maximise()
     maximised = true;
     normalGeometry = QRect(window->pos(), window->size());
     window->setGeometry(availableArea());
-    updateProgressWidths();
+    tellWidth();
     showMaximiseButton(false);
 }
 
@@ -112,7 +110,7 @@ void WindowChrome::restore()
     maskDirty = true;
     maximised = false;
     window->setGeometry(normalGeometry);
-    updateProgressWidths();
+    tellWidth();
     showMaximiseButton(true);
 }
 
@@ -131,14 +129,13 @@ void WindowChrome::fillAvailableArea()
 // Maximise while the window is not maximised, restore while it is.
 void WindowChrome::showMaximiseButton(bool shown)
 {
-    ui->maximizedAll->setVisible(shown);
-    ui->restoreRect->setVisible(!shown);
+    widgets.maximise->setVisible(shown);
+    widgets.restore->setVisible(!shown);
 }
 
-void WindowChrome::updateProgressWidths()
+void WindowChrome::tellWidth()
 {
-    ui->widgetProgress->setFixedWidth(window->width() - progressMargin);
-    ui->labelShowState->setFixedWidth(ui->widgetProgress->width());
+    emit widthChanged(window->width());
 }
 
 // The window's rectangle with its two top corners rounded.

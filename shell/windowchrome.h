@@ -2,21 +2,28 @@
 // The window's own chrome: it has no system frame, so it is dragged by its
 // title row, maximised and restored by its own buttons and shaped with rounded
 // top corners. It also keeps the values the style sheet may set on the window.
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <array>
 
+class QLayout;
 class QMainWindow;
 class QMouseEvent;
+class QWidget;
 
-namespace Ui {
-class MainWindow;
-}
+// The chrome's widgets in the window's form.
+struct ChromeWidgets {
+    QLayout *titleRow = nullptr; // a press inside it drags the window
+    QWidget *maximise = nullptr;
+    QWidget *restore = nullptr;
+};
 
-class WindowChrome {
+class WindowChrome : public QObject {
+    Q_OBJECT
 public:
-    WindowChrome(QMainWindow *window, Ui::MainWindow *form);
+    WindowChrome(QMainWindow *window, const ChromeWidgets &widgets);
 
     // A left press in the title row starts a drag; the window follows the
     // pointer until the release, unless it is maximised.
@@ -39,13 +46,17 @@ public:
     QString skinMaskMargin() const;
     void setSkinMaskMargin(const QString &value);
 
+signals:
+    // The chrome maximised or restored the window, or followed the window system doing so.
+    void widthChanged(int width);
+
 private:
     void showMaximiseButton(bool shown);
-    void updateProgressWidths();
+    void tellWidth();
     void rebuildWindowMask();
 
     QMainWindow *window;
-    Ui::MainWindow *ui;
+    ChromeWidgets widgets;
     QPoint dragOffset;
     bool dragging = false;
     QRect normalGeometry;

@@ -1,32 +1,25 @@
 #include "windowclose.h"
 
-#include "batchconversion.h"
 #include "exitdialog.h"
 #include "jobcore/temporaryjobfiles.h"
-#include "player/mainpreview.h"
-#include "previewtransport.h"
-#include "shutdownafterbatch.h"
-#include "ui_MainWindowForm.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTreeWidget>
 
-WindowClose::WindowClose(QMainWindow *window, Ui::MainWindow *form, BatchConversion &conversion,
-                         PreviewTransport &preview, ShutdownAfterBatch &shutdown)
+WindowClose::WindowClose(QMainWindow *window, const QTreeWidget *jobList, std::function<bool()> converting)
     : window(window)
-    , ui(form)
-    , conversion(conversion)
-    , preview(preview)
-    , shutdown(shutdown)
+    , jobList(jobList)
+    , converting(std::move(converting))
     , programFolder(platform::FixedFolder::workingDirectory())
 {
 }
 
 bool WindowClose::confirm()
 {
-    if (conversion.isConverting())
+    if (converting())
         return stopConversion();
-    if (ui->treeWidget->topLevelItemCount() == 0)
+    if (jobList->topLevelItemCount() == 0)
         return true;
     exitDialog dialog;
     return dialog.exec() == QDialog::Accepted;
@@ -34,25 +27,31 @@ bool WindowClose::confirm()
 
 bool WindowClose::stopConversion()
 {
-    if (!conversion.isConverting())
+    if (!converting())
         return true;
-    QMessageBox question(QMessageBox::Question, window->windowTitle(),
-                         tr("A conversion is running. Stop the conversion and exit?"),
-                         QMessageBox::Yes | QMessageBox::No, window);
+    QMessageBox question(
+        QMessageBox::Question, window->windowTitle(),
+        QCoreApplication::translate("MainWindow", "A conversion is running. Stop the conversion and exit?"),
+        QMessageBox::Yes | QMessageBox::No, window);
     question.setDefaultButton(QMessageBox::No);
-    conversion.whenBatchEnds(&question, [&question] { question.reject(); });
+    stopQuestion = &question;
     const bool stopConfirmed = question.exec() == QMessageBox::Yes;
-    if (!conversion.isConverting())
+    if (!converting())
         return true;
     if (!stopConfirmed)
         return false;
-    conversion.stop();
+    emit stopAsked();
     return true;
+}
+
+void WindowClose::batchEnded()
+{
+    if (stopQuestion)
+        stopQuestion->reject();
 }
 
 void WindowClose::cleanUp()
 {
-    shutdown.cancel();
-    preview.preview().tearDown();
+    emit closing();
     emptyTemporaryJobFolder(programFolder);
 }

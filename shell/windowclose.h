@@ -4,21 +4,19 @@
 #include "platform/ownfiles.h"
 
 #include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
+#include <functional>
 
-class BatchConversion;
-class PreviewTransport;
-class ShutdownAfterBatch;
 class QMainWindow;
+class QMessageBox;
+class QTreeWidget;
 
-namespace Ui {
-class MainWindow;
-}
-
-class WindowClose {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+class WindowClose : public QObject {
+    Q_OBJECT
 public:
-    WindowClose(QMainWindow *window, Ui::MainWindow *form, BatchConversion &conversion, PreviewTransport &preview,
-                ShutdownAfterBatch &shutdown);
+    // 'converting' tells whether a batch runs; 'jobList' holds the jobs.
+    WindowClose(QMainWindow *window, const QTreeWidget *jobList, std::function<bool()> converting);
 
     // While a batch converts the question is whether to stop it; otherwise the
     // exit dialog asks while jobs are listed.
@@ -33,12 +31,19 @@ public:
     // this was made, at start, and nothing when that folder is gone or another
     // has taken its place.
     void cleanUp();
+    // The batch ended: an open stop question goes with it.
+    void batchEnded();
+
+signals:
+    // The user agreed to stop the running batch: it is to end before this returns.
+    void stopAsked();
+    // The window closes: the preview is to go and a shutdown on its way is called off.
+    void closing();
 
 private:
     QMainWindow *window;
-    Ui::MainWindow *ui;
-    BatchConversion &conversion;
-    PreviewTransport &preview;
-    ShutdownAfterBatch &shutdown;
+    const QTreeWidget *jobList;
+    std::function<bool()> converting;
+    QPointer<QMessageBox> stopQuestion; // while it is open
     const platform::FixedFolder programFolder;
 };

@@ -144,6 +144,33 @@ private slots:
             QVERIFY2(warnings.first().startsWith(warning), qPrintable(warnings.first()));
     }
 
+    // The program writes the Output File cell itself (a profile change gives
+    // it its extension, a finished job its final name): only what the user
+    // typed into the cell's editor is a rename, so such a change neither
+    // renames the job nor warns, whether or not the editor is open.
+    void programChangesNeverRename_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("editorOpen");
+        QTest::newRow("a free name") << "holiday.mkv" << false;
+        QTest::newRow("another job's name") << "clip1.mp4" << false;
+        QTest::newRow("another job's name, editor open") << "clip1.mp4" << true;
+    }
+    void programChangesNeverRename()
+    {
+        QFETCH(QString, written);
+        QFETCH(bool, editorOpen);
+        list->setCurrentItem(jobs[0]);
+        if (editorOpen)
+            use("pushButtonRename");
+        jobs[0]->setText(JobColumn::OutputFile, written);
+        jobs[0]->setToolTip(JobColumn::OutputFile, written);
+
+        QCOMPARE(JobRow::of(jobs[0]).outputPath(), QString("/out/clip0.mp4"));
+        for (const QMessageBox *box : window->findChildren<QMessageBox *>())
+            QVERIFY2(!box->isVisible(), qPrintable(box->text()));
+    }
+
     // At the window's first size the Output File column lies beyond the
     // list's right edge: Rename brings it into view, and the editor fills its
     // cell and takes the keys.
