@@ -135,9 +135,11 @@ void BatchConversion::warnOnceOfUnrecordedOutput(const QStringList &recordFolder
     QStringList shown;
     for (const QString &folder : recordFolders)
         shown << QDir::toNativeSeparators(folder);
-    showWarning(window, tr("An interrupted conversion cannot be cleaned up: none of these folders can be written to:\n"
-                           "%1\nIf the converter is ended abruptly (killed, a crash, a power cut), the unfinished "
-                           "hidden file \".NAME.converting-...\" stays in the output folder. The conversion goes on.")
+    showWarning(window, QCoreApplication::translate(
+                            "MainWindow",
+                            "An interrupted conversion cannot be cleaned up: none of these folders can be written to:\n"
+                            "%1\nIf the converter is ended abruptly (killed, a crash, a power cut), the unfinished "
+                            "hidden file \".NAME.converting-...\" stays in the output folder. The conversion goes on.")
                             .arg(shown.join('\n')));
 }
 

@@ -330,12 +330,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+163"/>
+        <location filename="../../shell/mainwindow.cpp" line="+298"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+211"/>
+        <location filename="../../shell/joblistactions.cpp" line="+232"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
     </message>
@@ -375,7 +375,7 @@
         <translation>Ausgabedatei</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+40"/>
+        <location filename="../../shell/windowclose.cpp" line="+34"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Eine Konvertierung läuft. Konvertierung abbrechen und das Programm beenden?</translation>
     </message>
@@ -545,7 +545,7 @@
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+32"/>
+        <location filename="../../shell/jobadding.cpp" line="+33"/>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -640,14 +640,14 @@
         <translation>TOD-Videodateien</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+165"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../shell/joblistactions.cpp" line="-20"/>
-        <location filename="../../shell/previewtransport.cpp" line="+136"/>
+        <location filename="../../shell/previewtransport.cpp" line="+134"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -695,12 +695,12 @@
         <translation>Der Computer wurde nicht heruntergefahren.</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+65"/>
+        <location filename="../../shell/batchconversion.cpp" line="+53"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; kann nicht angelegt oder beschrieben werden. Wählen Sie einen anderen Ausgabeordner.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+85"/>
         <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
 %1
 If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
@@ -901,7 +901,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+223"/>
+        <location filename="../../playback/videodecode.cpp" line="+207"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Der Umwandlungskontext kann nicht eingerichtet werden

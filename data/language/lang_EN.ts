@@ -330,12 +330,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+163"/>
+        <location filename="../../shell/mainwindow.cpp" line="+298"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+211"/>
+        <location filename="../../shell/joblistactions.cpp" line="+232"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
     </message>
@@ -375,7 +375,7 @@
         <translation>Output File</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+40"/>
+        <location filename="../../shell/windowclose.cpp" line="+34"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>A conversion is running. Stop the conversion and exit?</translation>
     </message>
@@ -545,7 +545,7 @@
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+32"/>
+        <location filename="../../shell/jobadding.cpp" line="+33"/>
         <source>All Files</source>
         <translation>All Files</translation>
     </message>
@@ -640,14 +640,14 @@
         <translation>TOD Video Files</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+165"/>
         <source>Select one or more files to open</source>
         <translation>Select one or more files to open</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../shell/joblistactions.cpp" line="-20"/>
-        <location filename="../../shell/previewtransport.cpp" line="+136"/>
+        <location filename="../../shell/previewtransport.cpp" line="+134"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
     </message>
@@ -695,12 +695,12 @@
         <translation>The computer was not shut down.</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+65"/>
+        <location filename="../../shell/batchconversion.cpp" line="+53"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+85"/>
         <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
 %1
 If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
@@ -901,7 +901,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+223"/>
+        <location filename="../../playback/videodecode.cpp" line="+207"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Cannot initialize the conversion context

@@ -330,12 +330,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+163"/>
+        <location filename="../../shell/mainwindow.cpp" line="+298"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des préférences ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+211"/>
+        <location filename="../../shell/joblistactions.cpp" line="+232"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>
@@ -375,7 +375,7 @@
         <translation>Fichier de sortie</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+40"/>
+        <location filename="../../shell/windowclose.cpp" line="+34"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Une conversion est en cours. Arrêter la conversion et quitter ?</translation>
     </message>
@@ -545,7 +545,7 @@
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+32"/>
+        <location filename="../../shell/jobadding.cpp" line="+33"/>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -640,14 +640,14 @@
         <translation>Fichiers vidéo TOD</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+165"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../../shell/joblistactions.cpp" line="-20"/>
-        <location filename="../../shell/previewtransport.cpp" line="+136"/>
+        <location filename="../../shell/previewtransport.cpp" line="+134"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>
@@ -695,12 +695,12 @@
         <translation>L&apos;ordinateur n&apos;a pas été éteint.</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+65"/>
+        <location filename="../../shell/batchconversion.cpp" line="+53"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>Le dossier de sortie &quot;%1&quot; ne peut être ni créé ni modifié. Choisissez un autre dossier de sortie.</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+85"/>
         <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
 %1
 If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
@@ -901,7 +901,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+223"/>
+        <location filename="../../playback/videodecode.cpp" line="+207"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Impossible d&apos;initialiser le contexte de conversion

@@ -330,7 +330,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+163"/>
+        <location filename="../../shell/mainwindow.cpp" line="+298"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>環境設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
@@ -370,7 +370,7 @@
         <translation>出力ファイル</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+40"/>
+        <location filename="../../shell/windowclose.cpp" line="+34"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>変換を実行中です。変換を中止して終了しますか？</translation>
     </message>
@@ -540,7 +540,7 @@
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+32"/>
+        <location filename="../../shell/jobadding.cpp" line="+33"/>
         <source>All Files</source>
         <translation>すべてのファイル</translation>
     </message>
@@ -635,14 +635,14 @@
         <translation>TOD ビデオ ファイル</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+165"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/joblistactions.cpp" line="+191"/>
-        <location filename="../../shell/previewtransport.cpp" line="+136"/>
+        <location filename="../../shell/joblistactions.cpp" line="+212"/>
+        <location filename="../../shell/previewtransport.cpp" line="+134"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
     </message>
@@ -690,12 +690,12 @@
         <translation>コンピューターはシャットダウンされませんでした。</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+65"/>
+        <location filename="../../shell/batchconversion.cpp" line="+53"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>出力フォルダー &quot;%1&quot; を作成できないか、書き込めません。別の出力フォルダーを選んでください。</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+85"/>
         <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
 %1
 If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
@@ -901,7 +901,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+223"/>
+        <location filename="../../playback/videodecode.cpp" line="+207"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>変換コンテキストを初期化できません
