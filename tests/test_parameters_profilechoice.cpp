@@ -196,6 +196,17 @@ private slots:
         QCOMPARE(choice.AChannels.text, QString("Stereo"));
     }
 
+    // Each stored entry goes back to its own parameter: entries 2 to 10 are
+    // Vcodec, VSize, VBitrate, VframeRate, Vaspect, Acodec, ASamplerate,
+    // ABitrate, AChannels, each here away from the profile's default.
+    void eachSavedEntryToItsParameter()
+    {
+        const QStringList savedIndexes = {"-1", "-1", "0", "0", "1", "0", "2", "1", "1", "1", "0"};
+        const ParameterChoice choice = withSavedIndexes(xvidProfile(), "xvid.xml", ParameterChoice(), savedIndexes);
+        QCOMPARE(choice.texts().mid(2), (QStringList{"MPEG-4", "Auto", "1200K", "Auto", "16:9", "AAC", "48000",
+                                                     "192K", "Mono"}));
+    }
+
     // One parameter on each kind of job: its option changes in place, the
     // rest of the list stays; Xvid brings no aspect of its own.
     void parameterOnJob_data()
