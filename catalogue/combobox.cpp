@@ -7,13 +7,11 @@
 #include "profilename.h"
 #include "profileroles.h"
 #include "programfolders.h"
-#include "platform/ownfiles.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -41,21 +39,6 @@ ProfileListEntry listEntryOf(const ProfileEntry &entry)
             entry.data(ProfileRole::Description).toString(), entry.data(ProfileRole::ProfileFile).toString()};
 }
 
-// A copy of 'source' as the new file 'target', never made through a link at its name.
-bool copyToNewFile(const QString &source, const QString &target)
-{
-    QFile file(source);
-    return file.open(QIODevice::ReadOnly) && platform::writeNewFile(target, file.readAll());
-}
-
-// The recent list file, as read, keeps its first entries up to the limit.
-void cutRecentList(ProfileListFile &file, ProfileListFile::ReadResult result)
-{
-    if (result != ProfileListFile::ReadResult::Read)
-        return;
-    if (file.keepFirst(Model::recentLimit) > 0 || file.hasEntriesLeftUnread())
-        file.write();
-}
 }
 
 ComboBox::ComboBox(QWidget *parent)
@@ -64,10 +47,7 @@ ComboBox::ComboBox(QWidget *parent)
     // The user-defined list waits for the catalogue, which brings its group;
     // the recent list is read once, cut to its limit and loaded.
     profileModel->setParent(this);
-    ProfileListFile recentList = recentFile();
-    const ProfileListFile::ReadResult recentRead = recentList.read();
-    cutRecentList(recentList, recentRead);
-    loadListIntoModel(recentList, recentRead, Model::recentLimit);
+    loadListIntoModel(lists.cutRecent());
     const ProfileListEntry shown = firstRecentEntry();
     showEntry(shown.text, shown.iconName);
 }
@@ -76,7 +56,7 @@ ComboBox::ComboBox(Model *catalogue, QWidget *parent)
     : QComboBox(parent)
     , profileModel(catalogue)
     , imagesDir(imagesFolder())
-    , profilesDir(profilesFolder())
+    , lists(profilesFolder())
 {
     // Set before the panel is built, the sheet reaches its parts as they are
     // made instead of styling them all again.
@@ -154,9 +134,9 @@ void ComboBox::connectPanel()
     popupContainer->installEventFilter(this);
 }
 
-void ComboBox::loadCatalogue(const QString &language)
+void ComboBox::loadCatalogue(const QString &language, const Model::ProblemsReport &report)
 {
-    profileModel->setLanguage(language);
+    profileModel->setLanguage(language, report);
     loaddefined();
     showDefaultWhenEmpty();
     fitPopupToNames();
@@ -198,7 +178,8 @@ void ComboBox::itemViewClicked(const QModelIndex &index)
     const QString groupKey = picked->data(ProfileRole::GroupKey).toString();
     setDisplayItem(index);
     const ProfileListEntry values = listEntryOf(*picked);
-    recordPick(values);
+    if (!lists.recordPick(values))
+        lastListFileError = lists.error();
     if (groupKey != GroupKey::Recent)
         profileModel->addRecentItem(GroupKey::Recent, values.text, values.description,
                                     picked->data(Qt::DecorationRole).value<QPixmap>(), values.iconName,
@@ -376,44 +357,31 @@ bool ComboBox::isNotDefined(const QString &name) const
 
 // ---- The list files ----
 
-ProfileListFile ComboBox::recentFile() const
-{
-    return recentListFile(profilesDir);
-}
-
-ProfileListFile ComboBox::definedFile() const
-{
-    return definedListFile(profilesDir);
-}
-
 bool ComboBox::failWith(const QString &error)
 {
     lastListFileError = error;
     return false;
 }
 
-// The model's group of the file holds the file's first 'limit' entries.
-void ComboBox::loadListIntoModel(const ProfileListFile &file, ProfileListFile::ReadResult result, int limit)
+// The model's group of the list holds the list's entries.
+void ComboBox::loadListIntoModel(const ProfileListRead &list)
 {
-    if (result == ProfileListFile::ReadResult::NotFound || result == ProfileListFile::ReadResult::Unreadable)
+    if (!list.loadable)
         return;
-    const QString groupKey = file.groupKey();
-    profileModel->clearGroup(groupKey);
-    for (const ProfileListEntry &entry : file.entries(limit))
-        profileModel->appendItem(groupKey, entry.text, entry.description, QPixmap(imagesDir + entry.iconName),
+    profileModel->clearGroup(list.groupKey);
+    for (const ProfileListEntry &entry : list.entries)
+        profileModel->appendItem(list.groupKey, entry.text, entry.description, QPixmap(imagesDir + entry.iconName),
                                  entry.iconName, entry.profileFile);
 }
 
 void ComboBox::loadrecent()
 {
-    ProfileListFile file = recentFile();
-    loadListIntoModel(file, file.read(), Model::recentLimit);
+    loadListIntoModel(lists.recent());
 }
 
 void ComboBox::loaddefined()
 {
-    ProfileListFile file = definedFile();
-    loadListIntoModel(file, file.read(), -1);
+    loadListIntoModel(lists.defined());
 }
 
 void ComboBox::reloadLists()
@@ -435,33 +403,14 @@ bool ComboBox::forgetProfile(const QString &profileFile)
                 names << entry->text();
         }
     }
-    ProfileListFile file = recentFile();
-    if (file.read() == ProfileListFile::ReadResult::Read) {
-        for (const ProfileListEntry &entry : file.entries()) {
-            if (entry.profileFile == profileFile)
-                names << entry.text;
-        }
-    }
+    names << lists.recentNamesOf(profileFile);
     names.removeDuplicates();
-    int removedFromFile = 0;
-    for (const QString &name : std::as_const(names)) {
-        removedFromFile += file.removeEntries(name);
+    for (const QString &name : std::as_const(names))
         profileModel->removeItemByName(name);
-    }
     if (names.contains(currentText()))
         showNewestProfile();
     fitPopupToNames();
-    return removedFromFile == 0 || file.write() || failWith(file.errorText());
-}
-
-bool ComboBox::recordPick(const ProfileListEntry &picked)
-{
-    ProfileListFile file = recentFile();
-    if (file.read() == ProfileListFile::ReadResult::Unreadable)
-        return failWith(file.errorText());
-    file.removeEntries(picked.text);
-    file.prepend(picked);
-    return file.write() || failWith(file.errorText());
+    return lists.removeRecent(names) || failWith(lists.error());
 }
 
 bool ComboBox::updatedefined(const QString &name)
@@ -474,31 +423,11 @@ bool ComboBox::updatedefined(const QString &name)
     const QString profileName = trimmedProfileName(name);
     const ProfileListEntry source = listEntryOf(*recent.first());
     const ProfileListEntry created{profileName, source.iconName, source.description, userProfileFileName(profileName)};
-    const QString target = profilesDir + created.profileFile;
-    if (QFile::exists(target))
-        return failWith(tr("A profile file named %1 exists already.").arg(created.profileFile));
-    if (source.profileFile.contains('/') || !copyToNewFile(profilesDir + source.profileFile, target))
-        return failWith(tr("The profile %1 cannot be copied.").arg(source.profileFile));
-
-    ProfileListFile defined = definedFile();
-    if (defined.read() == ProfileListFile::ReadResult::Unreadable) {
-        QFile::remove(target);
-        return failWith(defined.errorText());
-    }
-    defined.prepend(created);
-    if (!defined.write()) {
-        QFile::remove(target);
-        return failWith(defined.errorText());
-    }
+    if (!lists.createDefined(source, created))
+        return failWith(lists.error());
     const QPixmap icon(imagesDir + created.iconName);
     profileModel->addDefinedItem(GroupKey::UserDefined, created.text, created.description, icon, created.iconName,
                                  created.profileFile);
-    ProfileListFile recentList = recentFile();
-    const bool recorded = recentList.read() != ProfileListFile::ReadResult::Unreadable;
-    if (recorded) {
-        recentList.prepend(created);
-        recentList.write();
-    }
     profileModel->addRecentItem(GroupKey::Recent, created.text, created.description, icon, created.iconName,
                                 created.profileFile);
     profileModel->switchGroup(hoveredGroup.data(ProfileRole::GroupKey).toString());
@@ -510,26 +439,9 @@ bool ComboBox::updatedefined(const QString &name)
 bool ComboBox::removedefined()
 {
     const QString name = currentText();
-    ProfileListFile defined = definedFile();
-    if (defined.read() != ProfileListFile::ReadResult::Read)
-        return failWith(tr("The list of user-defined profiles cannot be read."));
-    QStringList profileFiles;
-    for (const ProfileListEntry &entry : defined.entries()) {
-        if (entry.text == name)
-            profileFiles << entry.profileFile;
-    }
-    defined.removeEntries(name);
-    if (!defined.write())
-        return failWith(defined.errorText());
-    ProfileListFile recentList = recentFile();
-    if (recentList.read() == ProfileListFile::ReadResult::Read && recentList.removeEntries(name) > 0
-        && !recentList.write())
-        return failWith(recentList.errorText());
+    if (!lists.removeDefined(name))
+        return failWith(lists.error());
     profileModel->removeItemByName(name);
     fitPopupToNames();
-    for (const QString &fileName : std::as_const(profileFiles)) {
-        if (isUserProfileFileName(fileName))
-            QFile::remove(profilesDir + fileName);
-    }
     return true;
 }

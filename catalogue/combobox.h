@@ -6,6 +6,8 @@
 // first among the recently used profiles and announces it. Closed, it shows
 // the chosen name cut with "…" where it is too long, and its tool tip then
 // gives the name and the profile's description whole.
+#include "catalogue/profilelists.h"
+#include "catalogue/model.h"
 #include "catalogue/profilelistfile.h"
 
 #include <QComboBox>
@@ -15,7 +17,6 @@
 
 class ClearLabel;
 class ListView;
-class Model;
 class QLineEdit;
 class QStyleOptionComboBox;
 
@@ -34,8 +35,9 @@ public:
 
     // Loads the catalogue in 'language' ("en", "de", "fr", "ja") and the
     // user-defined profiles; when nothing was used yet, the chooser then
-    // shows the first general video profile.
-    void loadCatalogue(const QString &language);
+    // shows the first general video profile. What cannot be read is told as
+    // Model::setLanguage says.
+    void loadCatalogue(const QString &language, const Model::ProblemsReport &report = {});
 
     Model *catalogueModel() const { return profileModel; }
     ListView *groupList() const { return groupView; }
@@ -102,11 +104,8 @@ private:
     void fitPopupToNames();
     void connectPanel();
     void showEntry(const QString &text, const QString &iconName);
-    void loadListIntoModel(const ProfileListFile &file, ProfileListFile::ReadResult result, int limit);
-    bool recordPick(const ProfileListEntry &picked);
+    void loadListIntoModel(const ProfileListRead &list);
     bool failWith(const QString &error);
-    ProfileListFile recentFile() const;
-    ProfileListFile definedFile() const;
 
     ListView *groupView = nullptr;
     ListView *itemView = nullptr;
@@ -116,6 +115,6 @@ private:
     Model *profileModel;
     QModelIndex hoveredGroup;
     QString imagesDir;
-    QString profilesDir;
+    ProfileLists lists;
     QString lastListFileError;
 };

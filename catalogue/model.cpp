@@ -41,7 +41,7 @@ Model::~Model() = default;
 
 // One box, whatever the number: the first few problems as they are, with the
 // count when there are more; every problem goes to the error output.
-void Model::reportUnreadFiles(const QStringList &problems)
+void Model::reportUnreadFiles(const QStringList &problems, const ProblemsReport &report)
 {
     constexpr int shownProblems = 3;
     for (const QString &problem : problems)
@@ -50,16 +50,19 @@ void Model::reportUnreadFiles(const QStringList &problems)
     if (problems.size() > shownProblems)
         text = tr("%1 profile files could not be read. The first of them:").arg(problems.size()) + QStringLiteral("\n\n")
             + text + QStringLiteral("\n\n") + tr("The error output lists them all.");
-    QMessageBox::warning(nullptr, tr("Load"), text);
+    if (report)
+        report(tr("Load"), text);
+    else
+        QMessageBox::warning(nullptr, tr("Load"), text);
 }
 
-void Model::setLanguage(const QString &languageCode)
+void Model::setLanguage(const QString &languageCode, const ProblemsReport &report)
 {
     language = languageCode;
     bool firstRead = false;
     const std::shared_ptr<const CatalogueFiles> files = sharedCatalogueFiles(profilesFolder(), &firstRead);
     if (firstRead && !files->problems.isEmpty())
-        reportUnreadFiles(files->problems);
+        reportUnreadFiles(files->problems, report);
     if (files->templateRead)
         load(*files);
 }

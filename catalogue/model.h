@@ -27,11 +27,13 @@ public:
     explicit Model(QObject *parent = nullptr);
     ~Model() override;
 
+    // How what could not be read is told: a title and a text.
+    using ProblemsReport = std::function<void(const QString &title, const QString &text)>;
     // Loads the catalogue of the profiles folder in 'language' ("en", "de",
     // "fr" or "ja"). The folder's files are read once per process and shared
-    // by every model; what cannot be read is reported in one warning box, when
-    // the files are first read.
-    void setLanguage(const QString &language);
+    // by every model; what cannot be read is told once, when the files are
+    // first read: to 'report' when given, else in a warning box of its own.
+    void setLanguage(const QString &language, const ProblemsReport &report = {});
     // Titles "Recently Used" and "All Profiles" in the interface language.
     void retitleFixedGroups();
 
@@ -75,7 +77,7 @@ public slots:
     void setGroup(const QModelIndex &groupIndex);
 
 private:
-    static void reportUnreadFiles(const QStringList &problems);
+    static void reportUnreadFiles(const QStringList &problems, const ProblemsReport &report);
     void load(const CatalogueFiles &files);
     void appendGroupRow(const QString &title, const QPixmap &icon, const QString &key);
     void pruneEmptyGroups();

@@ -10,14 +10,40 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
-constexpr int autoPlayDelayMs = 50;
 constexpr int titleStripBottom = 24;
 constexpr int dragReach = 99;           // a move further sideways than this from the press is no drag step
 constexpr int dragRightLimit = 777;
 constexpr int resetButtonPadding = 20;
 constexpr int resetButtonShift = 20;    // German and French captions are longer: the buttons start further left
+const QRect previewRegion(QPoint(9, 28), QPoint(809, 489));
+const QRect sourceArea(16, 65, 344, 258);
+const QRect resultArea(375, 65, 344, 258);
+const QColor previewBackground(40, 40, 40);
+
+// Where the crop of a 'source' picture shown at 'imageRect' lands in the
+// result area: in the proportions its frame has on the source preview, as
+// large as fits, centred. The output shows the crop in these proportions.
+QRectF croppedResultRect(const QRectF &imageRect, const QSize &source, const QRect &crop)
+{
+    const QSizeF shown(crop.width() * imageRect.width() / source.width(),
+                       crop.height() * imageRect.height() / source.height());
+    const QSizeF fitted = shown.scaled(resultArea.size(), Qt::KeepAspectRatio);
+    return QRectF(QPointF(resultArea.x() + (resultArea.width() - fitted.width()) / 2,
+                          resultArea.y() + (resultArea.height() - fitted.height()) / 2),
+                  fitted);
+}
+
+// The part of a picture rendered at 'rendered' size that shows 'crop' of its
+// source of 'source' size.
+QRectF renderedPart(const QRect &crop, const QSize &source, const QSize &rendered)
+{
+    const double perColumn = double(rendered.width()) / source.width();
+    const double perRow = double(rendered.height()) / source.height();
+    return QRectF(crop.x() * perColumn, crop.y() * perRow, crop.width() * perColumn, crop.height() * perRow);
+}
 }
 
 nextPlayer::nextPlayer(QWidget *parent)
@@ -33,35 +59,9 @@ nextPlayer::nextPlayer(QWidget *parent)
     ui->spinBoxWidth->hide();
     ui->widgetASDF->hide();          // the two placeholders only hold the previews' geometry
     ui->widgetResultPreview->hide();
-    ui->pushButton_3->installEventFilter(this);
-    ui->pushButton_4->installEventFilter(this);
-    ui->unMuteButton->setEnabled(false);
-    ui->unMuteButton->hide();
 
-    engine.host().playerVolume = ui->horizontalSliderData->value();
-    engine.host().renderToImage = 1;
-    connect(&engine, &PreviewEngine::pictureReady, this, &nextPlayer::upImage);
-    connect(&engine, &PreviewEngine::engineMessage, this, &showEngineMessage);
-
-    for (QSpinBox *edge : {ui->spinBoxRight_X, ui->spinBoxTop_Y, ui->spinBoxRight, ui->spinBoxBottom})
-        connect(edge, &QSpinBox::valueChanged, this, &nextPlayer::cropEdgeChanged);
-
-    for (QTimer *timer : {&positionTimer, &stopDelayTimer, &autoPlayTimer, &trimPlayTimer})
-        timer->setSingleShot(true);
-    connect(&positionTimer, &QTimer::timeout, this, &nextPlayer::scanTimer);
-    connect(&stopDelayTimer, &QTimer::timeout, this, &nextPlayer::NowStop);
-    connect(&trimPlayTimer, &QTimer::timeout, this, &nextPlayer::playTrimTimer);
-    connect(&autoPlayTimer, &QTimer::timeout, this, &nextPlayer::TimerPlay);
-
-    watermarkFont.setBold(true);
-    watermarkFont.setStyleStrategy(QFont::NoAntialias);
-
-    setTransportButtons(true, false, false, false, true);
-    ui->horizontalSliderTime->setValue(1);
-
-    enableWatermarkControls();
-
-    autoPlayTimer.start(autoPlayDelayMs);
+    makeParts();
+    connectParts();
     applyLanguage();
 }
 
@@ -70,20 +70,62 @@ nextPlayer::~nextPlayer()
     stopPlayback();
 }
 
+void nextPlayer::makeParts()
+{
+    crop = std::make_unique<CropTab>(CropWidgets{ui->spinBoxRight_X, ui->spinBoxTop_Y, ui->spinBoxRight, ui->spinBoxBottom,
+                                                 ui->labelOriginal, ui->labelCropSize, ui->resetCrop},
+                                     source);
+    trim = std::make_unique<TrimTab>(TrimWidgets{ui->timeEditFirst, ui->timeEditLast, ui->timeEditTrim, ui->pushButtonStart,
+                                                 ui->pushButtonEnd, ui->pushButtonTrim, ui->resetTrim, ui->pushButton_3,
+                                                 ui->pushButton_4},
+                                     source, this);
+    effect = std::make_unique<EffectTab>(EffectWidgets{ui->hSliderSaturation, ui->hSliderBrightness, ui->hSliderContrast,
+                                                       ui->labelSatur, ui->labelBright, ui->labelContr, ui->resetEffect},
+                                         engine);
+    watermark = std::make_unique<WatermarkTab>(
+        WatermarkWidgets{ui->checkBoxEnableWatermark, ui->radioButtonText, ui->radioButtonPicture, ui->lineEditText,
+                         ui->pushButtonFontDia, ui->lineEditPic, ui->pushButtonPic, ui->spinBoxHorizontal,
+                         ui->spinBoxVertical, ui->spinBoxTransparent, ui->spinBoxWatermarkWidth,
+                         ui->spinBoxWatermarkHeight, ui->labelWatermark, ui->labelwater},
+        source, this);
+    transport = std::make_unique<EditTransport>(
+        TransportWidgets{ui->pushButton_2, ui->pushButtonPlay, ui->pushButtonPause, ui->pushButtonStop,
+                         ui->pushButtonPlayTrim, ui->horizontalSliderTime, ui->labelTime, ui->lineEditTime,
+                         MuteButtons{ui->MuteButton, ui->unMuteButton, ui->horizontalSliderData}},
+        engine, source, RangeReader{[this] { return trim->startSeconds(); }, [this] { return trim->endSeconds(); }});
+}
+
+// What the parts and the preview tell each other, and the dialog's own buttons.
+void nextPlayer::connectParts()
+{
+    connect(&engine, &PreviewEngine::pictureReady, this, &nextPlayer::upImage);
+    connect(&engine, &PreviewEngine::engineMessage, this, &showEngineMessage);
+    connect(crop.get(), &CropTab::changed, this, &nextPlayer::upImage);
+    connect(effect.get(), &EffectTab::pictureChanged, this, &nextPlayer::upImage);
+    connect(watermark.get(), &WatermarkTab::changed, this, &nextPlayer::upImage);
+    connect(trim.get(), &TrimTab::markersMoved, this, [this] { update(); });
+    connect(trim.get(), &TrimTab::seekRequested, transport.get(), &EditTransport::seekToSeconds);
+    connect(trim.get(), &TrimTab::sliderPositionPicked, transport.get(), &EditTransport::seekToSliderPosition);
+    connect(transport.get(), &EditTransport::durationRead, trim.get(), &TrimTab::limitLength);
+    connect(watermark.get(), &WatermarkTab::boxOpening, transport.get(), &EditTransport::pauseForBox);
+    connect(watermark.get(), &WatermarkTab::boxClosed, transport.get(), &EditTransport::playAfterBox);
+    connect(ui->closeButton, &QAbstractButton::clicked, this, &nextPlayer::reject);
+    connect(ui->pushButtonCancel, &QAbstractButton::clicked, this, &nextPlayer::reject);
+    connect(ui->pushButtonOK, &QAbstractButton::clicked, this, &nextPlayer::on_pushButtonOK_clicked);
+}
+
 void nextPlayer::applyLaunch(const EditLaunch &launch)
 {
     setInputFile(launch.inputFile);
-    watermarkImagePath = launch.watermarkImagePath;
-    launchedWatermarkSettings = launch.watermarkSettings;
     selectInitialTab(launch.initialTab);
-    restoreWatermark(launch.watermarkSettings);
+    watermark->applyLaunch(launch.watermarkImagePath, launch.watermarkSettings);
     applyLaunchSettings(launch.launchSettings);
 }
 
 void nextPlayer::setInputFile(const QString &path)
 {
     ui->textEditTime->append(path);
-    inputFile = path;
+    transport->setFile(path);
 }
 
 void nextPlayer::selectInitialTab(const QStringList &tab)
@@ -91,6 +133,35 @@ void nextPlayer::selectInitialTab(const QStringList &tab)
     const QString index = tab.value(0);
     if (index == "0" || index == "1" || index == "2")
         ui->tabWidgetSettings->setCurrentIndex(index.toInt());
+}
+
+// The job's crop, effect and trim, as the launch hands them over.
+void nextPlayer::applyLaunchSettings(const QStringList &settings)
+{
+    crop->applyValues(settings.mid(0, 4));
+    effect->applyValues(settings.mid(4, 3));
+    trim->applySettings(settings.mid(7, 3));
+}
+
+QString nextPlayer::secondsToTimeText(double seconds)
+{
+    return dialogTimeText(seconds);
+}
+
+void nextPlayer::setSourceDetails(const QSize &frameSize, int durationSeconds)
+{
+    source.setJobDetails(frameSize, durationSeconds);
+    crop->showSourceSize();
+}
+
+EditResult nextPlayer::buildEditResult() const
+{
+    EditResult edit;
+    trim->addTo(edit);
+    crop->addTo(edit);
+    effect->addTo(edit);
+    watermark->addTo(edit);
+    return edit;
 }
 
 void nextPlayer::applyLanguage()
@@ -116,7 +187,7 @@ void nextPlayer::adjustResetButtons()
     }
 }
 
-// ---- Window drag ----
+// ---- Window and crop frame drag ----
 
 void nextPlayer::mousePressEvent(QMouseEvent *event)
 {
@@ -131,7 +202,7 @@ void nextPlayer::mousePressEvent(QMouseEvent *event)
     } else if (at.x() >= 17 && at.x() <= 369) {
         pressMode = OverSource;
         pressPoint = at;
-        cropHandle = cropHandleAt(event->position());
+        crop->grab(event->position());
     } else if (at.x() >= 376 && at.x() <= 729) {
         pressMode = OverResult;
         pressPoint = at;
@@ -148,42 +219,23 @@ void nextPlayer::mouseMoveEvent(QMouseEvent *event)
     if (dragsWindow) {
         move(event->globalPosition().toPoint() - pressPoint);
     } else if (pressMode == OverSource) {
-        dragCropTo(at);
+        crop->dragTo(at);
     } else if (pressMode == NoPress) {
-        showCropCursor(cropHandleAt(at));
+        setCursor(crop->cursorAt(at));
     }
 }
 
 void nextPlayer::mouseReleaseEvent(QMouseEvent *)
 {
     pressMode = NoPress;
-    cropHandle = CropHandle::None;
+    crop->release();
 }
 
-// ---- Starting and ending ----
-
-void nextPlayer::TimerPlay()
-{
-    on_pushButton_2_clicked();
-}
-
-void nextPlayer::on_pushButton_2_clicked()
-{
-    setTransportButtons(false, false, true, true, false);
-    stopDelayTimer.stop();
-    engine.host().endOfMedia = 0;
-    positionTimer.start(100);
-    engine.startDialogPreview(inputFile);
-}
+// ---- Ending ----
 
 void nextPlayer::stopPlayback()
 {
-    autoPlayTimer.stop();
-    positionTimer.stop();
-    stopDelayTimer.stop();
-    trimPlayTimer.stop();
-    if (engine.hasActivePlayer())
-        engine.stopDialogPlayer();
+    transport->shutDown();
 }
 
 void nextPlayer::done(int result)
@@ -198,21 +250,50 @@ void nextPlayer::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-void nextPlayer::on_closeButton_clicked()
-{
-    reject();
-}
-
-void nextPlayer::on_pushButtonCancel_clicked()
-{
-    reject();
-}
-
 void nextPlayer::on_pushButtonOK_clicked()
 {
-    if (refuseEmptyTrim())
+    if (trim->refuseEmpty())
         return;
-    if (!writeWatermarkImage())
+    if (!watermark->writeImage(crop->inSource()))
         QMessageBox::warning(this, QString(), tr("The watermark picture could not be written; the job is converted without it."));
     accept();
+}
+
+// ---- The previews ----
+
+// The labels and the crop limits follow the size of the pictures once they arrive.
+void nextPlayer::upImage()
+{
+    if (!crop->followsSourceSize())
+        crop->showSourceSize();
+    update(previewRegion);
+}
+
+void nextPlayer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    trim->paintRangeLine(painter);
+    paintPreviews(painter);
+}
+
+// The source picture letterboxed on the left; the crop of the adjusted picture
+// on the right. The crop is in source pixels; the pictures are rendered at the
+// size they are drawn at.
+void nextPlayer::paintPreviews(QPainter &painter)
+{
+    const PlayerHostState &host = engine.host();
+    // The last picture stays on show once the media has ended.
+    if (host.adjustedImage.isNull() || host.adjustedImage.width() <= 2 || host.sourceSize.isEmpty())
+        return;
+    painter.fillRect(sourceArea, previewBackground);
+    painter.drawImage(host.imageRect, host.sourceImage);
+    const QRect shown = crop->inSource().intersected(QRect(QPoint(0, 0), host.sourceSize));
+    if (shown.isEmpty())
+        return;
+    painter.setPen(QPen(Qt::red, 2, Qt::DashDotLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(crop->frameInPreview());
+    painter.fillRect(resultArea, previewBackground);
+    const QRectF result = croppedResultRect(host.imageRect, host.sourceSize, shown);
+    painter.drawImage(result, host.adjustedImage, renderedPart(shown, host.sourceSize, host.adjustedImage.size()));
+    watermark->paint(painter, result, shown);
 }

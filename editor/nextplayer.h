@@ -6,35 +6,26 @@
 // Cancel, Escape, the close corner, a window-system close) stops its playback
 // before it closes.
 //
-// The class is split by concern:
-//   nextplayer.cpp            construction, relabelling, window drag, ending
-//   nextplayer_transport.cpp  play, pause, stop, seek, volume, position display
-//   nextplayer_tools.cpp      the Crop, Trim and Effect tabs and the edit result
-//   nextplayer_crop.cpp       dragging the crop frame over the source preview
-//   nextplayer_watermark.cpp  the Watermark tab, its overlay and the job's watermark picture
-#include "editor/cropframe.h"
+// Each tab and the transport own their widgets and give their part of the
+// edit result; the dialog composes them, passes on what they tell each other,
+// drags the window and the crop frame, and paints the two previews.
+#include "editor/croptab.h"
 #include "editor/editresult.h"
+#include "editor/editsource.h"
+#include "editor/edittransport.h"
+#include "editor/effecttab.h"
 #include "editor/launchlist.h"
-#include "editor/watermarkpicture.h"
-#include "player/mutebuttons.h"
-#include "player/positiondrag.h"
+#include "editor/trimtab.h"
+#include "editor/watermarktab.h"
 #include "player/previewengine.h"
 
-#include <QColor>
 #include <QDialog>
-#include <QFont>
-#include <QImage>
 #include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <memory>
-#include <optional>
 
 class QPainter;
-class QTimeEdit;
 
 namespace Ui {
 class nextPlayer;
@@ -72,17 +63,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // Drags the trim markers: a pressed button keeps the pointer, so its moves are taken here.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    // ---- Life cycle (nextplayer.cpp) ----
+    // The dialog's slot names of old, each handing on to the part that owns
+    // the widget (nextplayer_slots.cpp).
     void on_pushButton_2_clicked();
     void TimerPlay();
     void on_closeButton_clicked();
     void on_pushButtonCancel_clicked();
     void on_pushButtonOK_clicked();
-    // ---- Transport (nextplayer_transport.cpp) ----
     void on_pushButtonPlay_clicked();
     void on_pushButtonPause_clicked();
     void on_pushButtonStop_clicked();
@@ -97,7 +86,6 @@ private slots:
     void upImage();
     void playTrimTimer();
     void NowStop();
-    // ---- Crop, Trim, Effect (nextplayer_tools.cpp) ----
     void on_resetCrop_clicked();
     void on_pushButtonStart_clicked();
     void on_pushButtonEnd_clicked();
@@ -107,7 +95,6 @@ private slots:
     void on_hSliderBrightness_valueChanged(int value);
     void on_hSliderContrast_valueChanged(int value);
     void on_resetEffect_clicked();
-    // ---- Watermark (nextplayer_watermark.cpp) ----
     void on_checkBoxEnableWatermark_clicked(bool checked);
     void on_radioButtonText_clicked(bool checked);
     void on_radioButtonPicture_clicked(bool checked);
@@ -122,87 +109,23 @@ private slots:
 
 private:
     enum PressMode { NoPress = 0, OverSource = 1, OverResult = 2, InTitle = 5 };
-    static constexpr int sliderSteps = 10000;      // the time slider's range over the file
 
+    void makeParts();
+    void connectParts();
     void applyLanguage();
     void adjustResetButtons();
-    void stopPlayback();
-    void setTransportButtons(bool showStart, bool showPlay, bool showPause, bool stopEnabled, bool trimEnabled);
-    void showPlaying();
-    bool hasPlayback() const;
-    bool hasUnendedPlayback() const;
-    void pauseForDialog();
-    void playAfterDialog();
-    void requestSeekToSeconds(double seconds);
-    void requestSeek(int64_t microseconds);
-    MuteButtons muteButtons() const;
-    static double secondsOf(const QTimeEdit *edit);
-    void showPosition(double seconds);
-    void paintPreviews(QPainter &painter);
-    // ---- Crop, Trim, Effect (nextplayer_tools.cpp) ----
     void applyLaunchSettings(const QStringList &settings);
-    void applyCropValues(const QStringList &values);
-    void applyEffectValues(const QStringList &values);
-    void showNewColours();
-    void applyTrimSettings(const QStringList &values);
-    QSize sourceSize() const;
-    void showSourceSize();
-    double fileDuration() const;
-    void showCropSize();
-    void cropEdgeChanged();
-    QMargins cropEdges() const;
-    QRect cropInSource() const;
-    void placeStartMarker(double seconds);
-    void placeEndMarker(double seconds);
-    void updateTrimDuration();
-    double moveMarkerTo(QWidget *marker, int x, int origin);
-    void dragStartMarkerTo(int x);
-    void dragEndMarkerTo(int x);
-    double sliderPositionSeconds(int position) const;
-    void paintTrimLine(QPainter &painter) const;
-    double withinFile(double end) const;
-    bool refuseEmptyTrim();
-    // ---- Crop frame (nextplayer_crop.cpp) ----
-    QRect cropFrameInPreview() const;
-    CropHandle cropHandleAt(const QPointF &at) const;
-    void showCropCursor(CropHandle handle);
-    void dragCropTo(const QPointF &at);
-    // ---- Watermark (nextplayer_watermark.cpp) ----
-    void restoreWatermark(const QString &settings);
-    std::optional<WatermarkSettings> currentWatermark() const;
-    void setSizeWidgetsVisible(bool visible);
-    void enableWatermarkControls();
-    void setWatermarkChanged();
-    const QImage &overlay();
-    void paintWatermark(QPainter &painter, const QRectF &target, const QRect &crop);
-    // Writes the job's watermark picture from the current state, or empties
-    // it when there is no watermark; false when it could not be written.
-    bool writeWatermarkImage();
-    bool keepsUnreadablePicture(const std::optional<WatermarkSettings> &watermark) const;
-    static QString pictureProblemText(const QString &path, WatermarkPicture::Problem problem);
+    void stopPlayback();
+    void paintPreviews(QPainter &painter);
 
     std::unique_ptr<Ui::nextPlayer> ui;
     PreviewEngine engine{PreviewRole::Dialog};
-    QTimer positionTimer;
-    QTimer stopDelayTimer;
-    QTimer autoPlayTimer;
-    QTimer trimPlayTimer;
-    QString inputFile;
-    QString watermarkImagePath;  // the job's watermark picture, written at OK
-    QString launchedWatermarkSettings;  // the job's watermark as the launch handed it over
+    EditSource source{engine.host()};
     QPoint pressPoint;
     int pressMode = NoPress;
-    CropHandle cropHandle = CropHandle::None;
-    double playDuration = 0;     // whole seconds of the file, 0 while unknown
-    QSize jobFrameSize;          // the job's source size and duration, until the preview knows better
-    QSize labelledSourceSize;    // the size the labels and crop limits were last set for
-    int jobDurationSeconds = 0;
-    // The watermark's picture, font and colour; its place (source pixels) and
-    // transparency are read from the Watermark tab's boxes.
-    QImage watermarkPicture;
-    QFont watermarkFont{"Times New Roman", 48};
-    QColor watermarkColor = Qt::white;
-    QImage watermarkOverlay;     // the watermark over a transparent frame, made again only when something changed
-    bool overlayStale = true;
-    PositionDrag positionDrag{engine};
+    std::unique_ptr<CropTab> crop;
+    std::unique_ptr<TrimTab> trim;
+    std::unique_ptr<EffectTab> effect;
+    std::unique_ptr<WatermarkTab> watermark;
+    std::unique_ptr<EditTransport> transport;
 };

@@ -25,13 +25,8 @@ bool PendingOutput::begin(const QString &path)
         const QString stem = stemWithinNameLimit(target.completeBaseName(), 1 + tail.toUtf8().size());
         QFile file(target.path() + "/." + stem + tail);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (!recordFolders.isEmpty()) {
+            if (!recordFolders.isEmpty())
                 record = recordPartialOutput(recordFolders, file.fileName());
-                if (record.isEmpty()) {
-                    file.remove();
-                    return false;
-                }
-            }
             finalPath = path;
             temporary = file.fileName();
             return true;

@@ -14,14 +14,16 @@ public:
     // Makes an empty file of a fresh name beside 'finalPath', with its
     // extension (the encoder picks the format by it), its stem shortened so that
     // the name fits the file system's limit. False when the folder
-    // takes no new file, or when records are kept and none of their folders
-    // takes the file's record (the file is removed again: nothing would
-    // remove it after a run that is killed).
+    // takes no new file. The file is made also when none of the record
+    // folders takes its record: it is then removed as ever, except after a
+    // run that is killed.
     bool begin(const QString &finalPath);
     // Keeps a record of each partial file, in the first of 'folders' that takes
     // it, while the file exists (none when empty).
     void keepRecordsIn(const QStringList &folders) { recordFolders = folders; }
     bool isActive() const { return !temporary.isEmpty(); }
+    // Whether records are kept but none of their folders took the partial file's.
+    bool lacksRecord() const { return isActive() && !recordFolders.isEmpty() && record.isEmpty(); }
     QString temporaryPath() const { return temporary; }
 
     // Gives the written file its final name, or the first free numbered name

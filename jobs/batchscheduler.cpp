@@ -169,9 +169,12 @@ void BatchScheduler::startJob(QTreeWidgetItem *item, int row)
     // listed: the job then writes to a free name instead.
     keepOutputNameApart(list, item);
     QStringList command = commandFor(item);
-    output.keepRecordsIn(partialOutputRecordFolders(encoder.programFolder()));
+    const QStringList recordFolders = partialOutputRecordFolders(encoder.programFolder());
+    output.keepRecordsIn(recordFolders);
     if (output.begin(command.last()))
         command.last() = output.temporaryPath();
+    if (output.lacksRecord())
+        emit partialOutputUnrecorded(recordFolders);
     emit commandStarted(command);
     encoder.start(command);
 }

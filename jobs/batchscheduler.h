@@ -59,6 +59,9 @@ signals:
     // For the log: every command started, and the encoder's text.
     void commandStarted(const QStringList &command);
     void encoderOutput(const QString &text);
+    // The job converts under its hidden name, but none of these folders took
+    // the record a start needs to remove that file after a run that was killed.
+    void partialOutputUnrecorded(const QStringList &recordFolders);
 
 private:
     void tick();

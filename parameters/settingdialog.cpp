@@ -453,7 +453,7 @@ void settingDialog::okBtn_clicked(const QString &name)
     UserProfiles profiles(ui->comboBox);
     const QString problem = profiles.nameProblem(name);
     if (!problem.isEmpty()) {
-        QMessageBox::information(&nameDialog, tr("Warning"), problem);
+        QMessageBox::warning(&nameDialog, tr("Warning"), problem);
         return;
     }
     nameDialog.accept();
@@ -475,7 +475,7 @@ void settingDialog::okBtn_clicked(const QString &name)
 // that was the deleted one, the shipped profile it was made from.
 void settingDialog::removeClicked()
 {
-    if (QMessageBox::question(this, tr("Information"), tr("Are you sure you want delete this?"),
+    if (QMessageBox::question(this, tr("Information"), tr("Are you sure you want to delete this?"),
                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
         != QMessageBox::Ok)
         return;

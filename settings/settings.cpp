@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QStandardPaths>
 
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,15 +85,22 @@ public:
         return current().value(key);
     }
 
-    // Writes the whole file at once, unless the key holds that value already.
-    // A file that cannot be written keeps the value in memory, unreported.
-    void setValue(const QString &key, const QVariant &value)
+    // Writes the whole file once for all the values, unless every key holds
+    // its value already. A file that cannot be written keeps the values in
+    // memory, unreported.
+    void setValues(const QList<std::pair<QString, QVariant>> &values)
     {
         const std::lock_guard lock(guard);
         QSettings &file = current();
-        if (holds(file.value(key), value))
+        bool changed = false;
+        for (const auto &[key, value] : values) {
+            if (holds(file.value(key), value))
+                continue;
+            file.setValue(key, value);
+            changed = true;
+        }
+        if (!changed)
             return;
-        file.setValue(key, value);
         replaceLinkByOwnCopy(path);
         file.sync();
         stamp = FileStamp::of(path);
@@ -124,7 +133,7 @@ QVariant stored(const QString &key)
 
 void store(const QString &key, const QVariant &value)
 {
-    SettingsStore::instance().setValue(key, value);
+    SettingsStore::instance().setValues({{key, value}});
 }
 
 // A stored whole number within [lowest, highest]; nothing for a value of
@@ -265,9 +274,14 @@ std::optional<int> AppSettings::lastUpdateDay() const
     return storedNumber(SettingsKey::LastUpdateDay, 1, lastDayOfYear);
 }
 
-void AppSettings::setLastUpdateDay(int dayOfYear)
+void AppSettings::setUpdateSchedule(std::optional<int> cycle, std::optional<int> lastCheckDay)
 {
-    store(SettingsKey::LastUpdateDay, dayOfYear);
+    QList<std::pair<QString, QVariant>> values;
+    if (cycle)
+        values.append({SettingsKey::UpdateCycle, *cycle});
+    if (lastCheckDay)
+        values.append({SettingsKey::LastUpdateDay, *lastCheckDay});
+    SettingsStore::instance().setValues(values);
 }
 
 QString AppSettings::shutdownCommand() const

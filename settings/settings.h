@@ -62,7 +62,8 @@ public:
     void setUpdateCycle(int cycle);
     // The day of the year of the last update check; none when unset or not a day of the year.
     std::optional<int> lastUpdateDay() const;
-    void setLastUpdateDay(int dayOfYear);
+    // Those of the update cycle and the last check's day that are given, in one write of the file.
+    void setUpdateSchedule(std::optional<int> cycle, std::optional<int> lastCheckDay);
     // The command that shuts the computer down; "systemctl poweroff" when unset.
     QString shutdownCommand() const;
     // The update host; empty (no update check) when unset.

@@ -17,6 +17,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 constexpr int idlePollFirstMs = 100;
 constexpr int idlePollIntervalMs = 200;
@@ -44,6 +46,8 @@ BatchConversion::BatchConversion(QMainWindow *window, Ui::MainWindow *form, cons
                      [this](const QStringList &command) { appendToLog(command.join('\n') + '\n'); });
     QObject::connect(scheduler, &BatchScheduler::encoderOutput, window,
                      [this](const QString &text) { appendToLog(text); });
+    QObject::connect(scheduler, &BatchScheduler::partialOutputUnrecorded, window,
+                     [this](const QStringList &recordFolders) { warnOnceOfUnrecordedOutput(recordFolders); });
     QObject::connect(&idleCheckTimer, &QTimer::timeout, window, [this] { pollIdleList(); });
 }
 
@@ -68,6 +72,11 @@ void BatchConversion::start()
 void BatchConversion::stop()
 {
     scheduler->stop();
+}
+
+void BatchConversion::whenBatchEnds(QObject *context, const std::function<void()> &ended)
+{
+    QObject::connect(scheduler, &BatchScheduler::batchEnded, context, [ended] { ended(); });
 }
 
 void BatchConversion::pause()
@@ -147,6 +156,21 @@ void BatchConversion::unlockJobEditing()
     jobEditingLock.release();
     window->setAcceptDrops(true);
     ui->treeWidget->setAcceptDrops(true);
+}
+
+// The jobs convert under their hidden names all the same; the user learns
+// once a run that a killed run's hidden file would stay.
+void BatchConversion::warnOnceOfUnrecordedOutput(const QStringList &recordFolders)
+{
+    if (std::exchange(toldOfUnrecordedOutput, true))
+        return;
+    QStringList shown;
+    for (const QString &folder : recordFolders)
+        shown << QDir::toNativeSeparators(folder);
+    showWarning(window, tr("An interrupted conversion cannot be cleaned up: none of these folders can be written to:\n"
+                           "%1\nIf the converter is ended abruptly (killed, a crash, a power cut), the unfinished "
+                           "hidden file \".NAME.converting-...\" stays in the output folder. The conversion goes on.")
+                            .arg(shown.join('\n')));
 }
 
 void BatchConversion::appendToLog(const QString &text)

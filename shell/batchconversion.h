@@ -5,7 +5,9 @@
 #include "jobs/controllock.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTimer>
+#include <functional>
 
 class BatchScheduler;
 class JobListFace;
@@ -44,6 +46,8 @@ public:
     void resume();
     // Ends a running batch: the encoder is ended and gone when this returns.
     void stop();
+    // Runs 'ended' whenever a batch ends, for as long as 'context' lives.
+    void whenBatchEnds(QObject *context, const std::function<void()> &ended);
 
     // The idle poll keeps the check-all box, the conversion controls and the
     // welcome picture in step with the list.
@@ -59,6 +63,7 @@ private:
     void showIdleLayout(bool batchCompleted);
     void lockJobEditing();
     void unlockJobEditing();
+    void warnOnceOfUnrecordedOutput(const QStringList &recordFolders);
 
     QMainWindow *window;
     Ui::MainWindow *ui;
@@ -66,4 +71,5 @@ private:
     BatchScheduler *scheduler;    // runs the checked jobs through the encoder; a child of the window
     ControlLock jobEditingLock;   // what may not touch the jobs while a batch runs
     QTimer idleCheckTimer;
+    bool toldOfUnrecordedOutput = false;
 };

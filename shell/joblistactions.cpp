@@ -24,9 +24,11 @@
 #include <QTimer>
 
 namespace {
+// The folder as the Destination line shows it: without a trailing "/", as
+// the saved and the chosen folders are.
 QString folderOf(const QString &path)
 {
-    return path.left(path.lastIndexOf('/') + 1);
+    return QFileInfo(path).path();
 }
 
 // The output-name editor fills its whole cell. The usual editor keeps the
@@ -205,7 +207,7 @@ void JobListActions::useOutputFolder(const QString &chosen)
     const QString folder = takeOutputFolder(ui->treeWidget, chosen);
     if (folder.isEmpty()) {
         const QTreeWidgetItem *current = ui->treeWidget->currentItem();
-        ui->PathLine->setText(current ? QFileInfo(JobRow::of(current).outputPath()).path() : AppSettings().outputFolder());
+        ui->PathLine->setText(current ? folderOf(JobRow::of(current).outputPath()) : AppSettings().outputFolder());
         showWarning(window, tr("The folder \"%1\" cannot take the converted files. Choose a folder that exists or "
                                "can be created, and in which files can be written.")
                                 .arg(chosen));

@@ -110,7 +110,7 @@ QList<std::function<void()>> MainWindow::areaSteps()
                     JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus});
                 editLauncher = std::make_unique<EditLauncher>(ui, *preview, *conversion);
                 dialogs = std::make_unique<WindowDialogs>(this, ui, *preview, *menus, *shutdown);
-                windowClose = std::make_unique<WindowClose>(this, ui, *conversion, *preview);
+                windowClose = std::make_unique<WindowClose>(this, ui, *conversion, *preview, *shutdown);
             }};
 }
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/combobox.h"
 #include "catalogue/model.h"
-#include "catalogue/profilelistfile.h"
+#include "catalogue/profilelists.h"
 #include "catalogue/profileroles.h"
 #include "catalogue/programfolders.h"
 #include "jobs/jobrow.h"
@@ -48,10 +48,10 @@ QList<ComboBox *> ProfileChoosers::profileChoosers() const
     return choosers;
 }
 
-void ProfileChoosers::loadCatalogues()
+void ProfileChoosers::loadCatalogues(const Model::ProblemsReport &report)
 {
     for (int language = 1; language <= 4; ++language)
-        chooserOfLanguage(language)->loadCatalogue(catalogueLanguage(language));
+        chooserOfLanguage(language)->loadCatalogue(catalogueLanguage(language), report);
 }
 
 void ProfileChoosers::showChooserOfLanguage(int language)
@@ -117,19 +117,16 @@ void ProfileChoosers::forgetProfile(const QString &profileFile)
 void ProfileChoosers::refreshRecentProfile()
 {
     reloadProfileLists();
-    ProfileListFile file = recentListFile(profilesFolder());
-    if (file.read() != ProfileListFile::ReadResult::Read)
+    const ProfileListRead recent = ProfileLists(profilesFolder()).recent();
+    if (recent.entries.isEmpty() || recent.entries.first().text.isEmpty())
         return;
-    const QList<ProfileListEntry> newest = file.entries(1);
-    if (newest.isEmpty() || newest.first().text.isEmpty())
-        return;
-    const ProfileListEntry &entry = newest.first();
+    const ProfileListEntry &entry = recent.entries.first();
     const PickedProfile profile{entry.text, entry.description, QPixmap(imagesFolder() + entry.iconName),
                                 entry.iconName, entry.profileFile};
     for (ComboBox *chooser : profileChoosers())
         showOnChooser(chooser, profile.name, QIcon(profile.picture));
     for (ComboBox *chooser : languageChoosers()) {
-        chooser->catalogueModel()->addRecentItem(file.groupKey(), profile.name, profile.description,
+        chooser->catalogueModel()->addRecentItem(recent.groupKey, profile.name, profile.description,
                                                  profile.picture, profile.iconName, profile.fileName);
         chooser->catalogueModel()->switchGroup(GroupKey::Recent);
     }

@@ -2,6 +2,8 @@
 // What the main window's profile choosers show: the four language choosers, of
 // which the one of the interface language is shown, and the chooser in the
 // selected job's Profile cell.
+#include "catalogue/model.h"
+
 #include <QList>
 #include <QPersistentModelIndex>
 #include <functional>
@@ -26,8 +28,9 @@ public:
     // job's chooser to 'pickForJob'; 'context' is the window.
     ProfileChoosers(QObject *context, Ui::MainWindow *form, Pick pickForSelection, Pick pickForJob);
 
-    // Each chooser loads the catalogue in its own language.
-    void loadCatalogues();
+    // Each chooser loads the catalogue in its own language; what cannot be
+    // read goes to 'report'.
+    void loadCatalogues(const Model::ProblemsReport &report);
     // The chooser of an interface language (1 English .. 4 Japanese) shows;
     // the English one for any other value.
     void showChooserOfLanguage(int language);

@@ -15,6 +15,7 @@
 #include "previewtransport.h"
 #include "settings/settings.h"
 #include "ui_MainWindowForm.h"
+#include "windowwarning.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -60,27 +61,38 @@ ParameterCombos ProfileRow::parameterCombos() const
 }
 
 // Each language chooser lists the catalogue in its own language and shows
-// the profile new jobs get. A recently used profile that cannot be found is
-// told, and each chooser shows the catalogue's default instead.
+// the profile new jobs get. Files that cannot be read are told, and so is a
+// recently used profile that cannot be found (see giveWayToDefault).
 void ProfileRow::loadInitialProfile()
 {
-    profileChoosers.loadCatalogues();
+    profileChoosers.loadCatalogues(
+        [this](const QString &title, const QString &text) { showWarning(window, text, title); });
     const NewJobProfile profile = newJobProfile();
-    if (profile.recentProfileLost) {
-        profileChoosers.showCatalogueDefaults();
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Load"),
-                                    tr("The recently used profile \"%1\" cannot be found; the default profile "
-                                       "\"%2\" is used.")
-                                        .arg(profile.lostName, profile.profile.name),
-                                    QMessageBox::Ok, window);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    }
     if (const std::optional<ProfileParameters> parameters = readChoiceProfile(profile.choice))
         showParameterChoice(parameters, profile.choice, parameterCombos());
 }
 
-NewJobProfile ProfileRow::newJobProfile() const
+NewJobProfile ProfileRow::newJobProfile()
+{
+    const NewJobProfile found = findNewJobProfile();
+    if (found.recentProfileLost)
+        giveWayToDefault(found);
+    return found;
+}
+
+// The lost profile leaves the recently used list, so that it is told once;
+// each chooser shows the catalogue's default instead.
+void ProfileRow::giveWayToDefault(const NewJobProfile &profile)
+{
+    profileChoosers.forgetProfile(profile.lostFile);
+    profileChoosers.showCatalogueDefaults();
+    showWarning(window,
+                tr("The recently used profile \"%1\" cannot be found; the default profile \"%2\" is used.")
+                    .arg(profile.lostName, profile.profile.name),
+                tr("Load"));
+}
+
+NewJobProfile ProfileRow::findNewJobProfile() const
 {
     NewJobProfile found;
     const ComboBox *chooser = profileChoosers.shownChooser();
@@ -95,6 +107,7 @@ NewJobProfile ProfileRow::newJobProfile() const
         }
         found.recentProfileLost = true;
         found.lostName = entry.text;
+        found.lostFile = entry.profileFile;
     }
     const ProfileList fallback = chooser->catalogueModel()->entries(GroupKey::Fallback);
     if (!fallback.isEmpty())

@@ -29,6 +29,7 @@ struct NewJobProfile {
     QString outputFormat;    // the profile's extension, upper case
     bool recentProfileLost = false;
     QString lostName;
+    QString lostFile;
 };
 
 class ProfileRow {
@@ -38,8 +39,9 @@ public:
 
     ProfileChoosers &choosers() { return profileChoosers; }
     // The newest recently used profile, found by its file and else by its name
-    // in the catalogue; the catalogue's default when neither can be read.
-    NewJobProfile newJobProfile() const;
+    // in the catalogue; the catalogue's default when neither can be read. A
+    // recently used profile that cannot be found is told and leaves the lists.
+    NewJobProfile newJobProfile();
 
     // A pick in a language chooser: the profile goes to every selected job.
     void applyToSelectedJobs(const QModelIndex &index);
@@ -57,6 +59,8 @@ public:
 
 private:
     void loadInitialProfile();
+    NewJobProfile findNewJobProfile() const;
+    void giveWayToDefault(const NewJobProfile &profile);
     ParameterCombos parameterCombos() const;
     bool applyProfileToJobs(const PickedProfile &profile, const QList<QTreeWidgetItem *> &jobs);
     void showCurrentJobParameters();

@@ -47,15 +47,14 @@ void UpdateCheck::runScheduledCheck()
         // The first scheduled check stores its cycle and its day and checks nothing yet. A
         // stored day outside the year (edited by hand) would hold the schedule back for
         // good; it counts as none.
-        if (!settings.hasUpdateCycle())
-            settings.setUpdateCycle(EveryDay);
+        const std::optional<int> firstCycle = settings.hasUpdateCycle() ? std::nullopt : std::optional(int(EveryDay));
         const std::optional<int> lastCheck = settings.lastUpdateDay();
-        if (!lastCheck)
-            settings.setLastUpdateDay(today.dayOfYear());
-        const int lastDay = lastCheck.value_or(today.dayOfYear());
-        if (daysSince(lastDay, today) < cycleLengthInDays(settings.updateCycle(), today))
+        const bool due = lastCheck
+            && daysSince(*lastCheck, today) >= cycleLengthInDays(firstCycle.value_or(settings.updateCycle()), today);
+        const std::optional<int> checkDay = lastCheck && !due ? std::nullopt : std::optional(today.dayOfYear());
+        settings.setUpdateSchedule(firstCycle, checkDay);
+        if (!due)
             return;
-        settings.setLastUpdateDay(today.dayOfYear());
     } // written before the updater starts
     checkNow();
 }

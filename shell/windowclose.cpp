@@ -5,17 +5,19 @@
 #include "jobcore/temporaryjobfiles.h"
 #include "player/mainpreview.h"
 #include "previewtransport.h"
+#include "shutdownafterbatch.h"
 #include "ui_MainWindowForm.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
 
 WindowClose::WindowClose(QMainWindow *window, Ui::MainWindow *form, BatchConversion &conversion,
-                         PreviewTransport &preview)
+                         PreviewTransport &preview, ShutdownAfterBatch &shutdown)
     : window(window)
     , ui(form)
     , conversion(conversion)
     , preview(preview)
+    , shutdown(shutdown)
     , programFolder(platform::FixedFolder::workingDirectory())
 {
 }
@@ -34,10 +36,15 @@ bool WindowClose::stopConversion()
 {
     if (!conversion.isConverting())
         return true;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        window, window->windowTitle(), tr("A conversion is running. Stop the conversion and exit?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    QMessageBox question(QMessageBox::Question, window->windowTitle(),
+                         tr("A conversion is running. Stop the conversion and exit?"),
+                         QMessageBox::Yes | QMessageBox::No, window);
+    question.setDefaultButton(QMessageBox::No);
+    conversion.whenBatchEnds(&question, [&question] { question.reject(); });
+    const bool stopConfirmed = question.exec() == QMessageBox::Yes;
+    if (!conversion.isConverting())
+        return true;
+    if (!stopConfirmed)
         return false;
     conversion.stop();
     return true;
@@ -45,6 +52,7 @@ bool WindowClose::stopConversion()
 
 void WindowClose::cleanUp()
 {
+    shutdown.cancel();
     preview.preview().tearDown();
     emptyTemporaryJobFolder(programFolder);
 }

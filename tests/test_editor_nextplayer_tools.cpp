@@ -374,6 +374,27 @@ private slots:
         QCOMPARE(dialog.result() == QDialog::Accepted, !refused);
     }
 
+    // The tabs connect their own buttons, and nothing connects them again by
+    // name: one press acts once, so a refused start is told once.
+    void onePressActsOnce()
+    {
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(320, 240), 120);
+        dialog.applyLaunch(launchWith({"0", "0", "0", "0", "0", "0", "0", "30", "90", "20"}));
+        setTime(dialog, "timeEditFirst", 100);
+        int boxes = 0;
+        QObject watch;
+        watchModals(
+            [&boxes](QWidget *modal) {
+                ++boxes;
+                qobject_cast<QDialog *>(modal)->accept();
+                return false;
+            },
+            &watch);
+        child<QPushButton>(dialog, "pushButtonStart")->click();
+        QCOMPARE(boxes, 1);
+    }
+
     void draggingTheMarkers()
     {
         nextPlayer dialog;

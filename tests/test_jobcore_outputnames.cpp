@@ -83,6 +83,35 @@ private slots:
                  QStringList({"clip.mp4", "clip1.mp4"}));
     }
 
+    // Every taken name is passed over, however many numbered ones there are
+    // and whatever holds them ("NAME/" a folder, "NAME@" a link to nothing).
+    void freePathPassesOverEveryTakenName_data()
+    {
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("free");
+        QTest::newRow("nothing taken") << QStringList() << "clip.mp4";
+        QTest::newRow("the name") << QStringList{"clip.mp4"} << "clip1.mp4";
+        QTest::newRow("the name and two numbered") << QStringList{"clip.mp4", "clip1.mp4", "clip2.mp4"} << "clip3.mp4";
+        QTest::newRow("a folder and a link among them")
+            << QStringList{"clip.mp4", "clip1.mp4/", "clip2.mp4@", "clip3.mp4"} << "clip4.mp4";
+        QTest::newRow("a gap") << QStringList{"clip.mp4", "clip1.mp4", "clip3.mp4"} << "clip2.mp4";
+    }
+    void freePathPassesOverEveryTakenName()
+    {
+        QFETCH(QStringList, taken);
+        QFETCH(QString, free);
+        QTemporaryDir folder;
+        for (const QString &name : taken) {
+            if (name.endsWith('/'))
+                QVERIFY(QDir(folder.path()).mkdir(name.chopped(1)));
+            else if (name.endsWith('@'))
+                QVERIFY(QFile::link(folder.filePath("gone"), folder.filePath(name.chopped(1))));
+            else
+                QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(freeOutputPath(folder.filePath("clip.mp4")), folder.filePath(free));
+    }
+
     // A number past nine keeps its digits whole: the stem gives way instead.
     void numberedNamesKeepTheirNumber()
     {

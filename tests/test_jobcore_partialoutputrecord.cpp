@@ -135,9 +135,10 @@ private slots:
     // Installed for all users, the program folder cannot be written: the
     // record goes to the user's state folder, and where that cannot be
     // written either, to a folder of the user's in the system's temporary
-    // folder; a start finds it there. Where no folder takes it, no partial
-    // file is made at all. A file where a folder belongs stands in for a
-    // folder that cannot be written (the superuser writes anywhere).
+    // folder; a start finds it there. Where no folder takes it, the output is
+    // written under its hidden name all the same, and discarding it removes
+    // it. A file where a folder belongs stands in for a folder that cannot be
+    // written (the superuser writes anywhere).
     void recordGoesWhereItCanBeWritten_data()
     {
         QTest::addColumn<QStringList>("blocked");
@@ -164,9 +165,11 @@ private slots:
 
         auto output = std::make_unique<PendingOutput>();
         output->keepRecordsIn(folders);
-        const bool began = output->begin(root.filePath("outputs/clip.mp4"));
-        QCOMPARE(began, !recordFolder.isEmpty());
-        if (!began) {
+        QVERIFY(output->begin(root.filePath("outputs/clip.mp4")));
+        QCOMPARE(output->lacksRecord(), recordFolder.isEmpty());
+        if (recordFolder.isEmpty()) {
+            QVERIFY(QFileInfo(output->temporaryPath()).isFile());
+            output->discard();
             QCOMPARE(QDir(root.filePath("outputs")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                      QStringList());
         } else {
@@ -184,6 +187,23 @@ private slots:
         }
         qunsetenv("XDG_STATE_HOME");
         qunsetenv("TMPDIR");
+    }
+
+    // A start does not follow a link in place of the record folder: a record
+    // reached through it, of a run that is gone, names a file of a partial
+    // output's name that stays.
+    void linkedRecordFolderIsNotFollowedAtStart()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir("elsewhere"));
+        QVERIFY(QFile::link(root.filePath("elsewhere"), root.filePath("partial")));
+        const QString partial = root.filePath(".clip.converting-abc.mp4");
+        writeFile(partial, "not ours");
+        const QString record = root.filePath("elsewhere/") + QString::number(endedProcessId()) + "-abc";
+        writeFile(record, (thisProgram() + '\n' + partial + '\n').toUtf8());
+        removeAbandonedPartialOutputs(root.filePath("partial"));
+        QVERIFY(QFile::exists(partial));
+        QVERIFY(QFile::exists(record));
     }
 
     // A link in place of a record folder is not followed: the record goes to the next folder.

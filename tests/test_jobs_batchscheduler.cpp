@@ -182,6 +182,28 @@ private slots:
         QVERIFY(ffprobeReport(outputs->filePath("good.mp4")).contains("codec_name=mpeg4"));
     }
 
+    // A job that failed and converts again shows no reason from the moment
+    // the batch takes it up.
+    void retriedJobShowsNoEarlierReason()
+    {
+        scheduler->setEncoderProgram(writeScript("failing", failingStandIn));
+        QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), "again.mp4");
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(deadlineMs));
+        QCOMPARE(stateOf(job), JobState::Failed);
+        QVERIFY(!JobRow(job).failureReason().isEmpty());
+
+        scheduler->setEncoderProgram(outputs->filePath("ffmpeg-stand-in"));
+        QVERIFY(scheduler->start());
+        QCOMPARE(stateOf(job), JobState::Waiting);
+        QCOMPARE(JobRow(job).failureReason(), QString());
+        QCOMPARE(job->toolTip(JobColumn::Name), QString());
+        QVERIFY(ended.wait(deadlineMs));
+        QCOMPARE(stateOf(job), JobState::Finished);
+        QCOMPARE(JobRow(job).failureReason(), QString());
+    }
+
     // A file at the output path keeps its bytes whatever becomes of the job, and
     // only a finished job leaves a file: under a free name beside it.
     void outputsNeverReplaceOrLeaveBehind_data()

@@ -199,6 +199,34 @@ private slots:
         QCOMPARE(uniqueOutputFileName("other.mp4", prefix, "/videos/other.mp4", {}), QString("other.mp4"));
     }
 
+    // Numbering starts from the count of listed outputs and passes over every
+    // taken numbered name, listed or on disk.
+    void uniqueNamePassesOverEveryTakenNumber_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("onDisk");
+        QTest::addColumn<QString>("unique");
+        QTest::newRow("on disk: the name and the first numbers")
+            << QStringList() << QStringList{"clip.mp4", "clip0.mp4", "clip1.mp4", "clip2.mp4"} << "clip3.mp4";
+        QTest::newRow("listed: the name and the numbers from the count on")
+            << QStringList{"clip.mp4", "clip3.mp4", "clip4.mp4"} << QStringList() << "clip5.mp4";
+        QTest::newRow("listed and on disk")
+            << QStringList{"clip.mp4", "a.mp4", "clip3.mp4"} << QStringList{"clip4.mp4", "clip5.mp4"} << "clip6.mp4";
+    }
+    void uniqueNamePassesOverEveryTakenNumber()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, onDisk);
+        QTemporaryDir folder;
+        const QString prefix = folder.path() + '/';
+        for (const QString &name : onDisk)
+            QVERIFY(QFile(prefix + name).open(QIODevice::WriteOnly));
+        QStringList listedPaths;
+        for (const QString &name : listed)
+            listedPaths << prefix + name;
+        QTEST(uniqueOutputFileName("clip.mp4", prefix, "/videos/clip.mp4", listedPaths), "unique");
+    }
+
     void filesAddedInOneGoGetTheirOwnNames()
     {
         QTemporaryDir programFolder;

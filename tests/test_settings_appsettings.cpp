@@ -61,7 +61,7 @@ private slots:
             settings.setAfterBatch(1);
             settings.setUpdateEnabled(false);
             settings.setUpdateCycle(2);
-            settings.setLastUpdateDay(366);
+            settings.setUpdateSchedule(std::nullopt, 366);
         }
         QVERIFY(QFileInfo::exists(folder.filePath("zozidezor.ini")));
         const AppSettings settings;

@@ -110,7 +110,7 @@ private slots:
         exitDialog dialog;
         dialog.show();
         QCOMPARE(dialog.size(), QSize(280, 150));
-        QCOMPARE(child<QLabel>(dialog, "label")->text(), QString("Are you sure you want to exit VeltVideoConverter?"));
+        QCOMPARE(child<QLabel>(dialog, "label")->text(), QString("Are you sure you want to exit Velt TS Converter?"));
     }
 };
 

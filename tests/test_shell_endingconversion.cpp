@@ -4,6 +4,7 @@
 // next start removes the partial file the killed run recorded. The test runs
 // this very executable again as the program (ENDING_ROLE).
 #include "jobs/batchscheduler.h"
+#include "blockedrecordfolders.h"
 #include "jobcore/argumentsbuilder.h"
 #include "jobcore/fileprober.h"
 #include "jobcore/partialoutputrecord.h"
@@ -39,9 +40,17 @@ QStringList partialFilesIn(const QString &folder)
     return QDir(folder).entryList({".*.converting-*"}, QDir::Files | QDir::Hidden);
 }
 
+// Everything in the folder, hidden files included.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 // The program as main() sets it up, converting the clip into the output folder.
-// Says "running <encoder id>" once the encoder writes its partial file; the
-// "close" role then closes the window and says yes to stopping the conversion.
+// Says "running <encoder id>" once the encoder writes its output (whatever
+// its name: a file new in the output folder); the
+// "close" role then closes the window and says yes to stopping the conversion,
+// the "stop" role clicks Stop.
 int runProgram(int argc, char **argv, const QByteArray &role)
 {
     QApplication application(argc, argv);
@@ -57,16 +66,19 @@ int runProgram(int argc, char **argv, const QByteArray &role)
     QTreeWidgetItem *job = appendJobItem(window.findChild<QTreeWidget *>("treeWidget"), info, slowChoice());
     storeJobArguments(job, info, slowChoice());
     auto *scheduler = window.findChild<BatchScheduler *>();
+    const qsizetype entriesBefore = entriesOf(outputFolder).size();
     if (!scheduler->start())
         return 2;
 
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (partialFilesIn(outputFolder).isEmpty() || !isProcessAlive(scheduler->encoderPid()))
+        if (entriesOf(outputFolder).size() <= entriesBefore || !isProcessAlive(scheduler->encoderPid()))
             return;
         poll.stop();
         std::printf("running %lld\n", scheduler->encoderPid());
         std::fflush(stdout);
+        if (role == "stop")
+            window.findChild<QPushButton *>("StopConvertePushButton")->click();
         if (role != "close")
             return;
         answerNextModal<QMessageBox>([](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
@@ -82,6 +94,23 @@ class EndingConversionTest : public QObject {
 
     QTemporaryDir media;
     QString longClip;
+
+    // Starts this executable as the program in 'role', converting the long
+    // clip into 'outputFolder'; 'encoder' is the encoder's id once it writes.
+    void startConverting(QProcess &program, const QString &role, const QString &outputFolder, qint64 &encoder)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(roleVariable, role);
+        environment.insert(clipVariable, longClip);
+        environment.insert(outputVariable, outputFolder);
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(program.waitForStarted(deadlineMs));
+        QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine() || program.state() == QProcess::NotRunning, deadlineMs);
+        const QList<QByteArray> said = program.readLine().trimmed().split(' ');
+        QCOMPARE(said.first(), QByteArray("running"));
+        encoder = said.last().toLongLong();
+    }
 
 private slots:
     void initTestCase()
@@ -111,17 +140,9 @@ private slots:
         earlier.close();
 
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(roleVariable, role);
-        environment.insert(clipVariable, longClip);
-        environment.insert(outputVariable, outputs.path());
-        program.setProcessEnvironment(environment);
-        program.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(program.waitForStarted(deadlineMs));
-        QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine() || program.state() == QProcess::NotRunning, deadlineMs);
-        const QList<QByteArray> said = program.readLine().trimmed().split(' ');
-        QCOMPARE(said.first(), QByteArray("running"));
-        const qint64 encoder = said.last().toLongLong();
+        qint64 encoder = 0;
+        startConverting(program, role, outputs.path(), encoder);
+        QVERIFY(encoder > 0);
 
         if (signalNumber != 0)
             QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
@@ -138,11 +159,54 @@ private slots:
             QVERIFY(QDir(programFolder.filePath("tmp")).isEmpty());
         }
 
-        QCOMPARE(QDir(outputs.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{"long.mp4"});
+        QCOMPARE(entriesOf(outputs.path()), QStringList{"long.mp4"});
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier bytes"));
         QCOMPARE(QDir(partialOutputRecordFolders().first()).entryList(QDir::Files), QStringList());
+    }
+
+    // Where none of the record folders can be written, the job still writes
+    // under its hidden name: Stop and a failure remove that file, a killed run
+    // leaves it hidden, and nothing is ever left under the final name.
+    void nothingUnderTheFinalNameWithoutRecords_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Stop") << "stop";
+        QTest::newRow("a failure") << "failure";
+        QTest::newRow("SIGKILL, then the next start") << "kill";
+    }
+    void nothingUnderTheFinalNameWithoutRecords()
+    {
+        QFETCH(QString, end);
+        ScratchProgramFolder programFolder;
+        QTemporaryDir outputs;
+        // The program started here and the next start this test stands in for both see them.
+        const BlockedRecordFolders blocked(programFolder.path());
+        QVERIFY(blocked.isValid());
+        const QStringList recordFolders = partialOutputRecordFolders(programFolder.path());
+
+        QProcess program;
+        qint64 encoder = 0;
+        startConverting(program, end == "stop" ? "stop" : "signal", outputs.path(), encoder);
+        QVERIFY(encoder > 0);
+
+        if (end == "kill") {
+            QCOMPARE(::kill(pid_t(program.processId()), SIGKILL), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, deadlineMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!isProcessAlive(encoder), deadlineMs);
+            for (const QString &folder : recordFolders)
+                removeAbandonedPartialOutputs(folder);
+        } else {
+            if (end == "failure")
+                QCOMPARE(::kill(pid_t(encoder), SIGKILL), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!isProcessAlive(encoder) && partialFilesIn(outputs.path()).isEmpty(), deadlineMs);
+            QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, deadlineMs);
+            QCOMPARE(program.exitCode(), 0);
+        }
+        QCOMPARE(QDir(outputs.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(partialFilesIn(outputs.path()).size(), end == "kill" ? 1 : 0);
     }
 };
 

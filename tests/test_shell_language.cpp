@@ -86,15 +86,15 @@ private slots:
         QTest::addColumn<QString>("exitQuestion");
         QTest::addColumn<QString>("exitCancel");
         QTest::newRow("none") << 0 << "About" << "Version: " << "Preferences" << "Browse..."
-                              << "Are you sure you want to exit VeltVideoConverter?" << "Cancel";
+                              << "Are you sure you want to exit Velt TS Converter?" << "Cancel";
         QTest::newRow("English") << 1 << "About" << "Version: " << "Preferences" << "Browse..."
-                                 << "Are you sure you want to exit VeltVideoConverter?" << "Cancel";
+                                 << "Are you sure you want to exit Velt TS Converter?" << "Cancel";
         QTest::newRow("German") << 2 << "Über" << "Version: " << "Einstellungen" << "Durchsuchen..."
-                                << "VeltVideoConverter wirklich beenden?" << "Abbrechen";
+                                << "Velt TS Converter wirklich beenden?" << "Abbrechen";
         QTest::newRow("French") << 3 << "À propos" << "Version : " << "Préférences" << "Parcourir..."
-                                << "Voulez-vous vraiment quitter VeltVideoConverter ?" << "Annuler";
+                                << "Voulez-vous vraiment quitter Velt TS Converter ?" << "Annuler";
         QTest::newRow("Japanese") << 4 << "バージョン情報" << "バージョン: " << "環境設定" << "参照..."
-                                  << "VeltVideoConverter を\n終了しますか？" << "キャンセル";
+                                  << "Velt TS Converter を\n終了しますか？" << "キャンセル";
     }
 
     void dialogsInTheSavedLanguage()

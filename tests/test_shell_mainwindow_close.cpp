@@ -11,11 +11,15 @@
 #include "processstate.h"
 #include "slowconversion.h"
 #include "shell/exitdialog.h"
+#include "settings/settings.h"
 #include "shell/mainwindow.h"
 #include "testmedia.h"
 #include "deadline.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <csignal>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -117,16 +121,26 @@ private slots:
         QVERIFY(!QFile::exists(leftOver()));
     }
 
-    void closeDuringAConversionStopsTheEncoderFirst()
+    // A batch of the long clip, its encoder running.
+    QTreeWidgetItem *startSlowBatch()
     {
         ProbeStrings info;
         info.outputFormat = "MP4";
-        QVERIFY(FileProber().probeFile(longClip, media.path(), info).verdict.isMedia());
+        if (!FileProber().probeFile(longClip, media.path(), info).verdict.isMedia())
+            return nullptr;
         QTreeWidgetItem *job = appendJobItem(jobList(), info, slowChoice());
         storeJobArguments(job, info, slowChoice());
         auto *scheduler = window->findChild<BatchScheduler *>();
-        QVERIFY(scheduler->start());
-        QTRY_VERIFY_WITH_TIMEOUT(isProcessAlive(scheduler->encoderPid()), deadlineMs);
+        if (!scheduler->start() || !QTest::qWaitFor([scheduler] { return isProcessAlive(scheduler->encoderPid()); }, deadlineMs))
+            return nullptr;
+        return job;
+    }
+
+    void closeDuringAConversionStopsTheEncoderFirst()
+    {
+        QTreeWidgetItem *job = startSlowBatch();
+        QVERIFY(job);
+        auto *scheduler = window->findChild<BatchScheduler *>();
         const qint64 encoder = scheduler->encoderPid();
 
         // "No" keeps the program and the conversion running.
@@ -152,6 +166,39 @@ private slots:
         QVERIFY(!QFile::exists(leftOver()));
         QVERIFY(QDir(programFolder->filePath("tmp")).isEmpty());
         QCOMPARE(JobRow::of(job).state(), JobState::Stopped);
+    }
+
+    // The batch ends while the stop question is open (here its encoder dies):
+    // the question goes with it and the window closes, as the user asked; the
+    // shutdown the batch set off is called off with the close, so no countdown
+    // comes up over the question or after it.
+    void batchEndingUnderTheStopQuestionEndsTheQuestion()
+    {
+        SettingsFile().setValue(SettingsKey::AfterBatch, "1");
+        int shutdowns = 0;
+        window->setShutdownAction([&shutdowns] { ++shutdowns; });
+        window->setShutdownCountdownStep(1);
+        QVERIFY(startSlowBatch());
+        const qint64 encoder = window->findChild<BatchScheduler *>()->encoderPid();
+
+        QString question;
+        answerNextModal<QMessageBox>([&question, encoder](QMessageBox &box) {
+            question = box.text();
+            ::kill(pid_t(encoder), SIGKILL);
+            // Left open, the question is answered at the deadline, and the test fails.
+            QTimer::singleShot(deadlineMs, &box, [&box] { box.button(QMessageBox::No)->click(); });
+        });
+        QElapsedTimer closing;
+        closing.start();
+        QVERIFY(window->close());
+        QVERIFY2(closing.elapsed() < deadlineMs, "the question outlived the batch");
+        QVERIFY(question.contains("A conversion is running"));
+        QVERIFY(!window->isConverting());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!QFile::exists(leftOver()));
+        QVERIFY(!window->isShutdownArmed());
+        QCOMPARE(shutdowns, 0);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 };
 

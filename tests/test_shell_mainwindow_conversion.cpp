@@ -1,8 +1,10 @@
 // Real batches through the main window and the real encoder: outputs, a failing
 // job, pause, continue and stop, a merge group.
 #include "batchfixture.h"
+#include "blockedrecordfolders.h"
 #include "mediareport.h"
 #include "processstate.h"
+#include "jobcore/partialoutputrecord.h"
 #include "jobs/mergegroups.h"
 #include "testmedia.h"
 #include "windowfixture.h"
@@ -148,6 +150,7 @@ private slots:
         QFile file(outputs->filePath("file"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         const QString path = folder.startsWith('/') ? folder : outputs->filePath(folder);
+        window->show(); // on the screen, as the user's: a refusal opens its box at once
         QTreeWidgetItem *job = addJob("h264_aac.mp4");
         JobRow(job).setOutputPath(path + "/out.mp4");
         QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
@@ -167,6 +170,34 @@ private slots:
             QCOMPARE(stateOf(job), JobState::Ready);
             QCOMPARE(job->text(JobColumn::Status), QString("Ready"));
         }
+    }
+
+    // Where no folder takes the record of a job's hidden file, the jobs
+    // convert all the same; the window says once a run, naming the folders,
+    // that a killed run would leave the hidden file behind.
+    void convertsWithoutRecordsAndSaysSoOnce()
+    {
+        const BlockedRecordFolders blocked(programFolder->path());
+        QVERIFY(blocked.isValid());
+
+        QTreeWidgetItem *first = addJob("h264_aac.mp4");
+        convert();
+        waitForBatchEnd();
+        QCOMPARE(stateOf(first), JobState::Finished);
+        QMessageBox *box = window->findChild<QMessageBox *>();
+        QVERIFY(box && box->isVisible());
+        for (const QString &folder : partialOutputRecordFolders(programFolder->path()))
+            QVERIFY2(box->text().contains(folder), qPrintable(box->text()));
+        box->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QMessageBox *>(), deadlineMs);
+
+        QTreeWidgetItem *second = addJob("mpeg4_mp3.avi");
+        convert();
+        waitForBatchEnd();
+        QCOMPARE(stateOf(second), JobState::Finished);
+        QVERIFY(!window->findChild<QMessageBox *>());
+        QCOMPARE(QDir(outputs->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QFileInfo(outputPathOf(first)).fileName(), QFileInfo(outputPathOf(second)).fileName()}));
     }
 
     void pauseHoldsTheEncoderContinueResumesStopEnds()

@@ -5,7 +5,6 @@
 #include "catalogue/profilelistfile.h"
 #include "catalogue/profileroles.h"
 #include "jobs/jobrow.h"
-#include "modaldialogs.h"
 #include "parametersfixture.h"
 #include "parameters/profilefile.h"
 #include "shell/mainwindow.h"
@@ -64,14 +63,11 @@ private slots:
     {
         QVERIFY(QDir(programFolder->filePath("profiles")).removeRecursively());
         QVERIFY(QDir(programFolder->path()).mkdir("profiles"));
-        QStringList warnings;
-        answerNextModal<QMessageBox>([&warnings](QMessageBox &box) {
-            warnings << box.text();
-            box.accept();
-        });
         window = std::make_unique<MainWindow>();
+        // Told in a box of the window's own, which opens once the window is shown.
+        const QList<QMessageBox *> warnings = window->findChildren<QMessageBox *>();
         QCOMPARE(warnings.size(), 1);
-        QVERIFY(warnings.first().startsWith("File does not exist!"));
+        QVERIFY(warnings.first()->text().startsWith("File does not exist!"));
         for (const char *name : parameterCombos)
             QVERIFY2(combo(name)->count() == 0, name);
         for (const char *name : choosers)
@@ -154,6 +150,40 @@ private slots:
         QTEST(JobRow::of(job).profileFile(), "usedFile");
         QVERIFY(JobRow::of(job).outputPath().endsWith(job->text(JobColumn::OutputFile)));
         QVERIFY(QFileInfo(job->text(JobColumn::OutputFile)).suffix().size() == 3);
+    }
+
+    // A user profile whose file goes while the program runs is told once when
+    // a file is added, leaves the recently used list, and the new job gets the
+    // catalogue's default.
+    void userProfileGoneWhileRunning()
+    {
+        const QString profiles = copyShippedProfiles(*programFolder);
+        const ProfileListEntry gone{"Gone profile", "mp3.png", "", "Gone profile.user.xml"};
+        QVERIFY(QFile::copy(profiles + "/mp3_audio.format.xml", profiles + "/" + gone.profileFile));
+        for (ProfileListFile list : {definedListFile(profiles + "/"), recentListFile(profiles + "/")}) {
+            list.prepend(gone);
+            QVERIFY(list.write());
+        }
+        window = std::make_unique<MainWindow>();
+        QVERIFY(!window->findChild<QMessageBox *>());
+        QVERIFY(QFile::remove(profiles + "/" + gone.profileFile));
+
+        QTemporaryDir outputs;
+        window->findChild<QLineEdit *>("PathLine")->setText(outputs.path());
+        auto *list = window->findChild<QTreeWidget *>("treeWidget");
+        for (const char *fixture : {"h264_aac.mp4", "audio.mp3"}) {
+            dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath(fixture))});
+            const QTreeWidgetItem *job = list->topLevelItem(list->topLevelItemCount() - 1);
+            QCOMPARE(JobRow::of(job).profileFile(), QString("mp4_video.format.xml"));
+            QCOMPARE(job->text(JobColumn::Profile), QString("MP4 Video-H.264 Video and AAC Audio"));
+            const QList<QMessageBox *> boxes = window->findChildren<QMessageBox *>();
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY(boxes.first()->text().contains(gone.text));
+        }
+        ProfileListFile recent = recentListFile(profiles + "/");
+        QCOMPARE(recent.read(), ProfileListFile::ReadResult::Read);
+        QVERIFY(recent.entries().isEmpty());
+        QCOMPARE(combo("comboBoxProfile")->itemText(0), QString("MP4 Video-H.264 Video and AAC Audio"));
     }
 };
 

@@ -135,11 +135,10 @@ private slots:
         QCOMPARE(JobRow::of(jobs[0]).outputPath(), outputPath);
         QCOMPARE(jobs[0]->text(JobColumn::OutputFile), QFileInfo(outputPath).fileName());
         QCOMPARE(console.messages(), QStringList()); // the editor closes after the view has taken its text
+        // The window is not shown here: a box told waits for it.
         QStringList warnings;
-        for (const QMessageBox *box : window->findChildren<QMessageBox *>()) {
-            if (box->isVisible())
-                warnings << box->text();
-        }
+        for (const QMessageBox *box : window->findChildren<QMessageBox *>())
+            warnings << box->text();
         QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
         if (!warning.isEmpty())
             QVERIFY2(warnings.first().startsWith(warning), qPrintable(warnings.first()));

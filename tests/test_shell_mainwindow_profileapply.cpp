@@ -139,7 +139,7 @@ private slots:
         QTEST(widget("SettingButton")->isEnabled(), "settings");
         if (selected && selected->childCount() == 0) {
             const QString output = argumentsOf(selected).last();
-            QCOMPARE(widget("PathLine")->property("text").toString(), output.left(output.lastIndexOf('/') + 1));
+            QCOMPARE(widget("PathLine")->property("text").toString(), QFileInfo(output).path());
             QCOMPARE(widget("labelFileName")->property("text").toString(),
                      QFileInfo(selected->text(JobColumn::Name)).fileName());
         }

@@ -153,12 +153,16 @@ void answerName(ModalAnswers &answers, const QString &name, QString *proposal = 
     });
 }
 
-// A message box is closed with 'button'; its text goes to 'text'.
-void answerMessage(ModalAnswers &answers, QString *text, QMessageBox::StandardButton button = QMessageBox::Ok)
+// A message box is closed with 'button'; its text goes to 'text', and 'look'
+// sees it first.
+void answerMessage(ModalAnswers &answers, QString *text, QMessageBox::StandardButton button = QMessageBox::Ok,
+                   const std::function<void(const QMessageBox &)> &look = {})
 {
-    answers.then([text, button](QWidget *modal) {
+    answers.then([text, button, look](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
+        if (look)
+            look(*box);
         *text = box->text();
         box->button(button)->click();
     });
@@ -346,7 +350,13 @@ private slots:
         ModalAnswers answers;
         QString warning;
         answerName(answers, name);
-        answerMessage(answers, &warning);
+        // A warning, as its title says.
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        answerMessage(answers, &warning, QMessageBox::Ok, [&title, &icon](const QMessageBox &box) {
+            title = box.windowTitle();
+            icon = box.icon();
+        });
         answers.then([](QWidget *modal) {
             QVERIFY2(qobject_cast<SaveAsDialog *>(modal), "the prompt stays open");
             modal->findChild<QPushButton *>("exitBtn")->click();
@@ -354,6 +364,8 @@ private slots:
         dialog.findChild<QToolButton *>("saveBtn")->click();
         QVERIFY(answers.allAnswered());
         QVERIFY(!warning.isEmpty());
+        QCOMPARE(title, QString("Warning"));
+        QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(profilesFolderContent(), before);
         QCOMPARE(dialog.chosenProfile().fileName, QString("mp4_video.format.xml"));
     }
@@ -418,6 +430,7 @@ private slots:
         QVERIFY(answers.allAnswered());
 
         const bool removed = answer == QMessageBox::Ok;
+        QCOMPARE(question, QString("Are you sure you want to delete this?"));
         QCOMPARE(QFile::exists(profilesFolder() + "A.user.xml"), !removed);
         QCOMPARE(listedNames("userdefined.xml").contains("A"), !removed);
         QCOMPARE(listedNames("recentused.xml").contains("A"), !removed);

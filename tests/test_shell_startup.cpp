@@ -1,6 +1,8 @@
 // The installation check behind the splash, and what a start and a close of
 // the program leave outside its folder.
+#include "settings/settings.h"
 #include "shell/startup.h"
+#include "shell/version.h"
 #include "consolemessages.h"
 #include "testmedia.h"
 #include "deadline.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -22,6 +25,10 @@
 #include <memory>
 
 namespace {
+// Where the main window's close button lies, from its top right corner.
+constexpr int closeButtonFromRight = 11;
+constexpr int closeButtonFromTop = 10;
+
 void writeFile(const QString &path, QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -97,6 +104,89 @@ bool startProgram(QProcess &program, const QString &folder, const QString &tempo
                deadlineMs)
         && catchesSignal(program.processId(), SIGTERM);
 }
+
+// An X server of its own, without a window manager, for a program shown on
+// a real display; the tools that look at its windows and act on them.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        server.start("sh", {"-c", "exec Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>&1"});
+        if (server.waitForReadyRead(deadlineMs))
+            name = ":" + QString::fromLatin1(server.readLine()).trimmed();
+    }
+    ~VirtualDisplay()
+    {
+        for (QProcess *process : {&mapWatch, &server}) {
+            process->terminate();
+            process->waitForFinished(deadlineMs);
+        }
+    }
+    bool isValid() const { return name.size() > 1; }
+    QString displayName() const { return name; }
+
+    // What 'program' with 'arguments' wrote, run against this display.
+    QString run(const QString &program, const QStringList &arguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", name);
+        tool.setProcessEnvironment(environment);
+        tool.start(program, arguments);
+        tool.waitForFinished(deadlineMs);
+        return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    }
+
+    // From now on, the windows shown on the display are noted in their order
+    // (the watch is up in a moment, well before a program started now shows
+    // its main window).
+    bool watchMaps()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", name);
+        mapWatch.setProcessEnvironment(environment);
+        mapWatch.start("stdbuf", {"-oL", "xev", "-root", "-event", "substructure"});
+        return mapWatch.waitForStarted(deadlineMs);
+    }
+    // The windows shown since watchMaps(), in the order they were shown.
+    QStringList mappedWindows()
+    {
+        mapped += QString::fromLocal8Bit(mapWatch.readAllStandardOutput());
+        static const QRegularExpression map(R"re(MapNotify event[^\n]*\n\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+))re");
+        QStringList windows;
+        for (QRegularExpressionMatchIterator found = map.globalMatch(mapped); found.hasNext();)
+            windows << found.next().captured(1);
+        return windows;
+    }
+
+    // The shown windows named 'title' among the root's children, the highest
+    // first (as they are stacked).
+    QStringList shownWindows(const QString &title) const
+    {
+        QStringList shown;
+        static const QRegularExpression child(R"re(^\s+(0x[0-9a-f]+) "(.*)":)re");
+        for (const QString &line : run("xwininfo", {"-root", "-children"}).split('\n')) {
+            const QRegularExpressionMatch match = child.match(line);
+            if (match.hasMatch() && match.captured(2) == title
+                && run("xwininfo", {"-id", match.captured(1)}).contains("IsViewable"))
+                shown << match.captured(1);
+        }
+        return shown;
+    }
+
+    // The window that 'window' belongs to, as the window manager is told; empty for none.
+    QString transientFor(const QString &window) const
+    {
+        static const QRegularExpression owner("window id # (0x[0-9a-f]+)");
+        return owner.match(run("xprop", {"-id", window, "WM_TRANSIENT_FOR"})).captured(1);
+    }
+
+private:
+    QProcess server;
+    QString name;
+    QProcess mapWatch;
+    QString mapped;
+};
 
 // Sends TERM and waits for the program to close, normally.
 bool closeProgram(QProcess &program)
@@ -285,6 +375,52 @@ private slots:
         QCOMPARE(qApp->styleSheet(), QString("QLabel {color: red;}"));
         qApp->setStyleSheet(QString());
         QVERIFY(!setSkin(*qApp, "absent.qss"));
+    }
+
+    // The real start on an X display with a saved output folder that cannot be
+    // used: the warning comes up only once the window is shown (shown before,
+    // a window manager may stack the window over it), belongs to the window
+    // and lies above it; once it is closed, the window answers (its close
+    // button ends the program).
+    void startUpWarningLiesAboveTheWindow()
+    {
+        VirtualDisplay display;
+        QVERIFY(display.isValid());
+        QVERIFY(display.watchMaps());
+        ScratchProgramFolder folder;
+        SettingsFile().setValue(SettingsKey::Language, 2);
+        SettingsFile().setValue(SettingsKey::Output, "relative/out");
+        const QByteArray previousDisplay = qgetenv("DISPLAY");
+        const QByteArray previousPlatform = qgetenv("QT_QPA_PLATFORM");
+        qputenv("DISPLAY", display.displayName().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        QProcess program;
+        const bool started = startProgram(program, folder.path());
+        qputenv("DISPLAY", previousDisplay);
+        qputenv("QT_QPA_PLATFORM", previousPlatform);
+        QVERIFY(started);
+
+        QStringList shown;
+        QVERIFY(QTest::qWaitFor([&] { return (shown = display.shownWindows(productName())).size() == 2; }, deadlineMs));
+        const QString box = display.transientFor(shown.first()).isEmpty() ? shown.last() : shown.first();
+        const QString window = shown.at(1 - shown.indexOf(box));
+        QCOMPARE(display.transientFor(box), window);
+        QVERIFY2(shown.indexOf(box) < shown.indexOf(window), "the warning lies under the window");
+        QStringList mapped;
+        QVERIFY(QTest::qWaitFor([&] { return (mapped = display.mappedWindows()).contains(box); }, deadlineMs));
+        QVERIFY2(mapped.indexOf(window) >= 0 && mapped.indexOf(window) < mapped.indexOf(box),
+                 "the warning came up before the window");
+
+        display.run("xdotool", {"windowfocus", "--sync", QString::number(box.toULongLong(nullptr, 16)), "key", "Return"});
+        QVERIFY(QTest::qWaitFor([&] { return display.shownWindows(productName()) == QStringList{window}; }, deadlineMs));
+        const QString windowId = QString::number(window.toULongLong(nullptr, 16));
+        const QStringList size = display.run("xdotool", {"getwindowgeometry", "--shell", windowId}).split('\n');
+        const int width = size.filter(QRegularExpression("^WIDTH=")).value(0).mid(6).toInt();
+        display.run("xdotool", {"mousemove", "--window", windowId, QString::number(width - closeButtonFromRight),
+                                QString::number(closeButtonFromTop), "click", "1"});
+        QVERIFY2(program.waitForFinished(deadlineMs), "the window did not answer its close button");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     // The program itself, started in a program folder of its own whose tmp is

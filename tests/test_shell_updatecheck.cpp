@@ -8,6 +8,8 @@
 
 #include <QTest>
 #include <memory>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 struct Launch {
@@ -32,6 +34,40 @@ QVariant stored(const QString &key)
     const QVariant value = SettingsFile().value(key);
     return value.isValid() ? QVariant(value.toInt()) : absentValue;
 }
+
+// Counts the saves of the settings file from now on: a save puts a new file
+// under the file's name (written beside it, then moved or linked into place).
+class SettingsSaves {
+public:
+    SettingsSaves()
+        : watch(inotify_init1(IN_NONBLOCK))
+    {
+        inotify_add_watch(watch, QFile::encodeName(QFileInfo(settingsFileName()).path()).constData(),
+                          IN_CREATE | IN_MOVED_TO);
+    }
+    ~SettingsSaves() { ::close(watch); }
+    SettingsSaves(const SettingsSaves &) = delete;
+    SettingsSaves &operator=(const SettingsSaves &) = delete;
+
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = ::read(watch, buffer, sizeof buffer)) > 0) {
+            for (const char *at = buffer; at < buffer + length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len > 0 && QFileInfo(settingsFileName()).fileName() == QString::fromLocal8Bit(event->name))
+                    ++saves;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return saves;
+    }
+
+private:
+    int watch;
+    int saves = 0;
+};
 }
 
 class TestPeripheryUpdateCheck : public QObject {
@@ -115,12 +151,15 @@ private slots:
         store(SettingsKey::LastUpdateDay, lastDay);
 
         const ConsoleMessages console;
+        SettingsSaves saves;
         checkOn(today)->runScheduledCheck();
 
         QCOMPARE(console.messages(), QStringList()); // a normal run prints nothing
         QCOMPARE(launches.size(), launched ? 1 : 0);
         QCOMPARE(stored(SettingsKey::UpdateCycle), cycleAfter);
         QCOMPARE(stored(SettingsKey::LastUpdateDay), lastDayAfter);
+        // Whatever changed is written in one save.
+        QCOMPARE(saves.count(), cycleAfter != cycle || lastDayAfter != lastDay ? 1 : 0);
     }
 
     void updaterCommandLine_data()

@@ -23,6 +23,7 @@
 #include "shell/preferencedialog.h"
 #include "shell/startdlg.h"
 #include "shell/startup.h"
+#include "shell/version.h"
 #include "testmedia.h"
 #include "widgets/language.h"
 
@@ -122,6 +123,51 @@ const QHash<QString, QSet<QString>> sameInLanguage = {
     {"lang_FR.ts", {"Audio", "Original", "Horizontal", "Vertical", "Information", "Mono"}},
     {"lang_JP.ts", {}},
 };
+
+// The translations of the texts of 'contextName'.
+QStringList translationsOf(const QDomDocument &document, const QString &contextName)
+{
+    QStringList translations;
+    const QDomNodeList contexts = document.documentElement().elementsByTagName("context");
+    for (int c = 0; c < contexts.size(); ++c) {
+        const QDomElement context = contexts.at(c).toElement();
+        if (context.firstChildElement("name").text() != contextName)
+            continue;
+        for (QDomElement message = context.firstChildElement("message"); !message.isNull();
+             message = message.nextSiblingElement("message"))
+            translations << message.firstChildElement("translation").text();
+    }
+    return translations;
+}
+
+// The first term (before any comma or bracket) in 'column' of the glossary's
+// row for 'english'.
+QString glossaryTerm(const QString &english, int column)
+{
+    QFile glossary(sourcePath("GLOSSARY.md"));
+    if (!glossary.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    for (const QString &line : QString::fromUtf8(glossary.readAll()).split('\n')) {
+        const QStringList cells = line.split('|');
+        if (cells.size() > column && cells[1].trimmed().startsWith(english))
+            return cells[column].split(QRegularExpression("[,(]")).first().trimmed();
+    }
+    return QString();
+}
+
+// Whether 'text' holds 'term' anywhere but inside 'allowedWithin'.
+bool usesTermOutside(const QString &text, const QString &term, const QString &allowedWithin)
+{
+    for (qsizetype at = text.indexOf(term, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(term, at + 1, Qt::CaseInsensitive)) {
+        bool inside = false;
+        for (qsizetype start = std::max<qsizetype>(0, at + term.size() - allowedWithin.size()); start <= at; ++start)
+            inside |= text.mid(start, allowedWithin.size()).compare(allowedWithin, Qt::CaseInsensitive) == 0;
+        if (!inside)
+            return true;
+    }
+    return false;
+}
 
 // ---- Texts that fit ----
 
@@ -554,6 +600,56 @@ private slots:
                      qPrintable(QString("%1 and %2: \"%3\"").arg(windowOfTitle[title], kind, title)));
             windowOfTitle.insert(title, kind);
         }
+    }
+
+    // The program has one name: every window, in every language, that names
+    // it, in its title or its texts, says "Velt TS Converter".
+    void everyWindowSaysOneProductName_data() { everyWindowHasItsOwnTitle_data(); }
+
+    void everyWindowSaysOneProductName()
+    {
+        QFETCH(int, language);
+        ScratchProgramFolder programFolder;
+        SettingsFile().setValue(SettingsKey::Language, language);
+        QStringList otherNames;
+        for (const auto &[name, make] : windows) {
+            const std::unique_ptr<QWidget> window = make();
+            QStringList texts = {window->windowTitle()};
+            for (const QWidget *widget : window->findChildren<QWidget *>())
+                texts << shownTexts(widget);
+            for (const QString &text : texts) {
+                if (QString(text).remove(productName()).contains("Velt", Qt::CaseInsensitive))
+                    otherNames << QString("%1: \"%2\"").arg(name, text);
+            }
+        }
+        QVERIFY2(otherNames.isEmpty(), qPrintable(otherNames.join("; ")));
+    }
+
+    // The preferences dialog speaks of the program's preferences in the
+    // glossary's term, never in the term of a profile's settings (which may be
+    // a part of the former, as in Japanese, or contain it, as in German).
+    void preferencesUseThePreferencesTerm_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("glossaryColumn");
+        QTest::newRow("German") << "lang_DE.ts" << 2;
+        QTest::newRow("French") << "lang_FR.ts" << 3;
+        QTest::newRow("Japanese") << "lang_JP.ts" << 4;
+    }
+
+    void preferencesUseThePreferencesTerm()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, glossaryColumn);
+        const QString preferences = glossaryTerm("preferences (the program's)", glossaryColumn);
+        const QString settings = glossaryTerm("settings (a profile's", glossaryColumn);
+        QVERIFY(!preferences.isEmpty() && !settings.isEmpty());
+        QStringList misnamed;
+        for (const QString &text : translationsOf(readDocument(sourcePath(fileName)), "preferenceDialog")) {
+            if (usesTermOutside(text, settings, preferences))
+                misnamed << text;
+        }
+        QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join("; ")));
     }
 
     // A text added to or removed from the code without refreshing the sources.

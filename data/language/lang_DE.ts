@@ -4,22 +4,22 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+471"/>
+        <location filename="../../catalogue/combobox.cpp" line="+420"/>
         <source>There is no profile to start from.</source>
         <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+79"/>
         <source>A profile file named %1 exists already.</source>
         <translation>Eine Profildatei namens %1 gibt es bereits.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The profile %1 cannot be copied.</source>
         <translation>Das Profil %1 kann nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+24"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>Die Liste der benutzerdefinierten Profile kann nicht gelesen werden.</translation>
     </message>
@@ -335,7 +335,7 @@
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+209"/>
+        <location filename="../../shell/joblistactions.cpp" line="+211"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
     </message>
@@ -375,7 +375,7 @@
         <translation>Ausgabedatei</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+38"/>
+        <location filename="../../shell/windowclose.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Eine Konvertierung läuft. Konvertierung abbrechen und das Programm beenden?</translation>
     </message>
@@ -659,18 +659,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+71"/>
-        <location line="+65"/>
+        <location filename="../../shell/profilerow.cpp" line="+92"/>
+        <location line="+57"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-59"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Das zuletzt verwendete Profil &quot;%1&quot; wurde nicht gefunden; stattdessen wird das Standardprofil &quot;%2&quot; verwendet.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
@@ -695,9 +695,18 @@
         <translation>Der Computer wurde nicht heruntergefahren.</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+61"/>
+        <location filename="../../shell/batchconversion.cpp" line="+65"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; kann nicht angelegt oder beschrieben werden. Wählen Sie einen anderen Ausgabeordner.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
+%1
+If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
+        <translation>Eine abgebrochene Konvertierung kann nicht aufgeräumt werden: Keiner dieser Ordner kann beschrieben werden:
+%1
+Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), bleibt die unfertige versteckte Datei &quot;.NAME.converting-...&quot; im Ausgabeordner. Die Konvertierung läuft weiter.</translation>
     </message>
     <message>
         <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
@@ -754,18 +763,18 @@
     </message>
     <message>
         <location filename="../../catalogue/model.cpp" line="+34"/>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Recently Used</source>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+40"/>
+        <location line="-41"/>
+        <location line="+43"/>
         <source>All Profiles</source>
         <translation>Alle Profile</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-27"/>
         <source>%1 profile files could not be read. The first of them:</source>
         <translation>%1 Profildateien konnten nicht gelesen werden. Die ersten davon:</translation>
     </message>
@@ -775,7 +784,8 @@
         <translation>Die Fehlerausgabe listet sie alle auf.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
@@ -856,7 +866,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+164"/>
+        <location filename="../../playback/demux.cpp" line="+223"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -870,7 +880,7 @@
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+182"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: Codec-Parameter nicht gefunden
@@ -884,14 +894,14 @@
 </translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-348"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+251"/>
+        <location filename="../../playback/videodecode.cpp" line="+223"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Der Umwandlungskontext kann nicht eingerichtet werden
@@ -950,7 +960,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+75"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Es ist keine Update-Adresse eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
@@ -1073,8 +1083,8 @@
     </message>
     <message>
         <location line="+45"/>
-        <source>Are you sure you want to exit VeltVideoConverter?</source>
-        <translation>VeltVideoConverter wirklich beenden?</translation>
+        <source>Are you sure you want to exit Velt TS Converter?</source>
+        <translation>Velt TS Converter wirklich beenden?</translation>
     </message>
 </context>
 <context>
@@ -1139,7 +1149,7 @@
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+106"/>
+        <location filename="../../editor/nextplayer.cpp" line="+177"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -1289,22 +1299,22 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <location filename="../../editor/trimtab.cpp" line="+198"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>Der gekürzte Bereich muss vor seinem Ende beginnen: Der Anfang %1 liegt nicht vor dem Ende %2.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+110"/>
+        <location filename="../../editor/nextplayer.cpp" line="+81"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es konvertiert.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+98"/>
+        <location filename="../../editor/watermarktab.cpp" line="+136"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Der Text ist breiter als das Bild: sein Ende wird abgeschnitten.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+31"/>
         <source>Select Picture File</source>
         <translation>Bilddatei auswählen</translation>
     </message>
@@ -1314,7 +1324,7 @@
         <translation>Der Auftrag behält sein bisheriges Wasserzeichen, bis Sie das Wasserzeichen ändern.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>The picture %1 is too large for a watermark.</source>
         <translation>Das Bild %1 ist für ein Wasserzeichen zu groß.</translation>
     </message>
@@ -1643,11 +1653,6 @@
         <translation>Information</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure you want delete this?</source>
-        <translation>Soll dieses Profil wirklich gelöscht werden?</translation>
-    </message>
-    <message>
         <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>Das Profil konnte nicht gespeichert werden.</translation>
@@ -1680,7 +1685,12 @@
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+441"/>
+        <location line="+433"/>
+        <source>Are you sure you want to delete this?</source>
+        <translation>Soll dieses Profil wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>Löschen</translation>

@@ -4,22 +4,22 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+471"/>
+        <location filename="../../catalogue/combobox.cpp" line="+420"/>
         <source>There is no profile to start from.</source>
         <translation>There is no profile to start from.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+79"/>
         <source>A profile file named %1 exists already.</source>
         <translation>A profile file named %1 exists already.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The profile %1 cannot be copied.</source>
         <translation>The profile %1 cannot be copied.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+24"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>The list of user-defined profiles cannot be read.</translation>
     </message>
@@ -335,7 +335,7 @@
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+209"/>
+        <location filename="../../shell/joblistactions.cpp" line="+211"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
     </message>
@@ -375,7 +375,7 @@
         <translation>Output File</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+38"/>
+        <location filename="../../shell/windowclose.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>A conversion is running. Stop the conversion and exit?</translation>
     </message>
@@ -659,18 +659,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+71"/>
-        <location line="+65"/>
+        <location filename="../../shell/profilerow.cpp" line="+92"/>
+        <location line="+57"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-59"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
@@ -695,9 +695,18 @@
         <translation>The computer was not shut down.</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+61"/>
+        <location filename="../../shell/batchconversion.cpp" line="+65"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
+%1
+If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
+        <translation>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
+%1
+If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</translation>
     </message>
     <message>
         <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
@@ -754,18 +763,18 @@
     </message>
     <message>
         <location filename="../../catalogue/model.cpp" line="+34"/>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Recently Used</source>
         <translation>Recently Used</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+40"/>
+        <location line="-41"/>
+        <location line="+43"/>
         <source>All Profiles</source>
         <translation>All Profiles</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-27"/>
         <source>%1 profile files could not be read. The first of them:</source>
         <translation>%1 profile files could not be read. The first of them:</translation>
     </message>
@@ -775,7 +784,8 @@
         <translation>The error output lists them all.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
@@ -856,7 +866,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+164"/>
+        <location filename="../../playback/demux.cpp" line="+223"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: error while seeking.
@@ -870,7 +880,7 @@
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+182"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: could not find codec parameters
@@ -884,14 +894,14 @@
 </translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-348"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+251"/>
+        <location filename="../../playback/videodecode.cpp" line="+223"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Cannot initialize the conversion context
@@ -950,7 +960,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+75"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>No update address is configured, so updates cannot be checked.</translation>
     </message>
@@ -1073,8 +1083,8 @@
     </message>
     <message>
         <location line="+45"/>
-        <source>Are you sure you want to exit VeltVideoConverter?</source>
-        <translation>Are you sure you want to exit VeltVideoConverter?</translation>
+        <source>Are you sure you want to exit Velt TS Converter?</source>
+        <translation>Are you sure you want to exit Velt TS Converter?</translation>
     </message>
 </context>
 <context>
@@ -1139,7 +1149,7 @@
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+106"/>
+        <location filename="../../editor/nextplayer.cpp" line="+177"/>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
@@ -1289,22 +1299,22 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <location filename="../../editor/trimtab.cpp" line="+198"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>The trim must start before it ends: the start %1 is not before the end %2.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+110"/>
+        <location filename="../../editor/nextplayer.cpp" line="+81"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>The watermark picture could not be written; the job is converted without it.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+98"/>
+        <location filename="../../editor/watermarktab.cpp" line="+136"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>The text is wider than the picture: its end will be cut off.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+31"/>
         <source>Select Picture File</source>
         <translation>Select Picture File</translation>
     </message>
@@ -1314,7 +1324,7 @@
         <translation>The job keeps its watermark as it was until you change the watermark.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>The picture %1 is too large for a watermark.</source>
         <translation>The picture %1 is too large for a watermark.</translation>
     </message>
@@ -1643,11 +1653,6 @@
         <translation>Information</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure you want delete this?</source>
-        <translation>Are you sure you want delete this?</translation>
-    </message>
-    <message>
         <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>The profile could not be saved.</translation>
@@ -1680,7 +1685,12 @@
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+441"/>
+        <location line="+433"/>
+        <source>Are you sure you want to delete this?</source>
+        <translation>Are you sure you want to delete this?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>Del</translation>

@@ -4,22 +4,22 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+471"/>
+        <location filename="../../catalogue/combobox.cpp" line="+420"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+79"/>
         <source>A profile file named %1 exists already.</source>
         <translation>Un fichier de profil nommé %1 existe déjà.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The profile %1 cannot be copied.</source>
         <translation>Le profil %1 ne peut pas être copié.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+24"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>La liste des profils définis par l&apos;utilisateur ne peut pas être lue.</translation>
     </message>
@@ -335,7 +335,7 @@
         <translation>Le dossier de sortie &quot;%1&quot; des préférences ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+209"/>
+        <location filename="../../shell/joblistactions.cpp" line="+211"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>
@@ -375,7 +375,7 @@
         <translation>Fichier de sortie</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+38"/>
+        <location filename="../../shell/windowclose.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Une conversion est en cours. Arrêter la conversion et quitter ?</translation>
     </message>
@@ -659,18 +659,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+71"/>
-        <location line="+65"/>
+        <location filename="../../shell/profilerow.cpp" line="+92"/>
+        <location line="+57"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-59"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Le profil récemment utilisé &quot;%1&quot; est introuvable ; le profil par défaut &quot;%2&quot; est utilisé.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
@@ -695,9 +695,18 @@
         <translation>L&apos;ordinateur n&apos;a pas été éteint.</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+61"/>
+        <location filename="../../shell/batchconversion.cpp" line="+65"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>Le dossier de sortie &quot;%1&quot; ne peut être ni créé ni modifié. Choisissez un autre dossier de sortie.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
+%1
+If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
+        <translation>Une conversion interrompue ne peut pas être nettoyée : aucun de ces dossiers n&apos;est accessible en écriture :
+%1
+Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant), le fichier caché inachevé &quot;.NOM.converting-...&quot; reste dans le dossier de sortie. La conversion continue.</translation>
     </message>
     <message>
         <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
@@ -754,18 +763,18 @@
     </message>
     <message>
         <location filename="../../catalogue/model.cpp" line="+34"/>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Recently Used</source>
         <translation>Utilisés récemment</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+40"/>
+        <location line="-41"/>
+        <location line="+43"/>
         <source>All Profiles</source>
         <translation>Tous les profils</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-27"/>
         <source>%1 profile files could not be read. The first of them:</source>
         <translation>%1 fichiers de profil n&apos;ont pas pu être lus. Les premiers d&apos;entre eux :</translation>
     </message>
@@ -775,7 +784,8 @@
         <translation>La sortie d&apos;erreur les liste tous.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
@@ -856,7 +866,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+164"/>
+        <location filename="../../playback/demux.cpp" line="+223"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -870,7 +880,7 @@
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+182"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
@@ -884,14 +894,14 @@
 </translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-348"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio : %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+251"/>
+        <location filename="../../playback/videodecode.cpp" line="+223"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Impossible d&apos;initialiser le contexte de conversion
@@ -950,7 +960,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+75"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>Aucune adresse de mise à jour n&apos;est configurée : impossible de rechercher des mises à jour.</translation>
     </message>
@@ -1073,8 +1083,8 @@
     </message>
     <message>
         <location line="+45"/>
-        <source>Are you sure you want to exit VeltVideoConverter?</source>
-        <translation>Voulez-vous vraiment quitter VeltVideoConverter ?</translation>
+        <source>Are you sure you want to exit Velt TS Converter?</source>
+        <translation>Voulez-vous vraiment quitter Velt TS Converter ?</translation>
     </message>
 </context>
 <context>
@@ -1139,7 +1149,7 @@
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+106"/>
+        <location filename="../../editor/nextplayer.cpp" line="+177"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
@@ -1289,22 +1299,22 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <location filename="../../editor/trimtab.cpp" line="+198"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>La découpe doit commencer avant sa fin : le début %1 n&apos;est pas avant la fin %2.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+110"/>
+        <location filename="../../editor/nextplayer.cpp" line="+81"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>L&apos;image du filigrane n&apos;a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+98"/>
+        <location filename="../../editor/watermarktab.cpp" line="+136"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Le texte est plus large que l&apos;image : sa fin sera coupée.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+31"/>
         <source>Select Picture File</source>
         <translation>Choisir un fichier image</translation>
     </message>
@@ -1314,7 +1324,7 @@
         <translation>La tâche garde son filigrane tel quel jusqu&apos;à ce que vous changiez le filigrane.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>The picture %1 is too large for a watermark.</source>
         <translation>L&apos;image %1 est trop grande pour un filigrane.</translation>
     </message>
@@ -1443,7 +1453,7 @@
     <message>
         <location line="+8"/>
         <source>Update Setting</source>
-        <translation>Paramètres de mise à jour</translation>
+        <translation>Préférences de mise à jour</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1643,11 +1653,6 @@
         <translation>Information</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure you want delete this?</source>
-        <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
-    </message>
-    <message>
         <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>Le profil n&apos;a pas pu être enregistré.</translation>
@@ -1680,7 +1685,12 @@
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location line="+441"/>
+        <location line="+433"/>
+        <source>Are you sure you want to delete this?</source>
+        <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>Supprimer</translation>

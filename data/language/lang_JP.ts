@@ -4,22 +4,22 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+471"/>
+        <location filename="../../catalogue/combobox.cpp" line="+420"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+79"/>
         <source>A profile file named %1 exists already.</source>
         <translation>%1 という名前のプロファイルファイルは既に存在します。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The profile %1 cannot be copied.</source>
         <translation>プロファイル %1 をコピーできません。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+24"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>ユーザー定義プロファイルの一覧を読み込めません。</translation>
     </message>
@@ -370,7 +370,7 @@
         <translation>出力ファイル</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+38"/>
+        <location filename="../../shell/windowclose.cpp" line="+40"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>変換を実行中です。変換を中止して終了しますか？</translation>
     </message>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/joblistactions.cpp" line="+189"/>
+        <location filename="../../shell/joblistactions.cpp" line="+191"/>
         <location filename="../../shell/previewtransport.cpp" line="+136"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -654,18 +654,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+71"/>
-        <location line="+65"/>
+        <location filename="../../shell/profilerow.cpp" line="+92"/>
+        <location line="+57"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-59"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>最近使ったプロファイル &quot;%1&quot; が見つかりません。既定のプロファイル &quot;%2&quot; を使います。</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+59"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -690,9 +690,18 @@
         <translation>コンピューターはシャットダウンされませんでした。</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+61"/>
+        <location filename="../../shell/batchconversion.cpp" line="+65"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>出力フォルダー &quot;%1&quot; を作成できないか、書き込めません。別の出力フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>An interrupted conversion cannot be cleaned up: none of these folders can be written to:
+%1
+If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</source>
+        <translation>中断された変換の後始末ができません。次のフォルダーのいずれにも書き込めません:
+%1
+変換中にコンバーターが突然終了すると (強制終了、クラッシュ、停電など)、書きかけの隠しファイル &quot;.NAME.converting-...&quot; が出力フォルダーに残ります。変換は続行されます。</translation>
     </message>
     <message>
         <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
@@ -754,18 +763,18 @@
     </message>
     <message>
         <location filename="../../catalogue/model.cpp" line="+34"/>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Recently Used</source>
         <translation>最近使用したもの</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+40"/>
+        <location line="-41"/>
+        <location line="+43"/>
         <source>All Profiles</source>
         <translation>すべてのプロファイル</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-27"/>
         <source>%1 profile files could not be read. The first of them:</source>
         <translation>%1 個のプロファイルファイルを読み込めませんでした。最初のもの:</translation>
     </message>
@@ -775,7 +784,8 @@
         <translation>すべての一覧はエラー出力にあります。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
@@ -856,7 +866,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+164"/>
+        <location filename="../../playback/demux.cpp" line="+223"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -870,7 +880,7 @@
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+182"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: コーデックのパラメーターが見つかりません
@@ -884,14 +894,14 @@
 </translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-348"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+251"/>
+        <location filename="../../playback/videodecode.cpp" line="+223"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>変換コンテキストを初期化できません
@@ -950,7 +960,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../shell/updatecheck.cpp" line="+75"/>
+        <location filename="../../shell/updatecheck.cpp" line="+74"/>
         <source>No update address is configured, so updates cannot be checked.</source>
         <translation>更新先のアドレスが設定されていないため、更新を確認できません。</translation>
     </message>
@@ -1073,8 +1083,8 @@
     </message>
     <message>
         <location line="+45"/>
-        <source>Are you sure you want to exit VeltVideoConverter?</source>
-        <translation>VeltVideoConverter を
+        <source>Are you sure you want to exit Velt TS Converter?</source>
+        <translation>Velt TS Converter を
 終了しますか？</translation>
     </message>
 </context>
@@ -1140,7 +1150,7 @@
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+106"/>
+        <location filename="../../editor/nextplayer.cpp" line="+177"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
@@ -1290,17 +1300,17 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer.cpp" line="+110"/>
+        <location filename="../../editor/nextplayer.cpp" line="+81"/>
         <source>The watermark picture could not be written; the job is converted without it.</source>
         <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_watermark.cpp" line="+98"/>
+        <location filename="../../editor/watermarktab.cpp" line="+136"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>テキストが画像より広いため、末尾が切り取られます。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+31"/>
         <source>Select Picture File</source>
         <translation>画像ファイルを選択</translation>
     </message>
@@ -1310,7 +1320,7 @@
         <translation>透かしを変更するまで、ジョブの透かしは元のまま保たれます。</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>The picture %1 is too large for a watermark.</source>
         <translation>画像 %1 は透かしには大きすぎます。</translation>
     </message>
@@ -1320,7 +1330,7 @@
         <translation>画像 %1 を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../editor/nextplayer_tools.cpp" line="+297"/>
+        <location filename="../../editor/trimtab.cpp" line="+198"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>カットは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
     </message>
@@ -1444,7 +1454,7 @@
     <message>
         <location line="+8"/>
         <source>Update Setting</source>
-        <translation>更新の設定</translation>
+        <translation>更新の環境設定</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1644,11 +1654,6 @@
         <translation>情報</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Are you sure you want delete this?</source>
-        <translation>このプロファイルを削除してもよろしいですか?</translation>
-    </message>
-    <message>
         <location line="+47"/>
         <source>The profile could not be saved.</source>
         <translation>プロファイルを保存できませんでした。</translation>
@@ -1681,7 +1686,12 @@
         <translation>ステレオ</translation>
     </message>
     <message>
-        <location line="+441"/>
+        <location line="+433"/>
+        <source>Are you sure you want to delete this?</source>
+        <translation>このプロファイルを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <location line="+59"/>
         <source>Del</source>
         <translation>削除</translation>

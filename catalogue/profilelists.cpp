@@ -1,0 +1,143 @@
+#include "profilelists.h"
+
+#include "model.h"
+#include "profilename.h"
+#include "platform/ownfiles.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+// A copy of 'source' as the new file 'target', never made through a link at its name.
+bool copyToNewFile(const QString &source, const QString &target)
+{
+    QFile file(source);
+    return file.open(QIODevice::ReadOnly) && platform::writeNewFile(target, file.readAll());
+}
+
+ProfileListRead listRead(const ProfileListFile &file, ProfileListFile::ReadResult result)
+{
+    if (result == ProfileListFile::ReadResult::NotFound || result == ProfileListFile::ReadResult::Unreadable)
+        return {};
+    return {true, file.groupKey(), file.entries()};
+}
+}
+
+ProfileLists::ProfileLists(const QString &profilesFolder)
+    : folder(profilesFolder)
+{
+}
+
+bool ProfileLists::failWith(const QString &error)
+{
+    lastError = error;
+    return false;
+}
+
+ProfileListRead ProfileLists::readList(ProfileListFile file) const
+{
+    const ProfileListFile::ReadResult result = file.read();
+    return listRead(file, result);
+}
+
+ProfileListRead ProfileLists::recent() const
+{
+    return readList(recentListFile(folder));
+}
+
+ProfileListRead ProfileLists::defined() const
+{
+    return readList(definedListFile(folder));
+}
+
+ProfileListRead ProfileLists::cutRecent() const
+{
+    ProfileListFile file = recentListFile(folder);
+    const ProfileListFile::ReadResult result = file.read();
+    if (result == ProfileListFile::ReadResult::Read
+        && (file.keepFirst(Model::recentLimit) > 0 || file.hasEntriesLeftUnread()))
+        file.write();
+    return listRead(file, result);
+}
+
+bool ProfileLists::recordPick(const ProfileListEntry &picked)
+{
+    ProfileListFile file = recentListFile(folder);
+    if (file.read() == ProfileListFile::ReadResult::Unreadable)
+        return failWith(file.errorText());
+    file.removeEntries(picked.text);
+    file.prepend(picked);
+    return file.write() || failWith(file.errorText());
+}
+
+bool ProfileLists::createDefined(const ProfileListEntry &source, const ProfileListEntry &created)
+{
+    // The texts keep the chooser's translations.
+    const QString target = folder + created.profileFile;
+    if (QFile::exists(target))
+        return failWith(
+            QCoreApplication::translate("ComboBox", "A profile file named %1 exists already.").arg(created.profileFile));
+    if (source.profileFile.contains('/') || !copyToNewFile(folder + source.profileFile, target))
+        return failWith(
+            QCoreApplication::translate("ComboBox", "The profile %1 cannot be copied.").arg(source.profileFile));
+
+    ProfileListFile definedList = definedListFile(folder);
+    if (definedList.read() == ProfileListFile::ReadResult::Unreadable) {
+        QFile::remove(target);
+        return failWith(definedList.errorText());
+    }
+    definedList.prepend(created);
+    if (!definedList.write()) {
+        QFile::remove(target);
+        return failWith(definedList.errorText());
+    }
+    ProfileListFile recentList = recentListFile(folder);
+    if (recentList.read() != ProfileListFile::ReadResult::Unreadable) {
+        recentList.prepend(created);
+        recentList.write();
+    }
+    return true;
+}
+
+bool ProfileLists::removeDefined(const QString &name)
+{
+    ProfileListFile definedList = definedListFile(folder);
+    if (definedList.read() != ProfileListFile::ReadResult::Read)
+        return failWith(QCoreApplication::translate("ComboBox", "The list of user-defined profiles cannot be read."));
+    QStringList profileFiles;
+    for (const ProfileListEntry &entry : definedList.entries()) {
+        if (entry.text == name)
+            profileFiles << entry.profileFile;
+    }
+    definedList.removeEntries(name);
+    if (!definedList.write())
+        return failWith(definedList.errorText());
+    if (!removeRecent({name}))
+        return false;
+    for (const QString &fileName : std::as_const(profileFiles)) {
+        if (isUserProfileFileName(fileName))
+            QFile::remove(folder + fileName);
+    }
+    return true;
+}
+
+QStringList ProfileLists::recentNamesOf(const QString &profileFile) const
+{
+    QStringList names;
+    for (const ProfileListEntry &entry : recent().entries) {
+        if (entry.profileFile == profileFile)
+            names << entry.text;
+    }
+    return names;
+}
+
+bool ProfileLists::removeRecent(const QStringList &names)
+{
+    ProfileListFile file = recentListFile(folder);
+    if (file.read() != ProfileListFile::ReadResult::Read)
+        return true;
+    int removed = 0;
+    for (const QString &name : names)
+        removed += file.removeEntries(name);
+    return removed == 0 || file.write() || failWith(file.errorText());
+}

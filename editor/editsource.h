@@ -1,0 +1,35 @@
+#pragma once
+// What the edit dialog knows of its file: the job's frame size and duration
+// until the preview has read the file, the preview's from then on. Every tab
+// measures in these: the crop and the watermark in source pixels, the trim in
+// seconds of the file.
+#include <QSize>
+#include <QString>
+
+struct PlayerHostState;
+
+// The time slider's range over the file; the trim markers move along the same steps.
+constexpr int timeSliderSteps = 10000;
+
+// The dialog's time text: seconds rounded to the nearest second as "hh:mm:ss"
+// (hours not capped), "00:00:00" for a negative value.
+QString dialogTimeText(double seconds);
+
+class EditSource {
+public:
+    explicit EditSource(const PlayerHostState &host) : host(host) {}
+
+    void setJobDetails(const QSize &frameSize, int durationSeconds);
+    // Whole seconds of the file as the preview reads them; 0 while unknown.
+    void setPlayDuration(double seconds) { playSeconds = seconds; }
+    double playDuration() const { return playSeconds; }
+
+    QSize frameSize() const;
+    double duration() const;
+
+private:
+    const PlayerHostState &host;
+    QSize jobFrameSize;
+    int jobDurationSeconds = 0;
+    double playSeconds = 0;
+};

@@ -1,0 +1,76 @@
+#pragma once
+// The Trim tab of the edit dialog: the part of the file to convert, as a start,
+// an end and the length between them, each in a time field with its own OK
+// button, and two markers under the time slider that show the start and the
+// end and can be dragged along it. Applying a time moves its marker and asks
+// for the preview to be sought there, so that the user sees the picture at the cut.
+#include <QObject>
+#include <QStringList>
+
+class EditSource;
+class QAbstractButton;
+class QPainter;
+class QTimeEdit;
+class QWidget;
+struct EditResult;
+
+struct TrimWidgets {
+    QTimeEdit *start = nullptr;
+    QTimeEdit *end = nullptr;
+    QTimeEdit *length = nullptr;
+    QAbstractButton *applyStart = nullptr;
+    QAbstractButton *applyEnd = nullptr;
+    QAbstractButton *applyLength = nullptr;
+    QAbstractButton *reset = nullptr;
+    QWidget *startMarker = nullptr;
+    QWidget *endMarker = nullptr;
+};
+
+class TrimTab : public QObject {
+    Q_OBJECT
+public:
+    // 'dialog' carries the tab's message boxes.
+    TrimTab(const TrimWidgets &widgets, const EditSource &source, QWidget *dialog);
+
+    // The start and the end in whole seconds; an end of "-1" is the end of the file.
+    void applySettings(const QStringList &values);
+    void reset();
+    // A start that is not before the end is refused, and the user is told why.
+    void applyStart();
+    // An end beyond the file is taken as the file's end; one that is not after
+    // the start is refused, and the user is told why.
+    void applyEnd();
+    void applyLength();
+
+    double startSeconds() const;
+    double endSeconds() const;
+    // The file's length as the preview reads it caps the length field.
+    void limitLength(double fileSeconds);
+    // A trim of nothing is refused with a box that says why: true when it was.
+    bool refuseEmpty();
+    void addTo(EditResult &edit) const;
+    // The chosen range as a line under the time slider, from the start marker to the end marker.
+    void paintRangeLine(QPainter &painter) const;
+
+    // Drags the markers: a pressed button keeps the pointer, so its moves are taken here.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void seekRequested(double seconds);
+    // A marker was dragged to this place on the time slider.
+    void sliderPositionPicked(int position);
+    void markersMoved();
+
+private:
+    void placeStartMarker(double seconds);
+    void placeEndMarker(double seconds);
+    void updateLength();
+    double withinFile(double end) const;
+    double moveMarkerTo(QWidget *marker, int x, int origin);
+    void dragStartMarkerTo(int x);
+    void dragEndMarkerTo(int x);
+
+    TrimWidgets widgets;
+    const EditSource &source;
+    QWidget *dialog;
+};
