@@ -21,6 +21,12 @@ QString outputFrameRate(const QString &frameRateText, const QString &sourceFrame
     return frameRateText == automatic ? sourceFrameRate : frameRateText.section(QStringLiteral("fps"), 0, 0);
 }
 
+QString withoutFrameRateUnit(const QString &frameRateText)
+{
+    static const QString unit = QStringLiteral("fps");
+    return frameRateText.endsWith(unit) ? frameRateText.chopped(unit.size()) : frameRateText;
+}
+
 QString channelCount(const QString &channelsText)
 {
     if (channelsText == QLatin1String("Mono"))

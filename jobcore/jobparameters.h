@@ -18,6 +18,9 @@ QString outputVideoBitrate(const QString &bitrateText, const QString &sourceBitr
 // Up to the first "fps"; "Auto" gives the source frame rate.
 QString outputFrameRate(const QString &frameRateText, const QString &sourceFrameRate);
 
+// The frame-rate text without its unit "fps" at the end.
+QString withoutFrameRateUnit(const QString &frameRateText);
+
 // "Mono" 1, "Stereo" 2, "5.1" 6, any other text an empty value.
 QString channelCount(const QString &channelsText);
 

@@ -1,44 +1,20 @@
 #include "parameteroptions.h"
 
-#include "codectables.h"
-#include "jobparameters.h"
 
 namespace {
 const QString autoText = QStringLiteral("Auto");
 const QString outputOverwrite = QStringLiteral("-y");
-const QString noVideo = QStringLiteral("-vn");
-const QString videoCodecOption = QStringLiteral("-vcodec");
-const QString audioCodecOption = QStringLiteral("-acodec");
 // Options that belong to a video codec and follow its name.
 const QStringList videoCodecExtras = {QStringLiteral("-fpre"), QStringLiteral("-threads")};
 
 QString optionName(Parameter parameter)
 {
-    switch (parameter) {
-    case Parameter::VSize: return QStringLiteral("-s");
-    case Parameter::VBitrate: return QStringLiteral("-b:v");
-    case Parameter::VframeRate: return QStringLiteral("-r");
-    case Parameter::Vaspect: return QStringLiteral("-aspect");
-    case Parameter::Vcodec: return videoCodecOption;
-    case Parameter::Acodec: return audioCodecOption;
-    case Parameter::ASamplerate: return QStringLiteral("-ar");
-    case Parameter::ABitrate: return QStringLiteral("-ab");
-    case Parameter::AChannels: return QStringLiteral("-ac");
-    }
-    return QString();
+    return QLatin1String(parameterRow(parameter).option);
 }
 
-QStringList pair(Parameter parameter, const QString &value)
+QString absentOptionName(Parameter parameter)
 {
-    if (value.isEmpty() || value == autoText)
-        return {};
-    return {optionName(parameter), value};
-}
-
-QStringList videoCodecGroup(const QString &text)
-{
-    const QStringList codec = videoCodecArguments(text);
-    return codec.isEmpty() ? QStringList{noVideo} : QStringList{videoCodecOption} + codec;
+    return QLatin1String(parameterRow(parameter).absentOption);
 }
 
 // Where the parameter's options stand in 'arguments' and how many elements
@@ -63,9 +39,9 @@ bool hasValueAfter(const QStringList &arguments, qsizetype option)
 
 Span videoCodecSpan(const QStringList &arguments)
 {
-    const qsizetype at = findOption(arguments, videoCodecOption);
+    const qsizetype at = findOption(arguments, optionName(Parameter::Vcodec));
     if (at < 0) {
-        const qsizetype without = findOption(arguments, noVideo);
+        const qsizetype without = findOption(arguments, absentOptionName(Parameter::Vcodec));
         return without < 0 ? Span() : Span{without, 1};
     }
     if (!hasValueAfter(arguments, at))
@@ -100,38 +76,18 @@ qsizetype insertionPoint(const QStringList &arguments, Parameter parameter)
 
 QStringList parameterOptions(Parameter parameter, const QString &text, const JobSource &source)
 {
-    switch (parameter) {
-    case Parameter::VSize:
-        return pair(parameter, JobParameters::outputFrameSize(text, source.frameSize));
-    case Parameter::VframeRate:
-        return pair(parameter, text.left(text.indexOf(QLatin1String("fps"))));
-    case Parameter::Vaspect:
-        return text == QLatin1String("default") ? QStringList() : pair(parameter, text);
-    case Parameter::Vcodec:
-        return videoCodecGroup(text);
-    case Parameter::Acodec:
-        return pair(parameter, audioCodecName(text));
-    case Parameter::AChannels:
-        return pair(parameter, JobParameters::channelCount(text));
-    case Parameter::VBitrate:
-    case Parameter::ASamplerate:
-    case Parameter::ABitrate:
-        return pair(parameter, text);
-    }
-    return {};
+    const ParameterRow &row = parameterRow(parameter);
+    const QStringList values = row.optionValues(text, source);
+    if (values.isEmpty() || values.first().isEmpty() || values.first() == autoText)
+        return row.absentOption ? QStringList{absentOptionName(parameter)} : QStringList();
+    return QStringList{optionName(parameter)} + values;
 }
 
 QStringList parameterSection(const ParameterChoice &choice, const JobSource &source)
 {
-    const std::pair<Parameter, const ComboChoice *> order[] = {
-        {Parameter::VSize, &choice.VSize},       {Parameter::VBitrate, &choice.VBitrate},
-        {Parameter::VframeRate, &choice.VframeRate}, {Parameter::Vaspect, &choice.Vaspect},
-        {Parameter::Vcodec, &choice.Vcodec},     {Parameter::Acodec, &choice.Acodec},
-        {Parameter::ASamplerate, &choice.ASamplerate}, {Parameter::ABitrate, &choice.ABitrate},
-        {Parameter::AChannels, &choice.AChannels}};
     QStringList section;
-    for (const auto &[parameter, combo] : order)
-        section << parameterOptions(parameter, combo->text, source);
+    for (const Parameter parameter : allParameters)
+        section << parameterOptions(parameter, choiceOf(choice, parameter).text, source);
     return section;
 }
 
@@ -161,21 +117,6 @@ QStringList withParameterOptions(const QStringList &arguments, Parameter paramet
 
 QString outputPropertyValue(Parameter parameter, const QString &text, const JobSource &source)
 {
-    switch (parameter) {
-    case Parameter::VBitrate:
-        return JobParameters::outputVideoBitrate(text, source.bitrate);
-    case Parameter::VframeRate:
-        return JobParameters::outputFrameRate(text, source.frameRate);
-    case Parameter::Vcodec:
-        return text;
-    case Parameter::Acodec:
-        return audioCodecName(text);
-    case Parameter::VSize:
-    case Parameter::ABitrate:
-    case Parameter::Vaspect:
-    case Parameter::ASamplerate:
-    case Parameter::AChannels:
-        return QString();
-    }
-    return QString();
+    const ParameterRow &row = parameterRow(parameter);
+    return row.propertyValue ? row.propertyValue(text, source) : QString();
 }

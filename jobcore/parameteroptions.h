@@ -6,23 +6,10 @@
 // No empty, "Auto" or "default" value is ever written: a choice without a
 // value the encoder can take leaves its option out ("-vn" stands when there is
 // no video codec).
-#include "parameterchoice.h"
+#include "parametertable.h"
 
 #include <QString>
 #include <QStringList>
-
-// What "Auto" stands for in a job's output properties.
-struct JobSource {
-    QString frameSize; // "640x480"; empty for sound alone
-    QString frameRate; // "25"
-    QString bitrate;   // video kbit/s, "1200"
-};
-
-// The nine parameters, in the order of the argument list.
-enum class Parameter { VSize, VBitrate, VframeRate, Vaspect, Vcodec, Acodec, ASamplerate, ABitrate, AChannels };
-constexpr Parameter allParameters[] = {Parameter::VSize,      Parameter::VBitrate, Parameter::VframeRate,
-                                       Parameter::Vaspect,    Parameter::Vcodec,   Parameter::Acodec,
-                                       Parameter::ASamplerate, Parameter::ABitrate, Parameter::AChannels};
 
 // One parameter's options for its combo text: an option and its value, the
 // video codec's whole group, or nothing.

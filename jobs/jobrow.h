@@ -41,7 +41,6 @@ public:
     // The eleven parameter indexes as decimal texts ("-1": none).
     QStringList savedIndexes() const;
     void setSavedIndexes(const QStringList &indexes);
-    // Sets one position of the saved indexes, when the row has that many.
 
     // Saturation, brightness, contrast, preview source, reserved name, watermark image.
     QStringList filterValues() const;

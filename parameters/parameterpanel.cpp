@@ -7,22 +7,6 @@
 #include <QComboBox>
 #include <QTreeWidgetItem>
 
-QComboBox *ParameterCombos::of(Parameter parameter) const
-{
-    switch (parameter) {
-    case Parameter::VSize: return VSize;
-    case Parameter::VBitrate: return VBitrate;
-    case Parameter::VframeRate: return VframeRate;
-    case Parameter::Vaspect: return Vaspect;
-    case Parameter::Vcodec: return Vcodec;
-    case Parameter::Acodec: return Acodec;
-    case Parameter::ASamplerate: return ASamplerate;
-    case Parameter::ABitrate: return ABitrate;
-    case Parameter::AChannels: return AChannels;
-    }
-    return Vcodec;
-}
-
 void showParameterChoice(const std::optional<ProfileParameters> &profile, const ParameterChoice &choice,
                          const ParameterCombos &combos)
 {

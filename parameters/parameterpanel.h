@@ -3,27 +3,13 @@
 // job's parameter choice, and the work of their slots. Every change goes to
 // the job through the functions of profilechoice.h; the combos are never
 // read back.
+#include "parameters/parametercombos.h"
 #include "parameters/pickedprofile.h"
 #include "parameters/profilechoice.h"
 
 #include <optional>
 
-class QComboBox;
 class QTreeWidgetItem;
-
-struct ParameterCombos {
-    QComboBox *Vcodec;
-    QComboBox *VSize;
-    QComboBox *VBitrate;
-    QComboBox *VframeRate;
-    QComboBox *Vaspect;
-    QComboBox *Acodec;
-    QComboBox *ASamplerate;
-    QComboBox *ABitrate;
-    QComboBox *AChannels;
-
-    QComboBox *of(Parameter parameter) const;
-};
 
 // Each combo offers its parameter's items under the profile and shows the
 // chosen one; a chosen text that is not among them (typed by the user) is

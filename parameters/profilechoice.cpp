@@ -7,46 +7,6 @@
 #include <QRegularExpression>
 
 namespace {
-// The parameters in the order of a job's saved indexes.
-constexpr Parameter savedIndexOrder[] = {Parameter::Vcodec,      Parameter::VSize,    Parameter::VBitrate,
-                                         Parameter::VframeRate,  Parameter::Vaspect,  Parameter::Acodec,
-                                         Parameter::ASamplerate, Parameter::ABitrate, Parameter::AChannels};
-
-const ProfileChoices *listOf(const ProfileParameters &profile, Parameter parameter)
-{
-    switch (parameter) {
-    case Parameter::VSize: return &profile.VSize;
-    case Parameter::VBitrate: return &profile.VBitrate;
-    case Parameter::VframeRate: return &profile.VframeRate;
-    case Parameter::Vcodec: return &profile.Vcodec;
-    case Parameter::Acodec: return &profile.Acodec;
-    case Parameter::ASamplerate: return &profile.ASamplerate;
-    case Parameter::ABitrate: return &profile.ABitrate;
-    case Parameter::AChannels: return &profile.AChannels;
-    case Parameter::Vaspect: return nullptr;
-    }
-    return nullptr;
-}
-
-// The output property a parameter writes; none for those that write none and
-// for those the whole list gives (see asWritten).
-QString JobProperties::*outputProperty(Parameter parameter)
-{
-    switch (parameter) {
-    case Parameter::VBitrate: return &JobProperties::outputVideoBitrate;
-    case Parameter::VframeRate: return &JobProperties::outputFrameRate;
-    case Parameter::Vcodec: return &JobProperties::outputVideoCodec;
-    case Parameter::Acodec: return &JobProperties::outputAudioCodec;
-    case Parameter::VSize:
-    case Parameter::ABitrate:
-    case Parameter::Vaspect:
-    case Parameter::ASamplerate:
-    case Parameter::AChannels:
-        return nullptr;
-    }
-    return nullptr;
-}
-
 JobSource sourceOf(const JobProperties &properties)
 {
     return {properties.sourceFrameSize, properties.sourceFrameRate, properties.sourceBitrate};
@@ -54,7 +14,7 @@ JobSource sourceOf(const JobProperties &properties)
 
 void writeOutputProperty(JobProperties &properties, Parameter parameter, const QString &text)
 {
-    if (QString JobProperties::*field = outputProperty(parameter))
+    if (QString JobProperties::*field = parameterRow(parameter).outputProperty)
         properties.*field = outputPropertyValue(parameter, text, sourceOf(properties));
 }
 
@@ -78,35 +38,7 @@ const QStringList &aspectChoices()
 
 QStringList parameterItems(const ProfileParameters &profile, Parameter parameter)
 {
-    const ProfileChoices *list = listOf(profile, parameter);
-    return list ? list->items : aspectChoices();
-}
-
-int savedIndexEntry(Parameter parameter)
-{
-    // The nine parameters follow the category and the format, the codec first.
-    switch (parameter) {
-    case Parameter::Vcodec: return 2;
-    case Parameter::VSize: return 3;
-    case Parameter::VBitrate: return 4;
-    case Parameter::VframeRate: return 5;
-    case Parameter::Vaspect: return 6;
-    case Parameter::Acodec: return 7;
-    case Parameter::ASamplerate: return 8;
-    case Parameter::ABitrate: return 9;
-    case Parameter::AChannels: return 10;
-    }
-    return 2;
-}
-
-ComboChoice &choiceOf(ParameterChoice &choice, Parameter parameter)
-{
-    return *choice.combos()[savedIndexEntry(parameter)];
-}
-
-const ComboChoice &choiceOf(const ParameterChoice &choice, Parameter parameter)
-{
-    return *choice.combos()[savedIndexEntry(parameter)];
+    return keptByProfiles(parameter) ? profile.of(parameter).items : aspectChoices();
 }
 
 ParameterChoice profileChoice(const ProfileParameters &profile, const QString &profileFile,
@@ -115,8 +47,8 @@ ParameterChoice profileChoice(const ProfileParameters &profile, const QString &p
     ParameterChoice choice = job;
     choice.profileFile = profileFile;
     for (const Parameter parameter : allParameters) {
-        if (const ProfileChoices *list = listOf(profile, parameter))
-            choiceOf(choice, parameter) = itemAt(list->items, list->current);
+        if (keptByProfiles(parameter))
+            choiceOf(choice, parameter) = itemAt(profile.of(parameter).items, profile.of(parameter).current);
     }
     if (choice.Vaspect.index < 0)
         choice.Vaspect = itemAt(aspectChoices(), 0);
@@ -142,8 +74,8 @@ ParameterChoice withSavedIndexes(const ProfileParameters &profile, const QString
     ParameterChoice choice = profileChoice(profile, profileFile, job);
     choice.ProfileDevice.index = savedIndexes.value(0, QStringLiteral("-1")).toInt();
     choice.ProfileDetails.index = savedIndexes.value(1, QStringLiteral("-1")).toInt();
-    for (const Parameter parameter : savedIndexOrder) {
-        const QString entry = savedIndexes.value(savedIndexEntry(parameter), QStringLiteral("-1"));
+    for (const Parameter parameter : allParameters) {
+        const QString entry = savedIndexes.value(parameterRow(parameter).savedIndex, QStringLiteral("-1"));
         if (entry != QLatin1String("-1"))
             choice = withParameterIndex(profile, choice, parameter, entry.toInt());
     }

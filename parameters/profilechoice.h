@@ -38,11 +38,6 @@ ParameterChoice withParameterValue(ParameterChoice choice, Parameter parameter, 
 ParameterChoice withSavedIndexes(const ProfileParameters &profile, const QString &profileFile,
                                  const ParameterChoice &job, const QStringList &savedIndexes);
 
-// The saved-index entry of a parameter.
-int savedIndexEntry(Parameter parameter);
-ComboChoice &choiceOf(ParameterChoice &choice, Parameter parameter);
-const ComboChoice &choiceOf(const ParameterChoice &choice, Parameter parameter);
-
 // What a job's parameters make: the choice, the encoder argument list and the
 // output properties that follow it.
 struct JobParameterValues {

@@ -1,6 +1,8 @@
 #include "profilefile.h"
 
 #include "catalogue/profilename.h"
+#include "jobcore/jobparameters.h"
+#include "parameters/parametercombos.h"
 #include "platform/ownfiles.h"
 
 #include <QComboBox>
@@ -10,15 +12,6 @@
 #include <functional>
 
 namespace {
-// How a value list finds its default item.
-enum class DefaultMatch {
-    Plain,     // the item equal to the default, else the last item that contains it
-    FrameRate, // the same, an item also compared without its unit "fps"
-    Channels,  // the item equal to the default, else "1", "2" and "5.1" (or "6") by position
-};
-
-const QString frameRateUnit = QStringLiteral("fps");
-
 std::optional<QDomDocument> parsedProfile(const QString &profilesFolder, const QString &fileName)
 {
     // A profile name stays inside the profiles folder.
@@ -29,11 +22,6 @@ std::optional<QDomDocument> parsedProfile(const QString &profilesFolder, const Q
     if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file, false))
         return std::nullopt;
     return document;
-}
-
-QString withoutFrameRateUnit(const QString &item)
-{
-    return item.endsWith(frameRateUnit) ? item.chopped(frameRateUnit.size()) : item;
 }
 
 int lastIndexWhere(const QStringList &items, const std::function<bool(const QString &)> &test)
@@ -61,7 +49,7 @@ int defaultItemIndex(const QStringList &items, const QString &defaultText, Defau
     if (items.isEmpty())
         return -1;
     const auto shown = [match](const QString &item) {
-        return match == DefaultMatch::FrameRate ? withoutFrameRateUnit(item) : item;
+        return match == DefaultMatch::FrameRate ? JobParameters::withoutFrameRateUnit(item) : item;
     };
     const int exact = lastIndexWhere(items, [&](const QString &item) {
         return item == defaultText || shown(item) == defaultText;
@@ -157,13 +145,57 @@ void writeCodecPart(QDomElement codec, const QString &codecName, const QList<Sto
     }
 }
 
-QString storedChannels(const QString &channelsText)
+// The codec parameters, whose presets are their lists.
+QList<Parameter> codecParameters()
 {
-    if (channelsText == QLatin1String("Mono"))
-        return QStringLiteral("1");
-    if (channelsText == QLatin1String("Stereo"))
-        return QStringLiteral("2");
-    return channelsText == QLatin1String("5.1") ? channelsText : QString();
+    QList<Parameter> codecs;
+    for (const Parameter parameter : allParameters) {
+        const ProfileElement &element = parameterRow(parameter).profile;
+        if (element.codecPart && !element.valueTag)
+            codecs << parameter;
+    }
+    return codecs;
+}
+
+// The parameters whose values a preset of the codec's part keeps.
+QList<Parameter> presetParameters(Parameter codec)
+{
+    const char *part = parameterRow(codec).profile.codecPart;
+    QList<Parameter> values;
+    for (const Parameter parameter : allParameters) {
+        const ProfileElement &element = parameterRow(parameter).profile;
+        if (element.valueTag && qstrcmp(element.codecPart, part) == 0)
+            values << parameter;
+    }
+    return values;
+}
+
+QDomElement codecPartElement(const QDomElement &root, Parameter codec)
+{
+    return root.firstChildElement(QLatin1String(parameterRow(codec).profile.codecPart));
+}
+
+// The codec's presets and the values of its default preset.
+void readCodecPart(const QDomElement &root, Parameter codec, ProfileParameters &parameters)
+{
+    QDomElement preset;
+    parameters.of(codec) = codecChoices(codecPartElement(root, codec), &preset);
+    for (const Parameter parameter : presetParameters(codec)) {
+        const ProfileElement &element = parameterRow(parameter).profile;
+        parameters.of(parameter) = valueChoices(preset, QLatin1String(element.valueTag), element.match);
+    }
+}
+
+QList<StoredValue> storedValues(const ParameterChoice &choice, Parameter codec)
+{
+    QList<StoredValue> values;
+    for (const Parameter parameter : presetParameters(codec)) {
+        const ParameterRow &row = parameterRow(parameter);
+        const QString &text = choiceOf(choice, parameter).text;
+        values.append({QLatin1String(row.profile.valueTag), row.profile.storedText ? row.profile.storedText(text) : text,
+                       row.typable});
+    }
+    return values;
 }
 }
 
@@ -175,48 +207,28 @@ std::optional<ProfileParameters> readProfileParameters(const QString &profilesFo
     const QDomElement root = document->documentElement();
     ProfileParameters parameters;
 
-    QDomElement videoPreset;
-    parameters.Vcodec = codecChoices(root.firstChildElement(QStringLiteral("vcodec")), &videoPreset);
-    parameters.VSize = valueChoices(videoPreset, QStringLiteral("size"));
-    parameters.VBitrate = valueChoices(videoPreset, QStringLiteral("bitrate"));
-    parameters.VframeRate = valueChoices(videoPreset, QStringLiteral("frame_rate"), DefaultMatch::FrameRate);
-
-    QDomElement audioPreset;
-    parameters.Acodec = codecChoices(root.firstChildElement(QStringLiteral("acodec")), &audioPreset);
-    parameters.ASamplerate = valueChoices(audioPreset, QStringLiteral("sample_rate"));
-    parameters.ABitrate = valueChoices(audioPreset, QStringLiteral("bitrate"));
-    parameters.AChannels = valueChoices(audioPreset, QStringLiteral("channels"), DefaultMatch::Channels);
-
+    for (const Parameter codec : codecParameters())
+        readCodecPart(root, codec, parameters);
     parameters.extension = root.firstChildElement(QStringLiteral("ext_name")).text();
     return parameters;
 }
 
-void showProfileParameters(const ProfileParameters &parameters, const ProfileCombos &combos)
+void showProfileParameters(const ProfileParameters &parameters, const ParameterCombos &combos)
 {
-    showChoices(combos.Vcodec, parameters.Vcodec);
-    showChoices(combos.VSize, parameters.VSize);
-    showChoices(combos.VBitrate, parameters.VBitrate);
-    showChoices(combos.VframeRate, parameters.VframeRate);
-    showChoices(combos.Acodec, parameters.Acodec);
-    showChoices(combos.ASamplerate, parameters.ASamplerate);
-    showChoices(combos.ABitrate, parameters.ABitrate);
-    showChoices(combos.AChannels, parameters.AChannels);
+    for (const Parameter parameter : allParameters) {
+        if (keptByProfiles(parameter))
+            showChoices(combos.of(parameter), parameters.of(parameter));
+    }
 }
 
-bool writeProfileSettings(const QString &profilesFolder, const QString &fileName, const ProfileSettings &settings)
+bool writeProfileSettings(const QString &profilesFolder, const QString &fileName, const ParameterChoice &choice)
 {
     std::optional<QDomDocument> document = parsedProfile(profilesFolder, fileName);
     if (!document)
         return false;
     const QDomElement root = document->documentElement();
-    writeCodecPart(root.firstChildElement(QStringLiteral("vcodec")), settings.Vcodec,
-                   {{QStringLiteral("size"), settings.VSize, true},
-                    {QStringLiteral("bitrate"), settings.VBitrate, true},
-                    {QStringLiteral("frame_rate"), withoutFrameRateUnit(settings.VframeRate)}});
-    writeCodecPart(root.firstChildElement(QStringLiteral("acodec")), settings.Acodec,
-                   {{QStringLiteral("sample_rate"), settings.ASamplerate},
-                    {QStringLiteral("bitrate"), settings.ABitrate},
-                    {QStringLiteral("channels"), storedChannels(settings.AChannels)}});
+    for (const Parameter codec : codecParameters())
+        writeCodecPart(codecPartElement(root, codec), choiceOf(choice, codec).text, storedValues(choice, codec));
 
     // In place of the file, or of a link at its name, never through the link.
     return platform::replaceFile(QDir(profilesFolder).filePath(fileName), document->toByteArray(4));

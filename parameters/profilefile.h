@@ -3,23 +3,14 @@
 // offers and, for the default codecs, the choice lists and defaults of their
 // parameters. The main window's hidden parameter panel and the settings dialog
 // read it into their eight codec and parameter combos.
+#include "jobcore/parametertable.h"
+
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
-class QComboBox;
-
-// The combos a profile fills, by their object names in the windows.
-struct ProfileCombos {
-    QComboBox *Vcodec;
-    QComboBox *VSize;
-    QComboBox *VBitrate;
-    QComboBox *VframeRate;
-    QComboBox *Acodec;
-    QComboBox *ASamplerate;
-    QComboBox *ABitrate;
-    QComboBox *AChannels;
-};
+struct ParameterCombos;
 
 // What one combo is to offer, and which item is current (-1: none).
 struct ProfileChoices {
@@ -31,15 +22,14 @@ struct ProfileChoices {
 
 // A profile's parameter part, read into plain values.
 struct ProfileParameters {
-    ProfileChoices Vcodec;      // preset names; one empty item when the profile has no video presets
-    ProfileChoices VSize;
-    ProfileChoices VBitrate;
-    ProfileChoices VframeRate;
-    ProfileChoices Acodec;      // likewise for audio
-    ProfileChoices ASamplerate;
-    ProfileChoices ABitrate;
-    ProfileChoices AChannels;
-    QString extension;          // the output extension as written (no dot, any case); empty when the file has none
+    // By parameter. A codec's list holds its preset names, one empty item
+    // when the profile has no presets; the lists of a parameter that profiles
+    // do not keep (the aspect) stay empty.
+    std::array<ProfileChoices, std::size(allParameters)> lists;
+    QString extension; // the output extension as written (no dot, any case); empty when the file has none
+
+    ProfileChoices &of(Parameter parameter) { return lists[std::size_t(parameter)]; }
+    const ProfileChoices &of(Parameter parameter) const { return lists[std::size_t(parameter)]; }
 };
 
 // Reads the file 'fileName' in 'profilesFolder'. Nothing is returned when the
@@ -48,26 +38,17 @@ struct ProfileParameters {
 // empty (a codec list holds one empty item).
 std::optional<ProfileParameters> readProfileParameters(const QString &profilesFolder, const QString &fileName);
 
-// Empties the eight combos and fills them from 'parameters'.
-void showProfileParameters(const ProfileParameters &parameters, const ProfileCombos &combos);
+// Empties the combos of the eight parameters profiles keep and fills them
+// from 'parameters'.
+void showProfileParameters(const ProfileParameters &parameters, const ParameterCombos &combos);
 
-// The choices to store in a profile, as the eight combos show them.
-struct ProfileSettings {
-    QString Vcodec;
-    QString VSize;
-    QString VBitrate;
-    QString VframeRate;  // "25fps" or "25"; stored without its unit
-    QString Acodec;
-    QString ASamplerate;
-    QString ABitrate;
-    QString AChannels;   // "Mono", "Stereo" or "5.1"; another text leaves the stored one
-};
-
-// Writes the choices into the profile file 'fileName' in 'profilesFolder': each
-// codec part's "default" and the values of the preset of that name. A codec
+// Writes the chosen texts of the eight parameters profiles keep into the
+// profile file 'fileName' in 'profilesFolder': each codec part's "default" and
+// the values of the preset of that name (a frame rate without its unit "fps";
+// the channels "Mono", "Stereo" or "5.1", another text leaves the stored one). A codec
 // part without that preset is left as it is. A size or video bitrate that is
 // not among its element's items (typed by the user) is added to them, so that
 // the file reads back as written. Everything else of the file stays.
 // The file is replaced whole or not at all; false when it could not be read,
 // parsed or written.
-bool writeProfileSettings(const QString &profilesFolder, const QString &fileName, const ProfileSettings &settings);
+bool writeProfileSettings(const QString &profilesFolder, const QString &fileName, const ParameterChoice &choice);

@@ -22,7 +22,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QStandardItem>
-#include <tuple>
 
 namespace {
 constexpr QSize chooserIconSize(32, 32);
@@ -32,6 +31,17 @@ constexpr QSize chooserIconSize(32, 32);
 const char *const translatedValues[] = {
     QT_TRANSLATE_NOOP("settingDialog", "default"), QT_TRANSLATE_NOOP("settingDialog", "Auto"),
     QT_TRANSLATE_NOOP("settingDialog", "Mono"), QT_TRANSLATE_NOOP("settingDialog", "Stereo")};
+
+// The parameters whose boxes take a value the user types, in the order of Parameter.
+QList<Parameter> typableParameters()
+{
+    QList<Parameter> typable;
+    for (const Parameter parameter : allParameters) {
+        if (parameterRow(parameter).typable)
+            typable << parameter;
+    }
+    return typable;
+}
 }
 
 settingDialog::settingDialog(QWidget *parent)
@@ -57,7 +67,8 @@ settingDialog::settingDialog(QWidget *parent)
     connect(delAction, &QAction::triggered, this, &settingDialog::removeClicked);
     connect(&nameDialog, &SaveAsDialog::ok, this, &settingDialog::okBtn_clicked);
     connect(ui->comboBox, &ComboBox::activatedCom, this, &settingDialog::combox_activated);
-    for (QComboBox *typedBox : {ui->VSize, ui->VBitrate}) {
+    for (const Parameter parameter : typableParameters()) {
+        QComboBox *typedBox = parameterCombos().of(parameter);
         typedBox->installEventFilter(this);
         typedBox->lineEdit()->installEventFilter(this);
     }
@@ -75,13 +86,7 @@ ParameterCombos settingDialog::parameterCombos() const
             ui->Acodec, ui->ASamplerate, ui->ABitrate, ui->AChannels};
 }
 
-ProfileSettings settingDialog::shownSettings() const
-{
-    return {working.Vcodec.text, working.VSize.text,       working.VBitrate.text, working.VframeRate.text,
-            working.Acodec.text, working.ASamplerate.text, working.ABitrate.text, working.AChannels.text};
-}
-
-void settingDialog::showValuesTranslated(std::initializer_list<QComboBox *> combos)
+void settingDialog::showValuesTranslated(const QList<QComboBox *> &combos)
 {
     relabelInSavedLanguage([&] {
         for (QComboBox *combo : combos) {
@@ -220,10 +225,11 @@ void settingDialog::showWorking()
     showParameterChoice(shownParameters, working, parameterCombos());
     if (!video)
         ui->Vaspect->clear();
-    showValuesTranslated({ui->Vcodec, ui->VSize, ui->VBitrate, ui->VframeRate, ui->Vaspect, ui->Acodec,
-                          ui->ASamplerate, ui->ABitrate, ui->AChannels});
-    for (QComboBox *combo : {ui->Vaspect, ui->VBitrate, ui->Vcodec, ui->VframeRate, ui->VSize})
-        combo->setEnabled(video);
+    showValuesTranslated(parameterCombos().all());
+    for (const Parameter parameter : allParameters) {
+        if (parameterRow(parameter).video)
+            parameterCombos().of(parameter)->setEnabled(video);
+    }
 }
 
 // A pick among the profile's items, or a value typed into the size or the
@@ -288,12 +294,17 @@ bool settingDialog::takeTypedValue(Parameter parameter)
 
 bool settingDialog::takeTypedValues()
 {
-    return takeTypedValue(Parameter::VSize) && takeTypedValue(Parameter::VBitrate);
+    for (const Parameter parameter : typableParameters()) {
+        if (!takeTypedValue(parameter))
+            return false;
+    }
+    return true;
 }
 
 std::optional<Parameter> settingDialog::typedBoxOf(const QObject *watched) const
 {
-    for (const auto &[box, parameter] : {std::pair{ui->VSize, Parameter::VSize}, {ui->VBitrate, Parameter::VBitrate}}) {
+    for (const Parameter parameter : typableParameters()) {
+        const QComboBox *box = parameterCombos().of(parameter);
         if (watched == box || watched == box->lineEdit())
             return parameter;
     }
@@ -510,7 +521,7 @@ void settingDialog::showFirstReadable(const ProfileList &profiles)
 
 void settingDialog::saveProfile()
 {
-    if (!writeProfileSettings(profilesFolder(), shownProfile.fileName, shownSettings()))
+    if (!writeProfileSettings(profilesFolder(), shownProfile.fileName, working))
         QMessageBox::warning(this, tr("Save"), tr("The profile could not be saved."));
 }
 

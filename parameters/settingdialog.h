@@ -15,7 +15,6 @@
 #include <QIcon>
 #include <QModelIndex>
 #include <QStringList>
-#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -82,9 +81,8 @@ private:
     enum class NameUse { SaveAs, Rename };
 
     ParameterCombos parameterCombos() const;
-    ProfileSettings shownSettings() const;
     void fillDialogCategories();
-    void showValuesTranslated(std::initializer_list<QComboBox *> combos);
+    void showValuesTranslated(const QList<QComboBox *> &combos);
     void choose(Parameter parameter, int index);
     std::optional<ComboChoice> typedValue(Parameter parameter, const QString &text);
     bool takeTypedValue(Parameter parameter);

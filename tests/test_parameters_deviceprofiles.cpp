@@ -108,15 +108,11 @@ QString currentItem(const ProfileChoices &choices)
 ParameterChoice defaultChoice(const ProfileParameters &profile)
 {
     ParameterChoice choice;
-    choice.Vcodec = {currentItem(profile.Vcodec), profile.Vcodec.current};
-    choice.VSize = {currentItem(profile.VSize), profile.VSize.current};
-    choice.VBitrate = {currentItem(profile.VBitrate), profile.VBitrate.current};
-    choice.VframeRate = {currentItem(profile.VframeRate), profile.VframeRate.current};
+    for (const Parameter parameter : allParameters) {
+        if (keptByProfiles(parameter))
+            choiceOf(choice, parameter) = {currentItem(profile.of(parameter)), profile.of(parameter).current};
+    }
     choice.Vaspect = {"default", 0};
-    choice.Acodec = {currentItem(profile.Acodec), profile.Acodec.current};
-    choice.ASamplerate = {currentItem(profile.ASamplerate), profile.ASamplerate.current};
-    choice.ABitrate = {currentItem(profile.ABitrate), profile.ABitrate.current};
-    choice.AChannels = {currentItem(profile.AChannels), profile.AChannels.current};
     return choice;
 }
 

@@ -17,14 +17,14 @@ ProfileChoices choices(const QStringList &items, int current)
 ProfileParameters xvidProfile()
 {
     ProfileParameters profile;
-    profile.Vcodec = choices({"MPEG-4", "Xvid"}, 1);
-    profile.VSize = choices({"Auto", "320x240"}, 1);
-    profile.VBitrate = choices({"800K", "1200K"}, 0);
-    profile.VframeRate = choices({"Auto", "25fps"}, 1);
-    profile.Acodec = choices({"MP3", "AAC"}, 0);
-    profile.ASamplerate = choices({"44100", "48000"}, 0);
-    profile.ABitrate = choices({"128K", "192K"}, 0);
-    profile.AChannels = choices({"Mono", "Stereo"}, 1);
+    profile.of(Parameter::Vcodec) = choices({"MPEG-4", "Xvid"}, 1);
+    profile.of(Parameter::VSize) = choices({"Auto", "320x240"}, 1);
+    profile.of(Parameter::VBitrate) = choices({"800K", "1200K"}, 0);
+    profile.of(Parameter::VframeRate) = choices({"Auto", "25fps"}, 1);
+    profile.of(Parameter::Acodec) = choices({"MP3", "AAC"}, 0);
+    profile.of(Parameter::ASamplerate) = choices({"44100", "48000"}, 0);
+    profile.of(Parameter::ABitrate) = choices({"128K", "192K"}, 0);
+    profile.of(Parameter::AChannels) = choices({"Mono", "Stereo"}, 1);
     profile.extension = "avi";
     return profile;
 }
@@ -32,14 +32,14 @@ ProfileParameters xvidProfile()
 ProfileParameters h264Profile()
 {
     ProfileParameters profile;
-    profile.Vcodec = choices({"H.264/MPEG-4 AVC", "Xvid"}, 0);
-    profile.VSize = choices({"1280x720"}, 0);
-    profile.VBitrate = choices({"2000K"}, 0);
-    profile.VframeRate = choices({"Auto"}, 0);
-    profile.Acodec = choices({"AAC"}, 0);
-    profile.ASamplerate = choices({"48000"}, 0);
-    profile.ABitrate = choices({"160K"}, 0);
-    profile.AChannels = choices({"Stereo"}, 0);
+    profile.of(Parameter::Vcodec) = choices({"H.264/MPEG-4 AVC", "Xvid"}, 0);
+    profile.of(Parameter::VSize) = choices({"1280x720"}, 0);
+    profile.of(Parameter::VBitrate) = choices({"2000K"}, 0);
+    profile.of(Parameter::VframeRate) = choices({"Auto"}, 0);
+    profile.of(Parameter::Acodec) = choices({"AAC"}, 0);
+    profile.of(Parameter::ASamplerate) = choices({"48000"}, 0);
+    profile.of(Parameter::ABitrate) = choices({"160K"}, 0);
+    profile.of(Parameter::AChannels) = choices({"Stereo"}, 0);
     profile.extension = "MP4";
     return profile;
 }
@@ -48,11 +48,11 @@ ProfileParameters h264Profile()
 ProfileParameters soundProfile()
 {
     ProfileParameters profile;
-    profile.Vcodec = choices({""}, 0);
-    profile.Acodec = choices({"MP3"}, 0);
-    profile.ASamplerate = choices({"44100"}, 0);
-    profile.ABitrate = choices({"192K"}, 0);
-    profile.AChannels = choices({"Stereo"}, 0);
+    profile.of(Parameter::Vcodec) = choices({""}, 0);
+    profile.of(Parameter::Acodec) = choices({"MP3"}, 0);
+    profile.of(Parameter::ASamplerate) = choices({"44100"}, 0);
+    profile.of(Parameter::ABitrate) = choices({"192K"}, 0);
+    profile.of(Parameter::AChannels) = choices({"Stereo"}, 0);
     profile.extension = "mp3";
     return profile;
 }
@@ -155,9 +155,9 @@ private slots:
         QCOMPARE(result.arguments, kind.head + sectionOfProfile(profileName) + QStringList{kind.outputBase + extension});
         QCOMPARE(result.properties.outputFormat, profile.extension.toUpper());
         QCOMPARE(result.choice.profileFile, profileName + ".xml");
-        QCOMPARE(result.choice.Vcodec.text, profile.Vcodec.items.at(profile.Vcodec.current));
-        QCOMPARE(result.choice.savedIndexes().at(codecEntry), QString::number(profile.Vcodec.current));
-        QCOMPARE(result.properties.outputAudioBitrate, profile.ABitrate.items.at(0).chopped(1));
+        QCOMPARE(result.choice.Vcodec.text, profile.of(Parameter::Vcodec).items.at(profile.of(Parameter::Vcodec).current));
+        QCOMPARE(result.choice.savedIndexes().at(codecEntry), QString::number(profile.of(Parameter::Vcodec).current));
+        QCOMPARE(result.properties.outputAudioBitrate, profile.of(Parameter::ABitrate).items.at(0).chopped(1));
         QVERIFY(!result.properties.estimatedSizeMB.isEmpty());
     }
 
@@ -194,6 +194,17 @@ private slots:
         QCOMPARE(choice.Vcodec.text, codec);
         QCOMPARE(choice.VSize.text, size);
         QCOMPARE(choice.AChannels.text, QString("Stereo"));
+    }
+
+    // Each stored entry goes back to its own parameter: entries 2 to 10 are
+    // Vcodec, VSize, VBitrate, VframeRate, Vaspect, Acodec, ASamplerate,
+    // ABitrate, AChannels, each here away from the profile's default.
+    void eachSavedEntryToItsParameter()
+    {
+        const QStringList savedIndexes = {"-1", "-1", "0", "0", "1", "0", "2", "1", "1", "1", "0"};
+        const ParameterChoice choice = withSavedIndexes(xvidProfile(), "xvid.xml", ParameterChoice(), savedIndexes);
+        QCOMPARE(choice.texts().mid(2), (QStringList{"MPEG-4", "Auto", "1200K", "Auto", "16:9", "AAC", "48000",
+                                                     "192K", "Mono"}));
     }
 
     // One parameter on each kind of job: its option changes in place, the
@@ -236,7 +247,7 @@ private slots:
         const JobParameterValues result = withParameter(job, choice, Parameter(parameter));
 
         QCOMPARE(result.arguments, kind.head + section + QStringList{kind.outputBase + "avi"});
-        QCOMPARE(result.choice.savedIndexes().at(savedIndexEntry(Parameter(parameter))), QString::number(index));
+        QCOMPARE(result.choice.savedIndexes().at(parameterRow(Parameter(parameter)).savedIndex), QString::number(index));
     }
 
     // The aspect is the job's own choice: a profile, Xvid's or another, keeps it.
@@ -285,15 +296,15 @@ private slots:
         const IpodPresetFolder programFolder;
         QVERIFY(programFolder.isValid());
         ProfileParameters profile = h264Profile();
-        profile.VSize = choices({"Auto"}, 0);
-        profile.ABitrate = choices({"256K"}, 0);
+        profile.of(Parameter::VSize) = choices({"Auto"}, 0);
+        profile.of(Parameter::ABitrate) = choices({"256K"}, 0);
         JobParameterValues job = jobOf(jobKindNamed("video"), videoSection, "mkv");
         job.properties.sourceFrameSize = "1920x1080";
         job.properties.sourceFrameRate = "59.94";
 
         const JobParameterValues applied = withProfile(job, profile, "ipod_h264.xml", programFolder.path());
         const ParameterChoice typed =
-            withParameterValue(applied.choice, Parameter::VBitrate, {"3000K", int(profile.VBitrate.items.size())});
+            withParameterValue(applied.choice, Parameter::VBitrate, {"3000K", int(profile.of(Parameter::VBitrate).items.size())});
         const JobParameterValues retyped = withParameter(applied, typed, Parameter::VBitrate, programFolder.path());
 
         for (const JobParameterValues &result : {applied, retyped}) {

@@ -2,6 +2,7 @@
 // combos: small profiles written for each case, files that cannot be read, and
 // the profiles the program ships.
 #include "jobcore/codectables.h"
+#include "parameters/parametercombos.h"
 #include "parameters/profilefile.h"
 #include "testmedia.h"
 
@@ -58,18 +59,31 @@ QString profile(const QString &parts)
 const QString plainVideo = codecElement("vcodec", "MPEG-4", videoPresetWithFrameRates("Auto,25fps", "Auto"));
 const QString plainAudio = codecElement("acodec", "AAC", audioPresetWithChannels("Mono,Stereo", "2"));
 
-// The eight combos' descriptions, in the order of ProfileCombos.
+// The eight combos' descriptions, in the order Vcodec, VSize, VBitrate,
+// VframeRate, Acodec, ASamplerate, ABitrate, AChannels.
 using ComboTexts = QStringList;
+
+// A choice of the eight texts in the order above.
+ParameterChoice chosenTexts(const QStringList &texts)
+{
+    ParameterChoice choice;
+    ComboChoice *combos[] = {&choice.Vcodec, &choice.VSize,       &choice.VBitrate, &choice.VframeRate,
+                             &choice.Acodec, &choice.ASamplerate, &choice.ABitrate, &choice.AChannels};
+    for (qsizetype position = 0; position < texts.size(); ++position)
+        combos[position]->text = texts[position];
+    return choice;
+}
 }
 
 class ProfileFileTest : public QObject {
     Q_OBJECT
 
     std::array<QComboBox, 8> comboBoxes;
+    QComboBox aspectBox; // profiles do not keep the aspect
 
-    ProfileCombos combos()
+    ParameterCombos combos()
     {
-        return {&comboBoxes[0], &comboBoxes[1], &comboBoxes[2], &comboBoxes[3],
+        return {&comboBoxes[0], &comboBoxes[1], &comboBoxes[2], &comboBoxes[3], &aspectBox,
                 &comboBoxes[4], &comboBoxes[5], &comboBoxes[6], &comboBoxes[7]};
     }
     ComboTexts comboTexts() const
@@ -213,8 +227,8 @@ private slots:
         QVERIFY(parameters);
         showProfileParameters(*parameters, combos());
         QTEST(comboTexts(), "expected");
-        QTEST(parameters->Vcodec.current, "videoCodecIndex");
-        QTEST(parameters->Acodec.current, "audioCodecIndex");
+        QTEST(parameters->of(Parameter::Vcodec).current, "videoCodecIndex");
+        QTEST(parameters->of(Parameter::Acodec).current, "audioCodecIndex");
         QTEST(parameters->extension, "extension");
     }
 
@@ -297,7 +311,7 @@ private slots:
         writeFile(folder.filePath("user.user.xml"), profile("<name>Mine</name>" + video + audio + "<ext_name>flv</ext_name>"));
 
         QVERIFY(writeProfileSettings(folder.path(), "user.user.xml",
-                                     {"FLV", "320x240", "400K", "15fps", "AAC", "44100", "128K", "5.1"}));
+                                     chosenTexts({"FLV", "320x240", "400K", "15fps", "AAC", "44100", "128K", "5.1"})));
         const std::optional<ProfileParameters> parameters = readProfileParameters(folder.path(), "user.user.xml");
         QVERIFY(parameters);
         showProfileParameters(*parameters, combos());
@@ -312,15 +326,15 @@ private slots:
         QTemporaryDir folder;
         const QString text = profile(plainVideo + plainAudio);
         writeFile(folder.filePath("p.user.xml"), text);
-        QVERIFY(writeProfileSettings(folder.path(), "p.user.xml", {"Xvid", "1x1", "1K", "1fps", "AAC", "8000", "8K", "Joint"}));
+        QVERIFY(writeProfileSettings(folder.path(), "p.user.xml", chosenTexts({"Xvid", "1x1", "1K", "1fps", "AAC", "8000", "8K", "Joint"})));
         const std::optional<ProfileParameters> parameters = readProfileParameters(folder.path(), "p.user.xml");
         QVERIFY(parameters);
-        QCOMPARE(parameters->Vcodec, (ProfileChoices{{"MPEG-4"}, 0}));
-        QCOMPARE(parameters->VframeRate, (ProfileChoices{{"Auto", "25fps"}, 0}));
-        QCOMPARE(parameters->AChannels, (ProfileChoices{{"Mono", "Stereo"}, 1}));
+        QCOMPARE(parameters->of(Parameter::Vcodec), (ProfileChoices{{"MPEG-4"}, 0}));
+        QCOMPARE(parameters->of(Parameter::VframeRate), (ProfileChoices{{"Auto", "25fps"}, 0}));
+        QCOMPARE(parameters->of(Parameter::AChannels), (ProfileChoices{{"Mono", "Stereo"}, 1}));
 
         writeFile(folder.filePath("broken.user.xml"), "<profile>");
-        QVERIFY(!writeProfileSettings(folder.path(), "broken.user.xml", {}));
+        QVERIFY(!writeProfileSettings(folder.path(), "broken.user.xml", ParameterChoice()));
         QCOMPARE(readFile(folder.filePath("broken.user.xml")), QByteArray("<profile>"));
     }
 

@@ -5,6 +5,7 @@
 #include "catalogue/cataloguefiles.h"
 #include "jobcore/argumentsbuilder.h"
 #include "jobcore/commandassembly.h"
+#include "parameters/parametercombos.h"
 #include "parameters/profilefile.h"
 #include "mediareport.h"
 #include "testmedia.h"
@@ -161,10 +162,11 @@ private slots:
     {
         QFETCH(QString, fileName);
         std::array<QComboBox, 8> combos;
+        QComboBox aspectBox;
         const std::optional<ProfileParameters> defaults = readProfileParameters(profilesFolder(), fileName);
         QVERIFY(defaults);
-        showProfileParameters(*defaults, {&combos[0], &combos[1], &combos[2], &combos[3], &combos[4], &combos[5],
-                                          &combos[6], &combos[7]});
+        showProfileParameters(*defaults, {&combos[0], &combos[1], &combos[2], &combos[3], &aspectBox, &combos[4],
+                                          &combos[5], &combos[6], &combos[7]});
         ParameterChoice choice;
         choice.Vcodec = choiceOf(combos[0]);
         choice.VSize = choiceOf(combos[1]);

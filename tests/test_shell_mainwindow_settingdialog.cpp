@@ -315,7 +315,7 @@ private slots:
         const QString fileName = shown + "(3).user.xml";
         const std::optional<ProfileParameters> saved = readProfileParameters(profilesFolder(), fileName);
         QVERIFY(saved);
-        QCOMPARE(saved->VSize.items.value(saved->VSize.current), QString("320x240"));
+        QCOMPARE(saved->of(Parameter::VSize).items.value(saved->of(Parameter::VSize).current), QString("320x240"));
         QCOMPARE(listedNames("userdefined.xml").value(0), shown + "(3)");
         QCOMPARE(listedNames("recentused.xml").value(0), shown + "(3)");
         QVERIFY(!chooserOf(&dialog)->isNotDefined(shown + "(3)"));
@@ -541,9 +541,9 @@ private slots:
         }
         const std::optional<ProfileParameters> saved = readProfileParameters(profilesFolder(), "Mine.user.xml");
         QVERIFY(saved);
-        QCOMPARE(saved->VSize.items.value(saved->VSize.current), QString("320x240"));
-        QCOMPARE(saved->VframeRate.items.value(saved->VframeRate.current), QString("Auto"));
-        QCOMPARE(saved->AChannels.items.value(saved->AChannels.current), QString("Stereo"));
+        QCOMPARE(saved->of(Parameter::VSize).items.value(saved->of(Parameter::VSize).current), QString("320x240"));
+        QCOMPARE(saved->of(Parameter::VframeRate).items.value(saved->of(Parameter::VframeRate).current), QString("Auto"));
+        QCOMPARE(saved->of(Parameter::AChannels).items.value(saved->of(Parameter::AChannels).current), QString("Stereo"));
     }
 
     // A user profile saved with 320x240 and 15 fps converts a file into that.
@@ -690,8 +690,8 @@ private slots:
 
         const std::optional<ProfileParameters> saved = readProfileParameters(profilesFolder(), "Typed.user.xml");
         QVERIFY(saved);
-        QCOMPARE(saved->VSize.items.value(saved->VSize.current), size);
-        QTEST(saved->VBitrate.items.value(saved->VBitrate.current), "savedBitrate");
+        QCOMPARE(saved->of(Parameter::VSize).items.value(saved->of(Parameter::VSize).current), size);
+        QTEST(saved->of(Parameter::VBitrate).items.value(saved->of(Parameter::VBitrate).current), "savedBitrate");
     }
 
     // A size or bitrate typed and clicked away from straight to Save or Save
@@ -762,7 +762,7 @@ private slots:
         }
         const std::optional<ProfileParameters> parameters = readProfileParameters(profilesFolder(), fileName);
         QVERIFY(parameters);
-        const ProfileChoices &written = box == "VSize" ? parameters->VSize : parameters->VBitrate;
+        const ProfileChoices &written = box == "VSize" ? parameters->of(Parameter::VSize) : parameters->of(Parameter::VBitrate);
         QCOMPARE(written.items.value(written.current), saved);
 
         QFETCH(bool, convert);

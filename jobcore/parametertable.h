@@ -1,0 +1,68 @@
+#pragma once
+// The nine encoder parameters of a job, each declared once: its encoder
+// option, where a job's choice, its saved indexes, its output properties and
+// a profile file keep it, and how its chosen text becomes what they hold.
+// Everything that goes over the parameters one by one looks its row up here.
+#include "jobproperties.h"
+#include "parameterchoice.h"
+
+#include <QString>
+#include <QStringList>
+
+// The nine parameters, in the order of the argument list.
+enum class Parameter { VSize, VBitrate, VframeRate, Vaspect, Vcodec, Acodec, ASamplerate, ABitrate, AChannels };
+constexpr Parameter allParameters[] = {Parameter::VSize,      Parameter::VBitrate, Parameter::VframeRate,
+                                       Parameter::Vaspect,    Parameter::Vcodec,   Parameter::Acodec,
+                                       Parameter::ASamplerate, Parameter::ABitrate, Parameter::AChannels};
+
+// What "Auto" stands for in a job's output properties.
+struct JobSource {
+    QString frameSize; // "640x480"; empty for sound alone
+    QString frameRate; // "25"
+    QString bitrate;   // video kbit/s, "1200"
+};
+
+// How a profile's value list finds its default item.
+enum class DefaultMatch {
+    Plain,     // the item equal to the default, else the last item that contains it
+    FrameRate, // the same, an item also compared without its unit "fps"
+    Channels,  // the item equal to the default, else "1", "2" and "5.1" (or "6") by position
+};
+
+// Where a profile file keeps a parameter: the codec part ("vcodec" or
+// "acodec") and, in the part's chosen preset, the value element. A codec is
+// kept by the part itself: its presets are the list. A parameter without a
+// part is not kept by profiles.
+struct ProfileElement {
+    const char *codecPart = nullptr;
+    const char *valueTag = nullptr; // none for the codec
+    DefaultMatch match = DefaultMatch::Plain;
+    // The chosen text as the element stores it; none: the text as it is.
+    QString (*storedText)(const QString &text) = nullptr;
+};
+
+struct ParameterRow {
+    Parameter parameter;
+    const char *option;       // the encoder option the values follow
+    const char *absentOption; // what stands in place of the options without a value; none: nothing
+    int savedIndex;           // the position in a job's saved indexes
+    ComboChoice ParameterChoice::*choice;
+    bool video;               // sound alone leaves it nothing to do
+    bool typable;             // the user may type a value of his own
+    // The option's values for a chosen text, the value first; no value, an
+    // empty one or "Auto" leaves the option out.
+    QStringList (*optionValues)(const QString &text, const JobSource &source);
+    // The output property the chosen text gives the job, and its value; none
+    // for the parameters whose property follows the whole argument list (see
+    // writtenoutput.h) or that have none.
+    QString JobProperties::*outputProperty;
+    QString (*propertyValue)(const QString &text, const JobSource &source);
+    ProfileElement profile;
+};
+
+const ParameterRow &parameterRow(Parameter parameter);
+// Whether profile files keep the parameter (all but the aspect).
+bool keptByProfiles(Parameter parameter);
+
+ComboChoice &choiceOf(ParameterChoice &choice, Parameter parameter);
+const ComboChoice &choiceOf(const ParameterChoice &choice, Parameter parameter);
