@@ -77,10 +77,16 @@ JobListActions::JobListActions(QMainWindow *window, Ui::MainWindow *form, const 
 
 JobListActions::~JobListActions() = default;
 
+// The view lets go of the editor's focus watch only for its own delegate, not
+// for the column's: the editor, hidden as it closes, would otherwise hand its
+// text to a view that no longer knows it, which warns on the console.
 void JobListActions::closeOutputEditor(QTreeWidgetItem *item)
 {
-    if (item && item->treeWidget() == ui->treeWidget)
-        ui->treeWidget->closePersistentEditor(item, JobColumn::OutputFile);
+    if (!item || item->treeWidget() != ui->treeWidget)
+        return;
+    if (QWidget *editor = ui->treeWidget->itemWidget(item, JobColumn::OutputFile))
+        editor->removeEventFilter(outputNameDelegate.get());
+    ui->treeWidget->closePersistentEditor(item, JobColumn::OutputFile);
 }
 
 void JobListActions::removeSelectedJobs()

@@ -124,6 +124,7 @@ private slots:
         QFETCH(QString, outputPath);
         QFETCH(QString, warning);
         const ConsoleMessages console;
+        window->show(); // on the screen, as the user's: the closing editor hands its focus on
         list->setCurrentItem(jobs[0]);
         use("pushButtonRename");
         auto *editor = qobject_cast<QLineEdit *>(list->indexWidget(list->model()->index(0, JobColumn::OutputFile)));
@@ -135,7 +136,6 @@ private slots:
         QCOMPARE(JobRow::of(jobs[0]).outputPath(), outputPath);
         QCOMPARE(jobs[0]->text(JobColumn::OutputFile), QFileInfo(outputPath).fileName());
         QCOMPARE(console.messages(), QStringList()); // the editor closes after the view has taken its text
-        // The window is not shown here: a box told waits for it.
         QStringList warnings;
         for (const QMessageBox *box : window->findChildren<QMessageBox *>())
             warnings << box->text();
