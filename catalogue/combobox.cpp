@@ -4,7 +4,6 @@
 #include "itemdelegate.h"
 #include "listview.h"
 #include "model.h"
-#include "profilename.h"
 #include "profileroles.h"
 #include "programfolders.h"
 
@@ -32,13 +31,6 @@ constexpr int narrowestPopup = 560;
 // a pixel clear at each end of it.
 constexpr int iconNameGap = 6;
 constexpr int nameMargins = 2;
-
-ProfileListEntry listEntryOf(const ProfileEntry &entry)
-{
-    return {entry.data(Qt::DisplayRole).toString(), entry.data(ProfileRole::IconName).toString(),
-            entry.data(ProfileRole::Description).toString(), entry.data(ProfileRole::ProfileFile).toString()};
-}
-
 }
 
 ComboBox::ComboBox(QWidget *parent)
@@ -50,13 +42,15 @@ ComboBox::ComboBox(QWidget *parent)
     loadListIntoModel(lists.cutRecent());
     const ProfileListEntry shown = firstRecentEntry();
     showEntry(shown.text, shown.iconName);
+    connect(&lists, &ProfileLists::changed, this, &ComboBox::followLists);
+    connect(&lists, &ProfileLists::profileForgotten, this, &ComboBox::dropProfile);
 }
 
 ComboBox::ComboBox(Model *catalogue, QWidget *parent)
     : QComboBox(parent)
     , profileModel(catalogue)
     , imagesDir(imagesFolder())
-    , lists(profilesFolder())
+    , lists(ProfileLists::ofFolder(profilesFolder()))
 {
     // Set before the panel is built, the sheet reaches its parts as they are
     // made instead of styling them all again.
@@ -137,7 +131,7 @@ void ComboBox::connectPanel()
 void ComboBox::loadCatalogue(const QString &language, const Model::ProblemsReport &report)
 {
     profileModel->setLanguage(language, report);
-    loaddefined();
+    loadListIntoModel(lists.defined());
     showDefaultWhenEmpty();
     fitPopupToNames();
 }
@@ -178,19 +172,30 @@ void ComboBox::itemViewClicked(const QModelIndex &index)
     const QString groupKey = picked->data(ProfileRole::GroupKey).toString();
     setDisplayItem(index);
     const ProfileListEntry values = listEntryOf(*picked);
-    if (!lists.recordPick(values))
-        lastListFileError = lists.error();
+    // Once recorded, the pick has every chooser read the lists again, this one too.
+    lists.recordPick(values);
     if (groupKey != GroupKey::Recent)
         profileModel->addRecentItem(GroupKey::Recent, values.text, values.description,
                                     picked->data(Qt::DecorationRole).value<QPixmap>(), values.iconName,
                                     values.profileFile);
     profileModel->switchGroup(groupKey);
+    emit activatedCom(announcedIndex(picked, groupKey));
+}
+
+// The picked entry in its group, or its namesake there when the lists were
+// read again since; else the picked entry alone, as a search result.
+QModelIndex ComboBox::announcedIndex(const std::shared_ptr<ProfileEntry> &picked, const QString &groupKey)
+{
     QModelIndex announced = profileModel->indexOf(picked);
     if (!announced.isValid()) {
+        for (const std::shared_ptr<ProfileEntry> &entry : profileModel->entries(groupKey)) {
+            if (entry->text() == picked->text())
+                return profileModel->indexOf(entry);
+        }
         profileModel->showFound({picked});
         announced = profileModel->index(0);
     }
-    emit activatedCom(announced);
+    return announced;
 }
 
 void ComboBox::groupViewClicked(const QModelIndex &index)
@@ -357,12 +362,6 @@ bool ComboBox::isNotDefined(const QString &name) const
 
 // ---- The list files ----
 
-bool ComboBox::failWith(const QString &error)
-{
-    lastListFileError = error;
-    return false;
-}
-
 // The model's group of the list holds the list's entries.
 void ComboBox::loadListIntoModel(const ProfileListRead &list)
 {
@@ -374,74 +373,29 @@ void ComboBox::loadListIntoModel(const ProfileListRead &list)
                                  entry.iconName, entry.profileFile);
 }
 
-void ComboBox::loadrecent()
-{
-    loadListIntoModel(lists.recent());
-}
-
-void ComboBox::loaddefined()
-{
-    loadListIntoModel(lists.defined());
-}
-
-void ComboBox::reloadLists()
+void ComboBox::followLists()
 {
     const bool showedUserProfile = !isNotDefined(currentText());
-    loaddefined();
-    loadrecent();
+    loadListIntoModel(lists.defined());
+    loadListIntoModel(lists.recent());
     if (showedUserProfile && isNotDefined(currentText()))
         showNewestProfile();
     fitPopupToNames();
 }
 
-bool ComboBox::forgetProfile(const QString &profileFile)
+void ComboBox::dropProfile(const QString &profileFile, const QStringList &names)
 {
-    QStringList names;
+    QStringList dropped = names;
     for (const QString &group : {GroupKey::All, GroupKey::Recent}) {
         for (const std::shared_ptr<ProfileEntry> &entry : profileModel->entries(group)) {
             if (entry->data(ProfileRole::ProfileFile).toString() == profileFile)
-                names << entry->text();
+                dropped << entry->text();
         }
     }
-    names << lists.recentNamesOf(profileFile);
-    names.removeDuplicates();
-    for (const QString &name : std::as_const(names))
+    dropped.removeDuplicates();
+    for (const QString &name : std::as_const(dropped))
         profileModel->removeItemByName(name);
-    if (names.contains(currentText()))
+    if (dropped.contains(currentText()))
         showNewestProfile();
     fitPopupToNames();
-    return lists.removeRecent(names) || failWith(lists.error());
-}
-
-bool ComboBox::updatedefined(const QString &name)
-{
-    const ProfileList recent = profileModel->entries(GroupKey::Recent);
-    if (recent.isEmpty())
-        return failWith(tr("There is no profile to start from."));
-    if (!isSafeProfileName(name))
-        return failWith(unsafeProfileNameText());
-    const QString profileName = trimmedProfileName(name);
-    const ProfileListEntry source = listEntryOf(*recent.first());
-    const ProfileListEntry created{profileName, source.iconName, source.description, userProfileFileName(profileName)};
-    if (!lists.createDefined(source, created))
-        return failWith(lists.error());
-    const QPixmap icon(imagesDir + created.iconName);
-    profileModel->addDefinedItem(GroupKey::UserDefined, created.text, created.description, icon, created.iconName,
-                                 created.profileFile);
-    profileModel->addRecentItem(GroupKey::Recent, created.text, created.description, icon, created.iconName,
-                                created.profileFile);
-    profileModel->switchGroup(hoveredGroup.data(ProfileRole::GroupKey).toString());
-    fitPopupToNames();
-    emit updateCom(created.text);
-    return true;
-}
-
-bool ComboBox::removedefined()
-{
-    const QString name = currentText();
-    if (!lists.removeDefined(name))
-        return failWith(lists.error());
-    profileModel->removeItemByName(name);
-    fitPopupToNames();
-    return true;
 }

@@ -5,10 +5,11 @@
 // the search result) on the right. A click on a profile shows it, records it
 // first among the recently used profiles and announces it. Closed, it shows
 // the chosen name cut with "…" where it is too long, and its tool tip then
-// gives the name and the profile's description whole.
-#include "catalogue/profilelists.h"
+// gives the name and the profile's description whole. A chooser with its own
+// catalogue keeps the catalogue's user-defined and recently used groups as the
+// profiles folder's list store says.
 #include "catalogue/model.h"
-#include "catalogue/profilelistfile.h"
+#include "catalogue/profilelists.h"
 
 #include <QComboBox>
 #include <QModelIndex>
@@ -25,11 +26,13 @@ class ComboBox : public QComboBox {
 
 public:
     // Builds its own catalogue model holding the recent list, cut to its
-    // limit; loadCatalogue then brings the catalogue.
+    // limit; loadCatalogue then brings the catalogue. The model follows the
+    // list store from then on.
     explicit ComboBox(QWidget *parent = nullptr);
     // Shows 'catalogue', loaded already and shared with other choosers; it
     // must outlive this chooser. Reads no file and builds no model; shows the
-    // catalogue's first recent profile, else its default one.
+    // catalogue's first recent profile, else its default one. The chooser that
+    // owns the catalogue keeps it up to date.
     ComboBox(Model *catalogue, QWidget *parent);
     ~ComboBox() override;
 
@@ -49,12 +52,11 @@ public:
     // The chosen name as the closed chooser draws it, and its tool tip.
     QString shownText() const;
     QString shownToolTip() const;
-    // Why the last list file operation failed.
-    QString listFileError() const { return lastListFileError; }
+    // The list store of the profiles folder, which records the picks.
+    ProfileLists &listStore() const { return lists; }
 
 signals:
     void activatedCom(const QModelIndex &index);
-    void updateCom(const QString &name);
     void mousepressCom();
 
 public slots:
@@ -65,23 +67,6 @@ public slots:
     void findChange(const QString &text);
     void hideWidget();
     void mousePressEvent(QMouseEvent *e) override;
-    void loadrecent();
-    void loaddefined();
-    // Creates the user-defined profile 'name' from the first recent profile;
-    // false, with listFileError(), when the name is refused, its file exists
-    // or a list file cannot be written.
-    bool updatedefined(const QString &name);
-    // Deletes the user-defined profile the chooser shows; false, with
-    // listFileError(), when a list file cannot be written.
-    bool removedefined();
-    // The list files may have changed: the user-defined and recent groups are
-    // read again. A user-defined profile the chooser showed that is gone gives
-    // way to the newest recent profile, else the default one.
-    void reloadLists();
-    // A profile whose file cannot be read leaves the recent list file and the
-    // catalogue's lists; shown, it gives way as in reloadLists. False, with
-    // listFileError(), when the recent list file cannot be written.
-    bool forgetProfile(const QString &profileFile);
     // The profile file of the profile with this display text; empty for none.
     QString getxmlfile(const QString &name) const;
     void setDisplayItem(const QModelIndex &index);
@@ -95,6 +80,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The list files changed: the user-defined and recent groups are read
+    // again. A user-defined profile the chooser showed that is gone gives way
+    // to the newest recent profile, else the default one.
+    void followLists();
+    // A profile whose file cannot be read leaves the catalogue's lists, under
+    // each name it had there and the recent list's 'names'; shown, it gives
+    // way as in followLists.
+    void dropProfile(const QString &profileFile, const QStringList &names);
+    QModelIndex announcedIndex(const std::shared_ptr<ProfileEntry> &picked, const QString &groupKey);
     QString elidedName(const QStyleOptionComboBox &option) const;
     QVariant profileData(const QString &name, int role) const;
     ProfileListEntry firstRecentEntry() const;
@@ -105,7 +99,6 @@ private:
     void connectPanel();
     void showEntry(const QString &text, const QString &iconName);
     void loadListIntoModel(const ProfileListRead &list);
-    bool failWith(const QString &error);
 
     ListView *groupView = nullptr;
     ListView *itemView = nullptr;
@@ -115,6 +108,5 @@ private:
     Model *profileModel;
     QModelIndex hoveredGroup;
     QString imagesDir;
-    ProfileLists lists;
-    QString lastListFileError;
+    ProfileLists &lists;
 };

@@ -2,10 +2,14 @@
 
 #include "model.h"
 #include "profilename.h"
+#include "profileroles.h"
 #include "platform/ownfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStandardItem>
+#include <map>
+#include <memory>
 
 namespace {
 // A copy of 'source' as the new file 'target', never made through a link at its name.
@@ -23,6 +27,21 @@ ProfileListRead listRead(const ProfileListFile &file, ProfileListFile::ReadResul
 }
 }
 
+ProfileListEntry listEntryOf(const QStandardItem &entry)
+{
+    return {entry.data(Qt::DisplayRole).toString(), entry.data(ProfileRole::IconName).toString(),
+            entry.data(ProfileRole::Description).toString(), entry.data(ProfileRole::ProfileFile).toString()};
+}
+
+ProfileLists &ProfileLists::ofFolder(const QString &profilesFolder)
+{
+    static std::map<QString, std::unique_ptr<ProfileLists>> stores;
+    std::unique_ptr<ProfileLists> &store = stores[profilesFolder];
+    if (!store)
+        store.reset(new ProfileLists(profilesFolder));
+    return *store;
+}
+
 ProfileLists::ProfileLists(const QString &profilesFolder)
     : folder(profilesFolder)
 {
@@ -34,29 +53,33 @@ bool ProfileLists::failWith(const QString &error)
     return false;
 }
 
-ProfileListRead ProfileLists::readList(ProfileListFile file) const
+ProfileListRead ProfileLists::readList(ProfileListFile file)
 {
     const ProfileListFile::ReadResult result = file.read();
+    if (result == ProfileListFile::ReadResult::SetAside)
+        emit changed();
     return listRead(file, result);
 }
 
-ProfileListRead ProfileLists::recent() const
+ProfileListRead ProfileLists::recent()
 {
     return readList(recentListFile(folder));
 }
 
-ProfileListRead ProfileLists::defined() const
+ProfileListRead ProfileLists::defined()
 {
     return readList(definedListFile(folder));
 }
 
-ProfileListRead ProfileLists::cutRecent() const
+ProfileListRead ProfileLists::cutRecent()
 {
     ProfileListFile file = recentListFile(folder);
     const ProfileListFile::ReadResult result = file.read();
     if (result == ProfileListFile::ReadResult::Read
         && (file.keepFirst(Model::recentLimit) > 0 || file.hasEntriesLeftUnread()))
         file.write();
+    if (result == ProfileListFile::ReadResult::SetAside)
+        emit changed();
     return listRead(file, result);
 }
 
@@ -67,12 +90,21 @@ bool ProfileLists::recordPick(const ProfileListEntry &picked)
         return failWith(file.errorText());
     file.removeEntries(picked.text);
     file.prepend(picked);
-    return file.write() || failWith(file.errorText());
+    if (!file.write())
+        return failWith(file.errorText());
+    emit changed();
+    return true;
 }
 
-bool ProfileLists::createDefined(const ProfileListEntry &source, const ProfileListEntry &created)
+// The texts keep the chooser's translations.
+bool ProfileLists::createDefined(const ProfileListEntry &source, const QString &name)
 {
-    // The texts keep the chooser's translations.
+    if (source.profileFile.isEmpty())
+        return failWith(QCoreApplication::translate("ComboBox", "There is no profile to start from."));
+    if (!isSafeProfileName(name))
+        return failWith(unsafeProfileNameText());
+    const QString profileName = trimmedProfileName(name);
+    const ProfileListEntry created{profileName, source.iconName, source.description, userProfileFileName(profileName)};
     const QString target = folder + created.profileFile;
     if (QFile::exists(target))
         return failWith(
@@ -96,6 +128,7 @@ bool ProfileLists::createDefined(const ProfileListEntry &source, const ProfileLi
         recentList.prepend(created);
         recentList.write();
     }
+    emit changed();
     return true;
 }
 
@@ -112,16 +145,26 @@ bool ProfileLists::removeDefined(const QString &name)
     definedList.removeEntries(name);
     if (!definedList.write())
         return failWith(definedList.errorText());
-    if (!removeRecent({name}))
-        return false;
-    for (const QString &fileName : std::as_const(profileFiles)) {
-        if (isUserProfileFileName(fileName))
-            QFile::remove(folder + fileName);
+    const bool removed = removeRecent({name});
+    if (removed) {
+        for (const QString &fileName : std::as_const(profileFiles)) {
+            if (isUserProfileFileName(fileName))
+                QFile::remove(folder + fileName);
+        }
     }
-    return true;
+    emit changed();
+    return removed;
 }
 
-QStringList ProfileLists::recentNamesOf(const QString &profileFile) const
+bool ProfileLists::forgetProfile(const QString &profileFile)
+{
+    const QStringList names = recentNamesOf(profileFile);
+    const bool removed = removeRecent(names);
+    emit profileForgotten(profileFile, names);
+    return removed;
+}
+
+QStringList ProfileLists::recentNamesOf(const QString &profileFile)
 {
     QStringList names;
     for (const ProfileListEntry &entry : recent().entries) {

@@ -182,7 +182,7 @@ void settingDialog::combox_activated(QModelIndex index)
 void settingDialog::showProfile(const PickedProfile &profile)
 {
     if (!setProfileFile(profile.fileName)) {
-        ui->comboBox->forgetProfile(profile.fileName);
+        ui->comboBox->listStore().forgetProfile(profile.fileName);
         setChooserDisplay(shownProfile.name, QIcon(shownProfile.picture));
         QMessageBox::warning(this, tr("Load"), tr("The profile \"%1\" cannot be read.").arg(profile.name));
         return;
@@ -436,7 +436,7 @@ void settingDialog::askForProfileName(NameUse use)
 {
     nameUse = use;
     nameDialog.setWindowTitle(use == NameUse::SaveAs ? tr("Save As") : tr("Rename"));
-    const UserProfiles profiles(ui->comboBox);
+    const UserProfiles profiles(ui->comboBox->listStore(), *ui->comboBox->catalogueModel());
     const QString proposal = proposeProfileName(
         shownProfile.name, [&profiles](const QString &name) { return !profiles.nameProblem(name).isEmpty(); });
     if (!proposal.isEmpty())
@@ -450,7 +450,7 @@ void settingDialog::askForProfileName(NameUse use)
 // to the job.
 void settingDialog::okBtn_clicked(const QString &name)
 {
-    UserProfiles profiles(ui->comboBox);
+    UserProfiles profiles(ui->comboBox->listStore(), *ui->comboBox->catalogueModel());
     const QString problem = profiles.nameProblem(name);
     if (!problem.isEmpty()) {
         QMessageBox::warning(&nameDialog, tr("Warning"), problem);
@@ -479,11 +479,11 @@ void settingDialog::removeClicked()
                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
         != QMessageBox::Ok)
         return;
-    ComboBox *chooser = ui->comboBox;
+    ProfileLists &lists = ui->comboBox->listStore();
     const QString deleted = shownProfile.fileName;
     const QString kind = catalogueProfileOfKind(profilesFolder(), deleted);
-    if (!chooser->removedefined()) {
-        QMessageBox::warning(this, tr("Del"), chooser->listFileError());
+    if (!lists.removeDefined(ui->comboBox->currentText())) {
+        QMessageBox::warning(this, tr("Del"), lists.error());
         return;
     }
     if (!jobProfile.fileName.isEmpty() && jobProfile.fileName != deleted

@@ -1,16 +1,28 @@
 #include "userprofiles.h"
 
-#include "catalogue/combobox.h"
 #include "catalogue/model.h"
+#include "catalogue/profilelists.h"
 #include "catalogue/profilename.h"
 #include "catalogue/profileroles.h"
 #include "catalogue/programfolders.h"
 
 #include <QFile>
+#include <QStandardItem>
 
-UserProfiles::UserProfiles(ComboBox *chooser)
-    : chooser(chooser)
+UserProfiles::UserProfiles(ProfileLists &lists, const Model &catalogue)
+    : lists(lists)
+    , catalogue(catalogue)
 {
+}
+
+// Whether the catalogue's group lists a profile, with its file, under this name.
+bool UserProfiles::isListed(const QString &groupKey, const QString &name) const
+{
+    for (const std::shared_ptr<ProfileEntry> &entry : catalogue.entries(groupKey)) {
+        if (entry->text() == name && !entry->data(ProfileRole::ProfileFile).toString().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 std::optional<PickedProfile> UserProfiles::fail(const QString &error)
@@ -26,7 +38,7 @@ QString UserProfiles::nameProblem(const QString &name) const
     if (!isSafeProfileName(name))
         return unsafeProfileNameText();
     const QString profileName = trimmedProfileName(name);
-    if (chooser->hasProfile(profileName) || QFile::exists(profilesFolder() + userProfileFileName(profileName)))
+    if (isListed(GroupKey::All, profileName) || QFile::exists(profilesFolder() + userProfileFileName(profileName)))
         return tr("Your input name already exists,please enter again!");
     return QString();
 }
@@ -36,11 +48,8 @@ std::optional<PickedProfile> UserProfiles::create(const PickedProfile &source, c
     const QString problem = nameProblem(name);
     if (!problem.isEmpty())
         return fail(problem);
-    // The chooser makes the new profile from its newest recent one.
-    chooser->catalogueModel()->addRecentItem(GroupKey::Recent, source.name, source.description, source.picture,
-                                             source.iconName, source.fileName);
-    if (!chooser->updatedefined(name))
-        return fail(chooser->listFileError());
+    if (!lists.createDefined({source.name, source.iconName, source.description, source.fileName}, name))
+        return fail(lists.error());
     const QString profileName = trimmedProfileName(name);
     return PickedProfile{profileName, source.description, source.picture, source.iconName,
                          userProfileFileName(profileName)};
@@ -51,10 +60,10 @@ std::optional<PickedProfile> UserProfiles::rename(const PickedProfile &shown, co
     const std::optional<PickedProfile> renamed = create(shown, name);
     if (!renamed)
         return std::nullopt;
-    if (!QFile::exists(profilesFolder() + renamed->fileName) || chooser->isNotDefined(renamed->name))
+    if (!QFile::exists(profilesFolder() + renamed->fileName) || !isListed(GroupKey::UserDefined, renamed->name))
         return fail(tr("The profile \"%1\" could not be made; \"%2\" stays as it was.").arg(renamed->name, shown.name));
-    if (!chooser->removedefined())
+    if (!lists.removeDefined(shown.name))
         return fail(tr("The profile \"%1\" was made, but \"%2\" could not be removed: %3")
-                        .arg(renamed->name, shown.name, chooser->listFileError()));
+                        .arg(renamed->name, shown.name, lists.error()));
     return renamed;
 }

@@ -1,19 +1,21 @@
 #pragma once
-// Making and renaming the user-defined profiles of the settings dialog, kept
-// by a profile chooser: its lists, the list files and the profile files of the
-// profiles folder.
+// Making and renaming the user-defined profiles of the settings dialog: the
+// list files and the profile files of the profiles folder, changed through its
+// list store, beside the catalogue a chooser shows them in.
 #include "parameters/pickedprofile.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <optional>
 
-class ComboBox;
+class Model;
+class ProfileLists;
 
 class UserProfiles {
     Q_DECLARE_TR_FUNCTIONS(UserProfiles)
 public:
-    explicit UserProfiles(ComboBox *chooser);
+    // 'catalogue' follows 'lists'.
+    UserProfiles(ProfileLists &lists, const Model &catalogue);
 
     // Why 'name' cannot name a new profile, for the user; empty when it can.
     QString nameProblem(const QString &name) const;
@@ -22,7 +24,7 @@ public:
     // description and icon. Nothing when it could not be made; error() tells why.
     std::optional<PickedProfile> create(const PickedProfile &source, const QString &name);
 
-    // 'shown', the user profile the chooser shows, under the name 'name'. The
+    // 'shown', a user profile, under the name 'name'. The
     // new profile is made first; the old one goes only once the new one's file
     // and list entry exist. Nothing, with error(), when the new profile could
     // not be made or the old one could not be removed.
@@ -33,6 +35,9 @@ public:
 private:
     std::optional<PickedProfile> fail(const QString &error);
 
-    ComboBox *chooser;
+    bool isListed(const QString &groupKey, const QString &name) const;
+
+    ProfileLists &lists;
+    const Model &catalogue;
     QString lastError;
 };

@@ -41,6 +41,24 @@ ProgressRowWidgets progressRowWidgets(const MainWindowForm &form)
              form.labelShowStateE, form.labelShowStateF}};
 }
 
+ProfileRowWidgets profileRowWidgets(const MainWindowForm &form)
+{
+    ProfileRowWidgets widgets;
+    widgets.choosers = {{form.comboBoxProfile, form.comboBoxProDE, form.comboBoxProFr, form.comboBoxProJa},
+                        form.treeWidget};
+    widgets.category = form.ProfileDevice;
+    widgets.parameters = {form.Vcodec, form.VSize,       form.VBitrate, form.VframeRate, form.Vaspect,
+                          form.Acodec, form.ASamplerate, form.ABitrate, form.AChannels};
+    widgets.jobList = form.treeWidget;
+    widgets.audioCodec = form.lab_AudioCodec;
+    widgets.outputFormat = form.lab_OutputFormat;
+    widgets.frameRate = form.lab_FrameRate;
+    widgets.videoCodec = form.lab_VideoCodec;
+    widgets.videoSize = form.lab_VideoSize;
+    widgets.videoBitrate = form.lab_VodecBitrate;
+    return widgets;
+}
+
 EditLauncherWidgets editLauncherWidgets(const MainWindowForm &form)
 {
     return {form.treeWidget,
@@ -186,7 +204,7 @@ QList<std::function<void()>> MainWindow::areaSteps()
 {
     return {[this] {
                 shutdown = std::make_unique<ShutdownAfterBatch>(this);
-                profileRow = std::make_unique<ProfileRow>(this, ui, *preview);
+                profileRow = std::make_unique<ProfileRow>(this, profileRowWidgets(*ui));
             },
             [this] {
                 conversion = std::make_unique<BatchConversion>(
@@ -208,7 +226,8 @@ QList<std::function<void()>> MainWindow::areaSteps()
 // progress row, the list's surroundings and the following of the list's
 // selection, and a completed one arms the shutdown; the main preview goes
 // before the edit dialog opens and when the window closes, and the idle poll
-// rests while the dialog runs.
+// rests while the dialog runs. A playing preview waits while the profile
+// settings dialog is open.
 void MainWindow::connectAreas()
 {
     BatchConversion *batch = conversion.get();
@@ -247,6 +266,8 @@ void MainWindow::connectAreas()
         preview->preview().tearDown();
     });
     connect(batch, &BatchConversion::idleLayoutShown, windowClose.get(), &WindowClose::batchEnded);
+    connect(profileRow.get(), &ProfileRow::settingsDialogOpening, this, [this] { preview->pauseForDialog(); });
+    connect(profileRow.get(), &ProfileRow::settingsDialogClosed, this, [this] { preview->resumeAfterDialog(); });
 }
 
 // A second start knocked: bring the running window to the front.

@@ -82,6 +82,18 @@ void PreviewTransport::stopWhileStoppable()
         mainPreview->stop();
 }
 
+void PreviewTransport::pauseForDialog()
+{
+    pausedForDialog = mainPreview->pauseIfPlaying();
+}
+
+void PreviewTransport::resumeAfterDialog()
+{
+    if (pausedForDialog)
+        mainPreview->togglePauseButton();
+    pausedForDialog = false;
+}
+
 void PreviewTransport::stopForListChange()
 {
     mainPreview->tearDown();

@@ -41,6 +41,9 @@ public:
     bool isPreviewing(const QTreeWidgetItem *job) const { return job == previewedJob; }
     // A playing or paused preview stops, as its Stop button would.
     void stopWhileStoppable();
+    // A dialog opens: a playing preview pauses until it closes.
+    void pauseForDialog();
+    void resumeAfterDialog();
     // The playback goes for good when the list changes under it.
     void stopForListChange();
     // A newly selected job: the position poll runs, and its file name shows.
@@ -71,6 +74,7 @@ private:
     PreviewPicture previewPicture;       // the shown picture, painted into the preview area
     MainPreview *mainPreview = nullptr;  // the engine behind the controls; the window owns it
     const QTreeWidgetItem *previewedJob = nullptr;  // the job Play started (compared, never read)
+    bool pausedForDialog = false;        // resumes when the dialog closes
     QString folder;                      // of the snapshots
     QString snapshotExtension = QStringLiteral(".bmp"); // with its dot
     int snapshotFormatIndex = 1;

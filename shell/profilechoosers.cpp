@@ -8,41 +8,35 @@
 #include "jobs/jobrow.h"
 #include "parameters/pickedprofile.h"
 #include "settings/settings.h"
-#include "ui_MainWindowForm.h"
 #include "widgets/language.h"
 
 #include <QStandardItem>
+#include <QTreeWidget>
 
-ProfileChoosers::ProfileChoosers(QObject *context, Ui::MainWindow *form, Pick pickForSelection, Pick pickForJob)
-    : context(context)
-    , ui(form)
-    , pickForJob(std::move(pickForJob))
+ProfileChoosers::ProfileChoosers(const ProfileChoosersWidgets &widgets, QObject *parent)
+    : QObject(parent)
+    , widgets(widgets)
 {
-    for (ComboBox *chooser : languageChoosers())
-        QObject::connect(chooser, &ComboBox::activatedCom, context, pickForSelection);
-}
-
-QList<ComboBox *> ProfileChoosers::languageChoosers() const
-{
-    return {ui->comboBoxProfile, ui->comboBoxProDE, ui->comboBoxProFr, ui->comboBoxProJa};
+    for (ComboBox *chooser : widgets.languageChoosers)
+        connect(chooser, &ComboBox::activatedCom, this, &ProfileChoosers::pickedForSelection);
 }
 
 ComboBox *ProfileChoosers::chooserOfLanguage(int language) const
 {
-    const QList<ComboBox *> choosers = languageChoosers();
+    const QList<ComboBox *> &choosers = widgets.languageChoosers;
     return language >= 1 && language <= choosers.size() ? choosers[language - 1] : nullptr;
 }
 
 ComboBox *ProfileChoosers::shownChooser() const
 {
     ComboBox *chooser = chooserOfLanguage(savedLanguage());
-    return chooser ? chooser : languageChoosers().first();
+    return chooser ? chooser : widgets.languageChoosers.first();
 }
 
 // The four language choosers, then the job's chooser when there is one.
 QList<ComboBox *> ProfileChoosers::profileChoosers() const
 {
-    QList<ComboBox *> choosers = languageChoosers();
+    QList<ComboBox *> choosers = widgets.languageChoosers;
     if (jobProfileComboBox)
         choosers << jobProfileComboBox;
     return choosers;
@@ -58,7 +52,7 @@ void ProfileChoosers::showChooserOfLanguage(int language)
 {
     const ComboBox *ofLanguage = chooserOfLanguage(language);
     const ComboBox *shown = ofLanguage ? ofLanguage : chooserOfLanguage(int(Language::English));
-    for (ComboBox *chooser : languageChoosers())
+    for (ComboBox *chooser : widgets.languageChoosers)
         chooser->setVisible(chooser == shown);
 }
 
@@ -76,7 +70,7 @@ void ProfileChoosers::showOnChooser(QComboBox *chooser, const QString &text, con
 // Each chooser shows the first profile of its catalogue's default group.
 void ProfileChoosers::showCatalogueDefaults()
 {
-    for (ComboBox *chooser : languageChoosers()) {
+    for (ComboBox *chooser : widgets.languageChoosers) {
         const ProfileList fallback = chooser->catalogueModel()->entries(GroupKey::Fallback);
         if (!fallback.isEmpty())
             showOnChooser(chooser, fallback.first()->text(), fallback.first()->icon());
@@ -86,25 +80,16 @@ void ProfileChoosers::showCatalogueDefaults()
 void ProfileChoosers::showProfile(const PickedProfile &profile, bool withJobChooser)
 {
     const QIcon icon(profile.picture);
-    for (ComboBox *chooser : languageChoosers())
+    for (ComboBox *chooser : widgets.languageChoosers)
         showOnChooser(chooser, profile.name, icon);
     if (withJobChooser && jobProfileComboBox)
         showOnChooser(jobProfileComboBox, profile.name, icon);
 }
 
-// The settings dialog may have changed the list files. The job's chooser
-// shares the catalogue of a language chooser.
-void ProfileChoosers::reloadProfileLists()
-{
-    for (ComboBox *chooser : languageChoosers())
-        chooser->reloadLists();
-}
-
 // The job's chooser then shows its job's profile again.
 void ProfileChoosers::forgetProfile(const QString &profileFile)
 {
-    for (ComboBox *chooser : languageChoosers())
-        chooser->forgetProfile(profileFile);
+    ProfileLists::ofFolder(profilesFolder()).forgetProfile(profileFile);
     const QString jobProfile = jobProfileChooserCell.data().toString();
     if (jobProfileComboBox && !jobProfile.isEmpty())
         showOnChooser(jobProfileComboBox, jobProfile, jobProfileChooserCell.data(Qt::DecorationRole).value<QIcon>());
@@ -114,10 +99,9 @@ void ProfileChoosers::forgetProfile(const QString &profileFile)
 // list. A missing, broken or empty list file changes no display. The jobs keep
 // their profiles: the callers set them from what was picked, which the list
 // file lacks when recording the pick failed.
-void ProfileChoosers::refreshRecentProfile()
+void ProfileChoosers::showNewestRecentProfile()
 {
-    reloadProfileLists();
-    const ProfileListRead recent = ProfileLists(profilesFolder()).recent();
+    const ProfileListRead recent = ProfileLists::ofFolder(profilesFolder()).recent();
     if (recent.entries.isEmpty() || recent.entries.first().text.isEmpty())
         return;
     const ProfileListEntry &entry = recent.entries.first();
@@ -125,7 +109,7 @@ void ProfileChoosers::refreshRecentProfile()
                                 entry.iconName, entry.profileFile};
     for (ComboBox *chooser : profileChoosers())
         showOnChooser(chooser, profile.name, QIcon(profile.picture));
-    for (ComboBox *chooser : languageChoosers()) {
+    for (ComboBox *chooser : widgets.languageChoosers) {
         chooser->catalogueModel()->addRecentItem(recent.groupKey, profile.name, profile.description,
                                                  profile.picture, profile.iconName, profile.fileName);
         chooser->catalogueModel()->switchGroup(GroupKey::Recent);
@@ -136,7 +120,7 @@ void ProfileChoosers::refreshRecentProfile()
 void ProfileChoosers::removeJobChooser()
 {
     if (jobProfileChooserCell.isValid())
-        ui->treeWidget->setIndexWidget(jobProfileChooserCell, nullptr);
+        widgets.jobList->setIndexWidget(jobProfileChooserCell, nullptr);
     jobProfileChooserCell = QPersistentModelIndex();
     jobProfileComboBox = nullptr;
 }
@@ -149,13 +133,13 @@ void ProfileChoosers::placeJobChooser(QTreeWidgetItem *job)
 {
     if (job->parent())
         return;
-    auto *chooser = new ComboBox(shownChooser()->catalogueModel(), ui->treeWidget->viewport());
+    auto *chooser = new ComboBox(shownChooser()->catalogueModel(), widgets.jobList->viewport());
     chooser->hideWidget();
     if (!job->text(JobColumn::Profile).isEmpty())
         showOnChooser(chooser, job->text(JobColumn::Profile), job->icon(JobColumn::Profile));
-    QObject::connect(chooser, &ComboBox::activatedCom, context, pickForJob);
-    ui->treeWidget->setItemWidget(job, JobColumn::Profile, chooser);
-    jobProfileChooserCell = ui->treeWidget->indexFromItem(job, JobColumn::Profile);
+    connect(chooser, &ComboBox::activatedCom, this, &ProfileChoosers::pickedForJob);
+    widgets.jobList->setItemWidget(job, JobColumn::Profile, chooser);
+    jobProfileChooserCell = widgets.jobList->indexFromItem(job, JobColumn::Profile);
     jobProfileComboBox = chooser;
 }
 

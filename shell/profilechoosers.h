@@ -1,32 +1,33 @@
 #pragma once
 // What the main window's profile choosers show: the four language choosers, of
 // which the one of the interface language is shown, and the chooser in the
-// selected job's Profile cell.
+// selected job's Profile cell. Their catalogues follow the profiles folder's
+// list store by themselves.
 #include "catalogue/model.h"
 
 #include <QList>
+#include <QObject>
 #include <QPersistentModelIndex>
-#include <functional>
 
 class ComboBox;
 class QComboBox;
 class QIcon;
 class QModelIndex;
-class QObject;
 class QString;
+class QTreeWidget;
 class QTreeWidgetItem;
 struct PickedProfile;
 
-namespace Ui {
-class MainWindow;
-}
+// The choosers' widgets in the window's form.
+struct ProfileChoosersWidgets {
+    QList<ComboBox *> languageChoosers; // English, German, French, Japanese
+    QTreeWidget *jobList = nullptr;     // the job's chooser goes into its Profile cell
+};
 
-class ProfileChoosers {
+class ProfileChoosers : public QObject {
+    Q_OBJECT
 public:
-    using Pick = std::function<void(const QModelIndex &)>;
-    // A pick in a language chooser goes to 'pickForSelection', one in the
-    // job's chooser to 'pickForJob'; 'context' is the window.
-    ProfileChoosers(QObject *context, Ui::MainWindow *form, Pick pickForSelection, Pick pickForJob);
+    explicit ProfileChoosers(const ProfileChoosersWidgets &widgets, QObject *parent = nullptr);
 
     // Each chooser loads the catalogue in its own language; what cannot be
     // read goes to 'report'.
@@ -52,27 +53,25 @@ public:
     void showProfile(const PickedProfile &profile, bool withJobChooser);
     // Each language chooser shows its catalogue's default.
     void showCatalogueDefaults();
-    // Every catalogue reloads its user-defined and recently-used groups; a
-    // chooser that showed a user-defined profile now gone shows the newest
-    // recently used one.
-    void reloadProfileLists();
     // A profile whose file cannot be read leaves the recent list and every
     // catalogue; a language chooser that showed it shows the newest recently
-    // used profile, the job's chooser the profile of 'currentJob' again.
+    // used profile, the job's chooser its job's profile again.
     void forgetProfile(const QString &profileFile);
-    // The lists reload, and the newest recently used profile shows on every chooser.
-    void refreshRecentProfile();
+    // The newest recently used profile shows on every chooser.
+    void showNewestRecentProfile();
+
+signals:
+    // A profile picked in a language chooser, for the selected jobs.
+    void pickedForSelection(const QModelIndex &index);
+    // A profile picked in the job's own chooser, for the current job.
+    void pickedForJob(const QModelIndex &index);
 
 private:
-    // The four language choosers in the order of the language indexes.
-    QList<ComboBox *> languageChoosers() const;
     ComboBox *chooserOfLanguage(int language) const;
     QList<ComboBox *> profileChoosers() const;
     static void showOnChooser(QComboBox *chooser, const QString &text, const QIcon &icon);
 
-    QObject *context;
-    Ui::MainWindow *ui;
-    Pick pickForJob;
+    ProfileChoosersWidgets widgets;
     ComboBox *jobProfileComboBox = nullptr;      // the chooser in the selected job's Profile cell
     QPersistentModelIndex jobProfileChooserCell; // that cell; invalid once its row is gone
 };

@@ -2,7 +2,7 @@
 
 #include "catalogue/combobox.h"
 #include "catalogue/model.h"
-#include "catalogue/profilelistfile.h"
+#include "catalogue/profilelists.h"
 #include "catalogue/profileroles.h"
 #include "catalogue/programfolders.h"
 #include "jobcore/codectables.h"
@@ -11,14 +11,14 @@
 #include "parameters/outputformats.h"
 #include "parameters/profilefile.h"
 #include "parameters/settingdialog.h"
-#include "player/mainpreview.h"
-#include "previewtransport.h"
 #include "settings/settings.h"
-#include "ui_MainWindowForm.h"
 #include "windowwarning.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTreeWidget>
 
 namespace {
 // The profile, its defaults and its format go to 'found' when it can be read.
@@ -40,24 +40,17 @@ bool isAudioParameter(Parameter parameter)
 }
 }
 
-ProfileRow::ProfileRow(QMainWindow *window, Ui::MainWindow *form, PreviewTransport &preview)
+ProfileRow::ProfileRow(QMainWindow *window, const ProfileRowWidgets &widgets)
     : window(window)
-    , ui(form)
-    , preview(preview)
-    , profileChoosers(
-          window, form, [this](const QModelIndex &index) { applyToSelectedJobs(index); },
-          [this](const QModelIndex &index) { applyToCurrentJob(index); })
-    , parameterPanel(parameterCombos())
+    , widgets(widgets)
+    , profileChoosers(widgets.choosers)
+    , parameterPanel(widgets.parameters)
 {
-    ui->ProfileDevice->addItems(deviceCategories());
+    connect(&profileChoosers, &ProfileChoosers::pickedForSelection, this, &ProfileRow::applyToSelectedJobs);
+    connect(&profileChoosers, &ProfileChoosers::pickedForJob, this, &ProfileRow::applyToCurrentJob);
+    widgets.category->addItems(deviceCategories());
     profileChoosers.showChooserOfLanguage(savedLanguage());
     loadInitialProfile();
-}
-
-ParameterCombos ProfileRow::parameterCombos() const
-{
-    return {ui->Vcodec, ui->VSize,       ui->VBitrate, ui->VframeRate, ui->Vaspect,
-            ui->Acodec, ui->ASamplerate, ui->ABitrate, ui->AChannels};
 }
 
 // Each language chooser lists the catalogue in its own language and shows
@@ -69,7 +62,7 @@ void ProfileRow::loadInitialProfile()
         [this](const QString &title, const QString &text) { showWarning(window, text, title); });
     const NewJobProfile profile = newJobProfile();
     if (const std::optional<ProfileParameters> parameters = readChoiceProfile(profile.choice))
-        showParameterChoice(parameters, profile.choice, parameterCombos());
+        showParameterChoice(parameters, profile.choice, widgets.parameters);
 }
 
 NewJobProfile ProfileRow::newJobProfile()
@@ -87,18 +80,19 @@ void ProfileRow::giveWayToDefault(const NewJobProfile &profile)
     profileChoosers.forgetProfile(profile.lostFile);
     profileChoosers.showCatalogueDefaults();
     showWarning(window,
-                tr("The recently used profile \"%1\" cannot be found; the default profile \"%2\" is used.")
+                QCoreApplication::translate(
+                    "MainWindow", "The recently used profile \"%1\" cannot be found; the default profile \"%2\" is used.")
                     .arg(profile.lostName, profile.profile.name),
-                tr("Load"));
+                QCoreApplication::translate("MainWindow", "Load"));
 }
 
 NewJobProfile ProfileRow::findNewJobProfile() const
 {
     NewJobProfile found;
     const ComboBox *chooser = profileChoosers.shownChooser();
-    ProfileListFile file = recentListFile(profilesFolder());
-    if (file.read() == ProfileListFile::ReadResult::Read && !file.entries(1).isEmpty()) {
-        const ProfileListEntry entry = file.entries(1).first();
+    const ProfileListRead recentList = ProfileLists::ofFolder(profilesFolder()).recent();
+    if (!recentList.entries.isEmpty()) {
+        const ProfileListEntry entry = recentList.entries.first();
         for (const QString &fileName : {entry.profileFile, chooser->getxmlfile(entry.text)}) {
             const PickedProfile recent{entry.text, entry.description, QPixmap(imagesFolder() + entry.iconName),
                                        entry.iconName, fileName};
@@ -117,7 +111,7 @@ NewJobProfile ProfileRow::findNewJobProfile() const
 
 void ProfileRow::changeJobParameter(Parameter parameter, int index)
 {
-    QTreeWidget *list = ui->treeWidget;
+    QTreeWidget *list = widgets.jobList;
     QTreeWidgetItem *job = list->currentItem();
     if (job && parameterPanel.changeParameter(job, parameter, index))
         updateParameterLabels();
@@ -127,16 +121,16 @@ void ProfileRow::changeJobParameter(Parameter parameter, int index)
 
 void ProfileRow::updateParameterLabels()
 {
-    const QTreeWidgetItem *job = ui->treeWidget->currentItem();
+    const QTreeWidgetItem *job = widgets.jobList->currentItem();
     if (!job)
         return;
     const JobProperties properties = JobRow::of(job).properties();
-    ui->lab_AudioCodec->setText(shownAudioCodecName(properties.outputAudioCodec));
-    ui->lab_OutputFormat->setText(properties.outputFormat);
-    ui->lab_FrameRate->setText(properties.outputFrameRate + QLatin1String("fps"));
-    ui->lab_VideoCodec->setText(properties.outputVideoCodec);
-    ui->lab_VideoSize->setText(properties.outputFrameSize);
-    ui->lab_VodecBitrate->setText(properties.outputVideoBitrate + QLatin1String("kbps"));
+    widgets.audioCodec->setText(shownAudioCodecName(properties.outputAudioCodec));
+    widgets.outputFormat->setText(properties.outputFormat);
+    widgets.frameRate->setText(properties.outputFrameRate + QLatin1String("fps"));
+    widgets.videoCodec->setText(properties.outputVideoCodec);
+    widgets.videoSize->setText(properties.outputFrameSize);
+    widgets.videoBitrate->setText(properties.outputVideoBitrate + QLatin1String("kbps"));
 }
 
 // A profile that cannot be read changes no job; it is reported and leaves
@@ -146,7 +140,8 @@ bool ProfileRow::applyProfileToJobs(const PickedProfile &profile, const QList<QT
     const std::optional<ProfileParameters> parameters = readProfileParameters(profilesFolder(), profile.fileName);
     if (!parameters) {
         profileChoosers.forgetProfile(profile.fileName);
-        QMessageBox::warning(window, tr("Load"), tr("The profile \"%1\" cannot be read.").arg(profile.name));
+        QMessageBox::warning(window, QCoreApplication::translate("MainWindow", "Load"),
+                             QCoreApplication::translate("MainWindow", "The profile \"%1\" cannot be read.").arg(profile.name));
         return false;
     }
     for (QTreeWidgetItem *job : jobs)
@@ -158,7 +153,7 @@ bool ProfileRow::applyProfileToJobs(const PickedProfile &profile, const QList<QT
 // The hidden combos and the info labels show the current job's choice.
 void ProfileRow::showCurrentJobParameters()
 {
-    if (QTreeWidgetItem *job = ui->treeWidget->currentItem()) {
+    if (QTreeWidgetItem *job = widgets.jobList->currentItem()) {
         parameterPanel.showJob(job);
         updateParameterLabels();
     }
@@ -167,16 +162,16 @@ void ProfileRow::showCurrentJobParameters()
 // The picked profile heads the recently used ones and shows on every chooser.
 void ProfileRow::showPicked(const PickedProfile &profile)
 {
-    profileChoosers.refreshRecentProfile();
+    profileChoosers.showNewestRecentProfile();
     profileChoosers.showProfile(profile, true);
 }
 
 void ProfileRow::applyToSelectedJobs(const QModelIndex &index)
 {
     const PickedProfile profile = pickedProfile(index);
-    const QList<QTreeWidgetItem *> selected = ui->treeWidget->selectedItems();
+    const QList<QTreeWidgetItem *> selected = widgets.jobList->selectedItems();
     if (!selected.isEmpty()) {
-        ui->treeWidget->setFocus(Qt::OtherFocusReason);
+        widgets.jobList->setFocus(Qt::OtherFocusReason);
         if (!applyProfileToJobs(profile, selected))
             return;
     }
@@ -186,7 +181,7 @@ void ProfileRow::applyToSelectedJobs(const QModelIndex &index)
 void ProfileRow::applyToCurrentJob(const QModelIndex &index)
 {
     const PickedProfile profile = pickedProfile(index);
-    QTreeWidgetItem *job = ui->treeWidget->currentItem();
+    QTreeWidgetItem *job = widgets.jobList->currentItem();
     if (!job || !applyProfileToJobs(profile, {job}))
         return;
     showPicked(profile);
@@ -204,14 +199,14 @@ void ProfileRow::showJob(QTreeWidgetItem *job)
 
 // Opens on the job's own profile, whatever the interface language. OK gives
 // the job the dialog's profile and choices; Cancel and the close corner leave
-// it as it was. Profiles the dialog saved, renamed or deleted reach every
-// chooser either way.
+// it as it was. Profiles the dialog saved, renamed or deleted have reached
+// every chooser through the list store either way.
 void ProfileRow::openSettingsDialog()
 {
-    QTreeWidgetItem *job = ui->treeWidget->currentItem();
+    QTreeWidgetItem *job = widgets.jobList->currentItem();
     if (!job)
         return;
-    const bool resumePreview = preview.preview().pauseIfPlaying();
+    emit settingsDialogOpening();
     settingDialog dialog;
     dialog.setChooserDisplay(job->text(JobColumn::Profile), job->icon(JobColumn::Profile));
     dialog.showJobChoice(JobRow::of(job).parameterChoice());
@@ -220,9 +215,6 @@ void ProfileRow::openSettingsDialog()
         parameterPanel.applyChoice(job, dialog.chosenChoice());
         showPicked(dialog.chosenProfile());
         showCurrentJobParameters();
-    } else {
-        profileChoosers.reloadProfileLists();
     }
-    if (resumePreview)
-        preview.preview().togglePauseButton();
+    emit settingsDialogClosed();
 }

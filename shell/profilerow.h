@@ -9,17 +9,30 @@
 #include "parameters/pickedprofile.h"
 #include "profilechoosers.h"
 
-#include <QCoreApplication>
 #include <QList>
+#include <QObject>
 
-class PreviewTransport;
+class QComboBox;
+class QLabel;
 class QMainWindow;
 class QModelIndex;
+class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace Ui {
-class MainWindow;
-}
+// The row's widgets in the window's form.
+struct ProfileRowWidgets {
+    ProfileChoosersWidgets choosers;
+    QComboBox *category = nullptr;  // the device categories
+    ParameterCombos parameters;     // hidden, they hold the current job's choice
+    QTreeWidget *jobList = nullptr; // the profile goes to its selected or current jobs
+    // The info labels of the current job's output.
+    QLabel *audioCodec = nullptr;
+    QLabel *outputFormat = nullptr;
+    QLabel *frameRate = nullptr;
+    QLabel *videoCodec = nullptr;
+    QLabel *videoSize = nullptr;
+    QLabel *videoBitrate = nullptr;
+};
 
 // The profile new jobs get, and whether the recently used one had to give
 // way to the catalogue's default.
@@ -32,10 +45,11 @@ struct NewJobProfile {
     QString lostFile;
 };
 
-class ProfileRow {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+// Its texts keep the window's translation context.
+class ProfileRow : public QObject {
+    Q_OBJECT
 public:
-    ProfileRow(QMainWindow *window, Ui::MainWindow *form, PreviewTransport &preview);
+    ProfileRow(QMainWindow *window, const ProfileRowWidgets &widgets);
 
     ProfileChoosers &choosers() { return profileChoosers; }
     // The newest recently used profile, found by its file and else by its name
@@ -54,21 +68,24 @@ public:
     void showJob(QTreeWidgetItem *job);
     // The six info labels show the current job's output properties.
     void updateParameterLabels();
-    // The settings dialog on the current job; a playing preview pauses meanwhile.
+    // The settings dialog on the current job; it is announced before it opens
+    // and after it closes, so that a playing preview can wait meanwhile.
     void openSettingsDialog();
+
+signals:
+    void settingsDialogOpening();
+    void settingsDialogClosed();
 
 private:
     void loadInitialProfile();
     NewJobProfile findNewJobProfile() const;
     void giveWayToDefault(const NewJobProfile &profile);
-    ParameterCombos parameterCombos() const;
     bool applyProfileToJobs(const PickedProfile &profile, const QList<QTreeWidgetItem *> &jobs);
     void showCurrentJobParameters();
     void showPicked(const PickedProfile &profile);
 
     QMainWindow *window;
-    Ui::MainWindow *ui;
-    PreviewTransport &preview;
+    ProfileRowWidgets widgets;
     ProfileChoosers profileChoosers;
     ParameterPanel parameterPanel; // the hidden combos show the current job's choice
 };

@@ -232,14 +232,14 @@ private slots:
         hoverGroup("audio");
         const QString longName = "A profile whose very long name needs a much wider popup list";
         chooser->itemViewClicked(chooser->profileList()->model()->index(0, 0));
-        QVERIFY(chooser->updatedefined(longName));
+        const ProfileListEntry newest = listEntryOf(*chooser->catalogueModel()->entries(GroupKey::Recent).first());
+        QVERIFY(chooser->listStore().createDefined(newest, longName));
         chooser->showPopup();
         QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), deadlineMs);
         QVERIFY(popup->width() > usualWidth);
         chooser->hidePopup();
 
-        chooser->setItemText(0, longName);
-        QVERIFY(chooser->removedefined());
+        QVERIFY(chooser->listStore().removeDefined(longName));
         chooser->showPopup();
         QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), deadlineMs);
         QCOMPARE(popup->width(), usualWidth);

@@ -5,7 +5,9 @@
 #include "catalogue/combobox.h"
 #include "catalogue/model.h"
 #include "catalogue/profilelistfile.h"
+#include "catalogue/profilelists.h"
 #include "catalogue/profileroles.h"
+#include "catalogue/programfolders.h"
 #include "cataloguefixture.h"
 
 #include <QDomDocument>
@@ -103,6 +105,14 @@ class CatalogueListsTest : public QObject {
         return made;
     }
 
+    // The user profile 'name', made from the chooser's newest recent profile.
+    static bool createFromNewest(ComboBox &chooser, const QString &name)
+    {
+        const ProfileList recent = chooser.catalogueModel()->entries(GroupKey::Recent);
+        return chooser.listStore().createDefined(recent.isEmpty() ? ProfileListEntry() : listEntryOf(*recent.first()),
+                                                 name);
+    }
+
     // Picks the profile with this display text from the all list.
     static void pick(ComboBox &chooser, const QString &text)
     {
@@ -135,8 +145,8 @@ private slots:
         QCOMPARE(entryTexts(made->catalogueModel()->entries(GroupKey::Recent)), numbered(8));
         QCOMPARE(made->currentText(), QString("P1"));
 
-        made->loadrecent();
-        QCOMPARE(entryTexts(made->catalogueModel()->entries(GroupKey::Recent)), numbered(8));
+        const auto later = chooser();
+        QCOMPARE(entryTexts(later->catalogueModel()->entries(GroupKey::Recent)), numbered(8));
     }
 
     void picksAreRecordedFirst()
@@ -180,7 +190,7 @@ private slots:
 
         pick(*made, "WAV Audio-WaveForm Audio");
         QCOMPARE(fileEntries(recentPath()), QStringList{"WAV Audio-WaveForm Audio"} + numbered(8));
-        QVERIFY(made->updatedefined("Mine"));
+        QVERIFY(createFromNewest(*made, "Mine"));
         QCOMPARE(fileEntries(definedPath()).size(), 1001);
         QCOMPARE(fileEntries(definedPath()).first(), QString("Mine"));
     }
@@ -232,7 +242,9 @@ private slots:
         QFile::remove(recentPath());
         if (!content.isNull())
             CatalogueFolder::write(recentPath(), content);
+        QSignalSpy listsChanged(&ProfileLists::ofFolder(profilesFolder()), &ProfileLists::changed);
         const auto made = chooser();
+        QCOMPARE(listsChanged.size(), setAside ? 1 : 0);
         QVERIFY(made->catalogueModel()->entries(GroupKey::Recent).isEmpty());
         QCOMPARE(made->currentText(), QString("MP4 Video-H.264 Video and AAC Audio"));
         if (!content.isNull() && !setAside)
@@ -255,11 +267,10 @@ private slots:
     {
         const auto made = chooser();
         pick(*made, "MP3 Audio-MPEG Layer 3");
-        QSignalSpy created(made.get(), &ComboBox::updateCom);
+        QSignalSpy created(&made->listStore(), &ProfileLists::changed);
 
-        QVERIFY(made->updatedefined("  My Sound  "));
+        QVERIFY(createFromNewest(*made, "  My Sound  "));
         QCOMPARE(created.size(), 1);
-        QCOMPARE(created.first().first().toString(), QString("My Sound"));
         QCOMPARE(CatalogueFolder::read(folder->profilePath("My Sound.user.xml")),
                  CatalogueFolder::read(folder->profilePath("mp3_audio.format.xml")));
         QCOMPARE(fileEntries(definedPath()), QStringList({"My Sound"}));
@@ -270,17 +281,15 @@ private slots:
         // A later chooser lists it from the start.
         const auto later = chooser();
         QVERIFY(!later->isNotDefined("My Sound"));
-        later->loaddefined();
         QCOMPARE(later->catalogueModel()->entries(GroupKey::UserDefined).size(), 1);
 
         // The same name again: refused before anything changes.
         const QString definedBefore = CatalogueFolder::read(definedPath());
-        QVERIFY(!made->updatedefined("My Sound"));
-        QVERIFY(!made->listFileError().isEmpty());
+        QVERIFY(!createFromNewest(*made, "My Sound"));
+        QVERIFY(!made->listStore().error().isEmpty());
         QCOMPARE(CatalogueFolder::read(definedPath()), definedBefore);
 
-        made->setItemText(0, "My Sound");
-        QVERIFY(made->removedefined());
+        QVERIFY(made->listStore().removeDefined("My Sound"));
         QVERIFY(fileEntries(definedPath()).isEmpty());
         QVERIFY(!fileEntries(recentPath()).contains("My Sound"));
         QVERIFY(!QFile::exists(folder->profilePath("My Sound.user.xml")));
@@ -299,7 +308,7 @@ private slots:
         QCOMPARE(made->currentText(), QString("Gone"));
         QVERIFY(!made->isNotDefined("Gone"));
 
-        QVERIFY(made->forgetProfile("Gone.user.xml"));
+        QVERIFY(made->listStore().forgetProfile("Gone.user.xml"));
         QCOMPARE(fileEntries(recentPath()), QStringList({"MP3 Audio-MPEG Layer 3"}));
         QCOMPARE(entryTexts(made->catalogueModel()->entries(GroupKey::Recent)), QStringList({"MP3 Audio-MPEG Layer 3"}));
         QVERIFY(made->isNotDefined("Gone"));
@@ -307,26 +316,41 @@ private slots:
         QCOMPARE(made->currentText(), QString("MP3 Audio-MPEG Layer 3"));
     }
 
-    // The settings dialog deleted the user profile a chooser shows: reloading
-    // the lists moves the chooser to the newest recent profile, and a chooser
-    // showing a catalogue profile keeps it.
+    // A pick in one chooser heads the recent group of the others. The settings
+    // dialog deleted the user profile a chooser shows: the chooser follows the
+    // lists to the newest recent profile, and a chooser showing a catalogue
+    // profile keeps it.
     void reloadLeavesADeletedUserProfile()
     {
         const auto shown = chooser();
         pick(*shown, "MP3 Audio-MPEG Layer 3");
-        QVERIFY(shown->updatedefined("Mine"));
+        QVERIFY(createFromNewest(*shown, "Mine"));
         shown->setItemText(0, "Mine");
         const auto other = chooser();
         pick(*other, "WAV Audio-WaveForm Audio");
+        QCOMPARE(entryTexts(shown->catalogueModel()->entries(GroupKey::Recent)).first(), QString("WAV Audio-WaveForm Audio"));
 
         const auto dialogChooser = chooser();
-        dialogChooser->setItemText(0, "Mine");
-        QVERIFY(dialogChooser->removedefined());
-        shown->reloadLists();
-        other->reloadLists();
+        QVERIFY(dialogChooser->listStore().removeDefined("Mine"));
         QCOMPARE(shown->currentText(), fileEntries(recentPath()).first());
         QVERIFY(shown->isNotDefined("Mine"));
         QCOMPARE(other->currentText(), QString("WAV Audio-WaveForm Audio"));
+    }
+
+    // A picked user profile is announced within its group, though picking has
+    // every chooser read its lists again.
+    void pickedUserProfileIsAnnouncedInItsGroup()
+    {
+        const auto made = chooser();
+        pick(*made, "MP3 Audio-MPEG Layer 3");
+        QVERIFY(createFromNewest(*made, "Mine"));
+        QVERIFY(createFromNewest(*made, "Mine too"));
+        QSignalSpy announced(made.get(), &ComboBox::activatedCom);
+
+        pick(*made, "Mine");
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.first().first().toModelIndex().data().toString(), QString("Mine"));
+        QCOMPARE(made->catalogueModel()->rowCount(), 2);
     }
 
     // A link at a list file's name is replaced by the written list, and one at
@@ -344,7 +368,7 @@ private slots:
         QVERIFY(!QFileInfo(recentPath()).isSymLink());
         QCOMPARE(fileEntries(recentPath()).first(), QString("MP3 Audio-MPEG Layer 3"));
 
-        QVERIFY(!made->updatedefined("Linked"));
+        QVERIFY(!createFromNewest(*made, "Linked"));
         QCOMPARE(CatalogueFolder::read(outside.filePath("list.xml")), QString("outside"));
         QVERIFY(!QFileInfo::exists(outside.filePath("profile.xml")));
     }
@@ -356,10 +380,8 @@ private slots:
                                                                           + entryElement("Away", "../outside.user.xml")));
         CatalogueFolder::write(folder->path() + "/outside.user.xml", "keep");
         const auto made = chooser();
-        for (const char *name : {"Sneaky", "Away"}) {
-            made->setItemText(0, name);
-            QVERIFY(made->removedefined());
-        }
+        for (const char *name : {"Sneaky", "Away"})
+            QVERIFY(made->listStore().removeDefined(name));
         QVERIFY(fileEntries(definedPath()).isEmpty());
         QVERIFY(QFile::exists(folder->profilePath("mp4_video.format.xml")));
         QVERIFY(QFile::exists(folder->path() + "/outside.user.xml"));
@@ -386,7 +408,7 @@ private slots:
         const QStringList filesBefore = profileFiles();
         const QStringList outsideBefore = QDir(folder->path()).entryList(QDir::Files);
         const QString definedBefore = CatalogueFolder::read(definedPath());
-        QVERIFY(!made->updatedefined(name));
+        QVERIFY(!createFromNewest(*made, name));
         QCOMPARE(profileFiles(), filesBefore);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), outsideBefore);
         QCOMPARE(CatalogueFolder::read(definedPath()), definedBefore);
@@ -409,8 +431,8 @@ private slots:
         pick(*made, "WAV Audio-WaveForm Audio");
         QCOMPARE(announced.size(), 1);
         QCOMPARE(made->currentText(), QString("WAV Audio-WaveForm Audio"));
-        QVERIFY(!made->listFileError().isEmpty());
-        QVERIFY(!made->updatedefined("Mine"));
+        QVERIFY(!made->listStore().error().isEmpty());
+        QVERIFY(!createFromNewest(*made, "Mine"));
         QCOMPARE(CatalogueFolder::read(recentPath()), recentBefore);
         QCOMPARE(CatalogueFolder::read(definedPath()), definedBefore);
         QVERIFY(made->isNotDefined("Mine"));

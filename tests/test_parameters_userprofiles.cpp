@@ -76,7 +76,7 @@ private slots:
             ComboBox chooser;
             chooser.loadCatalogue("en");
             const QMap<QString, QByteArray> before = profilesFolderContent();
-            const std::optional<PickedProfile> made = UserProfiles(&chooser).create(mp4(), name);
+            const std::optional<PickedProfile> made = UserProfiles(chooser.listStore(), *chooser.catalogueModel()).create(mp4(), name);
             QCOMPARE(made.has_value(), taken);
             if (taken)
                 QVERIFY(readProfileParameters(profilesFolder(), made->fileName).has_value());
@@ -88,7 +88,7 @@ private slots:
             CatalogueFolder folder(CatalogueFolder::Start::Shipped);
             ComboBox chooser;
             chooser.loadCatalogue("en");
-            UserProfiles profiles(&chooser);
+            UserProfiles profiles(chooser.listStore(), *chooser.catalogueModel());
             const std::optional<PickedProfile> keep = profiles.create(mp4(), "keep");
             QVERIFY(keep);
             chooser.setItemText(0, keep->name);
