@@ -16,6 +16,7 @@
 #include "parameters/profilechoice.h"
 #include "parameters/saveasdialog.h"
 #include "parameters/settingdialog.h"
+#include "player/mainpreview.h"
 #include "settings/settings.h"
 #include "testmedia.h"
 #include "windowfixture.h"
@@ -208,6 +209,24 @@ class SettingDialogTest : public QObject, WindowFixture {
         QVERIFY(answered);
     }
 private slots:
+    // The dialog holds a playing preview while it is open; the preview plays
+    // on once it closes.
+    void dialogHoldsThePreview()
+    {
+        addJob("h264_aac.mp4");
+        jobList()->setCurrentItem(job);
+        window->findChild<QPushButton *>("PlayButton")->click();
+        MainPreview *preview = window->findChild<MainPreview *>();
+        QTRY_VERIFY_WITH_TIMEOUT(preview->isPlaying(), deadlineMs);
+        bool heldMeanwhile = false;
+        openSettings([&](settingDialog &dialog) {
+            heldMeanwhile = preview->engine().isPaused();
+            dialog.reject();
+        });
+        QVERIFY(heldMeanwhile);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->isPlaying(), deadlineMs);
+    }
+
     void init()
     {
         openWindow();
