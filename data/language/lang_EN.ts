@@ -4,12 +4,12 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+420"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+103"/>
         <source>There is no profile to start from.</source>
         <translation>There is no profile to start from.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilelists.cpp" line="+79"/>
+        <location line="+8"/>
         <source>A profile file named %1 exists already.</source>
         <translation>A profile file named %1 exists already.</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>The profile %1 cannot be copied.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>The list of user-defined profiles cannot be read.</translation>
     </message>
@@ -330,12 +330,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+298"/>
+        <location filename="../../shell/mainwindow.cpp" line="+319"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+232"/>
+        <location filename="../../shell/joblistactions.cpp" line="+238"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
     </message>
@@ -647,7 +647,7 @@
     <message>
         <location line="+10"/>
         <location filename="../../shell/joblistactions.cpp" line="-20"/>
-        <location filename="../../shell/previewtransport.cpp" line="+134"/>
+        <location filename="../../shell/previewtransport.cpp" line="+146"/>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
     </message>
@@ -659,18 +659,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+92"/>
+        <location filename="../../shell/profilerow.cpp" line="+86"/>
         <location line="+57"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
@@ -968,7 +968,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 <context>
     <name>UserProfiles</name>
     <message>
-        <location filename="../../parameters/userprofiles.cpp" line="+25"/>
+        <location filename="../../parameters/userprofiles.cpp" line="+37"/>
         <source>Your input is empty, please enter again!</source>
         <translation>Your input is empty, please enter again!</translation>
     </message>
@@ -978,7 +978,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Your input name already exists,please enter again!</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+22"/>
         <source>The profile &quot;%1&quot; could not be made; &quot;%2&quot; stays as it was.</source>
         <translation>The profile &quot;%1&quot; could not be made; &quot;%2&quot; stays as it was.</translation>
     </message>
@@ -1546,7 +1546,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+252"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+258"/>
         <source>Video Size</source>
         <translation>Video Size</translation>
     </message>
@@ -1583,7 +1583,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+280"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1603,7 +1603,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Profile:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-405"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-411"/>
         <location line="+55"/>
         <source>Load</source>
         <translation>Load</translation>
@@ -1615,7 +1615,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
         <translation>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</translation>
     </message>
@@ -1630,7 +1630,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+142"/>
         <location line="+115"/>
         <source>Save</source>
         <translation>Save</translation>
@@ -1665,7 +1665,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-512"/>
         <source>default</source>
         <translation>default</translation>
     </message>
@@ -1685,7 +1685,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+433"/>
+        <location line="+445"/>
         <source>Are you sure you want to delete this?</source>
         <translation>Are you sure you want to delete this?</translation>
     </message>

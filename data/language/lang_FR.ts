@@ -4,12 +4,12 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/combobox.cpp" line="+420"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+103"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilelists.cpp" line="+79"/>
+        <location line="+8"/>
         <source>A profile file named %1 exists already.</source>
         <translation>Un fichier de profil nommé %1 existe déjà.</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Le profil %1 ne peut pas être copié.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>La liste des profils définis par l&apos;utilisateur ne peut pas être lue.</translation>
     </message>
@@ -330,12 +330,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+298"/>
+        <location filename="../../shell/mainwindow.cpp" line="+319"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des préférences ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+232"/>
+        <location filename="../../shell/joblistactions.cpp" line="+238"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>
@@ -647,7 +647,7 @@
     <message>
         <location line="+10"/>
         <location filename="../../shell/joblistactions.cpp" line="-20"/>
-        <location filename="../../shell/previewtransport.cpp" line="+134"/>
+        <location filename="../../shell/previewtransport.cpp" line="+146"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>
@@ -659,18 +659,18 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+92"/>
+        <location filename="../../shell/profilerow.cpp" line="+86"/>
         <location line="+57"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>The recently used profile &quot;%1&quot; cannot be found; the default profile &quot;%2&quot; is used.</source>
         <translation>Le profil récemment utilisé &quot;%1&quot; est introuvable ; le profil par défaut &quot;%2&quot; est utilisé.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
@@ -968,7 +968,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 <context>
     <name>UserProfiles</name>
     <message>
-        <location filename="../../parameters/userprofiles.cpp" line="+25"/>
+        <location filename="../../parameters/userprofiles.cpp" line="+37"/>
         <source>Your input is empty, please enter again!</source>
         <translation>Votre saisie est vide, veuillez recommencer !</translation>
     </message>
@@ -978,7 +978,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Ce nom existe déjà, veuillez en saisir un autre !</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+22"/>
         <source>The profile &quot;%1&quot; could not be made; &quot;%2&quot; stays as it was.</source>
         <translation>Le profil « %1 » n&apos;a pas pu être créé ; « %2 » reste inchangé.</translation>
     </message>
@@ -1546,7 +1546,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+252"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+258"/>
         <source>Video Size</source>
         <translation>Taille vidéo</translation>
     </message>
@@ -1583,7 +1583,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+280"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1603,7 +1603,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Profil :</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-405"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-411"/>
         <location line="+55"/>
         <source>Load</source>
         <translation>Chargement</translation>
@@ -1615,7 +1615,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
         <translation>La taille vidéo &quot;%1&quot; n&apos;est pas utilisable. Saisissez deux nombres pairs de %2 à %3, par exemple 1280x720.</translation>
     </message>
@@ -1630,7 +1630,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Le débit vidéo &quot;%1&quot; n&apos;est pas utilisable. Saisissez un nombre en kbit/s, par exemple 1500K.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+142"/>
         <location line="+115"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
@@ -1665,7 +1665,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-512"/>
         <source>default</source>
         <translation>par défaut</translation>
     </message>
@@ -1685,7 +1685,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location line="+433"/>
+        <location line="+445"/>
         <source>Are you sure you want to delete this?</source>
         <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
     </message>
