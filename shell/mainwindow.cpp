@@ -50,12 +50,8 @@ ProfileRowWidgets profileRowWidgets(const MainWindowForm &form)
     widgets.parameters = {form.Vcodec, form.VSize,       form.VBitrate, form.VframeRate, form.Vaspect,
                           form.Acodec, form.ASamplerate, form.ABitrate, form.AChannels};
     widgets.jobList = form.treeWidget;
-    widgets.audioCodec = form.lab_AudioCodec;
-    widgets.outputFormat = form.lab_OutputFormat;
-    widgets.frameRate = form.lab_FrameRate;
-    widgets.videoCodec = form.lab_VideoCodec;
-    widgets.videoSize = form.lab_VideoSize;
-    widgets.videoBitrate = form.lab_VodecBitrate;
+    widgets.infoLabels = {form.lab_AudioCodec, form.lab_OutputFormat, form.lab_FrameRate,
+                          form.lab_VideoCodec,  form.lab_VideoSize,    form.lab_VodecBitrate};
     return widgets;
 }
 

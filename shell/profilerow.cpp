@@ -125,12 +125,12 @@ void ProfileRow::updateParameterLabels()
     if (!job)
         return;
     const JobProperties properties = JobRow::of(job).properties();
-    widgets.audioCodec->setText(shownAudioCodecName(properties.outputAudioCodec));
-    widgets.outputFormat->setText(properties.outputFormat);
-    widgets.frameRate->setText(properties.outputFrameRate + QLatin1String("fps"));
-    widgets.videoCodec->setText(properties.outputVideoCodec);
-    widgets.videoSize->setText(properties.outputFrameSize);
-    widgets.videoBitrate->setText(properties.outputVideoBitrate + QLatin1String("kbps"));
+    widgets.infoLabels.audioCodec->setText(shownAudioCodecName(properties.outputAudioCodec));
+    widgets.infoLabels.outputFormat->setText(properties.outputFormat);
+    widgets.infoLabels.frameRate->setText(properties.outputFrameRate + QLatin1String("fps"));
+    widgets.infoLabels.videoCodec->setText(properties.outputVideoCodec);
+    widgets.infoLabels.videoSize->setText(properties.outputFrameSize);
+    widgets.infoLabels.videoBitrate->setText(properties.outputVideoBitrate + QLatin1String("kbps"));
 }
 
 // A profile that cannot be read changes no job; it is reported and leaves

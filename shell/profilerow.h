@@ -19,19 +19,23 @@ class QModelIndex;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The row's widgets in the window's form.
-struct ProfileRowWidgets {
-    ProfileChoosersWidgets choosers;
-    QComboBox *category = nullptr;  // the device categories
-    ParameterCombos parameters;     // hidden, they hold the current job's choice
-    QTreeWidget *jobList = nullptr; // the profile goes to its selected or current jobs
-    // The info labels of the current job's output.
+// The info labels of the current job's output.
+struct OutputInfoLabels {
     QLabel *audioCodec = nullptr;
     QLabel *outputFormat = nullptr;
     QLabel *frameRate = nullptr;
     QLabel *videoCodec = nullptr;
     QLabel *videoSize = nullptr;
     QLabel *videoBitrate = nullptr;
+};
+
+// The row's widgets in the window's form.
+struct ProfileRowWidgets {
+    ProfileChoosersWidgets choosers;
+    QComboBox *category = nullptr;  // the device categories
+    ParameterCombos parameters;     // hidden, they hold the current job's choice
+    QTreeWidget *jobList = nullptr; // the profile goes to its selected or current jobs
+    OutputInfoLabels infoLabels;
 };
 
 // The profile new jobs get, and whether the recently used one had to give
