@@ -49,7 +49,7 @@ public:
     std::optional<TrimRange> trim() const { return arguments().trim(); }
     JobFilterValues filters() const;
     void setFilters(const JobFilterValues &values);
-    JobEffect effect() const { return filters().effect; }
+    // The colour values; the other filter values stay (empty where the row had none).
     void setEffect(const JobEffect &effect);
 
     // The filter values as stored: saturation, brightness, contrast, preview
