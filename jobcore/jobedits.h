@@ -34,7 +34,6 @@ struct JobEffect {
     QString saturation = QStringLiteral("1");
     QString brightness = QStringLiteral("0");
     QString contrast = QStringLiteral("1");
-
 };
 
 // Positions in the stored filter values.
@@ -47,7 +46,6 @@ struct JobFilterValues {
     QString previewSource;  // the file the edit dialog shows
     QString reservedName;   // the empty ".ad" file that holds the job's temporary number
     QString watermarkImage; // where the edit dialog writes the watermark picture (".png")
-
 };
 
 // A number as the job keeps and the encoder reads it: the shortest form with at
