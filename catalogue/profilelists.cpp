@@ -56,6 +56,12 @@ bool ProfileLists::failWith(const QString &error)
 ProfileListRead ProfileLists::readList(ProfileListFile file)
 {
     const ProfileListFile::ReadResult result = file.read();
+    return toldRead(file, result);
+}
+
+// A file set aside while being read is told as a change.
+ProfileListRead ProfileLists::toldRead(const ProfileListFile &file, ProfileListFile::ReadResult result)
+{
     if (result == ProfileListFile::ReadResult::SetAside)
         emit changed();
     return listRead(file, result);
@@ -78,9 +84,7 @@ ProfileListRead ProfileLists::cutRecent()
     if (result == ProfileListFile::ReadResult::Read
         && (file.keepFirst(Model::recentLimit) > 0 || file.hasEntriesLeftUnread()))
         file.write();
-    if (result == ProfileListFile::ReadResult::SetAside)
-        emit changed();
-    return listRead(file, result);
+    return toldRead(file, result);
 }
 
 bool ProfileLists::recordPick(const ProfileListEntry &picked)

@@ -63,6 +63,7 @@ private:
     explicit ProfileLists(const QString &profilesFolder);
 
     ProfileListRead readList(ProfileListFile file);
+    ProfileListRead toldRead(const ProfileListFile &file, ProfileListFile::ReadResult result);
     QStringList recentNamesOf(const QString &profileFile);
     bool removeRecent(const QStringList &names);
     bool failWith(const QString &error);
