@@ -41,6 +41,11 @@ ProgressRowWidgets progressRowWidgets(const MainWindowForm &form)
              form.labelShowStateE, form.labelShowStateF}};
 }
 
+MenuPlaces menuPlaces(const MainWindowForm &form)
+{
+    return {form.setCaptureButton, form.AddFile, form.horizontalLayout_Menu};
+}
+
 EditLauncherWidgets editLauncherWidgets(const MainWindowForm &form)
 {
     return {form.treeWidget,
@@ -140,7 +145,7 @@ MainWindow::MainWindow(AreasInSteps, QWidget *parent)
     hideUnusedWidgets();
     setMinimumSize(1000, 700);
     createDefaultFolders();
-    menus = std::make_unique<WindowMenus>(this, ui);
+    menus = std::make_unique<WindowMenus>(this, menuPlaces(*ui));
     connectMenus();
     language = std::make_unique<WindowLanguage>(this, ui, *menus, *progressRow,
                                                  [this](int chosen) { followLanguageSwitch(chosen); });

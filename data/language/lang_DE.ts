@@ -330,12 +330,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+298"/>
+        <location filename="../../shell/mainwindow.cpp" line="+303"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+232"/>
+        <location filename="../../shell/joblistactions.cpp" line="+238"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
     </message>
@@ -1546,7 +1546,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+252"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+258"/>
         <source>Video Size</source>
         <translation>Videogröße</translation>
     </message>
@@ -1583,7 +1583,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+280"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
         <source>Settings</source>
         <translation>Profileinstellungen</translation>
     </message>
@@ -1603,7 +1603,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Profil:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-405"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-411"/>
         <location line="+55"/>
         <source>Load</source>
         <translation>Laden</translation>
@@ -1615,7 +1615,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
         <translation>Die Videogröße &quot;%1&quot; ist nicht verwendbar. Geben Sie zwei gerade Zahlen von %2 bis %3 ein, zum Beispiel 1280x720.</translation>
     </message>
@@ -1630,7 +1630,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Die Videobitrate &quot;%1&quot; ist nicht verwendbar. Geben Sie eine Zahl in kbit/s ein, zum Beispiel 1500K.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+142"/>
         <location line="+115"/>
         <source>Save</source>
         <translation>Speichern</translation>
@@ -1665,7 +1665,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-512"/>
         <source>default</source>
         <translation>Standard</translation>
     </message>
@@ -1685,7 +1685,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+433"/>
+        <location line="+445"/>
         <source>Are you sure you want to delete this?</source>
         <translation>Soll dieses Profil wirklich gelöscht werden?</translation>
     </message>

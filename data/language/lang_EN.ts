@@ -330,12 +330,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+298"/>
+        <location filename="../../shell/mainwindow.cpp" line="+303"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+232"/>
+        <location filename="../../shell/joblistactions.cpp" line="+238"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
     </message>
@@ -1546,7 +1546,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+252"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+258"/>
         <source>Video Size</source>
         <translation>Video Size</translation>
     </message>
@@ -1583,7 +1583,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+280"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1603,7 +1603,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Profile:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-405"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-411"/>
         <location line="+55"/>
         <source>Load</source>
         <translation>Load</translation>
@@ -1615,7 +1615,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
         <translation>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</translation>
     </message>
@@ -1630,7 +1630,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+142"/>
         <location line="+115"/>
         <source>Save</source>
         <translation>Save</translation>
@@ -1665,7 +1665,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-512"/>
         <source>default</source>
         <translation>default</translation>
     </message>
@@ -1685,7 +1685,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+433"/>
+        <location line="+445"/>
         <source>Are you sure you want to delete this?</source>
         <translation>Are you sure you want to delete this?</translation>
     </message>

@@ -330,12 +330,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+298"/>
+        <location filename="../../shell/mainwindow.cpp" line="+303"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des préférences ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+232"/>
+        <location filename="../../shell/joblistactions.cpp" line="+238"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>
@@ -1546,7 +1546,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+252"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+258"/>
         <source>Video Size</source>
         <translation>Taille vidéo</translation>
     </message>
@@ -1583,7 +1583,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+280"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1603,7 +1603,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Profil :</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-405"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-411"/>
         <location line="+55"/>
         <source>Load</source>
         <translation>Chargement</translation>
@@ -1615,7 +1615,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
         <translation>La taille vidéo &quot;%1&quot; n&apos;est pas utilisable. Saisissez deux nombres pairs de %2 à %3, par exemple 1280x720.</translation>
     </message>
@@ -1630,7 +1630,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Le débit vidéo &quot;%1&quot; n&apos;est pas utilisable. Saisissez un nombre en kbit/s, par exemple 1500K.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+142"/>
         <location line="+115"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
@@ -1665,7 +1665,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-512"/>
         <source>default</source>
         <translation>par défaut</translation>
     </message>
@@ -1685,7 +1685,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location line="+433"/>
+        <location line="+445"/>
         <source>Are you sure you want to delete this?</source>
         <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
     </message>

@@ -330,7 +330,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+298"/>
+        <location filename="../../shell/mainwindow.cpp" line="+303"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>環境設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/joblistactions.cpp" line="+212"/>
+        <location filename="../../shell/joblistactions.cpp" line="+218"/>
         <location filename="../../shell/previewtransport.cpp" line="+134"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
@@ -1547,7 +1547,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+252"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+258"/>
         <source>Video Size</source>
         <translation>ビデオサイズ</translation>
     </message>
@@ -1584,7 +1584,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+280"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1604,7 +1604,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>プロファイル:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-405"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-411"/>
         <location line="+55"/>
         <source>Load</source>
         <translation>読み込み</translation>
@@ -1616,7 +1616,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
         <translation>ビデオサイズ &quot;%1&quot; は使えません。%2 から %3 までの偶数を 2 つ、1280x720 のように入力してください。</translation>
     </message>
@@ -1631,7 +1631,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>ビデオビットレート &quot;%1&quot; は使えません。1500K のように kbit/s の数値を入力してください。</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+142"/>
         <location line="+115"/>
         <source>Save</source>
         <translation>保存</translation>
@@ -1666,7 +1666,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>名前の変更</translation>
     </message>
     <message>
-        <location line="-500"/>
+        <location line="-512"/>
         <source>default</source>
         <translation>既定</translation>
     </message>
@@ -1686,7 +1686,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>ステレオ</translation>
     </message>
     <message>
-        <location line="+433"/>
+        <location line="+445"/>
         <source>Are you sure you want to delete this?</source>
         <translation>このプロファイルを削除してもよろしいですか？</translation>
     </message>
