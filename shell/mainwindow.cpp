@@ -202,7 +202,9 @@ QList<std::function<void()>> MainWindow::areaSteps()
                     this, ui,
                     JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus, selectionFollowing});
                 editLauncher = std::make_unique<EditLauncher>(editLauncherWidgets(*ui), [this] { return isConverting(); });
-                dialogs = std::make_unique<WindowDialogs>(this, ui, *preview, *menus, *shutdown);
+                dialogs = std::make_unique<WindowDialogs>(this, ui->preference, [this] {
+                    return PreferenceValues{ui->PathLine->text(), preview->snapshotFolder(), preview->snapshotFormat()};
+                });
                 windowClose =
                     std::make_unique<WindowClose>(this, ui->treeWidget, [this] { return isConverting(); });
                 connectAreas();
@@ -252,6 +254,20 @@ void MainWindow::connectAreas()
         preview->preview().tearDown();
     });
     connect(batch, &BatchConversion::idleLayoutShown, windowClose.get(), &WindowClose::batchEnded);
+    connectPreferences();
+}
+
+// Accepted preferences: the output folder shows, the snapshots go to their
+// folder in their format, and a shutdown the user no longer wants is called off.
+void MainWindow::connectPreferences()
+{
+    WindowDialogs *preferences = dialogs.get();
+    connect(preferences, &WindowDialogs::outputFolderChosen, ui->PathLine, &QLineEdit::setText);
+    connect(preferences, &WindowDialogs::snapshotFolderChosen, this,
+            [this](const QString &folder) { preview->setSnapshotFolder(folder); });
+    connect(preferences, &WindowDialogs::snapshotFormatChosen, this,
+            [this](int formatIndex) { menus->pickSnapshotFormat(formatIndex); });
+    connect(preferences, &WindowDialogs::shutdownDeclined, this, [this] { shutdown->cancel(); });
 }
 
 // A second start knocked: bring the running window to the front.

@@ -32,7 +32,7 @@ void MainWindow::JpLan(bool)
 // the chooser of the language shows.
 void MainWindow::followLanguageSwitch(int newLanguage)
 {
-    dialogs->relabelDialog();
+    dialogs->relabel();
     adding->relabelDialogs();
     listActions->relabelDialog();
     profileRow->choosers().showChooserOfLanguage(newLanguage);

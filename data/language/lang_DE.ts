@@ -330,7 +330,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+303"/>
+        <location filename="../../shell/mainwindow.cpp" line="+319"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
@@ -520,7 +520,8 @@
         <translation>Datei(en) hinzufügen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shell/windowdialogs.cpp" line="+61"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+1"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>

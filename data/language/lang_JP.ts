@@ -330,7 +330,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+303"/>
+        <location filename="../../shell/mainwindow.cpp" line="+319"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>環境設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
@@ -515,7 +515,8 @@
         <translation>ファイルの追加</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shell/windowdialogs.cpp" line="+61"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+1"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
