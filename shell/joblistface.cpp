@@ -137,6 +137,13 @@ void JobListFace::followCheckBoxes()
         widgets.settings->setEnabled(true);
 }
 
+void JobListFace::showAddedJobs()
+{
+    if (!menus.propertiesAction->isEnabled())
+        setJobActionsEnabled(true);
+    showJobList();
+}
+
 void JobListFace::showJobList()
 {
     setWelcomePictureVisible(false);

@@ -62,6 +62,8 @@ public:
     // audio-only job or a selection of several).
     void followCheckBoxes();
 
+    // Jobs were added: the job actions come on unless they are on already, and the list shows.
+    void showAddedJobs();
     // The welcome picture and its hints take the list's place while it is empty.
     void showJobList();
     void showWelcomePicture();

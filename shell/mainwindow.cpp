@@ -196,8 +196,9 @@ QList<std::function<void()>> MainWindow::areaSteps()
             [this] {
                 conversion = std::make_unique<BatchConversion>(
                     this, batchWidgets(*ui, *menus, [this]() -> QWidget * { return profileRow->choosers().jobChooser(); }));
-                adding = std::make_unique<JobAdding>(this, ui, *listFace, *profileRow, *conversion, *menus,
-                                                     selectionFollowing, [this] { opentime(); });
+                adding = std::make_unique<JobAdding>(
+                    this, JobAddingWidgets{ui->treeWidget, ui->textEdit, ui->AddFile}, selectionFollowing,
+                    [this] { return ui->PathLine->text(); }, [this] { return profileRow->newJobProfile(); });
                 listActions = std::make_unique<JobListActions>(
                     this, ui,
                     JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus, selectionFollowing});
@@ -254,7 +255,22 @@ void MainWindow::connectAreas()
         preview->preview().tearDown();
     });
     connect(batch, &BatchConversion::idleLayoutShown, windowClose.get(), &WindowClose::batchEnded);
+    connectAdding();
     connectPreferences();
+}
+
+// A job added can be converted, and the idle poll follows the list; once the
+// last added job is selected the list shows, and the job a little later.
+void MainWindow::connectAdding()
+{
+    JobAdding *jobAdding = adding.get();
+    connect(jobAdding, &JobAdding::jobListed, this, [this] {
+        ui->ConvertePushButton->setEnabled(true);
+        conversion->armIdlePoll();
+        listFace->resetListView();
+    });
+    connect(jobAdding, &JobAdding::lastJobSelected, this, [this] { listFace->showAddedJobs(); });
+    connect(jobAdding, &JobAdding::addedJobDue, this, &MainWindow::opentime);
 }
 
 // Accepted preferences: the output folder shows, the snapshots go to their

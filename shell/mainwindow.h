@@ -223,6 +223,7 @@ private:
     void setUpJobList();
     void setListButtonIcons();
     void connectAreas();
+    void connectAdding();
     void connectPreferences();
     // ---- Menus (mainwindow_menus.cpp) ----
     void connectMenus();

@@ -37,7 +37,6 @@ void MainWindow::dropEvent(QDropEvent *event)
 // The selection handler of files just added, run once their road has finished.
 void MainWindow::opentime()
 {
-    adding->finishShowing();
     listActions->followSelection();
 }
 

@@ -33,7 +33,7 @@ void MainWindow::JpLan(bool)
 void MainWindow::followLanguageSwitch(int newLanguage)
 {
     dialogs->relabel();
-    adding->relabelDialogs();
+    adding->relabel();
     listActions->relabelDialog();
     profileRow->choosers().showChooserOfLanguage(newLanguage);
 }

@@ -330,7 +330,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+319"/>
+        <location filename="../../shell/mainwindow.cpp" line="+335"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
@@ -515,6 +515,7 @@
         <translation>&amp;Dateiformat</translation>
     </message>
     <message>
+        <location filename="../../shell/jobadding.cpp" line="+108"/>
         <location filename="../../shell/windowlanguage.cpp" line="+4"/>
         <source>Add File(s)</source>
         <translation>Datei(en) hinzufügen</translation>
@@ -546,7 +547,7 @@
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+33"/>
+        <location filename="../../shell/jobadding.cpp" line="-77"/>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -641,7 +642,7 @@
         <translation>TOD-Videodateien</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>

@@ -330,7 +330,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+319"/>
+        <location filename="../../shell/mainwindow.cpp" line="+335"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des préférences ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
@@ -515,6 +515,7 @@
         <translation>&amp;Format de fichier</translation>
     </message>
     <message>
+        <location filename="../../shell/jobadding.cpp" line="+108"/>
         <location filename="../../shell/windowlanguage.cpp" line="+4"/>
         <source>Add File(s)</source>
         <translation>Ajouter des fichiers</translation>
@@ -546,7 +547,7 @@
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+33"/>
+        <location filename="../../shell/jobadding.cpp" line="-77"/>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -641,7 +642,7 @@
         <translation>Fichiers vidéo TOD</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>

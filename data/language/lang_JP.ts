@@ -330,7 +330,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+319"/>
+        <location filename="../../shell/mainwindow.cpp" line="+335"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>環境設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
@@ -510,6 +510,7 @@
         <translation>ファイル形式(&amp;T)</translation>
     </message>
     <message>
+        <location filename="../../shell/jobadding.cpp" line="+108"/>
         <location filename="../../shell/windowlanguage.cpp" line="+4"/>
         <source>Add File(s)</source>
         <translation>ファイルの追加</translation>
@@ -541,7 +542,7 @@
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+33"/>
+        <location filename="../../shell/jobadding.cpp" line="-77"/>
         <source>All Files</source>
         <translation>すべてのファイル</translation>
     </message>
@@ -636,7 +637,7 @@
         <translation>TOD ビデオ ファイル</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
