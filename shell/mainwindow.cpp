@@ -4,6 +4,7 @@
 #include "editlauncher.h"
 #include "jobadding.h"
 #include "joblistactions.h"
+#include "jobs/jobrow.h"
 #include "joblistface.h"
 #include "platform/outputfolder.h"
 #include "player/mainpreview.h"
@@ -95,6 +96,22 @@ BatchWidgets batchWidgets(const MainWindowForm &form, const WindowMenus &menus, 
                                  menus.clearAllAction, menus.addFilesContextAction, menus.deleteContextAction,
                                  menus.cleanContextAction};
     widgets.jobChooser = std::move(jobChooser);
+    return widgets;
+}
+
+JobListActionsWidgets jobListActionsWidgets(const MainWindowForm &form, const WindowMenus &menus)
+{
+    JobListActionsWidgets widgets;
+    widgets.jobList = form.treeWidget;
+    widgets.outputFolder = form.PathLine;
+    widgets.convert = form.ConvertePushButton;
+    widgets.merge = form.mergeFile;
+    widgets.rename = form.pushButtonRename;
+    widgets.remove = form.pushButtonRemove;
+    widgets.clear = form.pushButtonClear;
+    widgets.properties = form.pushButtonProperties;
+    widgets.contextMenu = {menus.addFilesContextAction, menus.deleteContextAction, menus.cleanContextAction,
+                           menus.selectAllContextAction, menus.fileInfoContextAction};
     return widgets;
 }
 
@@ -200,8 +217,9 @@ QList<std::function<void()>> MainWindow::areaSteps()
                     this, JobAddingWidgets{ui->treeWidget, ui->textEdit, ui->AddFile}, selectionFollowing,
                     [this] { return ui->PathLine->text(); }, [this] { return profileRow->newJobProfile(); });
                 listActions = std::make_unique<JobListActions>(
-                    this, ui,
-                    JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus, selectionFollowing});
+                    this, jobListActionsWidgets(*ui, *menus), selectionFollowing,
+                    [this]() -> const QWidget * { return profileRow->choosers().jobChooser(); },
+                    [this] { return isConverting(); });
                 editLauncher = std::make_unique<EditLauncher>(editLauncherWidgets(*ui), [this] { return isConverting(); });
                 dialogs = std::make_unique<WindowDialogs>(this, ui->preference, [this] {
                     return PreferenceValues{ui->PathLine->text(), preview->snapshotFolder(), preview->snapshotFormat()};
@@ -256,6 +274,7 @@ void MainWindow::connectAreas()
     });
     connect(batch, &BatchConversion::idleLayoutShown, windowClose.get(), &WindowClose::batchEnded);
     connectAdding();
+    connectListActions();
     connectPreferences();
 }
 
@@ -271,6 +290,43 @@ void MainWindow::connectAdding()
     });
     connect(jobAdding, &JobAdding::lastJobSelected, this, [this] { listFace->showAddedJobs(); });
     connect(jobAdding, &JobAdding::addedJobDue, this, &MainWindow::opentime);
+}
+
+// What the list's actions change around the list: the preview and the idle
+// poll rest while jobs go, the profile row and the preview follow the
+// selection, and an emptied list gives way to the welcome picture.
+void MainWindow::connectListActions()
+{
+    JobListActions *actions = listActions.get();
+    connect(actions, &JobListActions::aboutToRemove, this, [this] {
+        conversion->holdIdlePoll();
+        preview->stopForListChange();
+    });
+    connect(actions, &JobListActions::removed, this, [this](bool listEmpty) {
+        if (listEmpty)
+            listFace->showWelcomePicture();
+        listFace->applyJobControlStates();
+        conversion->armIdlePoll();
+    });
+    connect(actions, &JobListActions::aboutToClear, this, [this] { preview->stopForListChange(); });
+    connect(actions, &JobListActions::cleared, this, [this] {
+        listFace->applyJobControlStates();
+        listFace->showWelcomePicture();
+        progressRow->clearStateLine();
+        progressRow->setVisible(false);
+    });
+    connect(actions, &JobListActions::jobChooserGone, this, [this] { profileRow->choosers().forgetJobChooser(); });
+    connect(actions, &JobListActions::selectionChanging, this, [this](QTreeWidgetItem *current) {
+        if (!preview->isPreviewing(current))
+            preview->stopForListChange();
+        profileRow->choosers().removeJobChooser();
+        listFace->applyJobControlStates();
+    });
+    connect(actions, &JobListActions::selectedJobShowing, this, [this](QTreeWidgetItem *job) {
+        profileRow->showJob(job);
+        profileRow->updateParameterLabels();
+        preview->showSelectedJob(JobRow::of(job).inputPath());
+    });
 }
 
 // Accepted preferences: the output folder shows, the snapshots go to their

@@ -224,6 +224,7 @@ private:
     void setListButtonIcons();
     void connectAreas();
     void connectAdding();
+    void connectListActions();
     void connectPreferences();
     // ---- Menus (mainwindow_menus.cpp) ----
     void connectMenus();

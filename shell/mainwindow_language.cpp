@@ -34,6 +34,6 @@ void MainWindow::followLanguageSwitch(int newLanguage)
 {
     dialogs->relabel();
     adding->relabel();
-    listActions->relabelDialog();
+    listActions->relabel();
     profileRow->choosers().showChooserOfLanguage(newLanguage);
 }

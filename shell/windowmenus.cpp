@@ -173,12 +173,6 @@ void WindowMenus::createContextActions()
     fileInfoContextAction = newAction("fileInfoContextAction");
 }
 
-QList<QAction *> WindowMenus::contextMenuEntries() const
-{
-    return {addFilesContextAction, deleteContextAction, cleanContextAction, nullptr,
-            selectAllContextAction, nullptr, fileInfoContextAction};
-}
-
 void WindowMenus::checkLanguage(int language)
 {
     const QList<QAction *> actions = {englishAction, germanAction, frenchAction, japaneseAction};

@@ -32,9 +32,6 @@ public:
     void checkLanguage(int language);
     // Picks a snapshot format by its index (0 TIFF .. 5 JPEG low), as the user would.
     void pickSnapshotFormat(int index);
-    // The entries of the job list's context menu, in their order, with a
-    // separator where null.
-    QList<QAction *> contextMenuEntries() const;
 
     // Snapshot menu
     QAction *setSnapshotFolderAction = nullptr;

@@ -176,7 +176,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/windowmenus.cpp" line="+208"/>
+        <location filename="../../shell/windowmenus.cpp" line="+202"/>
         <source>Merge</source>
         <translation>Zusammenfügen</translation>
     </message>
@@ -330,12 +330,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+335"/>
+        <location filename="../../shell/mainwindow.cpp" line="+391"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+238"/>
+        <location filename="../../shell/joblistactions.cpp" line="+234"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
     </message>

@@ -176,7 +176,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/windowmenus.cpp" line="+208"/>
+        <location filename="../../shell/windowmenus.cpp" line="+202"/>
         <source>Merge</source>
         <translation>Fusionner</translation>
     </message>
@@ -330,12 +330,12 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+335"/>
+        <location filename="../../shell/mainwindow.cpp" line="+391"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des préférences ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+238"/>
+        <location filename="../../shell/joblistactions.cpp" line="+234"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>

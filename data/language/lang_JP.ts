@@ -176,7 +176,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/windowmenus.cpp" line="+208"/>
+        <location filename="../../shell/windowmenus.cpp" line="+202"/>
         <source>Merge</source>
         <translation>結合</translation>
     </message>
@@ -330,7 +330,7 @@
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+335"/>
+        <location filename="../../shell/mainwindow.cpp" line="+391"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>環境設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../shell/joblistactions.cpp" line="+218"/>
+        <location filename="../../shell/joblistactions.cpp" line="+214"/>
         <location filename="../../shell/previewtransport.cpp" line="+134"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
