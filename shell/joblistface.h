@@ -2,6 +2,7 @@
 // What the job list's surroundings show: the check-all box in its header, the
 // enabled states of the job, edit and conversion controls, the welcome picture
 // that stands in for an empty list.
+#include <QCoreApplication>
 #include <QList>
 #include <QTimer>
 #include <functional>
@@ -37,6 +38,7 @@ struct JobListFaceWidgets {
 };
 
 class JobListFace {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
 public:
     // 'window' is the context of its connections; 'converting' tells whether a batch runs.
     JobListFace(QObject *window, const JobListFaceWidgets &widgets, WindowMenus &menus,
@@ -73,7 +75,13 @@ public:
     // dragged, and merge groups take the jobs dropped on them.
     void resetListView();
 
+    // The list's header and the jobs' states in the current language, and
+    // the welcome picture of 'language' (the English one without a chosen language).
+    void relabel(int language);
+
 private:
+    void fitHeader();
+
     QObject *window;
     JobListFaceWidgets widgets;
     WindowMenus &menus;

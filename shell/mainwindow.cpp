@@ -42,6 +42,11 @@ ProgressRowWidgets progressRowWidgets(const MainWindowForm &form)
              form.labelShowStateE, form.labelShowStateF}};
 }
 
+LanguageWidgets languageWidgets(const MainWindowForm &form)
+{
+    return {form.labeltext, {form.label_13, form.label_10}, form.SettingButton};
+}
+
 MenuPlaces menuPlaces(const MainWindowForm &form)
 {
     return {form.setCaptureButton, form.AddFile, form.horizontalLayout_Menu};
@@ -164,9 +169,14 @@ MainWindow::MainWindow(AreasInSteps, QWidget *parent)
     createDefaultFolders();
     menus = std::make_unique<WindowMenus>(this, menuPlaces(*ui));
     connectMenus();
-    language = std::make_unique<WindowLanguage>(this, ui, *menus, *progressRow,
-                                                 [this](int chosen) { followLanguageSwitch(chosen); });
+    language = std::make_unique<WindowLanguage>(this, languageWidgets(*ui), [this] { ui->retranslateUi(this); });
     listFace = std::make_unique<JobListFace>(this, jobListFaceWidgets(*ui), *menus, [this] { return isConverting(); });
+    connect(language.get(), &WindowLanguage::languageChanged, this, [this](int chosen) {
+        listFace->relabel(chosen);
+        menus->relabel();
+        menus->checkLanguage(chosen);
+        progressRow->layOut();
+    });
     listFace->setConvertControlsEnabled(false);
     disableIdleControls();
     preview = std::make_unique<PreviewTransport>(this, previewWidgets(*ui));
@@ -276,6 +286,13 @@ void MainWindow::connectAreas()
     connectAdding();
     connectListActions();
     connectPreferences();
+    // The areas made after the saved language was loaded relabel on a switch.
+    connect(language.get(), &WindowLanguage::languageChanged, this, [this](int chosen) {
+        dialogs->relabel();
+        adding->relabel();
+        listActions->relabel();
+        profileRow->choosers().showChooserOfLanguage(chosen);
+    });
 }
 
 // A job added can be converted, and the idle poll follows the list; once the

@@ -325,12 +325,12 @@
         <translation>Videocodec:</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+86"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+56"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+391"/>
+        <location filename="../../shell/mainwindow.cpp" line="+408"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
@@ -340,7 +340,7 @@
         <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="-7"/>
+        <location filename="../../shell/joblistface.cpp" line="+183"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -516,13 +516,11 @@
     </message>
     <message>
         <location filename="../../shell/jobadding.cpp" line="+108"/>
-        <location filename="../../shell/windowlanguage.cpp" line="+4"/>
         <source>Add File(s)</source>
         <translation>Datei(en) hinzufügen</translation>
     </message>
     <message>
         <location filename="../../shell/windowdialogs.cpp" line="+61"/>
-        <location filename="../../shell/windowlanguage.cpp" line="+1"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>

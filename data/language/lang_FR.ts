@@ -325,12 +325,12 @@
         <translation>Codec vidéo :</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+86"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+56"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+391"/>
+        <location filename="../../shell/mainwindow.cpp" line="+408"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des préférences ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
@@ -340,7 +340,7 @@
         <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="-7"/>
+        <location filename="../../shell/joblistface.cpp" line="+183"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -516,13 +516,11 @@
     </message>
     <message>
         <location filename="../../shell/jobadding.cpp" line="+108"/>
-        <location filename="../../shell/windowlanguage.cpp" line="+4"/>
         <source>Add File(s)</source>
         <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <location filename="../../shell/windowdialogs.cpp" line="+61"/>
-        <location filename="../../shell/windowlanguage.cpp" line="+1"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>

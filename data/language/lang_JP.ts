@@ -325,17 +325,17 @@
         <translation>ビデオコーデック:</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+86"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+56"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+391"/>
+        <location filename="../../shell/mainwindow.cpp" line="+408"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>環境設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="-7"/>
+        <location filename="../../shell/joblistface.cpp" line="+183"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -511,13 +511,11 @@
     </message>
     <message>
         <location filename="../../shell/jobadding.cpp" line="+108"/>
-        <location filename="../../shell/windowlanguage.cpp" line="+4"/>
         <source>Add File(s)</source>
         <translation>ファイルの追加</translation>
     </message>
     <message>
         <location filename="../../shell/windowdialogs.cpp" line="+61"/>
-        <location filename="../../shell/windowlanguage.cpp" line="+1"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
