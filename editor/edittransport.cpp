@@ -170,6 +170,7 @@ void EditTransport::stop()
 {
     setButtons(false, true, false, false, true);
     rangePlayTimer.stop();
+    engine.setStopTime(std::nullopt);
     if (!hasPlayback())
         return;
     const bool wasPaused = engine.isPaused();
@@ -194,16 +195,16 @@ void EditTransport::playRange()
     if (!hasPlayback())
         return;
     seekToSeconds(start);
+    engine.setStopTime(range.end());
     if (engine.isPaused())
         engine.toggleDialogPause();
     rangePlayTimer.start(rangeCheckMs);
 }
 
-// Until the picture at the trim start is out, the playback time is still the
-// one the seek left (the end of the file, after the end).
+// The engine pauses at the trim end itself, however late this check comes.
 void EditTransport::checkRangeEnd()
 {
-    if (engine.seekPictureShown() && engine.host().playbackTime >= range.end())
+    if (engine.stoppedAtStopTime())
         stop();
     else
         rangePlayTimer.start(rangeCheckMs);

@@ -243,6 +243,19 @@ bool FfmpegMediaPlayback::seekPictureShown() const
     return activePlayer && ::seekPictureShown(*activePlayer);
 }
 
+void FfmpegMediaPlayback::setStopTime(std::optional<double> seconds)
+{
+    if (!activePlayer)
+        return;
+    activePlayer->stopTime = seconds;
+    activePlayer->stoppedAtStopTime = false;
+}
+
+bool FfmpegMediaPlayback::stoppedAtStopTime() const
+{
+    return activePlayer && activePlayer->stoppedAtStopTime;
+}
+
 int64_t FfmpegMediaPlayback::durationMicroseconds() const
 {
     return hasOpenInput() ? int64_t(activePlayer->duration) : 0;

@@ -28,6 +28,8 @@ public:
     void requestSeek(int64_t targetMicroseconds) override;
     void pauseAtSeekPicture() override;
     bool seekPictureShown() const override;
+    void setStopTime(std::optional<double> seconds) override;
+    bool stoppedAtStopTime() const override;
     int64_t durationMicroseconds() const override;
     QImage fullSizePicture() const override;
     void readjustShownPicture() override;

@@ -70,6 +70,11 @@ struct PlayerState {
     std::condition_variable restCond;
 
     SeekRequest seek;
+    // GUI thread: the playback time (seconds from the start of the file) at
+    // which the pictures of the last seek stop; set when it was reached and
+    // the playback paused there.
+    std::optional<double> stopTime;
+    bool stoppedAtStopTime = false;
 
     // ---- Input (demux thread; published values are atomics)
     AVFormatContext *formatContext = nullptr;
@@ -183,6 +188,9 @@ bool seekPictureShown(PlayerState &state);
 bool beforeSeekStamp(PlayerState &state, int serial, double end);
 // The playback time to publish, from the start of the file.
 double publishedPlaybackTime(PlayerState &state);
+// A playing playback whose pictures of the last seek reached its stop time
+// pauses before showing one at or after it. True when it paused now.
+bool pauseAtStopTime(PlayerState &state, std::optional<double> nextPictureTime);
 
 // The edit dialog's colour adjustment as its host sets it now.
 ColourAdjust previewColourAdjust(const PlayerHostState &host);

@@ -186,6 +186,8 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             waiting = true;
             return false;
         }
+        if (pauseAtStopTime(state, slot->pts - state.startTime / 1000000.0))
+            return false;
         markDisplayed(state, *slot, now);
         if (count <= 1) {
             const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
@@ -432,9 +434,22 @@ void refreshTicker(PlayerState *statePointer)
     }
 }
 
+bool pauseAtStopTime(PlayerState &state, std::optional<double> nextPictureTime)
+{
+    if (!state.stopTime || state.paused || !seekPictureShown(state))
+        return false;
+    if (nextPictureTime.value_or(publishedPlaybackTime(state)) < *state.stopTime)
+        return false;
+    togglePause(state);
+    state.stopTime.reset();
+    state.stoppedAtStopTime = true;
+    return true;
+}
+
 bool refreshVideo(PlayerState &state)
 {
     checkEndOfMedia(state);
+    pauseAtStopTime(state, std::nullopt);
     bool published = false;
     bool waiting = false;
     // A paused playback holds its picture but for the one of a seek.

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QEvent;
 class QObject;
@@ -47,6 +48,8 @@ public:
     virtual void requestSeek(int64_t targetMicroseconds) = 0;
     virtual void pauseAtSeekPicture() = 0;
     virtual bool seekPictureShown() const = 0;
+    virtual void setStopTime(std::optional<double> seconds) = 0;
+    virtual bool stoppedAtStopTime() const = 0;
     virtual int64_t durationMicroseconds() const = 0;
     virtual QImage fullSizePicture() const = 0;
     virtual void readjustShownPicture() = 0;

@@ -138,6 +138,17 @@ bool PreviewEngine::seekPictureShown() const
     return media && media->seekPictureShown();
 }
 
+void PreviewEngine::setStopTime(std::optional<double> seconds)
+{
+    if (media)
+        media->setStopTime(seconds);
+}
+
+bool PreviewEngine::stoppedAtStopTime() const
+{
+    return media && media->stoppedAtStopTime();
+}
+
 int64_t PreviewEngine::durationMicroseconds() const
 {
     return media ? media->durationMicroseconds() : 0;

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <memory>
 
 class MediaPlayback;
@@ -74,6 +75,12 @@ public:
     // The picture of the last requested seek has been shown (the seek is done,
     // for a file without pictures).
     bool seekPictureShown() const;
+    // Once the picture of the last seek is out, a playing playback pauses on
+    // reaching 'seconds' from the start of the file, before showing a picture
+    // at or after it; none: it plays on. A new stop time or none forgets that
+    // the last one was reached.
+    void setStopTime(std::optional<double> seconds);
+    bool stoppedAtStopTime() const;
 
     // The file's duration in microseconds; 0 when it is unknown or no file is open.
     int64_t durationMicroseconds() const;

@@ -25,6 +25,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QTest>
+#include <QElapsedTimer>
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -55,6 +57,15 @@ bool playToTheEnd(nextPlayer &dialog, int64_t lastSeconds = 4)
         return false;
     dialog.previewEngine().requestSeek(lastSeconds * 1000000 - 300000);
     return QTest::qWaitFor([&dialog] { return child<QPushButton>(dialog, "pushButton_2")->isVisible(); }, 30000);
+}
+
+// Keeps the calling thread busy, as a starved machine keeps a window from its events.
+void holdUpThisThread(std::chrono::milliseconds span)
+{
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < span.count()) {
+    }
 }
 
 bool isPlaying(nextPlayer &dialog)
@@ -106,12 +117,16 @@ private slots:
     void playsTheTrimmedRange_data()
     {
         QTest::addColumn<bool>("ended");
-        QTest::newRow("stopped") << false;
-        QTest::newRow("after the end") << true;
+        QTest::addColumn<bool>("heldUpNearTheEnd");
+        QTest::newRow("stopped") << false << false;
+        QTest::newRow("after the end") << true << false;
+        // A busy machine runs the dialog's check late: the playback stops at the end all the same.
+        QTest::newRow("window held up") << false << true;
     }
     void playsTheTrimmedRange()
     {
         QFETCH(bool, ended);
+        QFETCH(bool, heldUpNearTheEnd);
         QTemporaryDir folder;
         const QString clip = folder.filePath("one_key.mp4");
         QProcess ffmpeg;
@@ -138,8 +153,13 @@ private slots:
         double latest = 0;
         QElapsedTimer waited;
         waited.start();
+        bool heldUp = false;
         while (!child<QPushButton>(dialog, "pushButtonPlay")->isVisible() && waited.elapsed() < deadlineMs) {
             latest = dialog.previewEngine().host().playbackTime;
+            if (heldUpNearTheEnd && !heldUp && latest >= 9.6) {
+                holdUpThisThread(std::chrono::seconds(1));
+                heldUp = true;
+            }
             QTest::qWait(10);
         }
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
