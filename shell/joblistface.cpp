@@ -112,6 +112,11 @@ void JobListFace::uncheckAllBox()
     checkAllBox->setCheckState(Qt::Unchecked);
 }
 
+void JobListFace::checkAllJobs()
+{
+    setAllJobsChecked(widgets.jobList, true);
+}
+
 void JobListFace::showIdleListState(int listed)
 {
     const int checked = checkedJobs();

@@ -56,6 +56,8 @@ public:
     // The header box for 'listed' jobs of which 'checked' are checked.
     void showCheckAllState(int listed, int checked);
     void uncheckAllBox();
+    // Every job's box is checked, as the context menu's "Select All" asks.
+    void checkAllJobs();
     // Between batches: the header box and the list state for 'listed' jobs and the checked ones among them.
     void showIdleListState(int listed);
     int checkedJobs() const;

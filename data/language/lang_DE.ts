@@ -340,7 +340,7 @@
         <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistface.cpp" line="+183"/>
+        <location filename="../../shell/joblistface.cpp" line="+188"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>

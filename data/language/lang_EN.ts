@@ -340,7 +340,7 @@
         <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistface.cpp" line="+183"/>
+        <location filename="../../shell/joblistface.cpp" line="+188"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
