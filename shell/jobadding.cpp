@@ -215,8 +215,9 @@ void JobAdding::rememberAddFolder(const QString &firstPath)
 void JobAdding::addFilesFromDialog()
 {
     QString selectedFilter = filterLine(addFilesFilters[highDefinitionFilter]);
-    const QStringList paths = chooseFiles(window, QCoreApplication::translate("MainWindow", "Select one or more files to open"),
-                                          existingFolderOrHome(lastFolder), addFilesFilter(), &selectedFilter);
+    const QString title = QCoreApplication::translate("MainWindow", "Select one or more files to open");
+    const QStringList paths =
+        chooseFiles(window, title, existingFolderOrHome(lastFolder), addFilesFilter(), &selectedFilter);
     if (paths.isEmpty())
         return;
     rememberAddFolder(paths.first());
@@ -225,7 +226,8 @@ void JobAdding::addFilesFromDialog()
 
 void JobAdding::addFolder()
 {
-    const QString folder = chooseFolder(window, QCoreApplication::translate("MainWindow", "Open Directory"), lastFolder);
+    const QString folder =
+        chooseFolder(window, QCoreApplication::translate("MainWindow", "Open Directory"), lastFolder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     const QStringList paths = regularFilesIn(folder);

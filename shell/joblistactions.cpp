@@ -211,7 +211,8 @@ void JobListActions::openOutputFolder()
 
 void JobListActions::chooseOutputFolder()
 {
-    const QString chosen = chooseFolder(window, QCoreApplication::translate("MainWindow", "Open Directory"), widgets.outputFolder->text());
+    const QString chosen =
+        chooseFolder(window, QCoreApplication::translate("MainWindow", "Open Directory"), widgets.outputFolder->text());
     if (!chosen.isEmpty())
         useOutputFolder(chosen);
 }
@@ -231,8 +232,10 @@ void JobListActions::useOutputFolder(const QString &chosen)
     if (folder.isEmpty()) {
         const QTreeWidgetItem *current = widgets.jobList->currentItem();
         widgets.outputFolder->setText(current ? folderOf(JobRow::of(current).outputPath()) : AppSettings().outputFolder());
-        showWarning(window, QCoreApplication::translate("MainWindow", "The folder \"%1\" cannot take the converted files. Choose a folder that exists or "
-                               "can be created, and in which files can be written.")
+        showWarning(window, QCoreApplication::translate("MainWindow",
+                                                        "The folder \"%1\" cannot take the converted files. Choose a "
+                                                        "folder that exists or can be created, and in which files "
+                                                        "can be written.")
                                 .arg(chosen));
         return;
     }

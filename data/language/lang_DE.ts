@@ -335,7 +335,7 @@
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+234"/>
+        <location filename="../../shell/joblistactions.cpp" line="+235"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
     </message>
@@ -645,7 +645,7 @@
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location filename="../../shell/joblistactions.cpp" line="-20"/>
         <location filename="../../shell/previewtransport.cpp" line="+134"/>
         <source>Open Directory</source>

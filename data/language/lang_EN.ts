@@ -335,7 +335,7 @@
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+234"/>
+        <location filename="../../shell/joblistactions.cpp" line="+235"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
     </message>
@@ -645,7 +645,7 @@
         <translation>Select one or more files to open</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location filename="../../shell/joblistactions.cpp" line="-20"/>
         <location filename="../../shell/previewtransport.cpp" line="+134"/>
         <source>Open Directory</source>

@@ -640,8 +640,8 @@
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location filename="../../shell/joblistactions.cpp" line="+214"/>
+        <location line="+12"/>
+        <location filename="../../shell/joblistactions.cpp" line="+215"/>
         <location filename="../../shell/previewtransport.cpp" line="+134"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
