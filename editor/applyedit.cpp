@@ -1,7 +1,7 @@
 #include "applyedit.h"
 
 #include "editor/effectvalues.h"
-#include "jobcore/argumentsbuilder.h"
+#include "jobcore/jobedits.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
 #include "jobs/mergegroups.h"
@@ -10,12 +10,11 @@
 
 JobArguments argumentsWithEdit(JobArguments arguments, const EditResult &edit)
 {
-    const auto text = [](auto number) { return QString::number(number).toStdString(); };
     if (edit.cropWidth > 0 && edit.cropHeight > 0)
-        arguments.setCrop({text(edit.cropLeft), text(edit.cropTop), text(edit.cropRight), text(edit.cropBottom),
-                           text(edit.cropWidth), text(edit.cropHeight)});
+        arguments = withCrop(arguments, {edit.cropLeft, edit.cropTop, edit.cropRight, edit.cropBottom, edit.cropWidth,
+                                         edit.cropHeight});
     if (edit.duration > 0)
-        arguments.setTrim({text(edit.start), text(edit.duration)});
+        arguments.setTrim({std::to_string(edit.start), std::to_string(edit.duration)});
     else
         arguments.removeTrim();
     return arguments;
@@ -25,14 +24,8 @@ void applyEditResult(QTreeWidgetItem *job, const EditResult &edit)
 {
     JobRow row(job);
     row.setArguments(argumentsWithEdit(row.arguments(), edit));
-
-    QStringList filters = row.filterValues();
-    while (filters.size() < FilterValue::Count)
-        filters << QString();
-    filters[FilterValue::Saturation] = sliderToFactor(QString::number(edit.saturation));
-    filters[FilterValue::Brightness] = sliderToOffset(QString::number(edit.brightness));
-    filters[FilterValue::Contrast] = sliderToFactor(QString::number(edit.contrast));
-    row.setFilterValues(filters);
+    row.setEffect({sliderToFactor(QString::number(edit.saturation)), sliderToOffset(QString::number(edit.brightness)),
+                   sliderToFactor(QString::number(edit.contrast))});
 
     showWrittenValues(job);
     row.setOutputDuration(edit.duration > 0 ? edit.duration : row.durationSeconds());

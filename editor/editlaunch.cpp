@@ -17,7 +17,7 @@ EditSession editJob(QTreeWidgetItem *job, EditTab tab)
 {
     const JobRow row = JobRow::of(job);
     EditSession session;
-    session.launchList = buildLaunchList({row.arguments(), row.filterValues(), row.watermarkSettings()}, tab);
+    session.launchList = buildLaunchList(EditedJob::of(row), tab);
     nextPlayer dialog;
     dialog.setSourceDetails(frameSizeOf(row.properties().sourceFrameSize), int(row.durationSeconds()));
     dialog.applyLaunch(EditLaunch::fromList(session.launchList));

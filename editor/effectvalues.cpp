@@ -1,31 +1,25 @@
 #include "effectvalues.h"
 
 #include "devices/colourmapping.h"
-
-namespace {
-QString shortest(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-}
+#include "jobcore/jobedits.h"
 
 QString factorToSlider(const QString &factor)
 {
     const double x = factor.toDouble();
-    return shortest(100 * x - 100);
+    return decimalText(100 * x - 100);
 }
 
 QString offsetToSlider(const QString &offset)
 {
-    return shortest(100 * offset.toDouble());
+    return decimalText(100 * offset.toDouble());
 }
 
 QString sliderToFactor(const QString &position)
 {
-    return shortest(colour::sliderFactor(position.toDouble()));
+    return decimalText(colour::sliderFactor(position.toDouble()));
 }
 
 QString sliderToOffset(const QString &position)
 {
-    return shortest(colour::sliderOffset(position.toDouble()));
+    return decimalText(colour::sliderOffset(position.toDouble()));
 }

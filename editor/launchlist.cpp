@@ -1,27 +1,21 @@
 #include "launchlist.h"
 
 #include "effectvalues.h"
-#include "jobcore/argumentsbuilder.h"
+#include "jobs/jobrow.h"
 
 namespace {
-// The option's value, or `fallback` when the list lacks the option.
-QString valueOr(const JobArguments &arguments, const QString &option, const QString &fallback)
-{
-    return arguments.contains(option) ? arguments.value(option) : fallback;
-}
-
 QStringList launchSettingsOf(const EditedJob &job)
 {
+    const JobCrop crop = job.crop.value_or(JobCrop{});
     QStringList settings;
-    for (const char *key : {"-cropleft", "-croptop", "-cropright", "-cropbottom"})
-        settings << valueOr(job.arguments, key, "0");
-    const QStringList &filters = job.filterValues;
-    settings << factorToSlider(filters.value(FilterValue::Saturation, "1"))
-             << offsetToSlider(filters.value(FilterValue::Brightness, "0"))
-             << factorToSlider(filters.value(FilterValue::Contrast, "1"));
-    if (job.arguments.contains("-ss")) {
-        const QString start = valueOr(job.arguments, "-ss", "0");
-        const int end = start.toInt() + valueOr(job.arguments, "-t", "0").toInt();
+    for (int side : {crop.left, crop.top, crop.right, crop.bottom})
+        settings << QString::number(side);
+    const JobEffect &effect = job.filters.effect;
+    settings << factorToSlider(effect.saturation) << offsetToSlider(effect.brightness)
+             << factorToSlider(effect.contrast);
+    if (job.trim) {
+        const QString start = QString::fromStdString(job.trim->start);
+        const int end = start.toInt() + QString::fromStdString(job.trim->duration).toInt();
         settings << start << QString::number(end);
     } else {
         settings << "0" << "-1";
@@ -31,11 +25,16 @@ QStringList launchSettingsOf(const EditedJob &job)
 }
 }
 
+EditedJob EditedJob::of(const JobRow &row)
+{
+    return {row.crop(), row.trim(), row.filters(), row.watermarkSettings()};
+}
+
 QStringList buildLaunchList(const EditedJob &job, EditTab tab)
 {
     QStringList list;
-    list << "-fileNa" << job.filterValues.value(FilterValue::PreviewSource) << launchSettingsOf(job)
-         << QString::number(static_cast<int>(tab)) << job.filterValues.value(FilterValue::WatermarkImage) << "-1";
+    list << "-fileNa" << job.filters.previewSource << launchSettingsOf(job) << QString::number(static_cast<int>(tab))
+         << job.filters.watermarkImage << "-1";
     if (!job.watermarkSettings.isEmpty())
         list << job.watermarkSettings;
     return list;

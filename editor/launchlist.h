@@ -7,17 +7,24 @@
 // job's watermark image, 14 an unread "-1" and, only when the job has one, 15
 // its watermark settings.
 #include "jobcore/jobarguments.h"
+#include "jobcore/jobedits.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+class JobRow;
 
 enum class EditTab { Crop = 0, Trim = 1, Effect = 2 };
 
 // What a job holds that the dialog starts from.
 struct EditedJob {
-    JobArguments arguments;    // the encoder argument list
-    QStringList filterValues;  // saturation, brightness, contrast, preview source, reserved name, watermark image
-    QString watermarkSettings; // empty: no watermark
+    std::optional<JobCrop> crop;    // none: the whole picture
+    std::optional<TrimRange> trim;  // none: the whole file
+    JobFilterValues filters;        // the colour values, the previewed file and the watermark image
+    QString watermarkSettings;      // empty: no watermark
+
+    static EditedJob of(const JobRow &row);
 };
 
 QStringList buildLaunchList(const EditedJob &job, EditTab tab);

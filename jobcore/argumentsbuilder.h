@@ -2,6 +2,7 @@
 // A job's encoder argument list, saved parameter indexes and filter values,
 // built from the probe result and the current parameter choice.
 #include "jobarguments.h"
+#include "jobedits.h"
 #include "parameterchoice.h"
 #include "probestrings.h"
 
@@ -13,11 +14,6 @@
 // "Auto" stands for `sourceFrameSize`; the aspect is the choice's own.
 JobArguments composeJobArguments(const ProbeStrings &info, const QString &sourceFrameSize,
                                       const ParameterChoice &choice);
-
-// Positions in a job's filter values.
-namespace FilterValue {
-enum : int { Saturation = 0, Brightness = 1, Contrast = 2, PreviewSource = 3, ReservedName = 4, WatermarkImage = 5, Count = 6 };
-}
 
 // A new job's filter values: neutral colour values, the input path, and the
 // ".ad"/".png" pair of the first free "avsifile" number in the program

@@ -17,39 +17,18 @@ QString valueAfter(const QStringList &list, const QString &key)
     return JobArguments(list).value(key);
 }
 
-int integerAfter(const QStringList &list, const QString &key)
-{
-    return valueAfter(list, key).toInt(); // not a number: 0
-}
-
 void insertOption(QStringList &list, int index, const QString &key, const QString &value)
 {
     list.insert(index, value);
     list.insert(index, key);
 }
 
-// The crop pseudo-options and "-s" are the program's own: they become filters.
-void removePseudoOptions(QStringList &list)
+// "-s" is the program's own: it becomes the scale filter.
+void removeFrameSize(QStringList &list)
 {
     JobArguments arguments(list);
-    arguments.removeCrop();
     arguments.removeOption("-s");
     list = arguments.toStringList();
-}
-
-struct CropBox {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-std::optional<CropBox> cropOf(const QStringList &list)
-{
-    if (!list.contains("-croptop") || !list.contains("-cropWidth"))
-        return std::nullopt;
-    return CropBox{integerAfter(list, "-cropleft"), integerAfter(list, "-croptop"),
-                   integerAfter(list, "-cropWidth"), integerAfter(list, "-cropHeight")};
 }
 
 // The width and height of "WxH" or "W:H" as written; none without a separator.
@@ -123,7 +102,7 @@ QString squarePixelFilters(double shown, PictureSize target, bool automatic)
 }
 
 // The picture the scale works on: the crop's, else the source's.
-std::optional<PictureSize> scaledRegion(const JobCommandSource &job, const std::optional<CropBox> &crop)
+std::optional<PictureSize> scaledRegion(const JobCommandSource &job, const std::optional<JobCrop> &crop)
 {
     const bool cropped = crop && crop->width > 0 && crop->height > 0;
     return cropped ? PictureSize{crop->width, crop->height} : pictureSizeOf(job.sourceFrameSize);
@@ -133,7 +112,7 @@ std::optional<PictureSize> scaledRegion(const JobCommandSource &job, const std::
 // pixels the shape that shows what is scaled (the crop, else the source) in
 // its own proportions; where the video codec cannot carry that shape, the
 // picture is put in square pixels instead.
-QString scaleFilter(const JobCommandSource &job, const std::optional<CropBox> &crop, const QString &size)
+QString scaleFilter(const JobCommandSource &job, const std::optional<JobCrop> &crop, const QString &size)
 {
     const QString plain = "scale=" + size;
     const std::optional<PictureSize> target = pictureSizeOf(size);
@@ -175,38 +154,32 @@ void useDevicePreset(QStringList &command, const QString &preset)
         insertOption(command, command.size() - 1, "-fpre", preset);
 }
 
-QString cropFilter(const CropBox &crop)
+QString cropFilter(const JobCrop &crop)
 {
     return QString("crop=%1:%2:%3:%4").arg(crop.width).arg(crop.height).arg(crop.left).arg(crop.top);
 }
 
-double decimalAt(const QStringList &values, int index)
+double decimal(const QString &text)
 {
-    return values.value(index).toDouble(); // not a number: 0
+    return text.toDouble(); // not a number: 0
 }
 
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
-QString colourFilter(const QStringList &filterValues)
+QString colourFilter(const JobEffect &effect)
 {
     return QString("mp=eq2=1.0:%1:%2:%3")
-        .arg(numberText(decimalAt(filterValues, 2)), numberText(decimalAt(filterValues, 1)),
-             numberText(decimalAt(filterValues, 0)));
+        .arg(decimalText(decimal(effect.contrast)), decimalText(decimal(effect.brightness)),
+             decimalText(decimal(effect.saturation)));
 }
 
-bool hasNeutralColours(const QStringList &filterValues)
+bool hasNeutralColours(const JobEffect &effect)
 {
-    return decimalAt(filterValues, 0) == 1 && decimalAt(filterValues, 1) == 0 && decimalAt(filterValues, 2) == 1;
+    return decimal(effect.saturation) == 1 && decimal(effect.brightness) == 0 && decimal(effect.contrast) == 1;
 }
 
 // The overlay of the job's watermark image, named relative to the encoder's
 // working folder; none when the image is missing or empty.
-QString watermarkFilter(const QStringList &filterValues, const CropBox &crop, const QString &workingFolder)
+QString watermarkFilter(const QString &image, const JobCrop &crop, const QString &workingFolder)
 {
-    const QString image = filterValues.value(5);
     if (image.isEmpty())
         return {};
     const QDir folder(workingFolder);
@@ -255,23 +228,23 @@ QStringList mergeChildPart(const JobCommandSource &child, const std::optional<QS
     const int inputIndex = list.indexOf("-i");
     if (inputIndex < 0)
         return {};
-    const std::optional<CropBox> crop = cropOf(list);
+    const std::optional<JobCrop> &crop = child.crop;
     const std::optional<QString> size = frameSizeOf(list);
     const QString chain = joinFilters({
-        watermarkFilter(child.filterValues, crop.value_or(CropBox{}), workingFolder),
+        watermarkFilter(child.watermarkImage, crop.value_or(JobCrop{}), workingFolder),
         crop ? cropFilter(*crop) : QString(),
         size ? "scale=" + commonSize.value_or(*size) : QString(),
-        hasNeutralColours(child.filterValues) ? QString() : colourFilter(child.filterValues),
+        hasNeutralColours(child.effect) ? QString() : colourFilter(child.effect),
     });
     const int trimIndex = qMax(0, int(list.indexOf("-ss")));
     return list.mid(trimIndex, inputIndex - trimIndex) + QStringList{"-vf", chain, "-i", list.value(inputIndex + 1)};
 }
 
-// The group's output options: everything after "-y" but the pseudo-options.
+// The group's output options: everything after "-y" but the frame size.
 QStringList mergeOutputOptions(const QStringList &groupArguments)
 {
     QStringList options = groupArguments.mid(groupArguments.indexOf("-y") + 1);
-    removePseudoOptions(options);
+    removeFrameSize(options);
     return options;
 }
 
@@ -297,20 +270,32 @@ QString devicePresetOf(const QString &profileFile, const QString &workingFolder)
     return QFileInfo(QDir(workingFolder).filePath(preset)).isFile() ? preset : QString();
 }
 
+JobCommandSource commandSourceOf(const QStringList &storedArguments, const QStringList &filterValues,
+                                 const QString &profileFile, const QString &sourceFrameSize,
+                                 const QString &sourceAspect, qint64 sourceSeconds)
+{
+    JobArguments arguments(storedArguments);
+    const std::optional<JobCrop> crop = cropOf(arguments);
+    arguments.removeCrop();
+    const JobFilterValues values = filterValuesOf(filterValues);
+    return {arguments.toStringList(), crop,         values.effect, values.watermarkImage,
+            profileFile,              sourceFrameSize, sourceAspect, sourceSeconds};
+}
+
 QStringList buildJobCommand(const JobCommandSource &job, const QString &workingFolder)
 {
     QStringList command = job.arguments;
     trimOnToTheEnd(command, job.sourceSeconds);
-    const std::optional<CropBox> crop = cropOf(command);
+    const std::optional<JobCrop> &crop = job.crop;
     const std::optional<QString> size = frameSizeOf(command);
-    removePseudoOptions(command);
+    removeFrameSize(command);
     useDevicePreset(command, devicePresetOf(job.profileFile, workingFolder));
 
     const QString chain = joinFilters({
-        watermarkFilter(job.filterValues, crop.value_or(CropBox{}), workingFolder),
+        watermarkFilter(job.watermarkImage, crop.value_or(JobCrop{}), workingFolder),
         crop ? cropFilter(*crop) : QString(),
         size ? scaleFilter(job, crop, *size) : QString(),
-        colourFilter(job.filterValues),
+        colourFilter(job.effect),
     });
     const int inputIndex = command.indexOf("-i");
     if (inputIndex >= 0)
@@ -335,7 +320,7 @@ QStringList buildMergeCommand(const JobCommandSource &group, const QList<JobComm
 // side": a one-pixel source stays one pixel.
 QString writtenFrameSize(const JobCommandSource &job)
 {
-    const std::optional<CropBox> crop = cropOf(job.arguments);
+    const std::optional<JobCrop> &crop = job.crop;
     const std::optional<QString> size = frameSizeOf(job.arguments);
     if (const auto scaled = size ? pictureSizeOf(lastSizeOf(scaleFilter(job, crop, *size))) : std::nullopt) {
         const PictureSize region = scaledRegion(job, crop).value_or(*scaled);

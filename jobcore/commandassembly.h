@@ -1,26 +1,37 @@
 #pragma once
-// Turns a job's stored argument list into the encoder command it is started
-// with: the frame size, crop, colour values and watermark become one "-vf"
-// chain, and the program's own pseudo-options are taken out. Whatever the
+// Turns a job's encoder options and edits into the encoder command it is
+// started with: the frame size, crop, colour values and watermark become one
+// "-vf" chain, and the program's own "-s" is taken out. Whatever the
 // chain's order, the encoder adjusts the colours of the picture before it lays
 // the watermark over it, as the edit dialog previews them. The stored list
 // is never changed; every start works on a copy. The frame size never sets the
 // display aspect: "-aspect" is there only when the job chose one, otherwise
 // the output keeps the display aspect of its source (each part of a merge
 // keeps its own, on black bars where it differs from the common frame).
+#include "jobedits.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What a job row holds for its command.
 struct JobCommandSource {
-    QStringList arguments;       // the job's argument list, output path last
-    QStringList filterValues {}; // saturation, brightness, contrast, preview source, reserved name, watermark image
-    QString profileFile {};      // the job's profile file in "profiles/"; empty when none was applied
-    QString sourceFrameSize {};  // "WxH" as the picture is shown; empty for sound alone
-    QString sourceAspect {};     // the source's display aspect as a decimal ("1.778")
-    qint64 sourceSeconds = 0;    // the source's whole seconds; 0 when unknown
+    QStringList arguments;          // the job's argument list without its crop pairs, output path last
+    std::optional<JobCrop> crop {}; // none: the whole picture
+    JobEffect effect {};
+    QString watermarkImage {};      // the rendered watermark; none when missing or empty
+    QString profileFile {};         // the job's profile file in "profiles/"; empty when none was applied
+    QString sourceFrameSize {};     // "WxH" as the picture is shown; empty for sound alone
+    QString sourceAspect {};        // the source's display aspect as a decimal ("1.778")
+    qint64 sourceSeconds = 0;       // the source's whole seconds; 0 when unknown
 };
+
+// A job as its row stores it: the argument list with its crop pairs, and the
+// filter values.
+JobCommandSource commandSourceOf(const QStringList &storedArguments, const QStringList &filterValues,
+                                 const QString &profileFile = QString(), const QString &sourceFrameSize = QString(),
+                                 const QString &sourceAspect = QString(), qint64 sourceSeconds = 0);
 
 // The preset of a device profile: "x264/<device>.ffpreset" in the working
 // folder, the device being the profile file's name up to its first "_"

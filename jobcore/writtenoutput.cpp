@@ -47,7 +47,7 @@ JobProperties asWritten(JobProperties properties, const QStringList &arguments, 
     const JobArguments list(arguments);
     if (properties.hasVideo() && !list.contains(QStringLiteral("-vn")))
         properties.outputFrameSize = writtenFrameSize(
-            {arguments, {}, profileFile, properties.sourceFrameSize, properties.sourceAspect});
+            commandSourceOf(arguments, {}, profileFile, properties.sourceFrameSize, properties.sourceAspect));
     else
         withoutPicture(properties);
     properties.outputAudioBitrate = properties.sourceAudioCodec.isEmpty() ? QString() : audioKilobitsText(list);

@@ -160,6 +160,23 @@ void JobRow::setFilterValues(const QStringList &values)
     row->setData(JobColumn::Name, Role::FilterValues, values);
 }
 
+JobFilterValues JobRow::filters() const
+{
+    return filterValuesOf(filterValues());
+}
+
+void JobRow::setFilters(const JobFilterValues &values)
+{
+    setFilterValues(storedFilterValues(values));
+}
+
+void JobRow::setEffect(const JobEffect &effect)
+{
+    JobFilterValues values = filters();
+    values.effect = effect;
+    setFilters(values);
+}
+
 QString JobRow::profileFile() const
 {
     return row->data(JobColumn::Profile, Role::ProfileFile).toString();
@@ -277,8 +294,8 @@ void JobRow::setProperties(const JobProperties &properties)
 JobCommandSource JobRow::commandSource() const
 {
     const JobProperties source = properties();
-    return {arguments().toStringList(), filterValues(), profileFile(), source.sourceFrameSize, source.sourceAspect,
-            source.durationSeconds};
+    return commandSourceOf(arguments().toStringList(), filterValues(), profileFile(), source.sourceFrameSize,
+                           source.sourceAspect, source.durationSeconds);
 }
 
 qint64 JobRow::durationSeconds() const

@@ -5,6 +5,7 @@
 // class knows. Every other part of the program asks a JobRow.
 #include "jobcore/commandassembly.h"
 #include "jobcore/jobarguments.h"
+#include "jobcore/jobedits.h"
 #include "jobcore/jobproperties.h"
 #include "jobcore/jobstate.h"
 #include "jobcore/parameterchoice.h"
@@ -42,7 +43,17 @@ public:
     QStringList savedIndexes() const;
     void setSavedIndexes(const QStringList &indexes);
 
-    // Saturation, brightness, contrast, preview source, reserved name, watermark image.
+    // The edits: the crop and the trim are kept in the argument list (see
+    // setArguments), the rest in the filter values.
+    std::optional<JobCrop> crop() const { return cropOf(arguments()); }
+    std::optional<TrimRange> trim() const { return arguments().trim(); }
+    JobFilterValues filters() const;
+    void setFilters(const JobFilterValues &values);
+    // The colour values; the other filter values stay (empty where the row had none).
+    void setEffect(const JobEffect &effect);
+
+    // The filter values as stored: saturation, brightness, contrast, preview
+    // source, reserved name, watermark image.
     QStringList filterValues() const;
     void setFilterValues(const QStringList &values);
 

@@ -4,7 +4,6 @@
 #include "platform/ownfiles.h"
 
 #include "jobrow.h"
-#include "jobcore/argumentsbuilder.h"
 #include "jobcore/outputnames.h"
 #include "jobcore/sizeestimate.h"
 
@@ -131,17 +130,17 @@ QTreeWidgetItem *makeGroupRow(const GroupIdentity &identity, const QTreeWidgetIt
 void prepareMergeChild(QTreeWidgetItem *child)
 {
     JobRow row(child);
-    const QStringList previous = row.filterValues();
-    const QStringList defaults = {"1", "0", "1", row.inputPath()};
-    QStringList values;
-    for (int index = 0; index < defaults.size(); ++index)
-        values.append(index < previous.size() ? previous[index] : defaults[index]);
+    JobFilterValues values = row.filters();
+    if (values.previewSource.isEmpty())
+        values.previewSource = row.inputPath();
 
     const QStringList names = reserveTemporaryJobNames(temporaryJobFolder());
-    QFile previousWatermark(previous.value(FilterValue::WatermarkImage));
+    QFile previousWatermark(values.watermarkImage);
     if (previousWatermark.size() > 0 && previousWatermark.open(QIODevice::ReadOnly))
         platform::replaceFile(names[1], previousWatermark.readAll());
-    row.setFilterValues(values + names);
+    values.reservedName = names[0];
+    values.watermarkImage = names[1];
+    row.setFilters(values);
 }
 
 void updateMergeGroupTotals(QTreeWidgetItem *group)

@@ -12,10 +12,10 @@ class QTreeWidgetItem;
 // The column-0 text that marks a row as a merge group.
 inline const QString mergeGroupMarker = QStringLiteral("xinjian");
 
-// Gives a freshly copied job its own temporary names: keeps the first four
-// filter values (missing ones take their defaults "1", "0", "1" and the job's
-// input), renews the ".ad" and ".png" names, and copies the source's watermark
-// picture to the new ".png" name when there is one.
+// Gives a freshly copied job its own temporary names: keeps the colour values
+// (neutral when missing) and the preview source (the job's input when
+// missing), renews the ".ad" and ".png" names, and copies the source's
+// watermark picture to the new ".png" name when there is one.
 void prepareMergeChild(QTreeWidgetItem *child);
 
 // Sets the group's "Original" and "Output" columns to the sums over its

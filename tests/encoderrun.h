@@ -15,8 +15,8 @@ struct EncoderRun {
 inline EncoderRun convertJob(const QString &programFolder, const QStringList &arguments, const QString &profileFile,
                              const ProbeStrings &source)
 {
-    EncoderRun run{buildJobCommand({arguments, {"1", "0", "1", "", "", ""}, profileFile, source.sourceFrameSize,
-                                    source.sourceAspect},
+    EncoderRun run{buildJobCommand(commandSourceOf(arguments, {"1", "0", "1", "", "", ""}, profileFile,
+                                                   source.sourceFrameSize, source.sourceAspect),
                                    programFolder),
                    {}};
     QProcess encoder;

@@ -58,8 +58,7 @@ private slots:
         row.setArguments(JobArguments({"-i", "in.avi", "-y", "out.mp4"}));
         row.setFilterValues({"1", "0", "1", "in.avi", "tmp/avsifile3.ad", "tmp/avsifile3.png"});
         auto launchFromJob = [&row] {
-            return EditLaunch::fromList(buildLaunchList(
-                {row.arguments(), row.filterValues(), row.watermarkSettings()}, EditTab::Crop));
+            return EditLaunch::fromList(buildLaunchList(EditedJob::of(row), EditTab::Crop));
         };
 
         nextPlayer first;
@@ -155,7 +154,7 @@ private slots:
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 5);
         EditLaunch launch = EditLaunch::fromList(buildLaunchList(
-            {JobRow::of(job).arguments(), JobRow::of(job).filterValues(), QString()}, EditTab::Crop));
+            EditedJob::of(JobRow::of(job)), EditTab::Crop));
         launch.launchSettings = QStringList{"40", "20", "0", "0", "0", "40", "0", "1", "3", "20"};
         launch.watermarkSettings = "-watermark,0,-Horizontal,60,-Vertical,40,-Transparent,0,-family,Carlito,-size,40,"
                                    "-bold,1,-italic,0,-red,255,-green,0,-blue,0,-text,MMMM,";
@@ -164,7 +163,8 @@ private slots:
         applyEditResult(job, dialog.buildEditResult());
 
         const QStringList command = buildJobCommand(
-            {JobRow::of(job).arguments().toStringList(), JobRow::of(job).filterValues()}, QDir::currentPath());
+            commandSourceOf(JobRow::of(job).arguments().toStringList(), JobRow::of(job).filterValues()),
+            QDir::currentPath());
         QVERIFY(run(QDir::current().filePath("mrqenc"), command));
         const QString output = command.last();
 
@@ -207,7 +207,7 @@ private slots:
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), int(JobRow::of(job).durationSeconds()));
         dialog.applyLaunch(EditLaunch::fromList(buildLaunchList(
-            {JobRow::of(job).arguments(), JobRow::of(job).filterValues(), QString()}, EditTab::Trim)));
+            EditedJob::of(JobRow::of(job)), EditTab::Trim)));
         applyEditResult(job, dialog.buildEditResult());
         QCOMPARE(JobRow::of(job).arguments().trim()->duration, std::string("4"));
 
@@ -238,7 +238,7 @@ private slots:
             nextPlayer dialog;
             dialog.setSourceDetails(QSize(320, 240), int(JobRow::of(job).durationSeconds()));
             dialog.applyLaunch(EditLaunch::fromList(buildLaunchList(
-                {JobRow::of(job).arguments(), JobRow::of(job).filterValues(), QString()}, EditTab::Trim)));
+                EditedJob::of(JobRow::of(job)), EditTab::Trim)));
             child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0).addSecs(start));
             child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0).addSecs(end));
             applyEditResult(job, dialog.buildEditResult());
@@ -292,7 +292,7 @@ private slots:
 
         nextPlayer dialog;
         EditLaunch launch = EditLaunch::fromList(buildLaunchList(
-            {JobRow::of(job).arguments(), JobRow::of(job).filterValues(), QString()}, EditTab::Effect));
+            EditedJob::of(JobRow::of(job)), EditTab::Effect));
         launch.launchSettings = QStringList{"0", "0", "0", "0", QString::number(saturation), QString::number(brightness),
                                             QString::number(contrast), "0", "-1", "20"};
         dialog.applyLaunch(launch);
@@ -303,7 +303,8 @@ private slots:
         dialog.reject();
 
         const QStringList command = buildJobCommand(
-            {JobRow::of(job).arguments().toStringList(), JobRow::of(job).filterValues()}, QDir::currentPath());
+            commandSourceOf(JobRow::of(job).arguments().toStringList(), JobRow::of(job).filterValues()),
+            QDir::currentPath());
         QVERIFY(run(QDir::current().filePath("mrqenc"), command));
         const QImage output = firstPicture(command.last(), QSize(320, 240));
         QVERIFY(!output.isNull());

@@ -8,6 +8,13 @@
 namespace {
 const QStringList plainArguments = {"-i", "/v/in.avi", "-y", "-vcodec", "libx264", "/out/in.mp4"};
 const QStringList neutralFilters = {"1", "0", "1", "/v/in.avi", "/app/tmp/avsifile3.ad", "/app/tmp/avsifile3.png"};
+
+// A job as its row stores it.
+EditedJob storedJob(const QStringList &arguments, const QStringList &filterValues, const QString &watermarkSettings)
+{
+    const JobArguments list(arguments);
+    return {cropOf(list), list.trim(), filterValuesOf(filterValues), watermarkSettings};
+}
 }
 
 class EditorLaunchListTest : public QObject {
@@ -47,7 +54,7 @@ private slots:
 
     void uneditedJob()
     {
-        const QStringList list = buildLaunchList({JobArguments(plainArguments), neutralFilters, QString()}, EditTab::Trim);
+        const QStringList list = buildLaunchList(storedJob(plainArguments, neutralFilters, QString()), EditTab::Trim);
         const QStringList expected = {"-fileNa", "/v/in.avi", "0", "0", "0", "0", "0", "0", "0", "0", "-1", "20",
                                       "1", "/app/tmp/avsifile3.png", "-1"};
         QCOMPARE(list, expected);
@@ -60,7 +67,7 @@ private slots:
                                        "374", "-y", "/out/in.mp4"};
         const QStringList filters = {"1.33", "0.35", "0.67", "/v/in.avi", "/t/a.ad", "/t/a.png"};
         const QString watermark = "-watermark,0,-Horizontal,300,-Vertical,150,-Transparent,0";
-        const QStringList list = buildLaunchList({JobArguments(arguments), filters, watermark}, EditTab::Effect);
+        const QStringList list = buildLaunchList(storedJob(arguments, filters, watermark), EditTab::Effect);
         QCOMPARE(list.size(), 16);
         QCOMPARE(list.mid(2, 10), QStringList({"12", "6", "0", "100", "33", "35", "-33", "30", "90", "20"}));
         QCOMPARE(list.at(12), QString("2"));
@@ -77,7 +84,7 @@ private slots:
     void trimThatIsNoNumberCountsAsZero()
     {
         const QStringList arguments = {"-ss", "x", "-t", "15", "-i", "/v/in.avi", "-y", "/o.mp4"};
-        const QStringList list = buildLaunchList({JobArguments(arguments), neutralFilters, QString()}, EditTab::Crop);
+        const QStringList list = buildLaunchList(storedJob(arguments, neutralFilters, QString()), EditTab::Crop);
         QCOMPARE(list.mid(9, 2), QStringList({"x", "15"}));
         QCOMPARE(EditLaunch::fromList(list).watermarkSettings, QString());
     }

@@ -119,7 +119,7 @@ private slots:
         QFETCH(QStringList, filterValues);
         QFETCH(QStringList, command);
         const QStringList stored = arguments;
-        QCOMPARE(buildJobCommand({arguments, filterValues}, programFolder), command);
+        QCOMPARE(buildJobCommand(commandSourceOf(arguments, filterValues), programFolder), command);
         QCOMPARE(arguments, stored);
     }
 
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(QDir().mkpath(programFolder + "/x264"));
         for (const char *device : {"ipod", "xbox360"})
             writeFile(programFolder + "/x264/" + device + ".ffpreset", "max_frame_rate=30\n");
-        const QStringList command = buildJobCommand({arguments, unedited, profileFile}, programFolder);
+        const QStringList command = buildJobCommand(commandSourceOf(arguments, unedited, profileFile), programFolder);
         QTEST(command.mid(command.indexOf("-y")), "output");
     }
 
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QString, sourceFrameSize);
         QFETCH(QString, sourceAspect);
         const QStringList command =
-            buildJobCommand({arguments, unedited, QString(), sourceFrameSize, sourceAspect}, programFolder);
+            buildJobCommand(commandSourceOf(arguments, unedited, QString(), sourceFrameSize, sourceAspect), programFolder);
         QTEST(command.value(command.indexOf("-vf") + 1).remove(",mp=eq2=1.0:1:0:1"), "chain");
     }
 
@@ -231,10 +231,10 @@ private slots:
         QFETCH(qint64, sourceSeconds);
         QFETCH(QStringList, trimOptions);
         const QStringList arguments = {"-ss", start, "-t", duration, "-i", "in.avi", "-y", "out.mp4"};
-        const JobCommandSource job{arguments, unedited, QString(), QString(), QString(), sourceSeconds};
+        const JobCommandSource job = commandSourceOf(arguments, unedited, QString(), QString(), QString(), sourceSeconds);
         const QStringList plain = buildJobCommand(job, programFolder);
         QCOMPARE(plain.mid(0, plain.indexOf("-i")), trimOptions);
-        const QStringList merged = buildMergeCommand({{"-si", "-y", "out.mp4"}, {}}, {job}, programFolder);
+        const QStringList merged = buildMergeCommand(commandSourceOf({"-si", "-y", "out.mp4"}, {}), {job}, programFolder);
         QCOMPARE(merged.mid(2, merged.indexOf("-vf") - 2), trimOptions);
     }
 
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(QDir().mkpath(scratch.filePath("other")));
         writeFile(elsewhere, "png");
         const QStringList command = buildJobCommand(
-            {{"-i", "in.avi", "-y", "out.mp4"}, {"1", "0", "1", "", "", elsewhere}}, programFolder);
+            commandSourceOf({"-i", "in.avi", "-y", "out.mp4"}, {"1", "0", "1", "", "", elsewhere}), programFolder);
         const QString chain = command.at(command.indexOf("-vf") + 1);
         QVERIFY2(chain.startsWith("movie=../../../other/mark.png[logo]"), qPrintable(chain));
         QVERIFY(QFileInfo(QDir(programFolder).filePath("../../../other/mark.png")).isFile());
@@ -318,8 +318,8 @@ private slots:
         QFETCH(QStringList, command);
         QList<JobCommandSource> children;
         for (int index = 0; index < childArguments.size(); ++index)
-            children << JobCommandSource{childArguments.at(index), childFilters.at(index)};
-        QCOMPARE(buildMergeCommand({group, {}}, children, programFolder), command);
+            children << commandSourceOf(childArguments.at(index), childFilters.at(index));
+        QCOMPARE(buildMergeCommand(commandSourceOf(group, {}), children, programFolder), command);
     }
 
     void mergeChildCropAndWatermark()
@@ -327,9 +327,9 @@ private slots:
         const QStringList child = {"-i", "a.avi", "-cropleft", "8", "-croptop", "4", "-cropright", "8",
                                    "-cropbottom", "4", "-cropWidth", "624", "-cropHeight", "472", "-y", "-s",
                                    "640x480", "a.mp4"};
-        const QStringList command = buildMergeCommand({{"-i", "a.avi", "-y", "-s", "640x480", "-b:v", "1M", "m.mp4"}},
-                                                      {{child, withImages({"1", "0", "1", "", "", "<image>"})}},
-                                                      programFolder);
+        const QStringList command = buildMergeCommand(
+            commandSourceOf({"-i", "a.avi", "-y", "-s", "640x480", "-b:v", "1M", "m.mp4"}, {}),
+            {commandSourceOf(child, withImages({"1", "0", "1", "", "", "<image>"}))}, programFolder);
         QCOMPARE(command, (QStringList{"-si", "-y", "-vf",
                                        "movie=tmp/avsifile3.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,"
                                        "scale=640:480",

@@ -127,7 +127,8 @@ private slots:
         const QStringList arguments =
             composeJobArguments(info, info.sourceFrameSize, choice).toStringList();
         const QStringList command = buildJobCommand(
-            {arguments, {"1", "0", "1", "", "", ""}, QString(), info.sourceFrameSize, info.sourceAspect}, folder->path());
+            commandSourceOf(arguments, {"1", "0", "1", "", "", ""}, QString(), info.sourceFrameSize, info.sourceAspect),
+            folder->path());
 
         QProcess encoder;
         encoder.start(folder->filePath("mrqenc"), command);
@@ -158,12 +159,10 @@ private slots:
         QFETCH(QString, extension);
         const QString output = folder->filePath("letterbox." + extension);
         const QStringList command = buildJobCommand(
-            {{"-i", mediaPath("h264_aac.mp4"), "-cropleft", "0", "-croptop", "30", "-cropright", "0", "-cropbottom",
-              "30", "-cropWidth", "320", "-cropHeight", "180", "-y", "-s", "320x240", "-vcodec", videoCodec, output},
-             {"1", "0", "1", "", "", ""},
-             QString(),
-             "320x240",
-             "1.333"},
+            commandSourceOf({"-i", mediaPath("h264_aac.mp4"), "-cropleft", "0", "-croptop", "30", "-cropright", "0",
+                             "-cropbottom", "30", "-cropWidth", "320", "-cropHeight", "180", "-y", "-s", "320x240",
+                             "-vcodec", videoCodec, output},
+                            {"1", "0", "1", "", "", ""}, QString(), "320x240", "1.333"),
             folder->path());
         QProcess encoder;
         encoder.start(folder->filePath("mrqenc"), command);
@@ -188,9 +187,10 @@ private slots:
         QFETCH(QString, source);
         const QString output = folder->filePath("cropped.mp4");
         const QStringList command = buildJobCommand(
-            {{"-i", mediaPath(source), "-cropleft", "0", "-croptop", "0", "-cropright", "0", "-cropbottom", "0",
-              "-cropWidth", "144", "-cropHeight", "144", "-y", "-s", "144x144", "-vcodec", "libx264", output},
-             {"1", "0", "1", "", "", ""}},
+            commandSourceOf({"-i", mediaPath(source), "-cropleft", "0", "-croptop", "0", "-cropright", "0",
+                             "-cropbottom", "0", "-cropWidth", "144", "-cropHeight", "144", "-y", "-s", "144x144",
+                             "-vcodec", "libx264", output},
+                            {"1", "0", "1", "", "", ""}),
             folder->path());
         QProcess encoder;
         encoder.start(folder->filePath("mrqenc"), command);

@@ -144,11 +144,8 @@ JobCommandSource commandSource(const ProbeStrings &info, const QString &profileF
 {
     const ProfileParameters profile = *readProfileParameters(builtProgramFolder() + "/profiles", profileFile);
     const ParameterChoice choice = profileChoice(profile, profileFile, ParameterChoice());
-    return {composeJobArguments(info, info.sourceFrameSize, choice).toStringList(),
-            {"1", "0", "1", "", "", ""},
-            profileFile,
-            info.sourceFrameSize,
-            info.sourceAspect};
+    return commandSourceOf(composeJobArguments(info, info.sourceFrameSize, choice).toStringList(),
+                           {"1", "0", "1", "", "", ""}, profileFile, info.sourceFrameSize, info.sourceAspect);
 }
 
 QStringList videoProfiles()

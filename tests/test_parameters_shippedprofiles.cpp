@@ -186,7 +186,8 @@ private slots:
         clipInfo.outputFileName = "clip." + defaults->extension.toLower();
         const QStringList arguments = composeJobArguments(clipInfo, "320x240", choice).toStringList();
         const QStringList command =
-            buildJobCommand({arguments, {"1", "0", "1", clip, QString(), QString()}}, builtProgramFolder());
+            buildJobCommand(commandSourceOf(arguments, {"1", "0", "1", clip, QString(), QString()}),
+                            builtProgramFolder());
 
         QProcess encoder;
         encoder.setWorkingDirectory(builtProgramFolder());
