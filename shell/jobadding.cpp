@@ -1,22 +1,20 @@
 #include "jobadding.h"
 
-#include "batchconversion.h"
 #include "jobcore/notaddedreason.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
-#include "joblistface.h"
 #include "profilerow.h"
 #include "selectionfollowing.h"
 #include "settings/settings.h"
-#include "ui_MainWindowForm.h"
 #include "widgets/folderdialog.h"
-#include "windowmenus.h"
 
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QTextEdit>
+#include <QTreeWidget>
 #include <QUrl>
 
 namespace {
@@ -82,25 +80,32 @@ QStringList regularFilesIn(const QString &folder)
 }
 }
 
-JobAdding::JobAdding(QMainWindow *window, Ui::MainWindow *form, JobListFace &face, ProfileRow &profileRow,
-                     BatchConversion &conversion, const WindowMenus &menus, SelectionFollowing &selection,
-                     std::function<void()> showAddedJob)
+JobAdding::JobAdding(QMainWindow *window, const JobAddingWidgets &widgets, SelectionFollowing &selection,
+                     std::function<QString()> outputFolder, std::function<NewJobProfile()> newJobProfile)
     : window(window)
-    , ui(form)
-    , face(face)
-    , profileRow(profileRow)
-    , conversion(conversion)
-    , menus(menus)
+    , widgets(widgets)
     , selection(selection)
+    , outputFolder(std::move(outputFolder))
+    , newJobProfile(std::move(newJobProfile))
     , lastFolder(AppSettings().addFolder())
 {
-    QObject::connect(&openDelayTimer, &QTimer::timeout, window, std::move(showAddedJob));
+    relabelButton();
+    connect(&openDelayTimer, &QTimer::timeout, this, [this] {
+        openDelayTimer.stop();
+        emit addedJobDue();
+    });
 }
 
-void JobAdding::relabelDialogs()
+void JobAdding::relabel()
 {
+    relabelButton();
     failedFilesDialog.applyLanguage();
     progressDialog.applyLanguage();
+}
+
+void JobAdding::relabelButton()
+{
+    widgets.addFilesButton->setToolTip(QCoreApplication::translate("MainWindow", "Add File(s)"));
 }
 
 // Probes one file with the encoder of the program folder for the output
@@ -109,9 +114,9 @@ ProbedFile JobAdding::probeFile(const QString &path, const QString &outputFormat
 {
     ProbedFile probed;
     probed.info.outputFormat = outputFormat;
-    const ProbeOutcome outcome = prober.probeFile(path, ui->PathLine->text(), probed.info);
+    const ProbeOutcome outcome = prober.probeFile(path, outputFolder(), probed.info);
     if (!outcome.encoderText.isEmpty())
-        ui->textEdit->append(outcome.encoderText);
+        widgets.log->append(outcome.encoderText);
     probed.isMedia = outcome.verdict.isMedia();
     probed.encoderText = outcome.encoderText;
     return probed;
@@ -120,11 +125,10 @@ ProbedFile JobAdding::probeFile(const QString &path, const QString &outputFormat
 // Appends the job of a probed file with the profile new jobs get.
 void JobAdding::addJobItem(ProbeStrings &info, const NewJobProfile &profile)
 {
-    QTreeWidgetItem *job = appendJobItem(ui->treeWidget, info, profile.choice,
+    QTreeWidgetItem *job = appendJobItem(widgets.jobList, info, profile.choice,
                                          JobProfile{profile.profile.name, QIcon(profile.profile.picture)});
     storeJobArguments(job, info, profile.choice);
-    conversion.armIdlePoll();
-    face.resetListView();
+    emit jobListed();
 }
 
 // Probes the file and lists it as a job when it is a regular media file. Its output name is
@@ -134,14 +138,13 @@ QString JobAdding::addJobFor(const QString &path, FileProber &prober)
 {
     if (!QFileInfo(path).isFile())
         return notAddedReason(path, QString()); // a folder, FIFO or device: a probe would wait for data that never comes
-    const NewJobProfile profile = profileRow.newJobProfile();
+    const NewJobProfile profile = newJobProfile();
     ProbedFile probed = probeFile(path, profile.outputFormat, prober);
     if (!probed.isMedia)
         return notAddedReason(path, probed.encoderText);
-    ui->ConvertePushButton->setEnabled(true);
     ProbeStrings &info = probed.info;
     info.outputFileName =
-        uniqueOutputFileName(info.outputFileName, info.outputFolder, path, listedOutputPaths(ui->treeWidget));
+        uniqueOutputFileName(info.outputFileName, info.outputFolder, path, listedOutputPaths(widgets.jobList));
     addJobItem(info, profile);
     return QString();
 }
@@ -192,16 +195,14 @@ void JobAdding::reportFailedFiles(const QList<NotAddedFile> &failedFiles, int ad
 // runs through openDelayTimer when the road has finished.
 void JobAdding::selectLastJob()
 {
-    QTreeWidget *list = ui->treeWidget;
+    QTreeWidget *list = widgets.jobList;
     QTreeWidgetItem *last = list->topLevelItem(list->topLevelItemCount() - 1);
     selection.hold();
     list->clearSelection();
     last->setSelected(true);
     list->setCurrentItem(last, JobColumn::Check, QItemSelectionModel::NoUpdate);
     selection.letGo();
-    if (!menus.propertiesAction->isEnabled())
-        face.setJobActionsEnabled(true);
-    face.showJobList();
+    emit lastJobSelected();
     openDelayTimer.start(openDelayMs);
 }
 
@@ -214,8 +215,9 @@ void JobAdding::rememberAddFolder(const QString &firstPath)
 void JobAdding::addFilesFromDialog()
 {
     QString selectedFilter = filterLine(addFilesFilters[highDefinitionFilter]);
-    const QStringList paths = chooseFiles(window, tr("Select one or more files to open"),
-                                          existingFolderOrHome(lastFolder), addFilesFilter(), &selectedFilter);
+    const QString title = QCoreApplication::translate("MainWindow", "Select one or more files to open");
+    const QStringList paths =
+        chooseFiles(window, title, existingFolderOrHome(lastFolder), addFilesFilter(), &selectedFilter);
     if (paths.isEmpty())
         return;
     rememberAddFolder(paths.first());
@@ -224,7 +226,8 @@ void JobAdding::addFilesFromDialog()
 
 void JobAdding::addFolder()
 {
-    const QString folder = chooseFolder(window, tr("Open Directory"), lastFolder);
+    const QString folder =
+        chooseFolder(window, QCoreApplication::translate("MainWindow", "Open Directory"), lastFolder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     const QStringList paths = regularFilesIn(folder);

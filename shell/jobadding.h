@@ -9,42 +9,50 @@
 #include "shell/openprogress.h"
 #include "widgets/dialogondemand.h"
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
 
-class BatchConversion;
-class JobListFace;
-class ProfileRow;
 class QDropEvent;
-class SelectionFollowing;
 class QMainWindow;
-class WindowMenus;
+class QTextEdit;
+class QTreeWidget;
+class QWidget;
+class SelectionFollowing;
 struct NewJobProfile;
 
-namespace Ui {
-class MainWindow;
-}
+// The adding's widgets in the window's form.
+struct JobAddingWidgets {
+    QTreeWidget *jobList = nullptr;
+    QTextEdit *log = nullptr;         // the hidden log, told the encoder's text of each probe
+    QWidget *addFilesButton = nullptr;
+};
 
-class JobAdding {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+class JobAdding : public QObject {
+    Q_OBJECT
 public:
-    // 'showAddedJob' runs once a road that added jobs has finished, with the
-    // last one selected alone.
-    JobAdding(QMainWindow *window, Ui::MainWindow *form, JobListFace &face, ProfileRow &profileRow,
-              BatchConversion &conversion, const WindowMenus &menus, SelectionFollowing &selection,
-              std::function<void()> showAddedJob);
+    // 'outputFolder' gives the folder new jobs write to, 'newJobProfile' the
+    // profile they get; the selection's following is held while the added
+    // jobs are selected.
+    JobAdding(QMainWindow *window, const JobAddingWidgets &widgets, SelectionFollowing &selection,
+              std::function<QString()> outputFolder, std::function<NewJobProfile()> newJobProfile);
 
     void addFilesFromDialog();
     void addFolder();
     // Local files become jobs; anything else dropped (a web address) is
     // reported as not added, and the local files around it are added all the same.
     void addDropped(QDropEvent *event);
-    // The added job is shown: the delayed selection handler ran.
-    void finishShowing() { openDelayTimer.stop(); }
-    // The dialogs relabel themselves in the saved language.
-    void relabelDialogs();
+    // The button's tip in the current language, and the dialogs in the saved one.
+    void relabel();
+
+signals:
+    // A probed file became a job: there is something to convert.
+    void jobListed();
+    // A road that added jobs ended with the last one selected alone: the list is to show.
+    void lastJobSelected();
+    // A little later: the selected job is to show with its profile and preview.
+    void addedJobDue();
 
 private:
     ProbedFile probeFile(const QString &path, const QString &outputFormat, FileProber &prober);
@@ -54,14 +62,13 @@ private:
     void reportFailedFiles(const QList<NotAddedFile> &failedFiles, int addedCount);
     void selectLastJob();
     void rememberAddFolder(const QString &firstPath);
+    void relabelButton();
 
     QMainWindow *window;
-    Ui::MainWindow *ui;
-    JobListFace &face;
-    ProfileRow &profileRow;
-    BatchConversion &conversion;
-    const WindowMenus &menus;
+    JobAddingWidgets widgets;
     SelectionFollowing &selection;
+    std::function<QString()> outputFolder;
+    std::function<NewJobProfile()> newJobProfile;
     QString lastFolder; // where the add dialogs open
     DialogOnDemand<openProgress> progressDialog;
     DialogOnDemand<errFiledialog> failedFilesDialog;

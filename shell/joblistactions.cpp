@@ -1,25 +1,22 @@
 #include "joblistactions.h"
 
-#include "batchconversion.h"
 #include "jobs/joblistediting.h"
 #include "jobs/jobrow.h"
 #include "jobs/mergegroups.h"
-#include "joblistface.h"
-#include "previewtransport.h"
-#include "profilerow.h"
+#include "jobs/mytreewidget.h"
 #include "selectionfollowing.h"
-#include "progressrow.h"
 #include "settings/settings.h"
-#include "ui_MainWindowForm.h"
 #include "widgets/desktopfolder.h"
 #include "widgets/folderdialog.h"
-#include "windowmenus.h"
 #include "windowwarning.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -64,15 +61,20 @@ private:
 };
 }
 
-JobListActions::JobListActions(QMainWindow *window, Ui::MainWindow *form, const JobListSurroundings &surroundings)
+JobListActions::JobListActions(QMainWindow *window, const JobListActionsWidgets &widgets,
+                               SelectionFollowing &selection, std::function<const QWidget *()> jobChooser,
+                               std::function<bool()> converting)
     : window(window)
-    , ui(form)
-    , around(surroundings)
+    , widgets(widgets)
+    , selection(selection)
+    , jobChooser(std::move(jobChooser))
+    , converting(std::move(converting))
     , outputNameDelegate(std::make_unique<OutputNameDelegate>([this](const QModelIndex &index, const QString &typed) {
-        takeTypedName(ui->treeWidget->itemFromIndex(index), typed);
+        takeTypedName(this->widgets.jobList->itemFromIndex(index), typed);
     }))
 {
-    ui->treeWidget->setItemDelegateForColumn(JobColumn::OutputFile, outputNameDelegate.get());
+    this->widgets.jobList->setItemDelegateForColumn(JobColumn::OutputFile, outputNameDelegate.get());
+    fitListButtons();
 }
 
 JobListActions::~JobListActions() = default;
@@ -82,49 +84,44 @@ JobListActions::~JobListActions() = default;
 // text to a view that no longer knows it, which warns on the console.
 void JobListActions::closeOutputEditor(QTreeWidgetItem *item)
 {
-    if (!item || item->treeWidget() != ui->treeWidget)
+    if (!item || item->treeWidget() != widgets.jobList)
         return;
-    if (QWidget *editor = ui->treeWidget->itemWidget(item, JobColumn::OutputFile))
+    if (QWidget *editor = widgets.jobList->itemWidget(item, JobColumn::OutputFile))
         editor->removeEventFilter(outputNameDelegate.get());
-    ui->treeWidget->closePersistentEditor(item, JobColumn::OutputFile);
+    widgets.jobList->closePersistentEditor(item, JobColumn::OutputFile);
 }
 
 void JobListActions::removeSelectedJobs()
 {
-    around.conversion.holdIdlePoll();
-    around.preview.stopForListChange();
-    around.selection.hold();
-    {
-        const RemovedRows removed = takeSelectedRows(ui->treeWidget);
-        if (removed.contains(editedItem))
-            editedItem = nullptr;
-        if (removed.containsCellWidget(around.profileRow.choosers().jobChooser()))
-            around.profileRow.choosers().forgetJobChooser();
-    }
-    if (ui->treeWidget->topLevelItemCount() == 0)
-        around.face.showWelcomePicture();
-    around.selection.letGo();
-    around.face.applyJobControlStates();
-    around.conversion.armIdlePoll();
+    emit aboutToRemove();
+    selection.hold();
+    forgetRemovedRows(takeSelectedRows(widgets.jobList));
+    selection.letGo();
+    emit removed(widgets.jobList->topLevelItemCount() == 0);
+}
+
+void JobListActions::forgetRemovedRows(const RemovedRows &removed)
+{
+    if (removed.contains(editedItem))
+        editedItem = nullptr;
+    if (removed.containsCellWidget(jobChooser()))
+        emit jobChooserGone();
 }
 
 void JobListActions::clearJobs()
 {
-    around.preview.stopForListChange();
-    around.selection.hold();
-    takeAllRows(ui->treeWidget);
+    emit aboutToClear();
+    selection.hold();
+    takeAllRows(widgets.jobList);
     editedItem = nullptr;
-    around.profileRow.choosers().forgetJobChooser();
-    around.selection.letGo();
-    around.face.applyJobControlStates();
-    around.face.showWelcomePicture();
-    around.progressRow.clearStateLine();
-    around.progressRow.setVisible(false);
+    emit jobChooserGone();
+    selection.letGo();
+    emit cleared();
 }
 
 void JobListActions::renameCurrentJob()
 {
-    myTreeWidget *list = ui->treeWidget;
+    myTreeWidget *list = widgets.jobList;
     QTreeWidgetItem *current = list->currentItem();
     if (!current)
         return;
@@ -136,9 +133,9 @@ void JobListActions::openOutputEditor(QTreeWidgetItem *item, int column)
 {
     if (editedItem != item)
         closeOutputEditor(editedItem);
-    if (column != JobColumn::OutputFile || around.conversion.isConverting())
+    if (column != JobColumn::OutputFile || converting())
         return;
-    ui->treeWidget->openPersistentEditor(item, JobColumn::OutputFile);
+    widgets.jobList->openPersistentEditor(item, JobColumn::OutputFile);
     editedItem = item;
     showOutputEditor(item);
 }
@@ -147,7 +144,7 @@ void JobListActions::openOutputEditor(QTreeWidgetItem *item, int column)
 // editor takes the keyboard focus.
 void JobListActions::showOutputEditor(QTreeWidgetItem *item)
 {
-    QTreeWidget *list = ui->treeWidget;
+    QTreeWidget *list = widgets.jobList;
     list->scrollTo(list->indexFromItem(item, JobColumn::OutputFile));
     if (QWidget *editor = list->itemWidget(item, JobColumn::OutputFile))
         editor->setFocus(Qt::OtherFocusReason);
@@ -162,7 +159,7 @@ void JobListActions::endOutputEditing()
 void JobListActions::takeTypedName(QTreeWidgetItem *item, const QString &typed)
 {
     QTimer::singleShot(0, window, [this] { closeOutputEditor(editedItem); });
-    const QSignalBlocker commitOnly(ui->treeWidget); // the commit's own changes end nothing more
+    const QSignalBlocker commitOnly(widgets.jobList); // the commit's own changes end nothing more
     item->setText(JobColumn::OutputFile, typed);
     commitTypedName(item);
 }
@@ -170,7 +167,7 @@ void JobListActions::takeTypedName(QTreeWidgetItem *item, const QString &typed)
 void JobListActions::commitTypedName(QTreeWidgetItem *item)
 {
     const QString typed = item->text(JobColumn::OutputFile);
-    const QString refusal = outputNameRefusal(commitOutputName(ui->treeWidget, item), typed);
+    const QString refusal = outputNameRefusal(commitOutputName(widgets.jobList, item), typed);
     if (!refusal.isEmpty())
         showWarning(window, refusal);
 }
@@ -178,29 +175,28 @@ void JobListActions::commitTypedName(QTreeWidgetItem *item)
 void JobListActions::showContextMenu(const QPoint &position)
 {
     const ContextMenuStates states =
-        contextMenuStates(ui->treeWidget, position, ui->ConvertePushButton->isEnabled());
+        contextMenuStates(widgets.jobList, position, widgets.convert->isEnabled());
     if (!states.shown)
         return;
-    const WindowMenus &menus = around.menus;
-    menus.addFilesContextAction->setEnabled(states.addFiles);
-    menus.deleteContextAction->setEnabled(states.remove);
-    menus.cleanContextAction->setEnabled(states.clean);
-    menus.selectAllContextAction->setEnabled(states.selectAll);
-    menus.fileInfoContextAction->setEnabled(states.fileInfo);
+    const JobListContextMenu &entries = widgets.contextMenu;
+    entries.addFiles->setEnabled(states.addFiles);
+    entries.remove->setEnabled(states.remove);
+    entries.clean->setEnabled(states.clean);
+    entries.selectAll->setEnabled(states.selectAll);
+    entries.fileInfo->setEnabled(states.fileInfo);
 
     QMenu menu(window);
-    for (QAction *entry : menus.contextMenuEntries()) {
-        if (entry)
-            menu.addAction(entry);
-        else
-            menu.addSeparator();
-    }
-    menu.exec(ui->treeWidget->viewport()->mapToGlobal(position));
+    menu.addActions({entries.addFiles, entries.remove, entries.clean});
+    menu.addSeparator();
+    menu.addAction(entries.selectAll);
+    menu.addSeparator();
+    menu.addAction(entries.fileInfo);
+    menu.exec(widgets.jobList->viewport()->mapToGlobal(position));
 }
 
 void JobListActions::showCurrentJobProperties()
 {
-    const QTreeWidgetItem *current = ui->treeWidget->currentItem();
+    const QTreeWidgetItem *current = widgets.jobList->currentItem();
     if (!current)
         return;
     propertiesDialog->showJobProperties(jobPropertyList(current));
@@ -210,69 +206,87 @@ void JobListActions::showCurrentJobProperties()
 
 void JobListActions::openOutputFolder()
 {
-    openFolderInFileManager(ui->PathLine->text());
+    openFolderInFileManager(widgets.outputFolder->text());
 }
 
 void JobListActions::chooseOutputFolder()
 {
-    const QString chosen = chooseFolder(window, tr("Open Directory"), ui->PathLine->text());
+    const QString chosen =
+        chooseFolder(window, QCoreApplication::translate("MainWindow", "Open Directory"), widgets.outputFolder->text());
     if (!chosen.isEmpty())
         useOutputFolder(chosen);
 }
 
 void JobListActions::takeTypedOutputFolder()
 {
-    if (!ui->PathLine->isModified())
+    if (!widgets.outputFolder->isModified())
         return;
-    ui->PathLine->setModified(false);
-    useOutputFolder(ui->PathLine->text());
+    widgets.outputFolder->setModified(false);
+    useOutputFolder(widgets.outputFolder->text());
 }
 
 // One that cannot take files is told, and the line shows the folder in use again.
 void JobListActions::useOutputFolder(const QString &chosen)
 {
-    const QString folder = takeOutputFolder(ui->treeWidget, chosen);
+    const QString folder = takeOutputFolder(widgets.jobList, chosen);
     if (folder.isEmpty()) {
-        const QTreeWidgetItem *current = ui->treeWidget->currentItem();
-        ui->PathLine->setText(current ? folderOf(JobRow::of(current).outputPath()) : AppSettings().outputFolder());
-        showWarning(window, tr("The folder \"%1\" cannot take the converted files. Choose a folder that exists or "
-                               "can be created, and in which files can be written.")
+        const QTreeWidgetItem *current = widgets.jobList->currentItem();
+        widgets.outputFolder->setText(current ? folderOf(JobRow::of(current).outputPath()) : AppSettings().outputFolder());
+        showWarning(window, QCoreApplication::translate("MainWindow",
+                                                        "The folder \"%1\" cannot take the converted files. Choose a "
+                                                        "folder that exists or can be created, and in which files "
+                                                        "can be written.")
                                 .arg(chosen));
         return;
     }
-    ui->PathLine->setText(folder);
+    widgets.outputFolder->setText(folder);
     AppSettings().setOutputFolder(folder);
 }
 
 void JobListActions::mergeSelectedJobs()
 {
-    createMergeGroup(ui->treeWidget, ui->treeWidget->selectedItems(), ui->PathLine->text());
+    createMergeGroup(widgets.jobList, widgets.jobList->selectedItems(), widgets.outputFolder->text());
 }
 
 void JobListActions::followSelectionChange()
 {
-    if (!around.selection.isHeld())
+    if (!selection.isHeld())
         followSelection();
 }
 
 void JobListActions::followSelection()
 {
-    QTreeWidgetItem *current = ui->treeWidget->currentItem();
-    if (!around.preview.isPreviewing(current))
-        around.preview.stopForListChange();
-    around.selection.hold();
-    around.profileRow.choosers().removeJobChooser();
-    around.face.applyJobControlStates();
-    if (current && ui->treeWidget->selectedItems().size() == 1)
+    QTreeWidgetItem *current = widgets.jobList->currentItem();
+    selection.hold();
+    emit selectionChanging(current);
+    if (current && widgets.jobList->selectedItems().size() == 1)
         showSelectedJob(current);
-    around.selection.letGo();
+    selection.letGo();
 }
 
 void JobListActions::showSelectedJob(QTreeWidgetItem *job)
 {
-    around.profileRow.showJob(job);
-    ui->treeWidget->setFocus(Qt::OtherFocusReason);
-    ui->PathLine->setText(folderOf(JobRow::of(job).outputPath()));
-    around.profileRow.updateParameterLabels();
-    around.preview.showSelectedJob(JobRow::of(job).inputPath());
+    emit selectedJobShowing(job);
+    widgets.jobList->setFocus(Qt::OtherFocusReason);
+    widgets.outputFolder->setText(folderOf(JobRow::of(job).outputPath()));
+}
+
+void JobListActions::relabel()
+{
+    fitListButtons();
+    propertiesDialog.applyLanguage();
+}
+
+// The list buttons take the width of their text plus room for their icon.
+void JobListActions::fitListButtons()
+{
+    const QFontMetrics metrics(QApplication::font());
+    const struct {
+        QPushButton *button;
+        int margin;
+    } buttons[] = {
+        {widgets.merge, 36}, {widgets.rename, 36}, {widgets.remove, 36}, {widgets.clear, 30}, {widgets.properties, 30},
+    };
+    for (const auto &entry : buttons)
+        entry.button->setFixedWidth(metrics.horizontalAdvance(entry.button->text()) + entry.margin);
 }

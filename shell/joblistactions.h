@@ -1,45 +1,58 @@
 #pragma once
 // The job list's own actions: removing, clearing, renaming, checking,
-// inspecting and merging jobs, the output folder, and what a change of the
-// list's selection shows around it.
+// inspecting and merging jobs, the output folder, and following a change of
+// the list's selection. What they change around the list they tell through
+// their signals.
 #include "jobs/videoinfo.h"
 #include "widgets/dialogondemand.h"
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QTreeWidgetItem>
+#include <functional>
 #include <memory>
 
-class BatchConversion;
-class JobListFace;
-class PreviewTransport;
-class ProfileRow;
-class ProgressRow;
+class QAction;
+class QLineEdit;
 class QMainWindow;
 class QPoint;
+class QPushButton;
 class QStyledItemDelegate;
+class RemovedRows;
 class SelectionFollowing;
-class WindowMenus;
+class myTreeWidget;
 
-namespace Ui {
-class MainWindow;
-}
-
-// The areas of the window the list's actions change.
-struct JobListSurroundings {
-    JobListFace &face;
-    ProfileRow &profileRow;
-    PreviewTransport &preview;
-    BatchConversion &conversion;
-    ProgressRow &progressRow;
-    WindowMenus &menus;
-    SelectionFollowing &selection;
+// The entries of the job list's context menu.
+struct JobListContextMenu {
+    QAction *addFiles = nullptr;
+    QAction *remove = nullptr;
+    QAction *clean = nullptr;
+    QAction *selectAll = nullptr;
+    QAction *fileInfo = nullptr;
 };
 
-class JobListActions {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+// The list's actions' widgets in the window's form.
+struct JobListActionsWidgets {
+    myTreeWidget *jobList = nullptr;
+    QLineEdit *outputFolder = nullptr; // the Destination line
+    const QWidget *convert = nullptr;  // whether it is usable decides the context menu's entries
+    // The list buttons, fitted to their texts.
+    QPushButton *merge = nullptr;
+    QPushButton *rename = nullptr;
+    QPushButton *remove = nullptr;
+    QPushButton *clear = nullptr;
+    QPushButton *properties = nullptr;
+    JobListContextMenu contextMenu;
+};
+
+class JobListActions : public QObject {
+    Q_OBJECT
 public:
-    JobListActions(QMainWindow *window, Ui::MainWindow *form, const JobListSurroundings &surroundings);
-    ~JobListActions();
+    // 'jobChooser' gives the profile chooser in the selected job's row, when
+    // there is one; 'converting' tells whether a batch runs. The selection's
+    // following is held while the list changes under it.
+    JobListActions(QMainWindow *window, const JobListActionsWidgets &widgets, SelectionFollowing &selection,
+                   std::function<const QWidget *()> jobChooser, std::function<bool()> converting);
+    ~JobListActions() override;
 
     void removeSelectedJobs();
     void clearJobs();
@@ -62,8 +75,25 @@ public:
     void followSelection();
     // A change of the list's selection is followed unless it is held off.
     void followSelectionChange();
-    // The properties dialog relabels itself in the saved language.
-    void relabelDialog() { propertiesDialog.applyLanguage(); }
+    // The list buttons fit their texts in the current language, and the
+    // properties dialog relabels itself in the saved one.
+    void relabel();
+
+signals:
+    // Removing the selected jobs: the idle poll rests and the preview goes.
+    void aboutToRemove();
+    // They are gone; 'listEmpty' when no job is left.
+    void removed(bool listEmpty);
+    // Clearing the list: the preview goes.
+    void aboutToClear();
+    void cleared();
+    // The chooser in the selected job's row went with its row.
+    void jobChooserGone();
+    // The selection changed to 'current' (null when there is none): a
+    // preview of another job goes, and so does the previous job's chooser.
+    void selectionChanging(QTreeWidgetItem *current);
+    // The one selected job shows its profile, parameters and preview.
+    void selectedJobShowing(QTreeWidgetItem *job);
 
 private:
     void closeOutputEditor(QTreeWidgetItem *item);
@@ -74,10 +104,14 @@ private:
     void commitTypedName(QTreeWidgetItem *item);
     void useOutputFolder(const QString &chosen);
     void showSelectedJob(QTreeWidgetItem *job);
+    void fitListButtons();
+    void forgetRemovedRows(const RemovedRows &removed);
 
     QMainWindow *window;
-    Ui::MainWindow *ui;
-    JobListSurroundings around;
+    JobListActionsWidgets widgets;
+    SelectionFollowing &selection;
+    std::function<const QWidget *()> jobChooser;
+    std::function<bool()> converting;
     QTreeWidgetItem unlistedItem;                // what editedItem refers to before any editor opened
     QTreeWidgetItem *editedItem = &unlistedItem; // the job whose output-name editor opened last
     DialogOnDemand<videoInfo> propertiesDialog;

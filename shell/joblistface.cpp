@@ -5,6 +5,7 @@
 #include "jobs/joblistediting.h"
 #include "jobs/quietsetters.h"
 #include "jobs/selectedjobcontrols.h"
+#include "widgets/language.h"
 #include "windowmenus.h"
 
 #include <QCheckBox>
@@ -111,6 +112,11 @@ void JobListFace::uncheckAllBox()
     checkAllBox->setCheckState(Qt::Unchecked);
 }
 
+void JobListFace::checkAllJobs()
+{
+    setAllJobsChecked(widgets.jobList, true);
+}
+
 void JobListFace::showIdleListState(int listed)
 {
     const int checked = checkedJobs();
@@ -135,6 +141,13 @@ void JobListFace::followCheckBoxes()
         setAllEnabled(true, widgets.editButtons);
     if (states.settings)
         widgets.settings->setEnabled(true);
+}
+
+void JobListFace::showAddedJobs()
+{
+    if (!menus.propertiesAction->isEnabled())
+        setJobActionsEnabled(true);
+    showJobList();
 }
 
 void JobListFace::showJobList()
@@ -167,5 +180,27 @@ void JobListFace::resetListView()
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         QTreeWidgetItem *item = list->topLevelItem(row);
         item->setFlags(item->childCount() > 0 ? groupRowFlags : jobRowFlags);
+    }
+}
+
+void JobListFace::relabel(int language)
+{
+    widgets.jobList->setHeaderLabels({"", tr("Name"), tr("Status"), tr("Original"), tr("Output"), tr("Profile"),
+                                      tr("Size"), tr("Output File")});
+    fitHeader();
+    relabelStates(widgets.jobList);
+    const QString styleSheet = welcomeStyleSheet(language);
+    widgets.welcomePicture->setStyleSheet(styleSheet.isEmpty() ? welcomeStyleSheet(int(Language::English))
+                                                               : styleSheet);
+    widgets.welcomePicture->update();
+}
+
+// A column is never narrower than its header text; the fixed check-box column stays as it is.
+void JobListFace::fitHeader()
+{
+    QHeaderView *header = widgets.jobList->header();
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->sectionResizeMode(column) != QHeaderView::Fixed)
+            header->resizeSection(column, qMax(header->sectionSize(column), header->sectionSizeHint(column)));
     }
 }

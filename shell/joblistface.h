@@ -2,6 +2,7 @@
 // What the job list's surroundings show: the check-all box in its header, the
 // enabled states of the job, edit and conversion controls, the welcome picture
 // that stands in for an empty list.
+#include <QCoreApplication>
 #include <QList>
 #include <QTimer>
 #include <functional>
@@ -37,6 +38,7 @@ struct JobListFaceWidgets {
 };
 
 class JobListFace {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
 public:
     // 'window' is the context of its connections; 'converting' tells whether a batch runs.
     JobListFace(QObject *window, const JobListFaceWidgets &widgets, WindowMenus &menus,
@@ -54,6 +56,8 @@ public:
     // The header box for 'listed' jobs of which 'checked' are checked.
     void showCheckAllState(int listed, int checked);
     void uncheckAllBox();
+    // Every job's box is checked, as the context menu's "Select All" asks.
+    void checkAllJobs();
     // Between batches: the header box and the list state for 'listed' jobs and the checked ones among them.
     void showIdleListState(int listed);
     int checkedJobs() const;
@@ -62,6 +66,8 @@ public:
     // audio-only job or a selection of several).
     void followCheckBoxes();
 
+    // Jobs were added: the job actions come on unless they are on already, and the list shows.
+    void showAddedJobs();
     // The welcome picture and its hints take the list's place while it is empty.
     void showJobList();
     void showWelcomePicture();
@@ -71,7 +77,13 @@ public:
     // dragged, and merge groups take the jobs dropped on them.
     void resetListView();
 
+    // The list's header and the jobs' states in the current language, and
+    // the welcome picture of 'language' (the English one without a chosen language).
+    void relabel(int language);
+
 private:
+    void fitHeader();
+
     QObject *window;
     JobListFaceWidgets widgets;
     WindowMenus &menus;

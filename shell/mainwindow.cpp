@@ -4,6 +4,7 @@
 #include "editlauncher.h"
 #include "jobadding.h"
 #include "joblistactions.h"
+#include "jobs/jobrow.h"
 #include "joblistface.h"
 #include "platform/outputfolder.h"
 #include "player/mainpreview.h"
@@ -53,6 +54,16 @@ ProfileRowWidgets profileRowWidgets(const MainWindowForm &form)
     widgets.infoLabels = {form.lab_AudioCodec, form.lab_OutputFormat, form.lab_FrameRate,
                           form.lab_VideoCodec,  form.lab_VideoSize,    form.lab_VodecBitrate};
     return widgets;
+}
+
+LanguageWidgets languageWidgets(const MainWindowForm &form)
+{
+    return {form.labeltext, {form.label_13, form.label_10}, form.SettingButton};
+}
+
+MenuPlaces menuPlaces(const MainWindowForm &form)
+{
+    return {form.setCaptureButton, form.AddFile, form.horizontalLayout_Menu};
 }
 
 EditLauncherWidgets editLauncherWidgets(const MainWindowForm &form)
@@ -107,6 +118,22 @@ BatchWidgets batchWidgets(const MainWindowForm &form, const WindowMenus &menus, 
     return widgets;
 }
 
+JobListActionsWidgets jobListActionsWidgets(const MainWindowForm &form, const WindowMenus &menus)
+{
+    JobListActionsWidgets widgets;
+    widgets.jobList = form.treeWidget;
+    widgets.outputFolder = form.PathLine;
+    widgets.convert = form.ConvertePushButton;
+    widgets.merge = form.mergeFile;
+    widgets.rename = form.pushButtonRename;
+    widgets.remove = form.pushButtonRemove;
+    widgets.clear = form.pushButtonClear;
+    widgets.properties = form.pushButtonProperties;
+    widgets.contextMenu = {menus.addFilesContextAction, menus.deleteContextAction, menus.cleanContextAction,
+                           menus.selectAllContextAction, menus.fileInfoContextAction};
+    return widgets;
+}
+
 PreviewWidgets previewWidgets(const MainWindowForm &form)
 {
     PreviewWidgets widgets;
@@ -154,11 +181,16 @@ MainWindow::MainWindow(AreasInSteps, QWidget *parent)
     hideUnusedWidgets();
     setMinimumSize(1000, 700);
     createDefaultFolders();
-    menus = std::make_unique<WindowMenus>(this, ui);
+    menus = std::make_unique<WindowMenus>(this, menuPlaces(*ui));
     connectMenus();
-    language = std::make_unique<WindowLanguage>(this, ui, *menus, *progressRow,
-                                                 [this](int chosen) { followLanguageSwitch(chosen); });
+    language = std::make_unique<WindowLanguage>(this, languageWidgets(*ui), [this] { ui->retranslateUi(this); });
     listFace = std::make_unique<JobListFace>(this, jobListFaceWidgets(*ui), *menus, [this] { return isConverting(); });
+    connect(language.get(), &WindowLanguage::languageChanged, this, [this](int chosen) {
+        listFace->relabel(chosen);
+        menus->relabel();
+        menus->checkLanguage(chosen);
+        progressRow->layOut();
+    });
     listFace->setConvertControlsEnabled(false);
     disableIdleControls();
     preview = std::make_unique<PreviewTransport>(this, previewWidgets(*ui));
@@ -205,13 +237,17 @@ QList<std::function<void()>> MainWindow::areaSteps()
             [this] {
                 conversion = std::make_unique<BatchConversion>(
                     this, batchWidgets(*ui, *menus, [this]() -> QWidget * { return profileRow->choosers().jobChooser(); }));
-                adding = std::make_unique<JobAdding>(this, ui, *listFace, *profileRow, *conversion, *menus,
-                                                     selectionFollowing, [this] { opentime(); });
+                adding = std::make_unique<JobAdding>(
+                    this, JobAddingWidgets{ui->treeWidget, ui->textEdit, ui->AddFile}, selectionFollowing,
+                    [this] { return ui->PathLine->text(); }, [this] { return profileRow->newJobProfile(); });
                 listActions = std::make_unique<JobListActions>(
-                    this, ui,
-                    JobListSurroundings{*listFace, *profileRow, *preview, *conversion, *progressRow, *menus, selectionFollowing});
+                    this, jobListActionsWidgets(*ui, *menus), selectionFollowing,
+                    [this]() -> const QWidget * { return profileRow->choosers().jobChooser(); },
+                    [this] { return isConverting(); });
                 editLauncher = std::make_unique<EditLauncher>(editLauncherWidgets(*ui), [this] { return isConverting(); });
-                dialogs = std::make_unique<WindowDialogs>(this, ui, *preview, *menus, *shutdown);
+                dialogs = std::make_unique<WindowDialogs>(this, ui->preference, [this] {
+                    return PreferenceValues{ui->PathLine->text(), preview->snapshotFolder(), preview->snapshotFormat()};
+                });
                 windowClose =
                     std::make_unique<WindowClose>(this, ui->treeWidget, [this] { return isConverting(); });
                 connectAreas();
@@ -264,6 +300,80 @@ void MainWindow::connectAreas()
     connect(batch, &BatchConversion::idleLayoutShown, windowClose.get(), &WindowClose::batchEnded);
     connect(profileRow.get(), &ProfileRow::settingsDialogOpening, this, [this] { preview->pauseForDialog(); });
     connect(profileRow.get(), &ProfileRow::settingsDialogClosed, this, [this] { preview->resumeAfterDialog(); });
+    connectAdding();
+    connectListActions();
+    connectPreferences();
+    // The areas made after the saved language was loaded relabel on a switch.
+    connect(language.get(), &WindowLanguage::languageChanged, this, [this](int chosen) {
+        dialogs->relabel();
+        adding->relabel();
+        listActions->relabel();
+        profileRow->choosers().showChooserOfLanguage(chosen);
+    });
+}
+
+// A job added can be converted, and the idle poll follows the list; once the
+// last added job is selected the list shows, and the job a little later.
+void MainWindow::connectAdding()
+{
+    JobAdding *jobAdding = adding.get();
+    connect(jobAdding, &JobAdding::jobListed, this, [this] {
+        ui->ConvertePushButton->setEnabled(true);
+        conversion->armIdlePoll();
+        listFace->resetListView();
+    });
+    connect(jobAdding, &JobAdding::lastJobSelected, this, [this] { listFace->showAddedJobs(); });
+    connect(jobAdding, &JobAdding::addedJobDue, this, &MainWindow::opentime);
+}
+
+// What the list's actions change around the list: the preview and the idle
+// poll rest while jobs go, the profile row and the preview follow the
+// selection, and an emptied list gives way to the welcome picture.
+void MainWindow::connectListActions()
+{
+    JobListActions *actions = listActions.get();
+    connect(actions, &JobListActions::aboutToRemove, this, [this] {
+        conversion->holdIdlePoll();
+        preview->stopForListChange();
+    });
+    connect(actions, &JobListActions::removed, this, [this](bool listEmpty) {
+        if (listEmpty)
+            listFace->showWelcomePicture();
+        listFace->applyJobControlStates();
+        conversion->armIdlePoll();
+    });
+    connect(actions, &JobListActions::aboutToClear, this, [this] { preview->stopForListChange(); });
+    connect(actions, &JobListActions::cleared, this, [this] {
+        listFace->applyJobControlStates();
+        listFace->showWelcomePicture();
+        progressRow->clearStateLine();
+        progressRow->setVisible(false);
+    });
+    connect(actions, &JobListActions::jobChooserGone, this, [this] { profileRow->choosers().forgetJobChooser(); });
+    connect(actions, &JobListActions::selectionChanging, this, [this](QTreeWidgetItem *current) {
+        if (!preview->isPreviewing(current))
+            preview->stopForListChange();
+        profileRow->choosers().removeJobChooser();
+        listFace->applyJobControlStates();
+    });
+    connect(actions, &JobListActions::selectedJobShowing, this, [this](QTreeWidgetItem *job) {
+        profileRow->showJob(job);
+        profileRow->updateParameterLabels();
+        preview->showSelectedJob(JobRow::of(job).inputPath());
+    });
+}
+
+// Accepted preferences: the output folder shows, the snapshots go to their
+// folder in their format, and a shutdown the user no longer wants is called off.
+void MainWindow::connectPreferences()
+{
+    WindowDialogs *preferences = dialogs.get();
+    connect(preferences, &WindowDialogs::outputFolderChosen, ui->PathLine, &QLineEdit::setText);
+    connect(preferences, &WindowDialogs::snapshotFolderChosen, this,
+            [this](const QString &folder) { preview->setSnapshotFolder(folder); });
+    connect(preferences, &WindowDialogs::snapshotFormatChosen, this,
+            [this](int formatIndex) { menus->pickSnapshotFormat(formatIndex); });
+    connect(preferences, &WindowDialogs::shutdownDeclined, this, [this] { shutdown->cancel(); });
 }
 
 // A second start knocked: bring the running window to the front.

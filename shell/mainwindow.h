@@ -4,9 +4,9 @@
 //
 // The window keeps its form and one object for each area of it; its slots,
 // named after the form's widgets and the window's menus, forward to them.
-// Most areas get only their own widgets of the form, and tell what they
-// changed through signals that the window connects to the others
-// (mainwindow.cpp):
+// The areas get only their own widgets of the form (the profile row still
+// takes the whole form), and tell what they changed through signals that the
+// window connects to the others (mainwindow.cpp):
 //   shell/windowchrome.*      dragging, maximise/restore, window shape, skin properties
 //   shell/windowmenus.*       menus and actions (wired in mainwindow_menus.cpp)
 //   shell/windowlanguage.*    language switching and relabelling
@@ -223,10 +223,11 @@ private:
     void setUpJobList();
     void setListButtonIcons();
     void connectAreas();
+    void connectAdding();
+    void connectListActions();
+    void connectPreferences();
     // ---- Menus (mainwindow_menus.cpp) ----
     void connectMenus();
-    // ---- Languages (mainwindow_language.cpp) ----
-    void followLanguageSwitch(int newLanguage);
 
     // ======== Members, in declaration order ========
     MainWindowForm *ui;

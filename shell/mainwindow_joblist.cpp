@@ -5,10 +5,8 @@
 
 #include "editlauncher.h"
 #include "jobadding.h"
-#include "jobs/joblistediting.h"
 #include "joblistactions.h"
 #include "joblistface.h"
-#include "ui_MainWindowForm.h"
 
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -37,7 +35,6 @@ void MainWindow::dropEvent(QDropEvent *event)
 // The selection handler of files just added, run once their road has finished.
 void MainWindow::opentime()
 {
-    adding->finishShowing();
     listActions->followSelection();
 }
 
@@ -73,7 +70,7 @@ void MainWindow::enterItemColumn(QTreeWidgetItem *, int)
 
 void MainWindow::menuSelectAll()
 {
-    setAllJobsChecked(ui->treeWidget, true);
+    listFace->checkAllJobs();
 }
 
 void MainWindow::checkBoxAll_timer()

@@ -1,11 +1,7 @@
 // Switching the interface language from the Language menu (shell/windowlanguage.*).
 #include "mainwindow.h"
 
-#include "jobadding.h"
-#include "joblistactions.h"
-#include "profilerow.h"
 #include "widgets/language.h"
-#include "windowdialogs.h"
 #include "windowlanguage.h"
 
 void MainWindow::EngLan(bool)
@@ -26,14 +22,4 @@ void MainWindow::FrLan(bool)
 void MainWindow::JpLan(bool)
 {
     language->switchTo(int(Language::Japanese));
-}
-
-// The dialogs the window keeps relabel themselves in the saved language, and
-// the chooser of the language shows.
-void MainWindow::followLanguageSwitch(int newLanguage)
-{
-    dialogs->relabelDialog();
-    adding->relabelDialogs();
-    listActions->relabelDialog();
-    profileRow->choosers().showChooserOfLanguage(newLanguage);
 }

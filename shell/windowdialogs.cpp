@@ -1,12 +1,9 @@
 #include "windowdialogs.h"
 
 #include "preferencedialog.h"
-#include "previewtransport.h"
 #include "settings/settings.h"
-#include "shutdownafterbatch.h"
-#include "ui_MainWindowForm.h"
-#include "windowmenus.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -14,42 +11,52 @@ namespace {
 constexpr int shutDownAfterBatch = 1;
 }
 
-WindowDialogs::WindowDialogs(QMainWindow *window, Ui::MainWindow *form, PreviewTransport &preview,
-                             WindowMenus &menus, ShutdownAfterBatch &shutdown)
+WindowDialogs::WindowDialogs(QMainWindow *window, QWidget *preferencesButton,
+                             std::function<PreferenceValues()> currentValues)
     : window(window)
-    , ui(form)
-    , preview(preview)
-    , menus(menus)
-    , shutdown(shutdown)
+    , preferencesButton(preferencesButton)
+    , currentValues(std::move(currentValues))
     , updateCheck(window)
 {
+    relabelButton();
     updateCheck.scheduleAfterStart();
 }
 
 void WindowDialogs::openPreferences()
 {
+    const PreferenceValues current = currentValues();
     preferenceDialog dialog;
     dialog.setShutdownAction(AppSettings().afterBatch());
-    dialog.setSnapshotPath(preview.snapshotFolder());
-    dialog.setOutputPath(ui->PathLine->text());
-    dialog.setSnapshotFormat(preview.snapshotFormat());
+    dialog.setSnapshotPath(current.snapshotFolder);
+    dialog.setOutputPath(current.outputFolder);
+    dialog.setSnapshotFormat(current.snapshotFormat);
     if (dialog.exec() == QDialog::Accepted)
         applyPreferences(dialog);
 }
 
 // Jobs already listed keep their output paths; jobs added later use the new folder.
-// Choosing not to shut down cancels a shutdown already on its way.
 void WindowDialogs::applyPreferences(const preferenceDialog &dialog)
 {
-    ui->PathLine->setText(dialog.outputPath());
-    preview.setSnapshotFolder(dialog.snapshotPath());
-    menus.pickSnapshotFormat(dialog.snapshotFormat());
+    emit outputFolderChosen(dialog.outputPath());
+    emit snapshotFolderChosen(dialog.snapshotPath());
+    emit snapshotFormatChosen(dialog.snapshotFormat());
     if (dialog.shutdownAction() != shutDownAfterBatch)
-        shutdown.cancel();
+        emit shutdownDeclined();
 }
 
 void WindowDialogs::checkForUpdate()
 {
     if (updateCheck.checkNow() == UpdateCheck::Result::NoUpdateAddress)
         QMessageBox::information(window, window->windowTitle(), UpdateCheck::noUpdateAddressText());
+}
+
+void WindowDialogs::relabel()
+{
+    relabelButton();
+    aboutDialog.applyLanguage();
+}
+
+void WindowDialogs::relabelButton()
+{
+    preferencesButton->setToolTip(QCoreApplication::translate("MainWindow", "Preferences"));
 }

@@ -1,39 +1,55 @@
 #pragma once
 // The program's own dialogs reached from the Help menu and the title row:
 // the preferences, the update check, the about dialog and the home page.
+// What the preferences change beyond the dialogs it tells through its signals.
 #include "shell/about.h"
 #include "shell/updatecheck.h"
 #include "widgets/dialogondemand.h"
 
-class PreviewTransport;
+#include <QObject>
+#include <functional>
+
 class QMainWindow;
-class ShutdownAfterBatch;
-class WindowMenus;
+class QWidget;
 class preferenceDialog;
 
-namespace Ui {
-class MainWindow;
-}
+// What the preferences dialog starts from: the window's current folders and
+// snapshot format.
+struct PreferenceValues {
+    QString outputFolder;
+    QString snapshotFolder;
+    int snapshotFormat = 0;
+};
 
-class WindowDialogs {
+class WindowDialogs : public QObject {
+    Q_OBJECT
 public:
-    WindowDialogs(QMainWindow *window, Ui::MainWindow *form, PreviewTransport &preview, WindowMenus &menus,
-                  ShutdownAfterBatch &shutdown);
+    // 'preferencesButton' is the title row's button; 'currentValues' gives
+    // what the preferences dialog starts from.
+    WindowDialogs(QMainWindow *window, QWidget *preferencesButton, std::function<PreferenceValues()> currentValues);
 
-    // The dialog starts from the window's current folders and snapshot format.
     void openPreferences();
     void checkForUpdate();
     void showAbout() { aboutDialog->exec(); }
-    void relabelDialog() { aboutDialog.applyLanguage(); }
+    // The button's tip in the current language, and the about dialog in the saved one.
+    void relabel();
+
+signals:
+    // The preferences were accepted: for the jobs added from now on, and the
+    // snapshots to come.
+    void outputFolderChosen(const QString &folder);
+    void snapshotFolderChosen(const QString &folder);
+    void snapshotFormatChosen(int formatIndex);
+    // The user chose not to shut down after a batch: a shutdown on its way is called off.
+    void shutdownDeclined();
 
 private:
     void applyPreferences(const preferenceDialog &dialog);
+    void relabelButton();
 
     QMainWindow *window;
-    Ui::MainWindow *ui;
-    PreviewTransport &preview;
-    WindowMenus &menus;
-    ShutdownAfterBatch &shutdown;
+    QWidget *preferencesButton;
+    std::function<PreferenceValues()> currentValues;
     UpdateCheck updateCheck;
     DialogOnDemand<about> aboutDialog;
 };

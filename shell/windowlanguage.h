@@ -1,27 +1,34 @@
 #pragma once
 // The interface language of the main window: the saved one loaded at start,
-// a switch from the Language menu, and relabelling the window's texts.
-#include <QCoreApplication>
+// a switch from the Language menu, and the window's title and the texts
+// laid out across areas. Each area relabels its own texts when told the
+// language changed.
+#include <QList>
+#include <QObject>
 #include <functional>
 #include <memory>
 
 class InstalledTranslation;
-class ProgressRow;
+class QLabel;
 class QMainWindow;
-class WindowMenus;
+class QPushButton;
 
-namespace Ui {
-class MainWindow;
-}
+// The widgets the language lays out beyond any one area: the title row's
+// caption of the window's title, the captions before the profile chooser and
+// the output folder, which share one width, and the settings button beside
+// the profile chooser.
+struct LanguageWidgets {
+    QLabel *title = nullptr;
+    QList<QLabel *> rowCaptions;
+    QPushButton *settingsButton = nullptr;
+};
 
-class WindowLanguage {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+class WindowLanguage : public QObject {
+    Q_OBJECT
 public:
-    // 'followSwitch' relabels what the window keeps beyond its form and menus
-    // (its dialogs, the chooser of the language) after a switch.
-    WindowLanguage(QMainWindow *window, Ui::MainWindow *form, WindowMenus &menus, ProgressRow &progressRow,
-                   std::function<void(int language)> followSwitch);
-    ~WindowLanguage();
+    // 'relabelForm' writes the texts of the window's form in the current language.
+    WindowLanguage(QMainWindow *window, const LanguageWidgets &widgets, std::function<void()> relabelForm);
+    ~WindowLanguage() override;
 
     // The saved language at start: its translation stays installed, so every
     // text made through the translator later on is in that language too.
@@ -29,19 +36,19 @@ public:
     // The language becomes the saved one, in force for the whole window.
     void switchTo(int language);
 
+signals:
+    // The language's translation is in force, and after a switch it is the
+    // saved one: each area relabels its own texts.
+    void languageChanged(int language);
+
 private:
-    void relabelForm();
-    void relabelStrings();
-    void fitJobListHeader();
-    void fitListButtons();
+    void relabel(int language);
+    void relabelFormKeepingValues();
     void fitRowCaptions();
     void fitSettingsButton();
-    void applyWelcomePicture(int language);
 
     QMainWindow *window;
-    Ui::MainWindow *ui;
-    WindowMenus &menus;
-    ProgressRow &progressRow;
-    std::function<void(int language)> followSwitch;
+    LanguageWidgets widgets;
+    std::function<void()> relabelForm;
     std::unique_ptr<InstalledTranslation> translation; // installed for the whole run
 };

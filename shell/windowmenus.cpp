@@ -1,12 +1,12 @@
 #include "windowmenus.h"
 
-#include "ui_MainWindowForm.h"
-
 #include <QActionGroup>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 
 namespace {
 // Tall enough for the Japanese texts, so that the rows below stay where they
@@ -19,9 +19,9 @@ QString windowText(const char *text)
 }
 }
 
-WindowMenus::WindowMenus(QMainWindow *window, Ui::MainWindow *form)
+WindowMenus::WindowMenus(QMainWindow *window, const MenuPlaces &places)
     : window(window)
-    , ui(form)
+    , places(places)
 {
     buildSnapshotMenu();
     buildAddFilesMenu();
@@ -70,7 +70,7 @@ void WindowMenus::buildSnapshotMenu()
     }
     bmpAction->setChecked(true);
     snapshotFormatMenu->addActions(formats->actions());
-    ui->setCaptureButton->setMenu(snapshotMenu);
+    places.snapshotButton->setMenu(snapshotMenu);
 }
 
 void WindowMenus::buildAddFilesMenu()
@@ -79,7 +79,7 @@ void WindowMenus::buildAddFilesMenu()
     openFilesAction = newAction("openFilesAction");
     openFolderAction = newAction("openFolderAction");
     addMenu->addActions({openFilesAction, openFolderAction});
-    ui->AddFile->setMenu(addMenu);
+    places.addFilesButton->setMenu(addMenu);
 }
 
 void WindowMenus::buildMenuBar()
@@ -93,7 +93,7 @@ void WindowMenus::buildMenuBar()
     buildHelpMenu();
     for (QMenu *menu : {fileMenu, editMenu, languageMenu, helpMenu})
         mainMenuBar->addMenu(menu);
-    ui->horizontalLayout_Menu->addWidget(mainMenuBar);
+    places.menuBarRow->addWidget(mainMenuBar);
 }
 
 void WindowMenus::buildFileMenu()
@@ -171,12 +171,6 @@ void WindowMenus::createContextActions()
     cleanContextAction = newAction("cleanContextAction");
     selectAllContextAction = newAction("selectAllContextAction");
     fileInfoContextAction = newAction("fileInfoContextAction");
-}
-
-QList<QAction *> WindowMenus::contextMenuEntries() const
-{
-    return {addFilesContextAction, deleteContextAction, cleanContextAction, nullptr,
-            selectAllContextAction, nullptr, fileInfoContextAction};
 }
 
 void WindowMenus::checkLanguage(int language)

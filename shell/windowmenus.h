@@ -6,19 +6,24 @@
 #include <QList>
 
 class QAction;
+class QBoxLayout;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
+class QToolButton;
 
-namespace Ui {
-class MainWindow;
-}
+// Where the window's form shows the menus.
+struct MenuPlaces {
+    QToolButton *snapshotButton = nullptr; // of the preview
+    QToolButton *addFilesButton = nullptr;
+    QBoxLayout *menuBarRow = nullptr;
+};
 
 class WindowMenus {
 public:
     // Builds every menu and places the snapshot menu, the add-files menu and
     // the menu bar in the form; the actions and menus belong to 'window'.
-    WindowMenus(QMainWindow *window, Ui::MainWindow *form);
+    WindowMenus(QMainWindow *window, const MenuPlaces &places);
 
     // Every menu and action text in the current language; the language names
     // are written in their own language and never change.
@@ -27,9 +32,6 @@ public:
     void checkLanguage(int language);
     // Picks a snapshot format by its index (0 TIFF .. 5 JPEG low), as the user would.
     void pickSnapshotFormat(int index);
-    // The entries of the job list's context menu, in their order, with a
-    // separator where null.
-    QList<QAction *> contextMenuEntries() const;
 
     // Snapshot menu
     QAction *setSnapshotFolderAction = nullptr;
@@ -83,7 +85,7 @@ private:
     void createContextActions();
 
     QMainWindow *window;
-    Ui::MainWindow *ui;
+    MenuPlaces places;
     QMenu *snapshotFormatMenu = nullptr;
     QMenuBar *mainMenuBar = nullptr;
     QMenu *fileMenu = nullptr;

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/profilelists.cpp" line="+103"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+107"/>
         <source>There is no profile to start from.</source>
         <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
     </message>
@@ -176,7 +176,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/windowmenus.cpp" line="+208"/>
+        <location filename="../../shell/windowmenus.cpp" line="+202"/>
         <source>Merge</source>
         <translation>Zusammenfügen</translation>
     </message>
@@ -325,22 +325,22 @@
         <translation>Videocodec:</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+86"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+56"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+315"/>
+        <location filename="../../shell/mainwindow.cpp" line="+425"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+238"/>
+        <location filename="../../shell/joblistactions.cpp" line="+235"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="-7"/>
+        <location filename="../../shell/joblistface.cpp" line="+188"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -515,12 +515,12 @@
         <translation>&amp;Dateiformat</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+4"/>
+        <location filename="../../shell/jobadding.cpp" line="+108"/>
         <source>Add File(s)</source>
         <translation>Datei(en) hinzufügen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shell/windowdialogs.cpp" line="+61"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -545,7 +545,7 @@
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+33"/>
+        <location filename="../../shell/jobadding.cpp" line="-77"/>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -640,12 +640,12 @@
         <translation>TOD-Videodateien</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location filename="../../shell/joblistactions.cpp" line="-20"/>
         <location filename="../../shell/previewtransport.cpp" line="+146"/>
         <source>Open Directory</source>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/profilelists.cpp" line="+103"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+107"/>
         <source>There is no profile to start from.</source>
         <translation>There is no profile to start from.</translation>
     </message>
@@ -176,7 +176,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/windowmenus.cpp" line="+208"/>
+        <location filename="../../shell/windowmenus.cpp" line="+202"/>
         <source>Merge</source>
         <translation>Merge</translation>
     </message>
@@ -325,22 +325,22 @@
         <translation>Video Codec:</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+86"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+56"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+315"/>
+        <location filename="../../shell/mainwindow.cpp" line="+425"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+238"/>
+        <location filename="../../shell/joblistactions.cpp" line="+235"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="-7"/>
+        <location filename="../../shell/joblistface.cpp" line="+188"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -515,12 +515,12 @@
         <translation>Se&amp;t File Format</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+4"/>
+        <location filename="../../shell/jobadding.cpp" line="+108"/>
         <source>Add File(s)</source>
         <translation>Add File(s)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shell/windowdialogs.cpp" line="+61"/>
         <source>Preferences</source>
         <translation>Preferences</translation>
     </message>
@@ -545,7 +545,7 @@
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+33"/>
+        <location filename="../../shell/jobadding.cpp" line="-77"/>
         <source>All Files</source>
         <translation>All Files</translation>
     </message>
@@ -640,12 +640,12 @@
         <translation>TOD Video Files</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Select one or more files to open</source>
         <translation>Select one or more files to open</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location filename="../../shell/joblistactions.cpp" line="-20"/>
         <location filename="../../shell/previewtransport.cpp" line="+146"/>
         <source>Open Directory</source>

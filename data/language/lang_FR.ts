@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/profilelists.cpp" line="+103"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+107"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
@@ -176,7 +176,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/windowmenus.cpp" line="+208"/>
+        <location filename="../../shell/windowmenus.cpp" line="+202"/>
         <source>Merge</source>
         <translation>Fusionner</translation>
     </message>
@@ -325,22 +325,22 @@
         <translation>Codec vidéo :</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+86"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+56"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+315"/>
+        <location filename="../../shell/mainwindow.cpp" line="+425"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des préférences ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+238"/>
+        <location filename="../../shell/joblistactions.cpp" line="+235"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="-7"/>
+        <location filename="../../shell/joblistface.cpp" line="+188"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -515,12 +515,12 @@
         <translation>&amp;Format de fichier</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+4"/>
+        <location filename="../../shell/jobadding.cpp" line="+108"/>
         <source>Add File(s)</source>
         <translation>Ajouter des fichiers</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shell/windowdialogs.cpp" line="+61"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -545,7 +545,7 @@
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+33"/>
+        <location filename="../../shell/jobadding.cpp" line="-77"/>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -640,12 +640,12 @@
         <translation>Fichiers vidéo TOD</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location filename="../../shell/joblistactions.cpp" line="-20"/>
         <location filename="../../shell/previewtransport.cpp" line="+146"/>
         <source>Open Directory</source>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/profilelists.cpp" line="+103"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+107"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
@@ -176,7 +176,7 @@
     <name>MainWindow</name>
     <message>
         <location filename="../../shell/MainWindowForm.ui" line="+717"/>
-        <location filename="../../shell/windowmenus.cpp" line="+208"/>
+        <location filename="../../shell/windowmenus.cpp" line="+202"/>
         <source>Merge</source>
         <translation>結合</translation>
     </message>
@@ -325,17 +325,17 @@
         <translation>ビデオコーデック:</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+86"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+56"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+315"/>
+        <location filename="../../shell/mainwindow.cpp" line="+425"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>環境設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="-7"/>
+        <location filename="../../shell/joblistface.cpp" line="+188"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -510,12 +510,12 @@
         <translation>ファイル形式(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+4"/>
+        <location filename="../../shell/jobadding.cpp" line="+108"/>
         <source>Add File(s)</source>
         <translation>ファイルの追加</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../shell/windowdialogs.cpp" line="+61"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
@@ -540,7 +540,7 @@
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+33"/>
+        <location filename="../../shell/jobadding.cpp" line="-77"/>
         <source>All Files</source>
         <translation>すべてのファイル</translation>
     </message>
@@ -635,13 +635,13 @@
         <translation>TOD ビデオ ファイル</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+168"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location filename="../../shell/joblistactions.cpp" line="+218"/>
+        <location line="+12"/>
+        <location filename="../../shell/joblistactions.cpp" line="+215"/>
         <location filename="../../shell/previewtransport.cpp" line="+146"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
