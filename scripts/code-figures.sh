@@ -13,14 +13,16 @@ echo "== switch statements on a Parameter"
 grep -rnE 'switch \((parameter|p|param|which)\)' --include=*.cpp arguments settings devices platform jobcore widgets jobs catalogue player parameters editor playback shell | wc -l
 echo "== main-window form widgets: files in shell/ touching each"
 widgets=$(grep -oE 'name="[A-Za-z_0-9]+"' shell/MainWindowForm.ui | sed 's/name="//;s/"//' | sort -u)
+# The dialogs' own forms (about, exit, ...) reuse some names: their files are left out.
+files=$(grep -L -E '#include "ui_[A-Za-z]+\.h"' shell/*.cpp shell/*.h; grep -l '#include "ui_MainWindowForm.h"' shell/*.cpp)
 total=0; shared=0
 for w in $widgets; do
-    n=$(grep -lE "(ui|form)(->|\.)$w\b" shell/*.cpp shell/*.h 2>/dev/null | wc -l)
+    n=$(grep -lE "(ui|form)(->|\.)$w\b" $files 2>/dev/null | wc -l)
     [ "$n" -gt 0 ] || continue
     total=$((total+1)); [ "$n" -gt 1 ] && shared=$((shared+1))
     printf '%3d %s\n' "$n" "$w"
 done | sort -rn | head -12
 for w in $widgets; do
-    n=$(grep -lE "(ui|form)(->|\.)$w\b" shell/*.cpp shell/*.h 2>/dev/null | wc -l)
+    n=$(grep -lE "(ui|form)(->|\.)$w\b" $files 2>/dev/null | wc -l)
     echo "$n"
 done | awk '$1>0{t++} $1>1{s++} END{print "form names used in shell/: " t ", touched by more than one file: " s}'
