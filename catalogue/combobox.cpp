@@ -346,11 +346,6 @@ QString ComboBox::getxmlfile(const QString &name) const
     return profileData(name, ProfileRole::ProfileFile).toString();
 }
 
-bool ComboBox::hasProfile(const QString &name) const
-{
-    return !getxmlfile(name).isEmpty();
-}
-
 bool ComboBox::isNotDefined(const QString &name) const
 {
     for (const std::shared_ptr<ProfileEntry> &entry : profileModel->entries(GroupKey::UserDefined)) {

@@ -47,7 +47,6 @@ public:
     ListView *profileList() const { return itemView; }
     QLineEdit *searchLine() const { return searchEdit; }
 
-    bool hasProfile(const QString &name) const;
     bool isNotDefined(const QString &name) const;
     // The chosen name as the closed chooser draws it, and its tool tip.
     QString shownText() const;

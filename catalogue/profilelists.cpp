@@ -21,8 +21,10 @@ bool copyToNewFile(const QString &source, const QString &target)
 
 ProfileListRead listRead(const ProfileListFile &file, ProfileListFile::ReadResult result)
 {
-    if (result == ProfileListFile::ReadResult::NotFound || result == ProfileListFile::ReadResult::Unreadable)
+    if (result == ProfileListFile::ReadResult::Unreadable)
         return {};
+    if (result == ProfileListFile::ReadResult::NotFound)
+        return {true, file.groupKey(), {}};
     return {true, file.groupKey(), file.entries()};
 }
 }

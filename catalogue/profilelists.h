@@ -12,7 +12,8 @@
 
 class QStandardItem;
 
-// A list file as read: nothing to load when it was missing or unreadable.
+// A list file as read: nothing to load when it was unreadable; a missing
+// file is an empty list.
 struct ProfileListRead {
     bool loadable = false;
     QString groupKey;

@@ -201,13 +201,16 @@ void EditTransport::playRange()
     rangePlayTimer.start(rangeCheckMs);
 }
 
-// The engine pauses at the trim end itself, however late this check comes.
+// The engine pauses at the trim end itself, however late this check comes;
+// an end the user moves meanwhile becomes its stop time.
 void EditTransport::checkRangeEnd()
 {
-    if (engine.stoppedAtStopTime())
+    if (engine.stoppedAtStopTime()) {
         stop();
-    else
-        rangePlayTimer.start(rangeCheckMs);
+        return;
+    }
+    engine.setStopTime(range.end());
+    rangePlayTimer.start(rangeCheckMs);
 }
 
 void EditTransport::pressPosition()

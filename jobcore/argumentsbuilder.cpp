@@ -15,6 +15,6 @@ JobArguments composeJobArguments(const ProbeStrings &info, const QString &source
 
 QStringList createFilterValues(const QString &inputPath, const QString &programFolder)
 {
-    return QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), inputPath}
-        + reserveTemporaryJobNames(temporaryJobFolder(programFolder));
+    const QStringList names = reserveTemporaryJobNames(temporaryJobFolder(programFolder));
+    return storedFilterValues({JobEffect(), inputPath, names.value(0), names.value(1)});
 }

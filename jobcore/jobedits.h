@@ -29,7 +29,8 @@ struct JobCrop {
 
 // The colour adjustment as the job keeps it: the saturation and contrast
 // factors and the brightness offset as decimal texts (see decimalText). A
-// text that is not a number counts as 0.
+// text that is not a number counts as 0; a value missing from the stored
+// filter values (a row the program did not write) reads as neutral.
 struct JobEffect {
     QString saturation = QStringLiteral("1");
     QString brightness = QStringLiteral("0");
@@ -38,7 +39,7 @@ struct JobEffect {
 
 // Positions in the stored filter values.
 namespace FilterValue {
-enum : int { Saturation = 0, Brightness = 1, Contrast = 2, PreviewSource = 3, ReservedName = 4, WatermarkImage = 5, Count = 6 };
+enum : int { Saturation = 0, Brightness = 1, Contrast = 2, PreviewSource = 3, ReservedName = 4, WatermarkImage = 5 };
 }
 
 struct JobFilterValues {

@@ -1,6 +1,6 @@
 #pragma once
-// The job list's own actions: removing, clearing, renaming, checking,
-// inspecting and merging jobs, the output folder, and following a change of
+// The job list's own actions: removing, clearing, renaming, inspecting and
+// merging jobs, the output folder, and following a change of
 // the list's selection. What they change around the list they tell through
 // their signals.
 #include "jobs/videoinfo.h"

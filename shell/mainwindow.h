@@ -4,9 +4,9 @@
 //
 // The window keeps its form and one object for each area of it; its slots,
 // named after the form's widgets and the window's menus, forward to them.
-// The areas get only their own widgets of the form (the profile row still
-// takes the whole form), and tell what they changed through signals that the
-// window connects to the others (mainwindow.cpp):
+// The areas get only their own widgets of the form, and tell what they
+// changed through signals that the window connects to the others
+// (mainwindow.cpp):
 //   shell/windowchrome.*      dragging, maximise/restore, window shape, skin properties
 //   shell/windowmenus.*       menus and actions (wired in mainwindow_menus.cpp)
 //   shell/windowlanguage.*    language switching and relabelling
@@ -16,7 +16,7 @@
 //   shell/profilerow.*        profile choosers, parameters, profile settings
 //   shell/joblistface.*       what the list's state enables and shows around it
 //   shell/jobadding.*         adding files: file dialog, folder, drop
-//   shell/joblistactions.*    list editing, check boxes, merge, output folder, selection
+//   shell/joblistactions.*    list editing, merge, output folder, selection
 //   shell/editlauncher.*      opening the edit dialog
 //   shell/batchconversion.*   the batch, its layout, pause/stop, idle poll and log
 //   shell/progressrow.*       the progress row

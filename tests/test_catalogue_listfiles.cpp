@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(fileEntries(recentPath()), QStringList({"MP3 Audio-MPEG Layer 3"}));
         QCOMPARE(entryTexts(made->catalogueModel()->entries(GroupKey::Recent)), QStringList({"MP3 Audio-MPEG Layer 3"}));
         QVERIFY(made->isNotDefined("Gone"));
-        QVERIFY(!made->hasProfile("Gone"));
+        QVERIFY(made->getxmlfile("Gone").isEmpty());
         QCOMPARE(made->currentText(), QString("MP3 Audio-MPEG Layer 3"));
     }
 
@@ -335,6 +335,23 @@ private slots:
         QCOMPARE(shown->currentText(), fileEntries(recentPath()).first());
         QVERIFY(shown->isNotDefined("Mine"));
         QCOMPARE(other->currentText(), QString("WAV Audio-WaveForm Audio"));
+    }
+
+    // A damaged user-defined list found by one chooser is set aside; no
+    // chooser keeps listing what it held.
+    void aListSetAsideLeavesEveryChooser()
+    {
+        const auto first = chooser();
+        pick(*first, "MP3 Audio-MPEG Layer 3");
+        QVERIFY(createFromNewest(*first, "Mine"));
+        const auto second = chooser();
+        QVERIFY(!second->isNotDefined("Mine"));
+
+        CatalogueFolder::write(definedPath(), "<list unique=\"User Defined\"><icon>half");
+        const auto reading = chooser();
+        QCOMPARE(profileFiles().filter("userdefined.xml.broken").size(), 1);
+        for (ComboBox *each : {first.get(), second.get(), reading.get()})
+            QVERIFY(each->catalogueModel()->entries(GroupKey::UserDefined).isEmpty());
     }
 
     // A picked user profile is announced within its group, though picking has

@@ -118,15 +118,19 @@ private slots:
     {
         QTest::addColumn<bool>("ended");
         QTest::addColumn<bool>("heldUpNearTheEnd");
-        QTest::newRow("stopped") << false << false;
-        QTest::newRow("after the end") << true << false;
+        QTest::addColumn<bool>("endMovedWhilePlaying");
+        QTest::newRow("stopped") << false << false << false;
+        QTest::newRow("after the end") << true << false << false;
         // A busy machine runs the dialog's check late: the playback stops at the end all the same.
-        QTest::newRow("window held up") << false << true;
+        QTest::newRow("window held up") << false << true << false;
+        // The range plays to 11 s until the end is brought forward to 10 s.
+        QTest::newRow("end moved while playing") << false << false << true;
     }
     void playsTheTrimmedRange()
     {
         QFETCH(bool, ended);
         QFETCH(bool, heldUpNearTheEnd);
+        QFETCH(bool, endMovedWhilePlaying);
         QTemporaryDir folder;
         const QString clip = folder.filePath("one_key.mp4");
         QProcess ffmpeg;
@@ -145,7 +149,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
         }
         child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 9));
-        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 10));
+        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, endMovedWhilePlaying ? 11 : 10));
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled());
 
         child<QPushButton>(dialog, "pushButtonPlayTrim")->click();
@@ -160,6 +164,8 @@ private slots:
                 holdUpThisThread(std::chrono::seconds(1));
                 heldUp = true;
             }
+            if (endMovedWhilePlaying && latest >= 9.3)
+                child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 10));
             QTest::qWait(10);
         }
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());

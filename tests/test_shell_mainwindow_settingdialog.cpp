@@ -252,7 +252,7 @@ private slots:
             QVERIFY(comboOf(&dialog, "VSize")->isEditable());
             // No language is saved: the job still shows its profile, not the placeholder.
             QCOMPARE(comboOf(&dialog, "comboBox")->itemText(0), catalogueName("mp4_video.format.xml"));
-            QVERIFY(chooserOf(&dialog)->hasProfile(catalogueName("mp4_video.format.xml")));
+            QVERIFY(!chooserOf(&dialog)->getxmlfile(catalogueName("mp4_video.format.xml")).isEmpty());
             dialog.findChild<QPushButton *>("pushButtonCancel")->click();
         });
     }
@@ -538,7 +538,7 @@ private slots:
         QTEST(dialog.windowTitle(), "title");
         QTEST(dialog.findChild<QGroupBox *>("groupBox")->title(), "video");
         QFETCH(QString, catalogue);
-        QVERIFY(chooserOf(&dialog)->hasProfile(catalogueName("mp4_video.format.xml", catalogue)));
+        QVERIFY(!chooserOf(&dialog)->getxmlfile(catalogueName("mp4_video.format.xml", catalogue)).isEmpty());
     }
 
     // "Auto", "Stereo" and "default" read in the interface language, while the
