@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -37,8 +38,9 @@ QString folderOf(const QString &path)
 class OutputNameDelegate : public QStyledItemDelegate {
 public:
     using TypedNameTaker = std::function<void(const QModelIndex &, const QString &)>;
-    explicit OutputNameDelegate(TypedNameTaker takeTyped)
-        : takeTyped(std::move(takeTyped))
+    OutputNameDelegate(TypedNameTaker takeTyped, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , takeTyped(std::move(takeTyped))
     {
     }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
@@ -69,11 +71,16 @@ JobListActions::JobListActions(QMainWindow *window, const JobListActionsWidgets 
     , selection(selection)
     , jobChooser(std::move(jobChooser))
     , converting(std::move(converting))
-    , outputNameDelegate(std::make_unique<OutputNameDelegate>([this](const QModelIndex &index, const QString &typed) {
-        takeTypedName(this->widgets.jobList->itemFromIndex(index), typed);
-    }))
+    // The list keeps its delegate as long as it lives, which in a closing
+    // window is longer than these actions: a name typed then goes nowhere.
+    , outputNameDelegate(new OutputNameDelegate(
+          [self = QPointer<JobListActions>(this)](const QModelIndex &index, const QString &typed) {
+              if (self)
+                  self->takeTypedName(self->widgets.jobList->itemFromIndex(index), typed);
+          },
+          widgets.jobList))
 {
-    this->widgets.jobList->setItemDelegateForColumn(JobColumn::OutputFile, outputNameDelegate.get());
+    this->widgets.jobList->setItemDelegateForColumn(JobColumn::OutputFile, outputNameDelegate);
     fitListButtons();
 }
 
@@ -87,7 +94,7 @@ void JobListActions::closeOutputEditor(QTreeWidgetItem *item)
     if (!item || item->treeWidget() != widgets.jobList)
         return;
     if (QWidget *editor = widgets.jobList->itemWidget(item, JobColumn::OutputFile))
-        editor->removeEventFilter(outputNameDelegate.get());
+        editor->removeEventFilter(outputNameDelegate);
     widgets.jobList->closePersistentEditor(item, JobColumn::OutputFile);
 }
 

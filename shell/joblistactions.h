@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QTreeWidgetItem>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QLineEdit;
@@ -115,5 +114,5 @@ private:
     QTreeWidgetItem unlistedItem;                // what editedItem refers to before any editor opened
     QTreeWidgetItem *editedItem = &unlistedItem; // the job whose output-name editor opened last
     DialogOnDemand<videoInfo> propertiesDialog;
-    std::unique_ptr<QStyledItemDelegate> outputNameDelegate; // the list's delegate of the Output File column
+    QStyledItemDelegate *outputNameDelegate; // the list's delegate of the Output File column, owned by the list
 };

@@ -339,11 +339,13 @@ void MainWindow::connectListActions()
     connect(actions, &JobListActions::removed, this, [this](bool listEmpty) {
         if (listEmpty)
             listFace->showWelcomePicture();
+        preview->showCurrentJob();
         listFace->applyJobControlStates();
         conversion->armIdlePoll();
     });
     connect(actions, &JobListActions::aboutToClear, this, [this] { preview->stopForListChange(); });
     connect(actions, &JobListActions::cleared, this, [this] {
+        preview->showCurrentJob();
         listFace->applyJobControlStates();
         listFace->showWelcomePicture();
         progressRow->clearStateLine();

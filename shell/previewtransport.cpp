@@ -19,6 +19,11 @@
 namespace {
 constexpr int repaintWhilePlayingMs = 30;
 constexpr int positionPollAfterSelectionMs = 200;
+
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
 }
 
 PreviewTransport::PreviewTransport(QMainWindow *window, const PreviewWidgets &widgets)
@@ -107,7 +112,14 @@ void PreviewTransport::showSelectedJob(const QString &inputPath)
     if (inputPath.isEmpty())
         return;
     widgets.transport.position->setValue(0);
-    widgets.fileName->setText(inputPath.mid(inputPath.lastIndexOf('/') + 1));
+    widgets.fileName->setText(fileNameOf(inputPath));
+}
+
+void PreviewTransport::showCurrentJob()
+{
+    const QTreeWidgetItem *job = widgets.jobList->currentItem();
+    widgets.fileName->setText(job ? fileNameOf(JobRow::of(job).inputPath()) : QString());
+    mainPreview->updateTimeLabel(0);
 }
 
 void PreviewTransport::captureSnapshot()

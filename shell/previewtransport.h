@@ -48,6 +48,9 @@ public:
     void stopForListChange();
     // A newly selected job: the position poll runs, and its file name shows.
     void showSelectedJob(const QString &inputPath);
+    // Jobs left the list: the current job's file name and length show, or
+    // none once no job is current.
+    void showCurrentJob();
 
     // Saves the picture shown now as the next free "picN" of the snapshot folder.
     void captureSnapshot();

@@ -12,6 +12,7 @@
 #include "deadline.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QLabel>
@@ -36,12 +37,14 @@ class MainPreviewTest : public QObject {
     QString timeText() { return widget<QLabel>("labelTime")->text(); }
     void invoke(const char *slot) { QVERIFY(QMetaObject::invokeMethod(window.get(), slot)); }
 
+    // Adds the fixture as the last job and plays it.
     void addJobAndPlay(const QString &fixture)
     {
-        dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath(fixture))});
         auto *list = widget<QTreeWidget>("treeWidget");
-        QCOMPARE(list->topLevelItemCount(), 1);
-        list->setCurrentItem(list->topLevelItem(0));
+        const int before = list->topLevelItemCount();
+        dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath(fixture))});
+        QCOMPARE(list->topLevelItemCount(), before + 1);
+        list->setCurrentItem(list->topLevelItem(before));
         widget<QAbstractButton>("PlayButton")->click();
     }
     QImage shownPicture() { return widget("MovieWidget")->grab().toImage(); }
@@ -244,6 +247,35 @@ private slots:
         // The picture of a job no longer selected is not left on show.
         if (change != "close")
             QVERIFY(preview->shownPicture().isNull());
+    }
+
+    // Once jobs leave the list, the preview area names the job left current,
+    // with its length, and nothing when the list is empty.
+    void removedJobsLeaveThePreviewArea_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("Remove") << QByteArray("pushButtonRemove") << "pal_16x15.mp4" << "00:00:00 / 00:00:02";
+        QTest::newRow("Del") << QByteArray("deleteContextAction") << "pal_16x15.mp4" << "00:00:00 / 00:00:02";
+        QTest::newRow("Clear All") << QByteArray("pushButtonClear") << "" << "00:00:00 / 00:00:00";
+    }
+    void removedJobsLeaveThePreviewArea()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, fileName);
+        QFETCH(QString, time);
+        dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath("pal_16x15.mp4"))});
+        addJobAndPlay("frame_numbers.mkv");
+        QVERIFY(waitForPictureAfter(3));
+        QCOMPARE(widget<QLabel>("labelFileName")->text(), QString("frame_numbers.mkv"));
+
+        if (auto *action = window->findChild<QAction *>(entry))
+            action->trigger();
+        else
+            widget<QAbstractButton>(entry)->click();
+        QCOMPARE(widget<QLabel>("labelFileName")->text(), fileName);
+        QCOMPARE(timeText(), time);
     }
 
     void playOnADeletedFileStopsAndSaysSo()

@@ -13,6 +13,7 @@
 #include "catalogue/programfolders.h"
 #include "modaldialogs.h"
 #include "parametersfixture.h"
+#include "permissionsbindroot.h"
 #include "parameters/profilechoice.h"
 #include "parameters/saveasdialog.h"
 #include "parameters/settingdialog.h"
@@ -29,6 +30,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -387,6 +389,47 @@ private slots:
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(profilesFolderContent(), before);
         QCOMPARE(dialog.chosenProfile().fileName, QString("mp4_video.format.xml"));
+    }
+
+    // Save As where a list file cannot be read or the profiles folder takes no
+    // new file: the box names that file or folder, and the dialog keeps the
+    // profile it showed.
+    void saveAsNamesTheFileThatFailed_data()
+    {
+        QTest::addColumn<QString>("blocked"); // a list file, or "" for the profiles folder
+        QTest::addColumn<QString>("how");
+        QTest::newRow("user list a folder") << "userdefined.xml" << "folder";
+        QTest::newRow("user list unreadable") << "userdefined.xml" << "unreadable";
+        QTest::newRow("read-only profiles folder") << "" << "read-only";
+    }
+    void saveAsNamesTheFileThatFailed()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, how);
+        settingDialog dialog;
+        showProfile(dialog, catalogueName("mp4_video.format.xml"), "mp4_video.format.xml");
+        const QString named = QDir::cleanPath(profilesFolder() + blocked);
+        if (how == "folder") {
+            QFile::remove(named);
+            QVERIFY(QDir().mkdir(named));
+        }
+        else {
+            QVERIFY(QFile::setPermissions(named, how == "unreadable" ? QFileDevice::Permissions()
+                                                                     : QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        ModalAnswers answers;
+        QString warning;
+        answerName(answers, "Mine");
+        answerMessage(answers, &warning);
+        {
+            PermissionsBindRoot bound;
+            dialog.findChild<QToolButton *>("saveBtn")->click();
+        }
+        QFile::setPermissions(named, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(answers.allAnswered());
+        QVERIFY2(warning.contains(QRegularExpression(QRegularExpression::escape(named) + "[^/]")), qPrintable(warning));
+        QCOMPARE(dialog.chosenProfile().fileName, QString("mp4_video.format.xml"));
+        QVERIFY(!QFile::exists(profilesFolder() + "Mine.user.xml"));
     }
 
     // Rename makes the new profile, a copy of the old one, then removes the
