@@ -68,6 +68,14 @@ void holdUpThisThread(std::chrono::milliseconds span)
     }
 }
 
+// Presses the slider's knob, moves it to 'position' and lets it go, as a drag with the mouse does.
+void dragSlider(QSlider *slider, int position)
+{
+    slider->setSliderDown(true);
+    slider->setSliderPosition(position);
+    slider->setSliderDown(false);
+}
+
 bool isPlaying(nextPlayer &dialog)
 {
     return dialog.previewEngine().hasActivePlayer() && !dialog.previewEngine().isPaused()
@@ -204,9 +212,7 @@ private slots:
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
 
         // The time slider dragged to 50 % and let go: picture 50, paused again.
-        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderPressed"));
-        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderMoved", Q_ARG(int, 5000)));
-        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderReleased"));
+        dragSlider(child<QSlider>(dialog, "horizontalSliderTime"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(shown(), 50, deadlineMs);
         QTRY_COMPARE_WITH_TIMEOUT(timeLabel->text(), QString("00:00:02 / 00:00:04"), deadlineMs);
         QVERIFY(dialog.previewEngine().isPaused());
