@@ -114,33 +114,20 @@ void nextPlayer::connectParts()
     connect(ui->pushButtonOK, &QAbstractButton::clicked, this, &nextPlayer::acceptEdit);
 }
 
-void nextPlayer::applyLaunch(const EditLaunch &launch)
+void nextPlayer::applyLaunch(const EditedJob &job, EditTab tab)
 {
-    setInputFile(launch.inputFile);
-    selectInitialTab(launch.initialTab);
-    watermark->applyLaunch(launch.watermarkImagePath, launch.watermarkSettings);
-    applyLaunchSettings(launch.launchSettings);
+    setInputFile(job.filters.previewSource);
+    ui->tabWidgetSettings->setCurrentIndex(static_cast<int>(tab));
+    watermark->applyLaunch(job.filters.watermarkImage, WatermarkSettings::fromString(job.watermarkSettings));
+    crop->apply(job.crop.value_or(JobCrop{}));
+    effect->apply(job.filters.effect);
+    trim->apply(job.trim);
 }
 
 void nextPlayer::setInputFile(const QString &path)
 {
     ui->textEditTime->append(path);
     transport->setFile(path);
-}
-
-void nextPlayer::selectInitialTab(const QStringList &tab)
-{
-    const QString index = tab.value(0);
-    if (index == "0" || index == "1" || index == "2")
-        ui->tabWidgetSettings->setCurrentIndex(index.toInt());
-}
-
-// The job's crop, effect and trim, as the launch hands them over.
-void nextPlayer::applyLaunchSettings(const QStringList &settings)
-{
-    crop->applyValues(settings.mid(0, 4));
-    effect->applyValues(settings.mid(4, 3));
-    trim->applySettings(settings.mid(7, 3));
 }
 
 QString nextPlayer::secondsToTimeText(double seconds)

@@ -22,7 +22,6 @@
 #include <QDialog>
 #include <QPoint>
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 class QPainter;
@@ -37,11 +36,9 @@ public:
     explicit nextPlayer(QWidget *parent = nullptr);
     ~nextPlayer() override;
 
-    // Takes what the launch hands over; called before exec().
-    void applyLaunch(const EditLaunch &launch);
+    // Starts from the job's edits on the given tab; called before exec().
+    void applyLaunch(const EditedJob &job, EditTab tab);
     void setInputFile(const QString &path);
-    // "0", "1" or "2" opens the Crop, Trim or Effect tab; anything else keeps the form's.
-    void selectInitialTab(const QStringList &tab);
 
     // The dialog's time text: seconds rounded to the nearest second as
     // "hh:mm:ss" (hours not capped), "00:00:00" for a negative value.
@@ -75,7 +72,6 @@ private:
     void showNewPicture();
     void applyLanguage();
     void adjustResetButtons();
-    void applyLaunchSettings(const QStringList &settings);
     void stopPlayback();
     void paintPreviews(QPainter &painter);
 

@@ -33,13 +33,12 @@ namespace {
 // Seeking lands on key frames: the clips that are seeked in have nothing else.
 const QString everyFrameAKeyFrame = "frame_numbers.mkv";
 
-EditLaunch launchOf(const QString &file, const QString &tab = "0")
+// A job of 'file' with no edits.
+EditedJob jobOf(const QString &file)
 {
-    EditLaunch launch;
-    launch.inputFile = file;
-    launch.launchSettings = QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "-1", "20"};
-    launch.initialTab = {tab};
-    return launch;
+    EditedJob job;
+    job.filters.previewSource = file;
+    return job;
 }
 
 // Where the dialog paints its two previews: the source and the result.
@@ -94,7 +93,7 @@ private slots:
     void startsPlayingByItselfOnTheChosenTab()
     {
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath("h264_aac.mp4"), "1"));
+        dialog.applyLaunch(jobOf(mediaPath("h264_aac.mp4")), EditTab::Trim);
         dialog.show();
         QCOMPARE(child<QTabWidget>(dialog, "tabWidgetSettings")->currentIndex(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
@@ -105,7 +104,7 @@ private slots:
     void stopRewindsAndPauses()
     {
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath("h264_aac.mp4")));
+        dialog.applyLaunch(jobOf(mediaPath("h264_aac.mp4")), EditTab::Crop);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
         QTRY_VERIFY_WITH_TIMEOUT(child<QSlider>(dialog, "horizontalSliderTime")->value() > 0, deadlineMs);
@@ -147,7 +146,7 @@ private slots:
                                 "-g", "300", "-pix_fmt", "yuv420p", "-c:a", "aac", "-y", clip});
         QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(clip));
+        dialog.applyLaunch(jobOf(clip), EditTab::Crop);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
         if (ended) {
@@ -188,7 +187,7 @@ private slots:
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(64, 48), 4);
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame), "1"));
+        dialog.applyLaunch(jobOf(mediaPath(everyFrameAKeyFrame)), EditTab::Trim);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
         child<QPushButton>(dialog, "pushButtonPause")->click();
@@ -231,7 +230,7 @@ private slots:
         QFETCH(bool, ended);
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(64, 48), 4);
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame), "1"));
+        dialog.applyLaunch(jobOf(mediaPath(everyFrameAKeyFrame)), EditTab::Trim);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
         if (ended) {
@@ -265,7 +264,7 @@ private slots:
     void reachingTheEndOffersAStartFromTheBeginning()
     {
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
+        dialog.applyLaunch(jobOf(mediaPath(everyFrameAKeyFrame)), EditTab::Crop);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog) && dialog.previewEngine().hasOpenInput(), deadlineMs);
         dialog.previewEngine().requestSeek(3700000);
@@ -283,7 +282,7 @@ private slots:
     void theFontDialogAtTheEndLeavesTheStartReady()
     {
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
+        dialog.applyLaunch(jobOf(mediaPath(everyFrameAKeyFrame)), EditTab::Crop);
         dialog.show();
         QVERIFY(playToTheEnd(dialog));
         child<QCheckBox>(dialog, "checkBoxEnableWatermark")->click();
@@ -312,10 +311,10 @@ private slots:
     void aWatermarkTypedAfterTheEndShowsOverTheLastPicture()
     {
         nextPlayer dialog;
-        EditLaunch launch = launchOf(mediaPath(everyFrameAKeyFrame));
-        launch.watermarkSettings = "-watermark,0,-Horizontal,0,-Vertical,0,-Transparent,0,-family,Carlito,-size,10,"
+        EditedJob job = jobOf(mediaPath(everyFrameAKeyFrame));
+        job.watermarkSettings = "-watermark,0,-Horizontal,0,-Vertical,0,-Transparent,0,-family,Carlito,-size,10,"
                                    "-bold,1,-italic,0,-red,255,-green,0,-blue,0,-text,M,";
-        dialog.applyLaunch(launch);
+        dialog.applyLaunch(job, EditTab::Crop);
         dialog.show();
         QVERIFY(playToTheEnd(dialog));
         child<QLineEdit>(dialog, "lineEditText")->setText("MM");
@@ -349,7 +348,7 @@ private slots:
     {
         QFETCH(QString, state);
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame), "2"));
+        dialog.applyLaunch(jobOf(mediaPath(everyFrameAKeyFrame)), EditTab::Effect);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog) && dialog.previewEngine().hasOpenInput(), deadlineMs);
         if (state == "paused")
@@ -385,7 +384,7 @@ private slots:
     void theTrimmedRangePlaysAfterTheEnd()
     {
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
+        dialog.applyLaunch(jobOf(mediaPath(everyFrameAKeyFrame)), EditTab::Crop);
         dialog.show();
         QVERIFY(playToTheEnd(dialog));
         child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 2));
@@ -456,7 +455,7 @@ private slots:
         QFETCH(QString, way);
         const int threadsBefore = threadCount();
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath("h264_aac.mp4")));
+        dialog.applyLaunch(jobOf(mediaPath("h264_aac.mp4")), EditTab::Crop);
         bool wasPlaying = false;
         QTimer::singleShot(0, &dialog, [&] {
             QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
