@@ -10,6 +10,7 @@
 #include "widgets/folderdialog.h"
 #include "windowwarning.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -82,9 +83,48 @@ JobListActions::JobListActions(QMainWindow *window, const JobListActionsWidgets 
 {
     this->widgets.jobList->setItemDelegateForColumn(JobColumn::OutputFile, outputNameDelegate);
     fitListButtons();
+    connectButtons();
+    connectList();
+    connectMenuEntries();
 }
 
 JobListActions::~JobListActions() = default;
+
+void JobListActions::connectButtons()
+{
+    connect(widgets.merge, &QPushButton::clicked, this, &JobListActions::mergeSelectedJobs);
+    connect(widgets.rename, &QPushButton::clicked, this, &JobListActions::renameCurrentJob);
+    connect(widgets.remove, &QPushButton::clicked, this, &JobListActions::removeSelectedJobs);
+    connect(widgets.clear, &QPushButton::clicked, this, &JobListActions::clearJobs);
+    connect(widgets.properties, &QPushButton::clicked, this, &JobListActions::showCurrentJobProperties);
+    connect(widgets.openOutputFolder, &QPushButton::clicked, this, &JobListActions::openOutputFolder);
+    connect(widgets.chooseOutputFolder, &QPushButton::clicked, this, &JobListActions::chooseOutputFolder);
+    connect(widgets.outputFolder, &QLineEdit::editingFinished, this, &JobListActions::takeTypedOutputFolder);
+}
+
+void JobListActions::connectList()
+{
+    myTreeWidget *list = widgets.jobList;
+    connect(list, &QTreeWidget::itemSelectionChanged, this, &JobListActions::followSelectionChange);
+    connect(list, &QTreeWidget::customContextMenuRequested, this, &JobListActions::showContextMenu);
+    connect(list, &QTreeWidget::itemDoubleClicked, this, &JobListActions::openOutputEditor);
+    connect(list, &QTreeWidget::itemChanged, this, &JobListActions::endOutputEditing);
+}
+
+// The context menu's entries that add files or check every job belong to the
+// adding and to the list's face.
+void JobListActions::connectMenuEntries()
+{
+    const JobListMenuEntries &menus = widgets.menuEntries;
+    const JobListContextMenu &context = widgets.contextMenu;
+    for (QAction *entry : {menus.properties, context.fileInfo})
+        connect(entry, &QAction::triggered, this, &JobListActions::showCurrentJobProperties);
+    for (QAction *entry : {menus.remove, context.remove})
+        connect(entry, &QAction::triggered, this, &JobListActions::removeSelectedJobs);
+    for (QAction *entry : {menus.clearAll, context.clean})
+        connect(entry, &QAction::triggered, this, &JobListActions::clearJobs);
+    connect(menus.merge, &QAction::triggered, this, &JobListActions::mergeSelectedJobs);
+}
 
 // The view lets go of the editor's focus watch only for its own delegate, not
 // for the column's: the editor, hidden as it closes, would otherwise hand its

@@ -14,6 +14,7 @@
 #include "modaldialogs.h"
 #include "parametersfixture.h"
 #include "permissionsbindroot.h"
+#include "pickers.h"
 #include "parameters/profilechoice.h"
 #include "parameters/saveasdialog.h"
 #include "parameters/settingdialog.h"
@@ -179,6 +180,17 @@ class SettingDialogTest : public QObject, WindowFixture {
     QTreeWidgetItem *job = nullptr;
 
 
+    void pickInJobChooser(const QString &name, const QString &fileName)
+    {
+        pickProfile(qobject_cast<ComboBox *>(jobList()->itemWidget(job, JobColumn::Profile)), name, fileName);
+    }
+    void convertJobs()
+    {
+        auto *button = window->findChild<QPushButton *>("ConvertePushButton");
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), deadlineMs);
+        button->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
+    }
     void addJob(const QString &fixture)
     {
         dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath(fixture))});
@@ -242,8 +254,7 @@ private slots:
         addJob("h264_aac.mp4");
         auto *rate = window->findChild<QComboBox *>("VframeRate");
         const int thirty = rate->findText("30fps");
-        rate->setCurrentIndex(thirty);
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_VframeRate_activated", Q_ARG(int, thirty)));
+        pickWithKeyboard(rate, thirty);
 
         openSettings([](settingDialog &dialog) {
             QCOMPARE(comboOf(&dialog, "Vcodec")->currentText(), QString("H.264/MPEG-4 AVC"));
@@ -621,15 +632,11 @@ private slots:
             dialog.findChild<QToolButton *>("saveBtn")->click();
         }
         addJob("pal_16x15.mp4");
-        QStandardItemModel catalogue;
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox_activated",
-                                          Q_ARG(QModelIndex, profileEntry(catalogue, "Small", "Small.user.xml"))));
+        pickInJobChooser("Small", "Small.user.xml");
         QCOMPARE(optionValue(job, "-s"), QString("320x240"));
         QCOMPARE(optionValue(job, "-r"), QString("15"));
 
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
-        window->findChild<QPushButton *>("ConvertePushButton")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
+        convertJobs();
         const QString report = ffprobeReport(outputs.filePath("pal_16x15.mp4"));
         QVERIFY2(report.contains("width=320") && report.contains("height=240"), qPrintable(report));
         QCOMPARE(videoFrameRate(outputs.filePath("pal_16x15.mp4")), QString("15/1"));
@@ -832,12 +839,8 @@ private slots:
             return;
         dialog.close();
         addJob("h264_aac.mp4");
-        QStandardItemModel catalogue;
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox_activated",
-                                          Q_ARG(QModelIndex, profileEntry(catalogue, name, fileName))));
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
-        window->findChild<QPushButton *>("ConvertePushButton")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
+        pickInJobChooser(name, fileName);
+        convertJobs();
         const QString report = ffprobeReport(outputs.filePath("h264_aac.mp4"));
         QVERIFY2(report.contains("width=68\n") && report.contains("height=40\n"), qPrintable(report));
     }
