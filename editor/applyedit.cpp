@@ -1,6 +1,5 @@
 #include "applyedit.h"
 
-#include "editor/effectvalues.h"
 #include "jobcore/jobedits.h"
 #include "jobs/jobitem.h"
 #include "jobs/jobrow.h"
@@ -10,11 +9,10 @@
 
 JobArguments argumentsWithEdit(JobArguments arguments, const EditResult &edit)
 {
-    if (edit.cropWidth > 0 && edit.cropHeight > 0)
-        arguments = withCrop(arguments, {edit.cropLeft, edit.cropTop, edit.cropRight, edit.cropBottom, edit.cropWidth,
-                                         edit.cropHeight});
-    if (edit.duration > 0)
-        arguments.setTrim({std::to_string(edit.start), std::to_string(edit.duration)});
+    if (const std::optional<JobCrop> crop = edit.crop())
+        arguments = withCrop(arguments, *crop);
+    if (const std::optional<TrimRange> trim = edit.trim())
+        arguments.setTrim(*trim);
     else
         arguments.removeTrim();
     return arguments;
@@ -24,8 +22,7 @@ void applyEditResult(QTreeWidgetItem *job, const EditResult &edit)
 {
     JobRow row(job);
     row.setArguments(argumentsWithEdit(row.arguments(), edit));
-    row.setEffect({sliderToFactor(QString::number(edit.saturation)), sliderToOffset(QString::number(edit.brightness)),
-                   sliderToFactor(QString::number(edit.contrast))});
+    row.setEffect(edit.effect());
 
     showWrittenValues(job);
     row.setOutputDuration(edit.duration > 0 ? edit.duration : row.durationSeconds());

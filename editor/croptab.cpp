@@ -29,16 +29,17 @@ CropTab::CropTab(const CropWidgets &widgets, const EditSource &source)
     connect(widgets.reset, &QAbstractButton::clicked, this, &CropTab::reset);
 }
 
-void CropTab::applyValues(const QStringList &values)
+void CropTab::apply(const JobCrop &crop)
 {
-    const QList<QSpinBox *> edges = {widgets.left, widgets.top, widgets.right, widgets.bottom};
-    for (int index = 0; index < edges.size(); ++index)
-        edges[index]->setValue(values.value(index).toInt());
+    widgets.left->setValue(crop.left);
+    widgets.top->setValue(crop.top);
+    widgets.right->setValue(crop.right);
+    widgets.bottom->setValue(crop.bottom);
 }
 
 void CropTab::reset()
 {
-    applyValues({"0", "0", "0", "0"});
+    apply(JobCrop{});
 }
 
 void CropTab::addTo(EditResult &edit) const

@@ -4,9 +4,9 @@
 // from them, and dragging the frame writes them at every step, so the numbers
 // always show the frame the user sees.
 #include "editor/cropframe.h"
+#include "jobcore/jobedits.h"
 
 #include <QObject>
-#include <QStringList>
 
 class EditSource;
 class QAbstractButton;
@@ -29,8 +29,8 @@ class CropTab : public QObject {
 public:
     CropTab(const CropWidgets &widgets, const EditSource &source);
 
-    // Left, top, right and bottom, each read as a whole number (0 when it is not one).
-    void applyValues(const QStringList &values);
+    // Shows the crop's four edges; the size after cropping follows from them.
+    void apply(const JobCrop &crop);
     void reset();
     void addTo(EditResult &edit) const;
 

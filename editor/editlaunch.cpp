@@ -16,11 +16,12 @@ QSize frameSizeOf(const QString &text)
 EditSession editJob(QTreeWidgetItem *job, EditTab tab)
 {
     const JobRow row = JobRow::of(job);
+    const EditedJob edited = EditedJob::of(row);
     EditSession session;
-    session.launchList = buildLaunchList(EditedJob::of(row), tab);
+    session.launchList = buildLaunchList(edited, tab);
     nextPlayer dialog;
     dialog.setSourceDetails(frameSizeOf(row.properties().sourceFrameSize), int(row.durationSeconds()));
-    dialog.applyLaunch(EditLaunch::fromList(session.launchList));
+    dialog.applyLaunch(edited, tab);
     if (dialog.exec() != QDialog::Accepted)
         return session;
     const EditResult edit = dialog.buildEditResult();

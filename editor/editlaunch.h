@@ -9,7 +9,7 @@
 class QTreeWidgetItem;
 
 struct EditSession {
-    QStringList launchList;   // what the dialog was handed, for the log
+    QStringList launchList;   // what the log keeps of the launch
     QString result;           // the accepted edit; empty when the dialog was cancelled
 };
 

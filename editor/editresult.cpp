@@ -1,5 +1,7 @@
 #include "editresult.h"
 
+#include "editor/effectvalues.h"
+
 #include <QStringList>
 #include <QUrl>
 
@@ -79,6 +81,26 @@ std::optional<WatermarkSettings> WatermarkSettings::fromString(const QString &se
         watermark.height = pieces.integer("-waterHei");
     }
     return watermark;
+}
+
+std::optional<JobCrop> EditResult::crop() const
+{
+    if (cropWidth <= 0 || cropHeight <= 0)
+        return std::nullopt;
+    return JobCrop{cropLeft, cropTop, cropRight, cropBottom, cropWidth, cropHeight};
+}
+
+std::optional<TrimRange> EditResult::trim() const
+{
+    if (duration <= 0)
+        return std::nullopt;
+    return TrimRange{std::to_string(start), std::to_string(duration)};
+}
+
+JobEffect EditResult::effect() const
+{
+    return {sliderToFactor(QString::number(saturation)), sliderToOffset(QString::number(brightness)),
+            sliderToFactor(QString::number(contrast))};
 }
 
 QString EditResult::toString() const

@@ -11,6 +11,9 @@
 //
 // The free texts (font family, watermark text, picture path) are percent-
 // encoded, so that commas, quotes and runs of blanks in them come back exactly.
+#include "jobcore/jobarguments.h"
+#include "jobcore/jobedits.h"
+
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -53,6 +56,12 @@ struct EditResult {
     int startMarkerX = 0;   // where the trim markers stood; nothing reads them
     int endMarkerX = 0;
     std::optional<WatermarkSettings> watermark;
+
+    // The edit as the job keeps it: none for a crop of no size (a job without
+    // pictures) and for a trim of no duration (the whole file).
+    std::optional<JobCrop> crop() const;
+    std::optional<TrimRange> trim() const;
+    JobEffect effect() const;
 
     QString toString() const;
     // Reads a result string (the marker positions are not read back); nothing

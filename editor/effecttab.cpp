@@ -1,6 +1,7 @@
 #include "editor/effecttab.h"
 
 #include "editor/editresult.h"
+#include "editor/effectvalues.h"
 #include "player/previewengine.h"
 
 #include <QAbstractButton>
@@ -17,16 +18,24 @@ EffectTab::EffectTab(const EffectWidgets &widgets, PreviewEngine &engine)
     connect(widgets.reset, &QAbstractButton::clicked, this, &EffectTab::reset);
 }
 
-void EffectTab::applyValues(const QStringList &values)
+// A position that is not a whole number shows as 0; the values the dialog
+// writes always come back whole.
+void EffectTab::apply(const JobEffect &effect)
 {
-    widgets.saturation->setValue(values.value(0).toInt());
-    widgets.brightness->setValue(values.value(1).toInt());
-    widgets.contrast->setValue(values.value(2).toInt());
+    showPositions(factorToSlider(effect.saturation).toInt(), offsetToSlider(effect.brightness).toInt(),
+                  factorToSlider(effect.contrast).toInt());
 }
 
 void EffectTab::reset()
 {
-    applyValues({"0", "0", "0"});
+    showPositions(0, 0, 0);
+}
+
+void EffectTab::showPositions(int saturation, int brightness, int contrast)
+{
+    widgets.saturation->setValue(saturation);
+    widgets.brightness->setValue(brightness);
+    widgets.contrast->setValue(contrast);
 }
 
 // The picture on show takes the new colours at once, also while no new

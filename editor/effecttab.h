@@ -2,8 +2,9 @@
 // The Effect tab of the edit dialog: saturation, brightness and contrast as
 // slider positions from -100 to 100. Each position is shown beside its slider
 // and handed at once to the dialog's preview, which adjusts the picture on show.
+#include "jobcore/jobedits.h"
+
 #include <QObject>
-#include <QStringList>
 
 class PreviewEngine;
 class QAbstractButton;
@@ -28,8 +29,8 @@ public:
 
     EffectTab(const EffectWidgets &widgets, PreviewEngine &engine);
 
-    // Saturation, brightness and contrast, each read as a whole number (0 when it is not one).
-    void applyValues(const QStringList &values);
+    // The job's colour values shown as slider positions.
+    void apply(const JobEffect &effect);
     void reset();
     void adjust(Adjustment adjustment, int value);
     void addTo(EditResult &edit) const;
@@ -39,6 +40,8 @@ signals:
     void pictureChanged();
 
 private:
+    void showPositions(int saturation, int brightness, int contrast);
+
     EffectWidgets widgets;
     PreviewEngine &engine;
 };

@@ -17,9 +17,7 @@ fontSetting::fontSetting(QWidget *parent)
     , form(std::make_unique<Ui::fontSetting>())
 {
     form->setupUi(this);
-    // The combos' text signals are textActivated in Qt 6; the slots keep their names.
-    connect(form->fontComboBoxFont, &QComboBox::textActivated, this, &fontSetting::on_fontComboBoxFont_activated);
-    connect(form->comboBoxSize, &QComboBox::textActivated, this, &fontSetting::on_comboBoxSize_activated);
+    connectControls();
     const QList<int> sizes = QFontDatabase::standardSizes();
     for (int size : sizes)
         form->comboBoxSize->addItem(QString::number(size));
@@ -31,6 +29,17 @@ fontSetting::fontSetting(QWidget *parent)
 }
 
 fontSetting::~fontSetting() = default;
+
+// Each box applies what it shows as soon as the user picks an entry.
+void fontSetting::connectControls()
+{
+    connect(form->fontComboBoxFont, &QComboBox::textActivated, this, &fontSetting::rebuildFromControls);
+    connect(form->comboBoxSize, &QComboBox::textActivated, this, &fontSetting::rebuildFromControls);
+    connect(form->comboStyle, &QComboBox::activated, this, &fontSetting::rebuildFromControls);
+    connect(form->toolButton, &QAbstractButton::clicked, this, &fontSetting::pickColour);
+    connect(form->pushButtonOK, &QAbstractButton::clicked, this, &fontSetting::acceptChosen);
+    connect(form->pushButtonCancel, &QAbstractButton::clicked, this, &fontSetting::reject);
+}
 
 void fontSetting::applyLanguage()
 {
@@ -126,11 +135,6 @@ QColor fontSetting::askForColour()
     return QColorDialog::getColor(Qt::white, this);
 }
 
-void fontSetting::on_fontComboBoxFont_activated(const QString &)
-{
-    rebuildFromControls();
-}
-
 void fontSetting::keyPressEvent(QKeyEvent *event)
 {
     const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -142,17 +146,7 @@ void fontSetting::keyPressEvent(QKeyEvent *event)
         QDialog::keyPressEvent(event);
 }
 
-void fontSetting::on_comboBoxSize_activated(const QString &)
-{
-    rebuildFromControls();
-}
-
-void fontSetting::on_comboStyle_activated(int)
-{
-    rebuildFromControls();
-}
-
-void fontSetting::on_toolButton_clicked()
+void fontSetting::pickColour()
 {
     const QColor chosen = askForColour();
     if (!chosen.isValid())
@@ -161,13 +155,8 @@ void fontSetting::on_toolButton_clicked()
     rebuildFromControls();
 }
 
-void fontSetting::on_pushButtonOK_clicked()
+void fontSetting::acceptChosen()
 {
     rebuildFromControls();
     accept();
-}
-
-void fontSetting::on_pushButtonCancel_clicked()
-{
-    reject();
 }

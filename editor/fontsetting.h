@@ -33,16 +33,12 @@ protected:
     // Return in the size box takes the size only; it does not accept the dialog.
     void keyPressEvent(QKeyEvent *event) override;
 
-private slots:
-    void on_comboStyle_activated(int index);
-    void on_toolButton_clicked();
-    void on_pushButtonOK_clicked();
-    void on_pushButtonCancel_clicked();
-
 private:
-    // Connected to textActivated by the construction (not by name: Qt 6 has no activated(QString)).
-    void on_fontComboBoxFont_activated(const QString &family);
-    void on_comboBoxSize_activated(const QString &size);
+    void connectControls();
+    // The colour button: the chosen colour, if any, goes into the format.
+    void pickColour();
+    // OK takes what the boxes show before the dialog closes.
+    void acceptChosen();
     void applyLanguage();
     void fillStyleList();
     void rebuildFromControls();

@@ -39,14 +39,3 @@ QStringList buildLaunchList(const EditedJob &job, EditTab tab)
         list << job.watermarkSettings;
     return list;
 }
-
-EditLaunch EditLaunch::fromList(const QStringList &launchList)
-{
-    EditLaunch launch;
-    launch.inputFile = launchList.value(1);
-    launch.launchSettings = launchList.mid(2, 10);
-    launch.initialTab = {launchList.value(12)};
-    launch.watermarkImagePath = launchList.value(13);
-    launch.watermarkSettings = launchList.value(15);
-    return launch;
-}

@@ -1,11 +1,11 @@
 #pragma once
-// What the main window hands the edit dialog: one list of strings read by
-// position. Entry 0 is a marker, 1 the media file, 2 to 11 the ten launch
-// settings (crop left, top, right, bottom; saturation, brightness and contrast
-// slider positions; trim start; trim end, "-1" for the end of the file; an
-// unread "20"), 12 the tab to open ("0" Crop, "1" Trim, "2" Effect), 13 the
-// job's watermark image, 14 an unread "-1" and, only when the job has one, 15
-// its watermark settings.
+// What the edit dialog starts from: a job's edits as values, and the tab to
+// open. The hidden log keeps them as one list of strings: entry 0 is a marker,
+// 1 the media file, 2 to 11 the ten launch settings (crop left, top, right,
+// bottom; saturation, brightness and contrast slider positions; trim start;
+// trim end, "-1" for the end of the file; an unused "20"), 12 the tab ("0"
+// Crop, "1" Trim, "2" Effect), 13 the job's watermark image, 14 an unused "-1"
+// and, only when the job has one, 15 its watermark settings.
 #include "jobcore/jobarguments.h"
 #include "jobcore/jobedits.h"
 
@@ -27,15 +27,5 @@ struct EditedJob {
     static EditedJob of(const JobRow &row);
 };
 
+// The list the log keeps of a launch.
 QStringList buildLaunchList(const EditedJob &job, EditTab tab);
-
-// The list taken apart again, as the dialog uses it.
-struct EditLaunch {
-    QString inputFile;
-    QStringList launchSettings;   // the ten settings
-    QStringList initialTab;       // one entry
-    QString watermarkImagePath;
-    QString watermarkSettings;
-
-    static EditLaunch fromList(const QStringList &launchList);
-};

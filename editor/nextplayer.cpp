@@ -98,11 +98,11 @@ void nextPlayer::makeParts()
 // What the parts and the preview tell each other, and the dialog's own buttons.
 void nextPlayer::connectParts()
 {
-    connect(&engine, &PreviewEngine::pictureReady, this, &nextPlayer::upImage);
+    connect(&engine, &PreviewEngine::pictureReady, this, &nextPlayer::showNewPicture);
     connect(&engine, &PreviewEngine::engineMessage, this, &showEngineMessage);
-    connect(crop.get(), &CropTab::changed, this, &nextPlayer::upImage);
-    connect(effect.get(), &EffectTab::pictureChanged, this, &nextPlayer::upImage);
-    connect(watermark.get(), &WatermarkTab::changed, this, &nextPlayer::upImage);
+    connect(crop.get(), &CropTab::changed, this, &nextPlayer::showNewPicture);
+    connect(effect.get(), &EffectTab::pictureChanged, this, &nextPlayer::showNewPicture);
+    connect(watermark.get(), &WatermarkTab::changed, this, &nextPlayer::showNewPicture);
     connect(trim.get(), &TrimTab::markersMoved, this, [this] { update(); });
     connect(trim.get(), &TrimTab::seekRequested, transport.get(), &EditTransport::seekToSeconds);
     connect(trim.get(), &TrimTab::sliderPositionPicked, transport.get(), &EditTransport::seekToSliderPosition);
@@ -111,36 +111,23 @@ void nextPlayer::connectParts()
     connect(watermark.get(), &WatermarkTab::boxClosed, transport.get(), &EditTransport::playAfterBox);
     connect(ui->closeButton, &QAbstractButton::clicked, this, &nextPlayer::reject);
     connect(ui->pushButtonCancel, &QAbstractButton::clicked, this, &nextPlayer::reject);
-    connect(ui->pushButtonOK, &QAbstractButton::clicked, this, &nextPlayer::on_pushButtonOK_clicked);
+    connect(ui->pushButtonOK, &QAbstractButton::clicked, this, &nextPlayer::acceptEdit);
 }
 
-void nextPlayer::applyLaunch(const EditLaunch &launch)
+void nextPlayer::applyLaunch(const EditedJob &job, EditTab tab)
 {
-    setInputFile(launch.inputFile);
-    selectInitialTab(launch.initialTab);
-    watermark->applyLaunch(launch.watermarkImagePath, launch.watermarkSettings);
-    applyLaunchSettings(launch.launchSettings);
+    setInputFile(job.filters.previewSource);
+    ui->tabWidgetSettings->setCurrentIndex(static_cast<int>(tab));
+    watermark->applyLaunch(job.filters.watermarkImage, WatermarkSettings::fromString(job.watermarkSettings));
+    crop->apply(job.crop.value_or(JobCrop{}));
+    effect->apply(job.filters.effect);
+    trim->apply(job.trim);
 }
 
 void nextPlayer::setInputFile(const QString &path)
 {
     ui->textEditTime->append(path);
     transport->setFile(path);
-}
-
-void nextPlayer::selectInitialTab(const QStringList &tab)
-{
-    const QString index = tab.value(0);
-    if (index == "0" || index == "1" || index == "2")
-        ui->tabWidgetSettings->setCurrentIndex(index.toInt());
-}
-
-// The job's crop, effect and trim, as the launch hands them over.
-void nextPlayer::applyLaunchSettings(const QStringList &settings)
-{
-    crop->applyValues(settings.mid(0, 4));
-    effect->applyValues(settings.mid(4, 3));
-    trim->applySettings(settings.mid(7, 3));
 }
 
 QString nextPlayer::secondsToTimeText(double seconds)
@@ -250,7 +237,7 @@ void nextPlayer::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-void nextPlayer::on_pushButtonOK_clicked()
+void nextPlayer::acceptEdit()
 {
     if (trim->refuseEmpty())
         return;
@@ -261,8 +248,7 @@ void nextPlayer::on_pushButtonOK_clicked()
 
 // ---- The previews ----
 
-// The labels and the crop limits follow the size of the pictures once they arrive.
-void nextPlayer::upImage()
+void nextPlayer::showNewPicture()
 {
     if (!crop->followsSourceSize())
         crop->showSourceSize();

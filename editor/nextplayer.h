@@ -22,7 +22,6 @@
 #include <QDialog>
 #include <QPoint>
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 class QPainter;
@@ -37,11 +36,9 @@ public:
     explicit nextPlayer(QWidget *parent = nullptr);
     ~nextPlayer() override;
 
-    // Takes what the launch hands over; called before exec().
-    void applyLaunch(const EditLaunch &launch);
+    // Starts from the job's edits on the given tab; called before exec().
+    void applyLaunch(const EditedJob &job, EditTab tab);
     void setInputFile(const QString &path);
-    // "0", "1" or "2" opens the Crop, Trim or Effect tab; anything else keeps the form's.
-    void selectInitialTab(const QStringList &tab);
 
     // The dialog's time text: seconds rounded to the nearest second as
     // "hh:mm:ss" (hours not capped), "00:00:00" for a negative value.
@@ -64,57 +61,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-private slots:
-    // The dialog's slot names of old, each handing on to the part that owns
-    // the widget (nextplayer_slots.cpp).
-    void on_pushButton_2_clicked();
-    void TimerPlay();
-    void on_closeButton_clicked();
-    void on_pushButtonCancel_clicked();
-    void on_pushButtonOK_clicked();
-    void on_pushButtonPlay_clicked();
-    void on_pushButtonPause_clicked();
-    void on_pushButtonStop_clicked();
-    void on_pushButtonPlayTrim_clicked();
-    void on_horizontalSliderTime_sliderPressed();
-    void on_horizontalSliderTime_sliderMoved(int position);
-    void on_horizontalSliderTime_sliderReleased();
-    void on_MuteButton_clicked();
-    void on_unMuteButton_clicked();
-    void on_horizontalSliderData_valueChanged(int value);
-    void scanTimer();
-    void upImage();
-    void playTrimTimer();
-    void NowStop();
-    void on_resetCrop_clicked();
-    void on_pushButtonStart_clicked();
-    void on_pushButtonEnd_clicked();
-    void on_pushButtonTrim_clicked();
-    void on_resetTrim_clicked();
-    void on_hSliderSaturation_valueChanged(int value);
-    void on_hSliderBrightness_valueChanged(int value);
-    void on_hSliderContrast_valueChanged(int value);
-    void on_resetEffect_clicked();
-    void on_checkBoxEnableWatermark_clicked(bool checked);
-    void on_radioButtonText_clicked(bool checked);
-    void on_radioButtonPicture_clicked(bool checked);
-    void on_lineEditText_textChanged(const QString &text);
-    void on_pushButtonPic_clicked();
-    void on_pushButtonFontDia_clicked();
-    void on_spinBoxHorizontal_valueChanged(int value);
-    void on_spinBoxVertical_valueChanged(int value);
-    void on_spinBoxTransparent_valueChanged(int value);
-    void on_spinBoxWatermarkWidth_valueChanged(int value);
-    void on_spinBoxWatermarkHeight_valueChanged(int value);
-
 private:
     enum PressMode { NoPress = 0, OverSource = 1, OverResult = 2, InTitle = 5 };
 
     void makeParts();
     void connectParts();
+    // OK: a trim of nothing is refused; the watermark picture is written before the dialog closes.
+    void acceptEdit();
+    // The labels and the crop limits follow the size of the pictures once they arrive.
+    void showNewPicture();
     void applyLanguage();
     void adjustResetButtons();
-    void applyLaunchSettings(const QStringList &settings);
     void stopPlayback();
     void paintPreviews(QPainter &painter);
 

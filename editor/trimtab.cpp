@@ -84,10 +84,18 @@ double TrimTab::withinFile(double end) const
     return source.duration() > 0 ? qMin(end, source.duration()) : end;
 }
 
-void TrimTab::applySettings(const QStringList &values)
+void TrimTab::apply(const std::optional<TrimRange> &trim)
 {
-    const double start = values.value(0).toInt();
-    const double end = values.value(1) == "-1" ? source.duration() : withinFile(values.value(1).toInt());
+    if (!trim) {
+        showRange(0, source.duration());
+        return;
+    }
+    const int start = QString::fromStdString(trim->start).toInt();
+    showRange(start, withinFile(start + QString::fromStdString(trim->duration).toInt()));
+}
+
+void TrimTab::showRange(double start, double end)
+{
     showSeconds(widgets.start, start);
     showSeconds(widgets.end, end);
     placeStartMarker(start);
@@ -97,7 +105,7 @@ void TrimTab::applySettings(const QStringList &values)
 
 void TrimTab::reset()
 {
-    applySettings({"0", "-1"});
+    apply(std::nullopt);
 }
 
 void TrimTab::applyStart()

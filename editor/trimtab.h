@@ -4,8 +4,10 @@
 // button, and two markers under the time slider that show the start and the
 // end and can be dragged along it. Applying a time moves its marker and asks
 // for the preview to be sought there, so that the user sees the picture at the cut.
+#include "jobcore/jobarguments.h"
+
 #include <QObject>
-#include <QStringList>
+#include <optional>
 
 class EditSource;
 class QAbstractButton;
@@ -32,8 +34,9 @@ public:
     // 'dialog' carries the tab's message boxes.
     TrimTab(const TrimWidgets &widgets, const EditSource &source, QWidget *dialog);
 
-    // The start and the end in whole seconds; an end of "-1" is the end of the file.
-    void applySettings(const QStringList &values);
+    // The job's trim, its start and duration read as whole seconds (0 when
+    // not a number); none is the whole file.
+    void apply(const std::optional<TrimRange> &trim);
     void reset();
     // A start that is not before the end is refused, and the user is told why.
     void applyStart();
@@ -62,6 +65,7 @@ signals:
     void markersMoved();
 
 private:
+    void showRange(double start, double end);
     void placeStartMarker(double seconds);
     void placeEndMarker(double seconds);
     void updateLength();

@@ -46,11 +46,12 @@ WatermarkTab::WatermarkTab(const WatermarkWidgets &widgets, const EditSource &so
         connect(box, &QSpinBox::valueChanged, this, [this, which](int value) { boxChanged(which, value); });
 }
 
-void WatermarkTab::applyLaunch(const QString &imagePath, const QString &settings)
+void WatermarkTab::applyLaunch(const QString &imagePath, const std::optional<WatermarkSettings> &stored)
 {
     this->imagePath = imagePath;
-    launchedSettings = settings;
-    restore(settings);
+    launched = stored;
+    if (stored)
+        restore(*stored);
 }
 
 void WatermarkTab::setSizeWidgetsVisible(bool visible)
@@ -206,43 +207,40 @@ void WatermarkTab::pickFont()
     emit boxClosed();
 }
 
-void WatermarkTab::restore(const QString &settings)
+void WatermarkTab::restore(const WatermarkSettings &stored)
 {
-    const std::optional<WatermarkSettings> stored = WatermarkSettings::fromString(settings);
-    if (!stored)
-        return;
-    const bool text = stored->kind == WatermarkSettings::Kind::Text;
+    const bool text = stored.kind == WatermarkSettings::Kind::Text;
     widgets.enabled->setChecked(true);
     (text ? widgets.textKind : widgets.pictureKind)->setChecked(true);
     enableControls();
     if (text) {
-        font.setFamily(stored->family);
-        if (stored->pointSize > 0)
-            font.setPointSize(stored->pointSize);
-        font.setBold(stored->bold);
-        font.setItalic(stored->italic);
-        colour = stored->colour;
-        widgets.text->setText(stored->text);
+        font.setFamily(stored.family);
+        if (stored.pointSize > 0)
+            font.setPointSize(stored.pointSize);
+        font.setBold(stored.bold);
+        font.setItalic(stored.italic);
+        colour = stored.colour;
+        widgets.text->setText(stored.text);
     } else {
-        widgets.picturePath->setText(stored->picturePath);
-        const WatermarkPicture read = readWatermarkPicture(stored->picturePath);
+        widgets.picturePath->setText(stored.picturePath);
+        const WatermarkPicture read = readWatermarkPicture(stored.picturePath);
         picture = read.image;
         if (read.problem != WatermarkPicture::Problem::None) {
-            const QString text = pictureProblemText(stored->picturePath, read.problem) + ' '
+            const QString text = pictureProblemText(stored.picturePath, read.problem) + ' '
                 + QCoreApplication::translate("nextPlayer", "The job keeps its watermark as it was until you change the watermark.");
             // Said as soon as the dialog is on screen.
             QTimer::singleShot(0, this, [this, text] { QMessageBox::warning(dialog, QString(), text); });
         }
-        for (auto [box, value] : {std::pair{widgets.width, stored->width}, std::pair{widgets.height, stored->height}}) {
+        for (auto [box, value] : {std::pair{widgets.width, stored.width}, std::pair{widgets.height, stored.height}}) {
             box->setMaximum(qMax(box->maximum(), value));
             box->setValue(value);
         }
     }
-    for (auto [box, value] : {std::pair{widgets.horizontal, stored->x}, std::pair{widgets.vertical, stored->y}}) {
+    for (auto [box, value] : {std::pair{widgets.horizontal, stored.x}, std::pair{widgets.vertical, stored.y}}) {
         box->setMaximum(qMax(box->maximum(), value));
         box->setValue(value);
     }
-    widgets.transparency->setValue(stored->transparency);
+    widgets.transparency->setValue(stored.transparency);
 }
 
 std::optional<WatermarkSettings> WatermarkTab::current() const
@@ -319,7 +317,7 @@ QString WatermarkTab::pictureProblemText(const QString &path, WatermarkPicture::
 bool WatermarkTab::keepsUnreadablePicture(const std::optional<WatermarkSettings> &watermark) const
 {
     return watermark && watermark->kind == WatermarkSettings::Kind::Picture && picture.width() <= 1
-        && watermark->toString() == launchedSettings;
+        && launched && watermark->toString() == launched->toString();
 }
 
 bool WatermarkTab::writeImage(const QRect &crop)

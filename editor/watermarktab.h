@@ -46,8 +46,8 @@ public:
     // 'dialog' carries the tab's message and file boxes.
     WatermarkTab(const WatermarkWidgets &widgets, const EditSource &source, QWidget *dialog);
 
-    // The job's watermark picture file and its watermark as the launch hands them over.
-    void applyLaunch(const QString &imagePath, const QString &settings);
+    // The job's watermark picture file and its watermark, none when it has none.
+    void applyLaunch(const QString &imagePath, const std::optional<WatermarkSettings> &stored);
 
     void enableByUser(bool checked);
     void chooseText();
@@ -73,7 +73,7 @@ signals:
     void boxClosed();
 
 private:
-    void restore(const QString &settings);
+    void restore(const WatermarkSettings &stored);
     void setSizeWidgetsVisible(bool visible);
     void enableControls();
     void clearPlace();
@@ -86,7 +86,7 @@ private:
     const EditSource &source;
     QWidget *dialog;
     QString imagePath;         // the job's watermark picture, written at OK
-    QString launchedSettings;  // the job's watermark as the launch handed it over
+    std::optional<WatermarkSettings> launched;  // the job's watermark as the dialog started
     // The watermark's picture, font and colour; its place (source pixels) and
     // transparency are read from the tab's boxes.
     QImage picture;

@@ -2,6 +2,7 @@
 // more brightness and a red text watermark, converted by the real encoder.
 #include "batchfixture.h"
 #include "editor/applyedit.h"
+#include "editor/effectvalues.h"
 #include "editor/launchlist.h"
 #include "editor/nextplayer.h"
 #include "jobcore/commandassembly.h"
@@ -57,13 +58,10 @@ private slots:
         JobRow row(&job);
         row.setArguments(JobArguments({"-i", "in.avi", "-y", "out.mp4"}));
         row.setFilterValues({"1", "0", "1", "in.avi", "tmp/avsifile3.ad", "tmp/avsifile3.png"});
-        auto launchFromJob = [&row] {
-            return EditLaunch::fromList(buildLaunchList(EditedJob::of(row), EditTab::Crop));
-        };
 
         nextPlayer first;
         first.setSourceDetails(QSize(320, 240), 10);
-        first.applyLaunch(launchFromJob());
+        first.applyLaunch(EditedJob::of(row), EditTab::Crop);
         child<QCheckBox>(first, "checkBoxEnableWatermark")->click();
         child<QRadioButton>(first, "radioButtonText")->click();
         child<QLineEdit>(first, "lineEditText")->setText(text);
@@ -71,7 +69,7 @@ private slots:
 
         nextPlayer next;
         next.setSourceDetails(QSize(320, 240), 10);
-        next.applyLaunch(launchFromJob());
+        next.applyLaunch(EditedJob::of(row), EditTab::Crop);
         QVERIFY(child<QRadioButton>(next, "radioButtonText")->isChecked());
         QCOMPARE(child<QLineEdit>(next, "lineEditText")->text(), text);
     }
@@ -153,12 +151,13 @@ private slots:
 
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 5);
-        EditLaunch launch = EditLaunch::fromList(buildLaunchList(
-            EditedJob::of(JobRow::of(job)), EditTab::Crop));
-        launch.launchSettings = QStringList{"40", "20", "0", "0", "0", "40", "0", "1", "3", "20"};
-        launch.watermarkSettings = "-watermark,0,-Horizontal,60,-Vertical,40,-Transparent,0,-family,Carlito,-size,40,"
+        EditedJob edited = EditedJob::of(JobRow::of(job));
+        edited.crop = JobCrop{40, 20, 0, 0};
+        edited.filters.effect = {sliderToFactor("0"), sliderToOffset("40"), sliderToFactor("0")};
+        edited.trim = TrimRange{"1", "2"};
+        edited.watermarkSettings = "-watermark,0,-Horizontal,60,-Vertical,40,-Transparent,0,-family,Carlito,-size,40,"
                                    "-bold,1,-italic,0,-red,255,-green,0,-blue,0,-text,MMMM,";
-        dialog.applyLaunch(launch);
+        dialog.applyLaunch(edited, EditTab::Crop);
         child<QPushButton>(dialog, "pushButtonOK")->click();
         applyEditResult(job, dialog.buildEditResult());
 
@@ -206,8 +205,7 @@ private slots:
 
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), int(JobRow::of(job).durationSeconds()));
-        dialog.applyLaunch(EditLaunch::fromList(buildLaunchList(
-            EditedJob::of(JobRow::of(job)), EditTab::Trim)));
+        dialog.applyLaunch(EditedJob::of(JobRow::of(job)), EditTab::Trim);
         applyEditResult(job, dialog.buildEditResult());
         QCOMPARE(JobRow::of(job).arguments().trim()->duration, std::string("4"));
 
@@ -237,8 +235,7 @@ private slots:
         const auto trim = [job](int start, int end) {
             nextPlayer dialog;
             dialog.setSourceDetails(QSize(320, 240), int(JobRow::of(job).durationSeconds()));
-            dialog.applyLaunch(EditLaunch::fromList(buildLaunchList(
-                EditedJob::of(JobRow::of(job)), EditTab::Trim)));
+            dialog.applyLaunch(EditedJob::of(JobRow::of(job)), EditTab::Trim);
             child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0).addSecs(start));
             child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0).addSecs(end));
             applyEditResult(job, dialog.buildEditResult());
@@ -291,11 +288,10 @@ private slots:
         QTreeWidgetItem *job = appendProbedJob(&list, clip, media.path(), true, sameSize);
 
         nextPlayer dialog;
-        EditLaunch launch = EditLaunch::fromList(buildLaunchList(
-            EditedJob::of(JobRow::of(job)), EditTab::Effect));
-        launch.launchSettings = QStringList{"0", "0", "0", "0", QString::number(saturation), QString::number(brightness),
-                                            QString::number(contrast), "0", "-1", "20"};
-        dialog.applyLaunch(launch);
+        EditedJob edited = EditedJob::of(JobRow::of(job));
+        edited.filters.effect = {sliderToFactor(QString::number(saturation)), sliderToOffset(QString::number(brightness)),
+                                 sliderToFactor(QString::number(contrast))};
+        dialog.applyLaunch(edited, EditTab::Effect);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, deadlineMs);
         const QImage preview = dialog.previewEngine().host().adjustedImage.copy();

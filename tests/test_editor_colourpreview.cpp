@@ -127,12 +127,11 @@ private slots:
         QCOMPARE(expected.size(), blockColours.size());
 
         nextPlayer dialog;
-        EditLaunch launch;
-        launch.inputFile = clip;
-        launch.launchSettings = QStringList{"0", "0", "0", "0", QString::number(saturation), QString::number(brightness),
-                                            QString::number(contrast), "0", "-1", "20"};
-        launch.initialTab = {"2"};
-        dialog.applyLaunch(launch);
+        EditedJob job;
+        job.filters.previewSource = clip;
+        job.filters.effect = {sliderToFactor(QString::number(saturation)), sliderToOffset(QString::number(brightness)),
+                              sliderToFactor(QString::number(contrast))};
+        dialog.applyLaunch(job, EditTab::Effect);
         dialog.show();
         const auto shown = [&dialog] {
             QList<QRgb> colours;

@@ -71,14 +71,8 @@ private slots:
         QCOMPARE(list.size(), 16);
         QCOMPARE(list.mid(2, 10), QStringList({"12", "6", "0", "100", "33", "35", "-33", "30", "90", "20"}));
         QCOMPARE(list.at(12), QString("2"));
+        QCOMPARE(list.at(13), QString("/t/a.png"));
         QCOMPARE(list.at(15), watermark);
-
-        const EditLaunch launch = EditLaunch::fromList(list);
-        QCOMPARE(launch.inputFile, QString("/v/in.avi"));
-        QCOMPARE(launch.launchSettings, list.mid(2, 10));
-        QCOMPARE(launch.initialTab, QStringList{"2"});
-        QCOMPARE(launch.watermarkImagePath, QString("/t/a.png"));
-        QCOMPARE(launch.watermarkSettings, watermark);
     }
 
     void trimThatIsNoNumberCountsAsZero()
@@ -86,7 +80,7 @@ private slots:
         const QStringList arguments = {"-ss", "x", "-t", "15", "-i", "/v/in.avi", "-y", "/o.mp4"};
         const QStringList list = buildLaunchList(storedJob(arguments, neutralFilters, QString()), EditTab::Crop);
         QCOMPARE(list.mid(9, 2), QStringList({"x", "15"}));
-        QCOMPARE(EditLaunch::fromList(list).watermarkSettings, QString());
+        QCOMPARE(list.size(), 15);
     }
 };
 

@@ -37,13 +37,12 @@ namespace {
 // Seeking lands on key frames: the clips that are seeked in have nothing else.
 const QString everyFrameAKeyFrame = "frame_numbers.mkv";
 
-EditLaunch launchOf(const QString &file, const QString &tab = "0")
+// A job of 'file' with no edits.
+EditedJob jobOf(const QString &file)
 {
-    EditLaunch launch;
-    launch.inputFile = file;
-    launch.launchSettings = QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "-1", "20"};
-    launch.initialTab = {tab};
-    return launch;
+    EditedJob job;
+    job.filters.previewSource = file;
+    return job;
 }
 
 // Where the dialog paints its two previews: the source and the result.
@@ -113,6 +112,14 @@ void holdUpThisThread(std::chrono::milliseconds span)
     }
 }
 
+// Presses the slider's knob, moves it to 'position' and lets it go, as a drag with the mouse does.
+void dragSlider(QSlider *slider, int position)
+{
+    slider->setSliderDown(true);
+    slider->setSliderPosition(position);
+    slider->setSliderDown(false);
+}
+
 bool isPlaying(nextPlayer &dialog)
 {
     return dialog.previewEngine().hasActivePlayer() && !dialog.previewEngine().isPaused()
@@ -131,7 +138,7 @@ private slots:
     void startsPlayingByItselfOnTheChosenTab()
     {
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath("h264_aac.mp4"), "1"));
+        dialog.applyLaunch(jobOf(mediaPath("h264_aac.mp4")), EditTab::Trim);
         dialog.show();
         QCOMPARE(child<QTabWidget>(dialog, "tabWidgetSettings")->currentIndex(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
@@ -142,7 +149,7 @@ private slots:
     void stopRewindsAndPauses()
     {
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath("h264_aac.mp4")));
+        dialog.applyLaunch(jobOf(mediaPath("h264_aac.mp4")), EditTab::Crop);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
         QTRY_VERIFY_WITH_TIMEOUT(child<QSlider>(dialog, "horizontalSliderTime")->value() > 0, deadlineMs);
@@ -194,7 +201,7 @@ private slots:
         const QString file = longNumberedClip(folder, clip);
         QVERIFY(!file.isEmpty());
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(file));
+        dialog.applyLaunch(jobOf(file), EditTab::Crop);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
         if (ended) {
@@ -255,7 +262,7 @@ private slots:
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(64, 48), 4);
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame), "1"));
+        dialog.applyLaunch(jobOf(mediaPath(everyFrameAKeyFrame)), EditTab::Trim);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
         child<QPushButton>(dialog, "pushButtonPause")->click();
@@ -279,9 +286,7 @@ private slots:
         QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
 
         // The time slider dragged to 50 % and let go: picture 50, paused again.
-        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderPressed"));
-        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderMoved", Q_ARG(int, 5000)));
-        QVERIFY(QMetaObject::invokeMethod(&dialog, "on_horizontalSliderTime_sliderReleased"));
+        dragSlider(child<QSlider>(dialog, "horizontalSliderTime"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(shown(), 50, deadlineMs);
         QTRY_COMPARE_WITH_TIMEOUT(timeLabel->text(), QString("00:00:02 / 00:00:04"), deadlineMs);
         QVERIFY(dialog.previewEngine().isPaused());
@@ -300,7 +305,7 @@ private slots:
         QFETCH(bool, ended);
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(64, 48), 4);
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame), "1"));
+        dialog.applyLaunch(jobOf(mediaPath(everyFrameAKeyFrame)), EditTab::Trim);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
         if (ended) {
@@ -334,7 +339,7 @@ private slots:
     void reachingTheEndOffersAStartFromTheBeginning()
     {
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
+        dialog.applyLaunch(jobOf(mediaPath(everyFrameAKeyFrame)), EditTab::Crop);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog) && dialog.previewEngine().hasOpenInput(), deadlineMs);
         dialog.previewEngine().requestSeek(3700000);
@@ -352,7 +357,7 @@ private slots:
     void theFontDialogAtTheEndLeavesTheStartReady()
     {
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
+        dialog.applyLaunch(jobOf(mediaPath(everyFrameAKeyFrame)), EditTab::Crop);
         dialog.show();
         QVERIFY(playToTheEnd(dialog));
         child<QCheckBox>(dialog, "checkBoxEnableWatermark")->click();
@@ -381,10 +386,10 @@ private slots:
     void aWatermarkTypedAfterTheEndShowsOverTheLastPicture()
     {
         nextPlayer dialog;
-        EditLaunch launch = launchOf(mediaPath(everyFrameAKeyFrame));
-        launch.watermarkSettings = "-watermark,0,-Horizontal,0,-Vertical,0,-Transparent,0,-family,Carlito,-size,10,"
+        EditedJob job = jobOf(mediaPath(everyFrameAKeyFrame));
+        job.watermarkSettings = "-watermark,0,-Horizontal,0,-Vertical,0,-Transparent,0,-family,Carlito,-size,10,"
                                    "-bold,1,-italic,0,-red,255,-green,0,-blue,0,-text,M,";
-        dialog.applyLaunch(launch);
+        dialog.applyLaunch(job, EditTab::Crop);
         dialog.show();
         QVERIFY(playToTheEnd(dialog));
         child<QLineEdit>(dialog, "lineEditText")->setText("MM");
@@ -418,7 +423,7 @@ private slots:
     {
         QFETCH(QString, state);
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame), "2"));
+        dialog.applyLaunch(jobOf(mediaPath(everyFrameAKeyFrame)), EditTab::Effect);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog) && dialog.previewEngine().hasOpenInput(), deadlineMs);
         if (state == "paused")
@@ -454,7 +459,7 @@ private slots:
     void theTrimmedRangePlaysAfterTheEnd()
     {
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath(everyFrameAKeyFrame)));
+        dialog.applyLaunch(jobOf(mediaPath(everyFrameAKeyFrame)), EditTab::Crop);
         dialog.show();
         QVERIFY(playToTheEnd(dialog));
         child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 2));
@@ -525,7 +530,7 @@ private slots:
         QFETCH(QString, way);
         const int threadsBefore = threadCount();
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(mediaPath("h264_aac.mp4")));
+        dialog.applyLaunch(jobOf(mediaPath("h264_aac.mp4")), EditTab::Crop);
         bool wasPlaying = false;
         QTimer::singleShot(0, &dialog, [&] {
             QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);

@@ -1,6 +1,7 @@
 // The edit dialog's Crop, Trim, Effect and Watermark tabs and the result they
 // give, on a dialog that knows its job's source size and duration.
 #include "editor/cropframe.h"
+#include "editor/effectvalues.h"
 #include "editor/launchlist.h"
 #include "editor/nextplayer.h"
 #include "testmedia.h"
@@ -22,18 +23,25 @@
 #include <QTest>
 
 namespace {
-EditLaunch launchWith(const QStringList &settings, const QString &watermarkSettings = QString(),
-                      const QString &watermarkImage = QString())
+// A job with the given crop and watermark; untrimmed, neutral colours.
+EditedJob jobWith(const JobCrop &crop, const QString &watermarkSettings = QString(), const QString &watermarkImage = QString())
 {
-    EditLaunch launch;
-    launch.launchSettings = settings;
-    launch.initialTab = {"0"};
-    launch.watermarkSettings = watermarkSettings;
-    launch.watermarkImagePath = watermarkImage;
-    return launch;
+    EditedJob job;
+    job.crop = crop;
+    job.watermarkSettings = watermarkSettings;
+    job.filters.watermarkImage = watermarkImage;
+    return job;
 }
 
-const QStringList untouched = {"0", "0", "0", "0", "0", "0", "0", "0", "-1", "20"};
+// Trimmed from 30 s to 90 s.
+EditedJob trimmedJob()
+{
+    EditedJob job;
+    job.trim = TrimRange{"30", "60"};
+    return job;
+}
+
+const EditedJob untouched;
 
 // Presses a trim marker, moves the held pointer to x (dialog coordinates) and releases it.
 void dragMarker(QPushButton *marker, int x)
@@ -79,7 +87,7 @@ private slots:
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(640, 480), 120);
-        dialog.applyLaunch(launchWith({"13", "7", "0", "101", "0", "0", "0", "0", "-1", "20"}));
+        dialog.applyLaunch(jobWith({13, 7, 0, 101}), EditTab::Crop);
         QCOMPARE(child<QLabel>(dialog, "labelOriginal")->text(), QString("640 x 480"));
         QCOMPARE(child<QLabel>(dialog, "labelCropSize")->text(), QString("628 x 374"));
         const EditResult edit = dialog.buildEditResult();
@@ -112,7 +120,7 @@ private slots:
         QFETCH(int, right);
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(640, 480), 60);
-        dialog.applyLaunch(launchWith({QString::number(left), "0", QString::number(right), "0", "0", "0", "0", "0", "-1", "20"}));
+        dialog.applyLaunch(jobWith({left, 0, right, 0}), EditTab::Crop);
         QTEST(CropFrame(QSize(640, 480)).frameOf(QMargins(left, 0, right, 0)), "frame");
         QTEST(child<QLabel>(dialog, "labelCropSize")->text(), "size");
         QTEST(child<QSpinBox>(dialog, "spinBoxRight")->maximum(), "rightMaximum");
@@ -161,7 +169,7 @@ private slots:
         QFETCH(QPoint, at);
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(640, 480), 60);
-        dialog.applyLaunch(launchWith(untouched));
+        dialog.applyLaunch(untouched, EditTab::Crop);
         dialog.show();
         QTest::mouseMove(&dialog, at);
         QTEST(dialog.cursor().shape(), "shape");
@@ -173,7 +181,7 @@ private slots:
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(640, 480), 60);
-        dialog.applyLaunch(launchWith(untouched));
+        dialog.applyLaunch(untouched, EditTab::Crop);
         dialog.show();
         auto drag = [&dialog](QPoint from, QPoint to) {
             QTest::mouseMove(&dialog, from);
@@ -206,7 +214,7 @@ private slots:
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(688, 516), 60);
-        dialog.applyLaunch(launchWith(untouched));
+        dialog.applyLaunch(untouched, EditTab::Crop);
         dialog.show();
         auto *left = child<QSpinBox>(dialog, "spinBoxRight_X");
         const int middle = 65 + 258 / 2;
@@ -246,9 +254,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QSize, source);
         nextPlayer dialog;
-        EditLaunch launch = launchWith(untouched);
-        launch.inputFile = mediaPath(file);
-        dialog.applyLaunch(launch);
+        EditedJob job;
+        job.filters.previewSource = mediaPath(file);
+        dialog.applyLaunch(job, EditTab::Crop);
         dialog.show();
         const QString sourceText = QStringLiteral("%1 x %2").arg(source.width()).arg(source.height());
         QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(dialog, "labelOriginal")->text(), sourceText, deadlineMs);
@@ -281,9 +289,9 @@ private slots:
     void theResultPreviewShowsTheCropOfASmallerPicture()
     {
         nextPlayer dialog;
-        EditLaunch launch = launchWith({"36", "0", "0", "0", "0", "0", "0", "0", "-1", "20"});
-        launch.inputFile = mediaPath("rotated_270.mov");
-        dialog.applyLaunch(launch);
+        EditedJob job = jobWith({36, 0, 0, 0});
+        job.filters.previewSource = mediaPath("rotated_270.mov");
+        dialog.applyLaunch(job, EditTab::Crop);
         dialog.show();
         QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(dialog, "labelOriginal")->text(), QString("360 x 640"), deadlineMs);
         // The 324 x 640 crop is shown at 130.6 x 258, centred in the result area
@@ -299,7 +307,7 @@ private slots:
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 120);
-        dialog.applyLaunch(launchWith(untouched));
+        dialog.applyLaunch(untouched, EditTab::Crop);
         QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 2, 0));
 
         setTime(dialog, "timeEditFirst", 30);
@@ -340,7 +348,7 @@ private slots:
         QFETCH(bool, refused);
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 120);
-        dialog.applyLaunch(launchWith({"0", "0", "0", "0", "0", "0", "0", "30", "90", "20"}));
+        dialog.applyLaunch(trimmedJob(), EditTab::Crop);
         const int startMarker = child<QPushButton>(dialog, "pushButton_3")->x();
         const int endMarker = child<QPushButton>(dialog, "pushButton_4")->x();
         setTime(dialog, qPrintable(field), typed);
@@ -380,7 +388,7 @@ private slots:
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 120);
-        dialog.applyLaunch(launchWith({"0", "0", "0", "0", "0", "0", "0", "30", "90", "20"}));
+        dialog.applyLaunch(trimmedJob(), EditTab::Crop);
         setTime(dialog, "timeEditFirst", 100);
         int boxes = 0;
         QObject watch;
@@ -399,7 +407,7 @@ private slots:
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 120);
-        dialog.applyLaunch(launchWith(untouched));
+        dialog.applyLaunch(untouched, EditTab::Crop);
         dialog.show();
         auto *start = child<QPushButton>(dialog, "pushButton_3");
         dragMarker(start, 200);
@@ -418,7 +426,7 @@ private slots:
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 120);
-        dialog.applyLaunch(launchWith(untouched));
+        dialog.applyLaunch(untouched, EditTab::Crop);
         dialog.show();
         const QColor line(140, 20, 200);
         const int y = 354;
@@ -439,7 +447,7 @@ private slots:
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 120);
-        dialog.applyLaunch(launchWith(untouched));
+        dialog.applyLaunch(untouched, EditTab::Crop);
         dialog.show();
         setTime(dialog, "timeEditFirst", 90);
         setTime(dialog, "timeEditLast", 30);
@@ -462,7 +470,9 @@ private slots:
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 120);
-        dialog.applyLaunch(launchWith({"0", "0", "0", "0", "33", "35", "-33", "30", "90", "20"}));
+        EditedJob job = trimmedJob();
+        job.filters.effect = {sliderToFactor("33"), sliderToOffset("35"), sliderToFactor("-33")};
+        dialog.applyLaunch(job, EditTab::Crop);
         QCOMPARE(child<QSlider>(dialog, "hSliderSaturation")->value(), 33);
         QCOMPARE(child<QLabel>(dialog, "labelContr")->text(), QString("-33"));
         QCOMPARE(dialog.previewEngine().host().previewContrast.load(), -33);
@@ -475,7 +485,7 @@ private slots:
     void unknownLengthDividesNothing()
     {
         nextPlayer dialog;
-        dialog.applyLaunch(launchWith(untouched));
+        dialog.applyLaunch(untouched, EditTab::Crop);
         QCOMPARE(child<QPushButton>(dialog, "pushButton_3")->x(), 30);
         QCOMPARE(child<QPushButton>(dialog, "pushButton_4")->x(), 700);
         QCOMPARE(dialog.buildEditResult().duration, 0);
@@ -484,9 +494,9 @@ private slots:
     void effectChangesTheResultPreview()
     {
         nextPlayer dialog;
-        EditLaunch launch = launchWith(untouched);
-        launch.inputFile = mediaPath("h264_aac.mp4");
-        dialog.applyLaunch(launch);
+        EditedJob job;
+        job.filters.previewSource = mediaPath("h264_aac.mp4");
+        dialog.applyLaunch(job, EditTab::Crop);
         dialog.show();
         const QPoint inResult(550, 190);
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().adjustedImage.width() > 2, deadlineMs);
@@ -513,9 +523,9 @@ private slots:
                                 "-c:v", "ffv1", clip});
         QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
         nextPlayer dialog;
-        EditLaunch launch = launchWith({"0", "60", "0", "60", "0", "0", "0", "0", "-1", "20"});
-        launch.inputFile = clip;
-        dialog.applyLaunch(launch);
+        EditedJob job = jobWith({0, 60, 0, 60});
+        job.filters.previewSource = clip;
+        dialog.applyLaunch(job, EditTab::Crop);
         dialog.show();
         // The result area is 344 x 258 from (375, 65): the 320 x 120 strip fills its width and 129 of its rows.
         const auto rowsShown = [&dialog] {
@@ -534,7 +544,7 @@ private slots:
                                "-bold,1,-italic,1,-red,10,-green,20,-blue,30,-text,Hi%2C \"you\"  there,";
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(640, 480), 60);
-        dialog.applyLaunch(launchWith(untouched, stored));
+        dialog.applyLaunch(jobWith({}, stored), EditTab::Crop);
         QVERIFY(child<QCheckBox>(dialog, "checkBoxEnableWatermark")->isChecked());
         QVERIFY(child<QRadioButton>(dialog, "radioButtonText")->isChecked());
         QCOMPARE(child<QLineEdit>(dialog, "lineEditText")->text(), QString("Hi, \"you\"  there"));
@@ -546,7 +556,7 @@ private slots:
                                 "-waterWid,120,-waterHei,60";
         nextPlayer pictureDialog;
         pictureDialog.setSourceDetails(QSize(640, 480), 60);
-        pictureDialog.applyLaunch(launchWith(untouched, picture));
+        pictureDialog.applyLaunch(jobWith({}, picture), EditTab::Crop);
         QVERIFY(child<QRadioButton>(pictureDialog, "radioButtonText")->isEnabled());
         QVERIFY(child<QRadioButton>(pictureDialog, "radioButtonPicture")->isChecked());
         QVERIFY(!child<QSpinBox>(pictureDialog, "spinBoxWatermarkWidth")->isHidden());
@@ -558,8 +568,9 @@ private slots:
     {
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(160, 120), 10);
-        dialog.applyLaunch(launchWith(untouched, "-watermark,0,-Horizontal,0,-Vertical,0,-Transparent,0,-family,Carlito,"
-                                                 "-size,48,-bold,1,-italic,0,-red,255,-green,255,-blue,255,-text,short,"));
+        dialog.applyLaunch(jobWith({}, "-watermark,0,-Horizontal,0,-Vertical,0,-Transparent,0,-family,Carlito,"
+                                       "-size,48,-bold,1,-italic,0,-red,255,-green,255,-blue,255,-text,short,"),
+                           EditTab::Crop);
         auto *text = child<QLineEdit>(dialog, "lineEditText");
         QVERIFY(text->toolTip().isEmpty());
         const QString wide = "a text far too wide for a small picture";
@@ -588,7 +599,7 @@ private slots:
 
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 10);
-        dialog.applyLaunch(launchWith(untouched, picture, image));
+        dialog.applyLaunch(jobWith({}, picture, image), EditTab::Crop);
         QString told;
         answerNextModal<QMessageBox>([&told](QMessageBox &box) {
             told = box.text();
@@ -618,8 +629,9 @@ private slots:
         const QString image = folder.filePath("avsifile1.png");
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 10);
-        dialog.applyLaunch(launchWith(untouched, "-watermark,1,-Horizontal,20,-Vertical,20,-Transparent,0,-imagePath,"
-                                                     + large + ",-waterWid,100,-waterHei,50", image));
+        dialog.applyLaunch(jobWith({}, "-watermark,1,-Horizontal,20,-Vertical,20,-Transparent,0,-imagePath," + large
+                                           + ",-waterWid,100,-waterHei,50", image),
+                           EditTab::Crop);
         child<QPushButton>(dialog, "pushButtonOK")->click();
         const QImage written(image);
         QCOMPARE(written.size(), QSize(320, 240));
@@ -645,7 +657,7 @@ private slots:
         {
             nextPlayer dialog;
             dialog.setSourceDetails(QSize(320, 240), 10);
-            dialog.applyLaunch(launchWith({"4", "4", "4", "4", "0", "0", "0", "0", "-1", "20"}, text, image));
+            dialog.applyLaunch(jobWith({4, 4, 4, 4}, text, image), EditTab::Crop);
             child<QPushButton>(dialog, "pushButtonOK")->click();
         }
         const QImage written(image);
@@ -661,7 +673,7 @@ private slots:
         QVERIFY(QFile::remove(image) && QFile::link(precious, image));
         nextPlayer off;
         off.setSourceDetails(QSize(320, 240), 10);
-        off.applyLaunch(launchWith(untouched, text, image));
+        off.applyLaunch(jobWith({}, text, image), EditTab::Crop);
         child<QCheckBox>(off, "checkBoxEnableWatermark")->click();
         child<QPushButton>(off, "pushButtonOK")->click();
         QCOMPARE(QFileInfo(image).size(), 0);
