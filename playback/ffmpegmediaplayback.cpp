@@ -243,6 +243,11 @@ bool FfmpegMediaPlayback::seekPictureShown() const
     return activePlayer && ::seekPictureShown(*activePlayer);
 }
 
+bool FfmpegMediaPlayback::firstSeekPictureShown() const
+{
+    return activePlayer && ::firstSeekPictureShown(*activePlayer);
+}
+
 void FfmpegMediaPlayback::setStopTime(std::optional<double> seconds)
 {
     if (!activePlayer)
@@ -288,6 +293,8 @@ PlaybackStatistics FfmpegMediaPlayback::statistics() const
         return PlaybackStatistics();
     PlaybackStatistics statistics = activePlayer->statistics;
     statistics.picturesDropped += activePlayer->picturesSkipped;
+    statistics.picturesDecoded = activePlayer->picturesDecoded;
+    statistics.picturesConverted = activePlayer->picturesConverted;
     return statistics;
 }
 
