@@ -228,8 +228,11 @@ void FfmpegMediaPlayback::pauseAtSeekPicture()
     if (!activePlayer || activePlayer->paused)
         return;
     ::togglePause(*activePlayer);
-    // Asked again, the seek brings the playback back to the picture at its
-    // target should it have played past it meanwhile.
+    // A seek still on its way to its target shows the target's picture paused
+    // as well. One whose picture is out is asked again: it brings the
+    // playback back to that picture should it have played past it meanwhile.
+    if (!::seekPictureShown(*activePlayer))
+        return;
     int64_t target;
     {
         const std::lock_guard<std::mutex> locker(activePlayer->seek.mutex);

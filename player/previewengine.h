@@ -75,8 +75,8 @@ public:
     // A playing playback pauses now and shows the picture of the last
     // requested seek, as a seek while paused does.
     void pauseAtSeekPicture();
-    // The picture of the last requested seek has been shown (the seek is done,
-    // for a file without pictures).
+    // The picture at the target of the last requested seek has been shown
+    // (the seek is done, for a file without pictures).
     bool seekPictureShown() const;
     // A picture of the last requested seek has been shown: the key picture
     // before its target or the target's (the seek is done, for a file
