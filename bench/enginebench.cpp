@@ -6,12 +6,16 @@
 // (the longest a picture stood on show, the stamp of the last picture shown
 // and when it came on show from the start, and when the first one did).
 // With "seeks", it plays the clip for a second and then seeks while playing,
-// to 20 places that jump both ways, each once the picture of the one before
-// has stood 300 ms, and reports the time from each request to the picture
-// of its seek on show:
-//   enginebench CLIP seeks   prints "seek_median_ms M seek_max_ms X"
+// to 20 places that jump both ways, each once the picture at the place of the
+// one before has stood 300 ms, and reports the time from each request to the
+// first picture of its seek on show (the key picture before the place) and to
+// the picture at the place; then it drags the position knob as the main
+// window's slider does, over 20 places 40 ms apart, and reports the time
+// from the last request to the picture at its place:
+//   enginebench CLIP seeks   prints "seek_median_ms M seek_max_ms X exact_median_ms E exact_max_ms Y drag_ms D"
 // and tells the places it seeks to, in percent of the clip:
 //   enginebench seek-places  prints "P1 P2 ..."
+#include "player/positiondrag.h"
 #include "player/previewengine.h"
 #include "processcpu.h"
 #include "seekplaces.h"
@@ -59,26 +63,64 @@ bool playToTheEnd(QCoreApplication &application, PreviewEngine &engine, const QS
     return engine.host().endOfMedia;
 }
 
-// Seeks while the clip plays and prints how long each took to show its
-// picture; false when one did not within the run's time.
+int64_t placeMicroseconds(PreviewEngine &engine, int percent)
+{
+    return int64_t(percent / 100.0 * double(engine.durationMicroseconds()));
+}
+
+// Seeks while the clip plays, then drags the knob, and prints how long each
+// seek took to show its first picture and the picture at its place, and the
+// drag its last place's picture; false when one did not within the run's time.
 bool timeSeeks(QCoreApplication &application, PreviewEngine &engine, const QString &clip)
 {
-    std::vector<double> latencies;
+    std::vector<double> firstLatencies, exactLatencies;
+    double dragLatency = -1;
     QElapsedTimer sinceRequest;
-    bool awaited = false;
-    const auto seek = [&] {
-        engine.requestSeek(int64_t(seekPercent(int(latencies.size())) / 100.0 * double(engine.durationMicroseconds())));
+    bool firstAwaited = false, exactAwaited = false, dragging = false;
+    PositionDrag drag(engine);
+    const auto await = [&] {
         sinceRequest.start();
-        awaited = true;
+        firstAwaited = exactAwaited = true;
+    };
+    const auto seek = [&] {
+        engine.requestSeek(placeMicroseconds(engine, seekPercent(int(exactLatencies.size()))));
+        await();
+    };
+    QTimer dragTimer;
+    dragTimer.setInterval(dragStepMs);
+    QObject::connect(&dragTimer, &QTimer::timeout, [&, step = 0]() mutable {
+        engine.requestSeek(placeMicroseconds(engine, dragPercent(step)));
+        drag.sought();
+        if (++step < dragSteps)
+            return;
+        dragTimer.stop();
+        drag.release();
+        await();
+    });
+    const auto startDrag = [&] {
+        dragging = true;
+        drag.press();
+        dragTimer.start();
     };
     // Told in the refresh that publishes it: the picture is on show from then on.
     QObject::connect(&engine, &PreviewEngine::pictureReady, [&] {
-        if (!awaited || !engine.seekPictureShown())
+        const double elapsed = sinceRequest.nsecsElapsed() / 1e6;
+        if (firstAwaited && engine.firstSeekPictureShown()) {
+            firstAwaited = false;
+            if (!dragging)
+                firstLatencies.push_back(elapsed);
+        }
+        if (!exactAwaited || !engine.seekPictureShown())
             return;
-        awaited = false;
-        latencies.push_back(sinceRequest.nsecsElapsed() / 1e6);
-        if (int(latencies.size()) == seekCount)
+        exactAwaited = false;
+        if (dragging) {
+            dragLatency = elapsed;
             application.quit();
+            return;
+        }
+        exactLatencies.push_back(elapsed);
+        if (int(exactLatencies.size()) == seekCount)
+            QTimer::singleShot(restAfterSeekMs, startDrag);
         else
             QTimer::singleShot(restAfterSeekMs, seek);
     });
@@ -92,10 +134,11 @@ bool timeSeeks(QCoreApplication &application, PreviewEngine &engine, const QStri
     engine.startPreview(clip);
     application.exec();
     engine.stopMainPlayer();
-    if (int(latencies.size()) < seekCount)
+    if (dragLatency < 0)
         return false;
-    std::printf("seek_median_ms %.1f seek_max_ms %.1f\n", median(latencies),
-                *std::max_element(latencies.begin(), latencies.end()));
+    std::printf("seek_median_ms %.1f seek_max_ms %.1f exact_median_ms %.1f exact_max_ms %.1f drag_ms %.1f\n",
+                median(firstLatencies), *std::max_element(firstLatencies.begin(), firstLatencies.end()),
+                median(exactLatencies), *std::max_element(exactLatencies.begin(), exactLatencies.end()), dragLatency);
     return true;
 }
 

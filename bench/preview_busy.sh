@@ -11,7 +11,8 @@
 # bench/seekplaces.h, each once the picture of the seek before has stood
 # 300 ms: the engine by its seek request, ffplay by a right click at that
 # place of its window's width, which the preloaded library hands it as if
-# the user had clicked.
+# the user had clicked. The engine then drags its position knob over the 20
+# places of bench/seekplaces.h, a seek request every 40 ms, and releases it.
 # For each clip and load, and each player, prints:
 #   real time   the stamp of the last picture shown over the wall time from the
 #               player's start to it (ffplay's last picture is taken to be the
@@ -19,8 +20,11 @@
 #               less by the time the player takes to open the file and start
 #   first       when the first picture came on show, from the player's start
 #   seek        the median / the longest time from a seek's request to its
-#               first picture on show (the engine shows the picture at the
-#               place asked for; ffplay the key picture before it)
+#               first picture on show (the key picture before the place asked for)
+#   exact       engine: the median / the longest time from a seek's request
+#               to the picture at the place asked for on show
+#   drag        engine: the time from the drag's last request to the
+#               picture at its place on show
 #   hold        the longest a picture stood on show before the next came
 #   distance    the largest distance of a picture to the sound when it came on
 #               show (ffplay: the largest A-V its status line gave)
@@ -186,30 +190,34 @@ play_ffplay() { # CLIP
                   (last > start ? span / ((last - start) / 1e6) : 0), hold / 1000, distance * 1000, shown,
                   (first - start) / 1000 }'
 }
-# Each prints "seek_median_ms M seek_max_ms X"; a run that did not finish its
-# seeks counts as 10 s for each.
+# Each prints "seek_median_ms M seek_max_ms X exact_median_ms E exact_max_ms Y
+# drag_ms D" (ffplay, which does not seek to the picture asked for, 0 for the
+# last three); a run that did not finish its seeks counts as 10 s for each.
+did_not_finish="seek_median_ms 10000 seek_max_ms 10000 exact_median_ms 10000 exact_max_ms 10000 drag_ms 10000"
 seek_engine() { # CLIP
-    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy taskset -c "$cores" "$driver" "$1" seeks ||
-        echo "seek_median_ms 10000 seek_max_ms 10000"
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy taskset -c "$cores" "$driver" "$1" seeks || echo "$did_not_finish"
 }
 seek_ffplay() { # CLIP
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LD_PRELOAD="$work/presenttimes.so" BENCH_SEEKS="$seek_places" \
         BENCH_SEEK_WIDTH=395 timeout 120 taskset -c "$cores" \
         ffplay -hide_banner -x 395 -y 351 "$1" 2>"$work/ffplay.log" >/dev/null || true
-    awk -v seeks="$(wc -w <<<"$seek_places")" '$1 == "seek_shown" { took[n++] = $2 / 1000 }
-        END { if (n < seeks) { print "seek_median_ms 10000 seek_max_ms 10000"; exit }
+    awk -v seeks="$(wc -w <<<"$seek_places")" -v failed="$did_not_finish" '$1 == "seek_shown" { took[n++] = $2 / 1000 }
+        END { if (n < seeks) { print failed; exit }
               for (i = 0; i < n; i++) for (j = i + 1; j < n; j++) if (took[j] < took[i]) { t = took[i]; took[i] = took[j]; took[j] = t }
-              printf "seek_median_ms %.0f seek_max_ms %.0f\n", (n % 2 ? took[(n - 1) / 2] : (took[n / 2 - 1] + took[n / 2]) / 2), took[n - 1] }' \
+              printf "seek_median_ms %.0f seek_max_ms %.0f exact_median_ms 0 exact_max_ms 0 drag_ms 0\n",
+                  (n % 2 ? took[(n - 1) / 2] : (took[n / 2 - 1] + took[n / 2]) / 2), took[n - 1] }' \
         "$work/ffplay.log"
 }
 
 # The worst of the runs: the lowest real-time ratio, the longest hold, the
 # largest distance, the fewest pictures shown, the latest first picture, the
-# longest median and longest seek.
+# longest median and longest seek, to the first picture and to the exact one,
+# and the longest drag.
 worst() {
     awk '{ if (NR == 1 || $2 < ratio) ratio = $2; if ($4 > hold) hold = $4; if ($6 > distance) distance = $6; if (NR == 1 || $8 < shown) shown = $8
-           if ($10 > first) first = $10; if ($12 > seek) seek = $12; if ($14 > longest) longest = $14 }
-         END { print ratio, hold, distance, shown, first, seek, longest }'
+           if ($10 > first) first = $10; if ($12 > seek) seek = $12; if ($14 > longest) longest = $14
+           if ($16 > exact) exact = $16; if ($18 > exactLongest) exactLongest = $18; if ($20 > drag) drag = $20 }
+         END { print ratio, hold, distance, shown, first, seek, longest, exact + 0, exactLongest + 0, drag + 0 }'
 }
 
 for loops in 4 10; do
@@ -221,17 +229,20 @@ for loops in 4 10; do
         engine_turn() { engine_runs+=("$(play_engine "$work/$name.mp4") $(seek_engine "$work/$name.mp4")"); }
         ffplay_turn() { ffplay_runs+=("$(play_ffplay "$work/$name.mp4") $(seek_ffplay "$work/$name.mp4")"); }
         take_turns "$runs" engine_turn ffplay_turn
-        read -r e_ratio e_hold e_distance e_shown e_first e_seek e_longest < <(printf '%s\n' "${engine_runs[@]}" | worst)
-        read -r f_ratio f_hold f_distance f_shown f_first f_seek f_longest < <(printf '%s\n' "${ffplay_runs[@]}" | worst)
+        read -r e_ratio e_hold e_distance e_shown e_first e_seek e_longest e_exact e_exact_longest e_drag \
+            < <(printf '%s\n' "${engine_runs[@]}" | worst)
+        read -r f_ratio f_hold f_distance f_shown f_first f_seek f_longest _ < <(printf '%s\n' "${ffplay_runs[@]}" | worst)
         awk -v name="$name" -v load="$((loops / 2))x" \
             -v er="$e_ratio" -v eh="$e_hold" -v ed="$e_distance" -v es="$e_shown" -v ef="$e_first" -v esm="$e_seek" -v esx="$e_longest" \
+            -v eem="$e_exact" -v eex="$e_exact_longest" -v edr="$e_drag" \
             -v fr="$f_ratio" -v fh="$f_hold" -v fd="$f_distance" -v fs="$f_shown" -v ff="$f_first" -v fsm="$f_seek" -v fsx="$f_longest" '
             function over(a, b) { return b > 0 ? a / b : 0 }
             BEGIN {
-            printf "%-12s %s busy  engine: real time %.2f  first %5.0f ms  seek %5.0f/%5.0f ms  hold %5.0f ms  distance %5.0f ms  shown %4d" \
+            printf "%-12s %s busy  engine: real time %.2f  first %5.0f ms  seek %5.0f/%5.0f ms  exact %5.0f/%5.0f ms  drag %5.0f ms" \
+                   "  hold %5.0f ms  distance %5.0f ms  shown %4d" \
                    "  |  ffplay: real time %.2f  first %5.0f ms  seek %5.0f/%5.0f ms  hold %5.0f ms  distance %5.0f ms  shown %4d" \
                    "  |  engine/ffplay: real time %.2f  first %.2f  seek %.2f/%.2f  hold %.2f  distance %.2f\n",
-                name, load, er, ef, esm, esx, eh, ed, es, fr, ff, fsm, fsx, fh, fd, fs,
+                name, load, er, ef, esm, esx, eem, eex, edr, eh, ed, es, fr, ff, fsm, fsx, fh, fd, fs,
                 over(er, fr), over(ef, ff), over(esm, fsm), over(esx, fsx), over(eh, fh), over(ed, fd) }'
     done
     stop_busy_loops

@@ -125,12 +125,6 @@ void passPauseToDemuxer(PlayerState &state)
         passPauseToSoundDevice(state, paused);
 }
 
-bool seekPending(PlayerState &state)
-{
-    const std::lock_guard<std::mutex> locker(state.seek.mutex);
-    return state.seek.requested;
-}
-
 // Nothing to read for now: a paused playback rests until it resumes or a seek
 // is asked for; a playing one looks again shortly, and so does a paused one
 // until the picture of its seek is out (the decoder may need more pictures

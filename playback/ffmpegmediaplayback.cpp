@@ -228,8 +228,11 @@ void FfmpegMediaPlayback::pauseAtSeekPicture()
     if (!activePlayer || activePlayer->paused)
         return;
     ::togglePause(*activePlayer);
-    // Asked again, the seek brings the playback back to the picture at its
-    // target should it have played past it meanwhile.
+    // A seek still on its way to its target shows the target's picture paused
+    // as well. One whose picture is out is asked again: it brings the
+    // playback back to that picture should it have played past it meanwhile.
+    if (!::seekPictureShown(*activePlayer))
+        return;
     int64_t target;
     {
         const std::lock_guard<std::mutex> locker(activePlayer->seek.mutex);
@@ -241,6 +244,11 @@ void FfmpegMediaPlayback::pauseAtSeekPicture()
 bool FfmpegMediaPlayback::seekPictureShown() const
 {
     return activePlayer && ::seekPictureShown(*activePlayer);
+}
+
+bool FfmpegMediaPlayback::firstSeekPictureShown() const
+{
+    return activePlayer && ::firstSeekPictureShown(*activePlayer);
 }
 
 void FfmpegMediaPlayback::setStopTime(std::optional<double> seconds)
@@ -288,6 +296,8 @@ PlaybackStatistics FfmpegMediaPlayback::statistics() const
         return PlaybackStatistics();
     PlaybackStatistics statistics = activePlayer->statistics;
     statistics.picturesDropped += activePlayer->picturesSkipped;
+    statistics.picturesDecoded = activePlayer->picturesDecoded;
+    statistics.picturesConverted = activePlayer->picturesConverted;
     return statistics;
 }
 

@@ -28,6 +28,7 @@ public:
     void requestSeek(int64_t targetMicroseconds) override;
     void pauseAtSeekPicture() override;
     bool seekPictureShown() const override;
+    bool firstSeekPictureShown() const override;
     void setStopTime(std::optional<double> seconds) override;
     bool stoppedAtStopTime() const override;
     int64_t durationMicroseconds() const override;

@@ -23,6 +23,9 @@ struct PictureSlot {
     QImage adjusted; // dialog: the colour-adjusted picture
     QSize sourceSize; // dialog: the size of the picture as decoded, upright
     bool rendered = false; // the images belong to this picture
+    // The key picture a seek shows at once while the decoding goes on to its
+    // target: due now, it leaves the schedule and the clocks as they are.
+    bool keyBeforeTarget = false;
     AVFrame *frame = av_frame_alloc(); // the decoded picture (main: for a snapshot; dialog: for new colours)
     PictureSlot() = default;
     PictureSlot(const PictureSlot &) = delete;

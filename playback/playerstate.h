@@ -121,14 +121,20 @@ struct PlayerState {
     double lastConversionTime = 0;
     std::atomic<double> frameSkipFactor{1};
     double frameSkipCounter = 0;
+    // The pictures come later than their sound: the decoder leaves out those no other is decoded from.
+    bool catchingUp = false;
+    // The seek serial whose key picture, shown while the decoding goes on to its target, is queued.
+    int keyPictureSerial = -1;
     PictureConverter converter;
     PictureConverter adjustConverter;
     SwsContext *subtitleScaler = nullptr;
     AVFrame *subtitledFrame = nullptr;
     bool conversionFailureReported = false;
 
-    // The seek serial of the last picture shown (written by the GUI thread).
+    // The seek serial of the last picture shown, and of the last key picture
+    // shown before a seek's target (written by the GUI thread).
     std::atomic<int> shownPictureSerial{-1};
+    std::atomic<int> keyPictureShownSerial{-1};
     // GUI thread: the decoded picture shown now; main, what converts its
     // snapshots; dialog, what renders it again with new colours.
     AVFrame *shownFrame = av_frame_alloc();
@@ -136,7 +142,9 @@ struct PlayerState {
     PictureConverter shownConverter;
     PictureConverter shownAdjustConverter;
 
-    // ---- Statistics: skipped by the decoding; the rest kept by the GUI thread
+    // ---- Statistics: decoded, converted and skipped by the decoding; the rest kept by the GUI thread
+    std::atomic<int> picturesDecoded{0};
+    std::atomic<int> picturesConverted{0};
     std::atomic<int> picturesSkipped{0};
     PlaybackStatistics statistics;
 
@@ -179,10 +187,14 @@ double latenessBehindSound(PlayerState &state, double pts, int serial);
 int togglePause(PlayerState &state);
 // The last requested seek has been performed.
 bool seekServed(PlayerState &state);
+// A seek has been asked for that the reading thread has not performed yet.
+bool seekPending(PlayerState &state);
 // Its target in the file's stamps (seconds) once it has been performed.
 std::optional<double> servedSeekStamp(PlayerState &state);
 // The picture of the last requested seek has been shown.
 bool seekPictureShown(PlayerState &state);
+// The key picture before its target, or the target's picture, has been shown.
+bool firstSeekPictureShown(PlayerState &state);
 // Decoded pictures or sound of 'serial' ending at 'end' (seconds, the file's
 // stamps) come before the stamp of the seek they follow: they are left out.
 bool beforeSeekStamp(PlayerState &state, int serial, double end);

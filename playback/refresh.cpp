@@ -147,6 +147,17 @@ PictureSlot *firstPictureOf(PlayerState &state, int serial)
     }
 }
 
+// Shows the key picture a seek decoded first, at once, while the decoding
+// goes on to its target: the clocks and the schedule wait for the target's
+// picture, and so does the playback time, which stands at the target.
+bool showKeyPicture(PlayerState &state, PictureSlot *slot, int serial)
+{
+    state.keyPictureShownSerial = serial;
+    const bool shown = presentPicture(state, slot);
+    releaseShownSlot(state);
+    return shown;
+}
+
 // Shows the first picture of the start or of a seek at once (see above).
 bool showFirstPicture(PlayerState &state, PictureSlot *slot, int serial)
 {
@@ -171,6 +182,8 @@ bool showDuePicture(PlayerState &state, bool &waiting)
         PictureSlot *slot = firstPictureOf(state, serial);
         if (!slot)
             return false;
+        if (slot->keyBeforeTarget)
+            return showKeyPicture(state, slot, serial);
         if (opensSerial(state, serial))
             return showFirstPicture(state, slot, serial);
         // A seek asked for meanwhile leaves this position: it plays no further
@@ -228,6 +241,8 @@ bool showSoughtPicture(PlayerState &state)
     PictureSlot *slot = firstPictureOf(state, seekSerial);
     if (!slot)
         return false;
+    if (slot->keyBeforeTarget)
+        return showKeyPicture(state, slot, seekSerial);
     markDisplayed(state, *slot, wallSeconds());
     return showPicture(state, slot, seekSerial);
 }
@@ -349,6 +364,12 @@ bool seekServed(PlayerState &state)
     return servedSeekStamp(state).has_value();
 }
 
+bool seekPending(PlayerState &state)
+{
+    const std::lock_guard<std::mutex> locker(state.seek.mutex);
+    return state.seek.requested;
+}
+
 bool beforeSeekStamp(PlayerState &state, int serial, double end)
 {
     // Serial 0: no seek yet, the playback starts where the file starts.
@@ -362,6 +383,11 @@ bool beforeSeekStamp(PlayerState &state, int serial, double end)
 bool seekPictureShown(PlayerState &state)
 {
     return seekServed(state) && (!state.hasVideo || state.shownPictureSerial == state.seek.serial);
+}
+
+bool firstSeekPictureShown(PlayerState &state)
+{
+    return seekPictureShown(state) || (seekServed(state) && state.keyPictureShownSerial == state.seek.serial);
 }
 
 int togglePause(PlayerState &state)
@@ -405,10 +431,24 @@ bool standsAtShownPicture(PlayerState &state)
     return state.hasVideo && (state.paused || (state.shownPictureSerial == serial && soundStartOf(state, serial) == 0));
 }
 
+// A seek's target (seconds from the start of the file) while the playback
+// decodes on to its picture, whatever it shows meanwhile (the picture before
+// the seek, the key picture before the target); none once the target's
+// picture or the seek's sound has come.
+std::optional<double> targetOfSeekUnderWay(PlayerState &state)
+{
+    if (!state.hasVideo || seekPictureShown(state) || (seekServed(state) && soundStartOf(state, state.seek.serial) != 0))
+        return std::nullopt;
+    const std::lock_guard<std::mutex> locker(state.seek.mutex);
+    return state.seek.target / 1000000.0;
+}
+
 } // namespace
 
 double publishedPlaybackTime(PlayerState &state)
 {
+    if (const std::optional<double> target = targetOfSeekUnderWay(state))
+        return std::max(0.0, *target);
     if (standsAtShownPicture(state))
         return std::max(0.0, videoClock(state) - state.startTime / 1000000.0);
     double time = masterClock(state);

@@ -31,7 +31,7 @@ constexpr int picturesCountedAfterCatchingUp = 8;
 
 void catchUpWithSound(PlayerState &state, bool late)
 {
-    state.videoDecoder.codec->skip_frame = late ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    state.catchingUp = late;
     if (late)
         state.gapsCountedFor = picturesCountedAfterCatchingUp;
 }
@@ -207,15 +207,41 @@ void reportConversionFailure(PlayerState &state)
     postMessage(state, QCoreApplication::translate("PreviewEngine", "Cannot initialize the conversion context\n"));
 }
 
+// Renders the images of one picture stamped 'pts' into the free slot
+// waitForFreeSlot() waited for; null when it could not be converted.
+PictureSlot *renderedFreeSlot(PlayerState &state, AVFrame *frame, double pts)
+{
+    PictureSlot &slot = state.pictures.ring[size_t(state.pictures.writeIndex)];
+    if (!renderSlotImages(state, slot, frame, pts)) {
+        reportConversionFailure(state);
+        return nullptr;
+    }
+    if (slot.rendered)
+        state.picturesConverted += 1;
+    return &slot;
+}
+
+// Hands the rendered slot to the refresh, due at 'target' (wall seconds).
+void publishSlot(PlayerState &state, PictureSlot &slot, const AVFrame *frame, double pts, int serial, double target,
+                 bool keyBeforeTarget)
+{
+    state.pictures.writeIndex = (state.pictures.writeIndex + 1) % pictureQueueDepth;
+    const std::lock_guard<std::mutex> locker(state.pictures.mutex);
+    slot.pts = pts;
+    slot.pos = frame->pkt_pos;
+    slot.serial = serial;
+    slot.targetClock = target;
+    slot.keyBeforeTarget = keyBeforeTarget;
+    state.pictures.count += 1;
+}
+
 // Queues one picture stamped 'pts' in the free slot waitForFreeSlot() waited for.
 void queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int serial)
 {
-    PictureSlot &slot = state.pictures.ring[size_t(state.pictures.writeIndex)];
     const double conversionStart = wallSeconds();
-    if (!renderSlotImages(state, slot, frame, pts)) {
-        reportConversionFailure(state);
+    PictureSlot *slot = renderedFreeSlot(state, frame, pts);
+    if (!slot)
         return;
-    }
     const double converted = wallSeconds();
     state.lastConversionTime = converted - conversionStart;
     const bool soundIsMaster = state.hasAudio;
@@ -226,18 +252,26 @@ void queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int ser
         const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
         target = pictureTargetTime(state.pictureClock.schedule, pts, soundIsMaster, video, master, converted);
     }
-    state.pictures.writeIndex = (state.pictures.writeIndex + 1) % pictureQueueDepth;
     state.lastQueuedAt = converted;
-    {
-        const std::lock_guard<std::mutex> locker(state.pictures.mutex);
-        slot.pts = pts;
-        slot.pos = frame->pkt_pos;
-        slot.serial = serial;
-        slot.targetClock = target;
-        state.pictures.count += 1;
-    }
+    publishSlot(state, *slot, frame, pts, serial, target, false);
     if (state.videoPrimedSerial != serial)
         primeSerial(state, serial);
+}
+
+// The first picture a seek decodes, the key picture before its target, is
+// shown at once while the decoding goes on to the target; the sound still
+// waits for the target's picture. False when the playback is aborted.
+bool queueKeyPicture(PlayerState &state, AVFrame *frame, double pts, int serial)
+{
+    state.keyPictureSerial = serial;
+    if (!waitForFreeSlot(state))
+        return false;
+    if (PictureSlot *slot = renderedFreeSlot(state, frame, pts)) {
+        publishSlot(state, *slot, frame, pts, serial, wallSeconds(), true);
+        // The resting refresh ticker is woken to have it shown.
+        wakePlayback(state);
+    }
+    return true;
 }
 
 // The last picture the frame skipping left out: should the decoder have no
@@ -256,10 +290,11 @@ struct SkippedPicture {
     void forget() { av_frame_unref(frame); }
 };
 
-// A seek shows the picture it asked for, not the key picture it landed on:
-// the pictures stamped before the sought time are left out, whether the
-// playback is paused or plays. The first picture shown is the one a
-// conversion trimmed at that time starts with.
+// A picture stamped 'pts' comes before the picture a seek of 'serial' asked
+// for: a seek shows the picture at its target, not the key picture it landed
+// on (but for a glimpse, see queueKeyPicture()), whether the playback is
+// paused or plays. The first picture it shows is the one a conversion
+// trimmed at that time starts with.
 bool beforeSoughtPicture(PlayerState &state, double pts, int serial)
 {
     if (!beforeSeekStamp(state, serial, pts + seekTargetRounding))
@@ -268,10 +303,29 @@ bool beforeSoughtPicture(PlayerState &state, double pts, int serial)
     return true;
 }
 
-// Queues one decoded picture unless the frame skipping, a seek's target
-// or its lateness leaves it out; false when the playback is aborted.
+// The decoding of seek serial 'serial' has been replaced by a newer seek,
+// performed or waiting to be: what it was decoding on to is given up at once.
+bool replacedBySeek(PlayerState &state, int serial)
+{
+    return serial != state.seek.serial || seekPending(state);
+}
+
+// A picture decoded for a replaced seek is left out unconverted.
+bool leftOutAsReplaced(PlayerState &state, int serial)
+{
+    if (!replacedBySeek(state, serial))
+        return false;
+    state.picturesSkipped += 1;
+    return true;
+}
+
+// Queues one decoded picture unless a newer seek, the frame skipping, a
+// seek's target or its lateness leaves it out; the first picture a seek
+// decodes before its target is shown all the same. False when the playback
+// is aborted.
 bool queuePicture(PlayerState &state, AVFrame *frame, int serial, SkippedPicture &skipped)
 {
+    state.picturesDecoded += 1;
     const double expected = expectedPictureStamp(state);
     const double pts = pictureStamp(state, frame);
     countPicturesLeftOut(state, expected, pts);
@@ -279,11 +333,21 @@ bool queuePicture(PlayerState &state, AVFrame *frame, int serial, SkippedPicture
         skipped.hold(frame, pts);
         return true;
     };
-    if (beforeSoughtPicture(state, pts, serial) || skipPicture(state))
+    if (leftOutAsReplaced(state, serial))
+        return leaveOut();
+    if (beforeSoughtPicture(state, pts, serial)) {
+        if (state.keyPictureSerial != serial && !queueKeyPicture(state, frame, pts, serial))
+            return false;
+        return leaveOut();
+    }
+    if (skipPicture(state))
         return leaveOut();
     if (!waitForFreeSlot(state))
         return false;
-    // Judged once a slot is free: the wait for it may have made the picture late.
+    // Judged once a slot is free: a seek may have replaced the picture meanwhile,
+    // or the wait made it late.
+    if (leftOutAsReplaced(state, serial))
+        return leaveOut();
     const double lateness = latenessBehindSound(state, pts, serial);
     catchUpWithSound(state, lateness > 0);
     if (droppedAsLate(state, lateness))
@@ -307,6 +371,30 @@ bool finishDrain(PlayerState &state, int serial, SkippedPicture &skipped)
     }
     state.videoDecoder.drainedSerial = serial;
     return goOn;
+}
+
+// The packet holds a picture stamped before the target of the seek of 'serial'.
+bool packetBeforeTarget(PlayerState &state, const AVPacket *packet, int serial)
+{
+    if (packet->pts == AV_NOPTS_VALUE)
+        return false;
+    const double pts = packet->pts * av_q2d(state.videoDecoder.stream->time_base);
+    return beforeSeekStamp(state, serial, pts + seekTargetRounding);
+}
+
+// Hands a packet of seek serial 'serial' to the decoder; false when it is
+// dropped because a newer seek replaced that one (its flush follows). On the
+// way to a seek's target, and while the pictures catch up with their sound,
+// the pictures no other picture is decoded from are not decoded; the
+// target's picture always is.
+bool decodePacket(PlayerState &state, const AVPacket *packet, int serial)
+{
+    if (replacedBySeek(state, serial))
+        return false;
+    const bool leftOut = state.catchingUp || packetBeforeTarget(state, packet, serial);
+    state.videoDecoder.codec->skip_frame = leftOut ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    avcodec_send_packet(state.videoDecoder.codec, packet);
+    return true;
 }
 
 // A paused playback still decodes up to the picture a seek asked for (past
@@ -345,6 +433,9 @@ void videoDecodeThread(PlayerState *statePointer)
     bool &draining = state.videoDecoder.draining;
     int &serial = state.videoDecoder.serial;
     while (frame && skipped.frame) {
+        // Also between the pictures the decoder gives for one packet: a paused
+        // playback converts none past the one its seek asked for.
+        waitWhilePaused(state, [&] { return decodesWhilePaused(state, skipped); });
         if (fed) {
             const int received = avcodec_receive_frame(state.videoDecoder.codec, frame);
             if (received == 0) {
@@ -361,7 +452,6 @@ void videoDecodeThread(PlayerState *statePointer)
                     break;
             }
         }
-        waitWhilePaused(state, [&] { return decodesWhilePaused(state, skipped); });
         FifoEntry entry;
         if (packetFifoGet(state.videoDecoder.packets, entry, true) < 0)
             break;
@@ -378,8 +468,7 @@ void videoDecodeThread(PlayerState *statePointer)
             fed = true;
             break;
         case FifoEntry::Media:
-            avcodec_send_packet(state.videoDecoder.codec, entry.packet);
-            fed = true;
+            fed = decodePacket(state, entry.packet, serial);
             releaseFifoEntry(entry);
             break;
         }

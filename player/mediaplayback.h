@@ -48,6 +48,7 @@ public:
     virtual void requestSeek(int64_t targetMicroseconds) = 0;
     virtual void pauseAtSeekPicture() = 0;
     virtual bool seekPictureShown() const = 0;
+    virtual bool firstSeekPictureShown() const = 0;
     virtual void setStopTime(std::optional<double> seconds) = 0;
     virtual bool stoppedAtStopTime() const = 0;
     virtual int64_t durationMicroseconds() const = 0;

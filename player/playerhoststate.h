@@ -67,6 +67,8 @@ struct PlayerHostState {
 
 // What the current playback has shown so far, for measurements.
 struct PlaybackStatistics {
+    int picturesDecoded = 0;   // given by the picture decoder
+    int picturesConverted = 0; // rendered into the images the host shows
     int picturesShown = 0;
     int picturesDropped = 0;       // late at the display, or skipped by the decoding
     double largestSoundOffset = 0; // seconds between a shown picture and the sound clock

@@ -138,6 +138,11 @@ bool PreviewEngine::seekPictureShown() const
     return media && media->seekPictureShown();
 }
 
+bool PreviewEngine::firstSeekPictureShown() const
+{
+    return media && media->firstSeekPictureShown();
+}
+
 void PreviewEngine::setStopTime(std::optional<double> seconds)
 {
     if (media)

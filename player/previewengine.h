@@ -66,16 +66,23 @@ public:
     int toggleDialogPause();
 
     // Asks the playback to seek to 'target' microseconds from the start of
-    // the file. A request made while one is pending replaces it. A paused
-    // playback shows the picture at the target and stays paused there; a
+    // the file. A request made while one is pending replaces it, and so does
+    // one made while the playback still decodes on to an earlier target. A
+    // seek shows the key picture before its target as soon as it is decoded,
+    // then the picture at the target; the playback time stands at the target
+    // meanwhile. A paused playback stays paused at the target's picture; a
     // playing one shows nothing more of the position it leaves.
     void requestSeek(int64_t targetMicroseconds);
     // A playing playback pauses now and shows the picture of the last
     // requested seek, as a seek while paused does.
     void pauseAtSeekPicture();
-    // The picture of the last requested seek has been shown (the seek is done,
-    // for a file without pictures).
+    // The picture at the target of the last requested seek has been shown
+    // (the seek is done, for a file without pictures).
     bool seekPictureShown() const;
+    // A picture of the last requested seek has been shown: the key picture
+    // before its target or the target's (the seek is done, for a file
+    // without pictures).
+    bool firstSeekPictureShown() const;
     // Once the picture of the last seek is out, a playing playback pauses on
     // reaching 'seconds' from the start of the file, before showing a picture
     // at or after it; none: it plays on. A new stop time or none forgets that

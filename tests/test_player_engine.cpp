@@ -1,6 +1,7 @@
 // The preview engine playing generated clips headless (dummy sound driver):
 // pictures and clock, pause, seek, end of file, failures, teardown, sound-only
 // files, bitmap subtitles and volume.
+#include "player/positiondrag.h"
 #include "player/previewengine.h"
 #include "processstate.h"
 #include "numberedclip.h"
@@ -146,6 +147,22 @@ QString writeCutMp4(const QTemporaryDir &folder)
     if (!output.open(QIODevice::WriteOnly) || output.write(bytes.left(bytes.size() / 2)) != bytes.size() / 2)
         return QString();
     return cut;
+}
+
+// A numbered H.264 clip at 25 pictures a second, 'seconds' long with a key
+// picture every 'keyInterval' pictures and 'bFrames' pictures between two
+// that others are decoded from (none of them decoded from in turn), in MP4
+// with or without sound. Empty on failure.
+QString writeKeyIntervalClip(const QTemporaryDir &folder, int seconds, int keyInterval, int bFrames, bool sound)
+{
+    const QString clip = folder.filePath("key_interval.mp4");
+    QStringList arguments{"-f", "lavfi", "-i", numberedPictures("25", seconds)};
+    if (sound)
+        arguments += {"-f", "lavfi", "-i", QString("sine=duration=%1").arg(seconds), "-c:a", "aac"};
+    arguments += {"-c:v", "libx264", "-preset", "ultrafast", "-qp", "1", "-g", QString::number(keyInterval),
+                  "-bf", QString::number(bFrames), "-x264-params", "b-adapt=0:b-pyramid=none:scenecut=0",
+                  "-pix_fmt", "yuv420p", clip};
+    return runFfmpeg(arguments) ? clip : QString();
 }
 
 // Every sample of a signed 16-bit stream is zero.
@@ -495,6 +512,123 @@ private slots:
         QVERIFY2(std::min(distance, 100 - distance) <= 1, qPrintable(QString("picture %1").arg(shown)));
         const int leftOut = engine->statistics().picturesDropped - leftOutBefore;
         QVERIFY2(leftOut < 100, qPrintable(QString("%1 pictures decoded before the target").arg(leftOut)));
+    }
+
+    // A seek shows the key picture before its target as soon as it is decoded
+    // and then the target's picture; on the way no other picture is
+    // converted, the pictures no other is decoded from are not decoded (the
+    // target, one of them, is), and the time stands at the target throughout.
+    void aSeekShowsTheKeyPictureAtOnceThenTheTargetsPicture()
+    {
+        QTemporaryDir folder;
+        const QString clip = writeKeyIntervalClip(folder, 12, 250, 2, true);
+        QVERIFY(!clip.isEmpty());
+        startMain(clip);
+        QVERIFY(waitForPictureFrom(1));
+        QCOMPARE(engine->togglePause(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
+        struct Shown {
+            int picture;
+            double time;
+            bool atTarget;
+        };
+        QList<Shown> shown;
+        connect(engine.get(), &PreviewEngine::pictureReady, [&] {
+            shown.append({frameNumber(engine->host().previewImage), engine->host().playbackTime, engine->seekPictureShown()});
+        });
+        const PlaybackStatistics before = engine->statistics();
+        constexpr int target = 241; // between two pictures decoded from, 241 after the key picture at 0
+        engine->requestSeek(target * 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].picture, 0);
+        QVERIFY(!shown[0].atTarget);
+        QCOMPARE(shown[1].picture, target % 100);
+        for (const Shown &picture : shown)
+            QVERIFY2(qAbs(picture.time - target / 25.0) < 0.02, qPrintable(QString::number(picture.time)));
+        const PlaybackStatistics after = engine->statistics();
+        QCOMPARE(after.picturesConverted - before.picturesConverted, 2);
+        QCOMPARE(after.picturesShown - before.picturesShown, 2);
+        // One picture in three is decoded from: about 81 up to the target, not 242.
+        const int decoded = after.picturesDecoded - before.picturesDecoded;
+        QVERIFY2(decoded < 120, qPrintable(QString("%1 pictures decoded").arg(decoded)));
+    }
+
+    // A seek asked for while the decoding goes on to an earlier target gives
+    // that one up: its target's picture is neither converted nor shown.
+    void aNewerSeekReplacesOneStillDecodingOnToItsTarget()
+    {
+        QTemporaryDir folder;
+        const QString clip = writeKeyIntervalClip(folder, 60, 1500, 0, false);
+        QVERIFY(!clip.isEmpty());
+        startMain(clip);
+        QVERIFY(waitForPictureFrom(1));
+        QCOMPARE(engine->togglePause(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
+        const PlaybackStatistics before = engine->statistics();
+        constexpr double older = 58.0, newer = 2.0;
+        QList<double> shownStamps;
+        connect(engine.get(), &PreviewEngine::pictureReady, [&] {
+            shownStamps.append(engine->statistics().lastShownPts);
+            // The key picture of the older seek is out: it decodes on to its target.
+            if (shownStamps.size() == 1)
+                engine->requestSeek(int64_t(newer * 1000000));
+        });
+        engine->requestSeek(int64_t(older * 1000000));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
+        QCOMPARE(shownStamps.first(), 0.0);
+        QCOMPARE(shownStamps.last(), newer);
+        for (const double stamp : shownStamps)
+            QVERIFY2(stamp < older - 1, qPrintable(QString::number(stamp)));
+        // The two key pictures (the same one) and the newer target's picture.
+        QCOMPARE(engine->statistics().picturesConverted - before.picturesConverted, 3);
+        QCOMPARE(frameNumber(engine->host().previewImage), 50);
+    }
+
+    // A drag of the position knob asks for a seek at each move, faster than
+    // the pictures can be decoded; once it is released the picture at the
+    // knob's last place is shown, and the time stands there, whether the
+    // preview was playing or paused before the drag.
+    void aDragEndsOnThePictureAtItsLastPlace_data()
+    {
+        QTest::addColumn<bool>("pausedBefore");
+        QTest::newRow("playing") << false;
+        QTest::newRow("paused") << true;
+    }
+    void aDragEndsOnThePictureAtItsLastPlace()
+    {
+        QFETCH(bool, pausedBefore);
+        QTemporaryDir folder;
+        const QString clip = writeKeyIntervalClip(folder, 60, 1500, 0, false);
+        QVERIFY(!clip.isEmpty());
+        startMain(clip);
+        QVERIFY(waitForPictureFrom(1));
+        if (pausedBefore)
+            QCOMPARE(engine->togglePause(), 1);
+        // The picture shown when the last place's is out, read then: a
+        // playing preview goes on from it.
+        int landedOn = -1;
+        connect(engine.get(), &PreviewEngine::pictureReady, [&] {
+            if (landedOn < 0 && engine->seekPictureShown())
+                landedOn = frameNumber(engine->host().previewImage);
+        });
+        PositionDrag drag(*engine);
+        QVERIFY(drag.press());
+        int lastPicture = 0;
+        for (int move = 0; move < 20; ++move) {
+            lastPicture = 1400 - move * 37;
+            engine->requestSeek(lastPicture * 40000);
+            drag.sought();
+            landedOn = -1;
+            QTest::qWait(10);
+        }
+        QVERIFY(drag.release());
+        QTRY_VERIFY_WITH_TIMEOUT(landedOn >= 0, deadlineMs);
+        QCOMPARE(landedOn, lastPicture % 100);
+        if (pausedBefore) {
+            QVERIFY(engine->isPaused());
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(engine->host().playbackTime - lastPicture / 25.0) < 0.02, deadlineMs);
+        }
     }
 
     // The end comes once every picture is out, whichever stream ends last.
