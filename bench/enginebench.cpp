@@ -4,7 +4,10 @@
 //   enginebench CLIP   prints "shown N dropped M offset_ms X cpu_ms C wall_ms W ahead_ms A behind_ms B
 //                      hold_ms H last_pts_s P last_shown_s T first_shown_s F"
 // (the longest a picture stood on show, the stamp of the last picture shown
-// and when it came on show from the start, and when the first one did).
+// and when it came on show from the start, and when the first one did). The
+// playback module is loaded before the start, as the main window has it
+// loaded once a job is selected, and as ffplay's libraries are loaded before
+// it starts.
 // With "seeks", it plays the clip for a second and then seeks while playing,
 // to 20 places that jump both ways, each once the picture at the place of the
 // one before has stood 300 ms, and reports the time from each request to the
@@ -15,6 +18,7 @@
 //   enginebench CLIP seeks   prints "seek_median_ms M seek_max_ms X exact_median_ms E exact_max_ms Y drag_ms D"
 // and tells the places it seeks to, in percent of the clip:
 //   enginebench seek-places  prints "P1 P2 ..."
+#include "player/playbackmodule.h"
 #include "player/positiondrag.h"
 #include "player/previewengine.h"
 #include "processcpu.h"
@@ -164,6 +168,7 @@ int main(int argc, char **argv)
         return 2;
     }
     PreviewEngine engine(PreviewRole::Main);
+    preloadPlaybackModule().wait();
     engine.host().renderToImage = 1;
     // The main window's preview area.
     engine.setDisplayCanvasSize(QSize(395, 351));

@@ -37,6 +37,12 @@ int PreviewEngine::startDialogPreview(const QString &fileName)
     return start(fileName, false);
 }
 
+void PreviewEngine::preparePlayback()
+{
+    if (!media)
+        preloadPlaybackModule();
+}
+
 int PreviewEngine::start(const QString &fileName, bool seekToStart)
 {
     hostState.stopLoop = 0;

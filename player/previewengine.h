@@ -9,8 +9,8 @@
 // in the GUI thread while the host's event loop runs.
 //
 // What touches FFmpeg and SDL is in the playback module (MediaPlayback), which
-// the engine opens at its first start. Until then it answers as an engine
-// without a playback.
+// the engine opens at its first start, or has loaded ahead (preparePlayback()).
+// Until its first start it answers as an engine without a playback.
 #include "player/playerhoststate.h"
 
 #include <QImage>
@@ -43,6 +43,10 @@ public:
     // reports a message first.
     int startPreview(const QString &fileName);
     int startDialogPreview(const QString &fileName);
+    // Has the playback module loaded on a worker thread, unless it is loaded
+    // already, and returns at once: a host calls it once a file may soon be
+    // played, so that the start need not wait for the module.
+    void preparePlayback();
 
     // Tear the playback down and set stopLoop (1 main, -1 dialog); the dialog's
     // stop also resets its images to 2 x 1 pixels. Safe without a playback.

@@ -147,6 +147,8 @@ void PreviewTransport::showSelectedJob(const QString &inputPath)
     positionTimer.start(positionPollAfterSelectionMs);
     if (inputPath.isEmpty())
         return;
+    // The job may be played next.
+    mainPreview->engine().preparePlayback();
     widgets.transport.position->setValue(0);
     widgets.fileName->setText(fileNameOf(inputPath));
 }

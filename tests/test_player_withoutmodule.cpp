@@ -1,5 +1,6 @@
 // A preview whose playback module cannot be loaded (this program's run path
-// does not lead to it) says why, plays nothing and stays usable.
+// does not lead to it) says why, plays nothing and stays usable, whether the
+// module was asked for ahead of the start or by the start itself.
 #include "player/previewengine.h"
 #include "testmedia.h"
 
@@ -12,13 +13,19 @@ private slots:
     void aStartReportsTheLoadersReasonAndPlaysNothing_data()
     {
         QTest::addColumn<PreviewRole>("role");
-        QTest::newRow("main window") << PreviewRole::Main;
-        QTest::newRow("edit dialog") << PreviewRole::Dialog;
+        QTest::addColumn<bool>("prepared");
+        QTest::newRow("main window") << PreviewRole::Main << false;
+        QTest::newRow("edit dialog") << PreviewRole::Dialog << false;
+        QTest::newRow("main window, prepared") << PreviewRole::Main << true;
+        QTest::newRow("edit dialog, prepared") << PreviewRole::Dialog << true;
     }
     void aStartReportsTheLoadersReasonAndPlaysNothing()
     {
         QFETCH(PreviewRole, role);
+        QFETCH(bool, prepared);
         PreviewEngine engine(role);
+        if (prepared)
+            engine.preparePlayback();
         QSignalSpy messages(&engine, &PreviewEngine::engineMessage);
         QSignalSpy ended(&engine, &PreviewEngine::playbackEnded);
         const QString clip = mediaPath("frame_numbers.mkv");

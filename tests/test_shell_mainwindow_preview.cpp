@@ -1,8 +1,10 @@
 // The main window's preview of a job made from a generated clip, offscreen:
-// Play, Pause, Stop, the position slider, snapshots in every format, and the
-// playback's teardown when the list changes or the window closes.
+// the playback library loaded ahead of Play, Play, Pause, Stop, the position
+// slider, snapshots in every format, and the playback's teardown when the list
+// changes or the window closes.
 #include "addfixture.h"
 #include "player/mainpreview.h"
+#include "player/mediaplayback.h"
 #include "player/previewcursor.h"
 #include "shell/mainwindow.h"
 #include "settings/settings.h"
@@ -24,6 +26,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <dlfcn.h>
 
 class MainPreviewTest : public QObject {
     Q_OBJECT
@@ -56,6 +60,13 @@ class MainPreviewTest : public QObject {
         widget<QAbstractButton>("PlayButton")->click();
     }
     QImage shownPicture() { return widget("MovieWidget")->grab().toImage(); }
+    static bool playbackModuleLoaded()
+    {
+        void *module = dlopen(playbackModuleFileName, RTLD_LAZY | RTLD_NOLOAD);
+        if (module)
+            dlclose(module);
+        return module != nullptr;
+    }
     // Waits until the preview area shows a picture of the clip numbered above 'frame'.
     bool waitForPictureAfter(int frame)
     {
@@ -84,6 +95,21 @@ private slots:
         window.reset();
         snapshots.reset();
         programFolder.reset();
+    }
+
+    // First of all: no playback may have loaded the module in this process yet.
+    void aSelectedJobHasThePlaybackLibraryLoadedBeforePlay()
+    {
+        QVERIFY(!playbackModuleLoaded());
+        dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath("frame_numbers.mkv"))});
+        auto *list = widget<QTreeWidget>("treeWidget");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QTreeWidgetItem *job = list->topLevelItem(0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(job).center());
+        QCOMPARE(list->currentItem(), job);
+
+        QTRY_VERIFY_WITH_TIMEOUT(playbackModuleLoaded(), deadlineMs);
+        QVERIFY(!window->findChild<MainPreview *>()->isActive());
     }
 
     void playPauseAndStop()
