@@ -8,12 +8,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <iterator>
 
 // The nine parameters, in the order of the argument list.
 enum class Parameter { VSize, VBitrate, VframeRate, Vaspect, Vcodec, Acodec, ASamplerate, ABitrate, AChannels };
 constexpr Parameter allParameters[] = {Parameter::VSize,      Parameter::VBitrate, Parameter::VframeRate,
                                        Parameter::Vaspect,    Parameter::Vcodec,   Parameter::Acodec,
                                        Parameter::ASamplerate, Parameter::ABitrate, Parameter::AChannels};
+
+// A job's saved indexes: the device category, the output format, then each
+// parameter at its row's savedIndex.
+constexpr int savedCategoryEntry = 0;
+constexpr int savedFormatEntry = 1;
+constexpr int savedIndexCount = 2 + int(std::size(allParameters));
 
 // What "Auto" stands for in a job's output properties.
 struct JobSource {

@@ -72,8 +72,8 @@ ParameterChoice withSavedIndexes(const ProfileParameters &profile, const QString
                                  const ParameterChoice &job, const QStringList &savedIndexes)
 {
     ParameterChoice choice = profileChoice(profile, profileFile, job);
-    choice.ProfileDevice.index = savedIndexes.value(0, QStringLiteral("-1")).toInt();
-    choice.ProfileDetails.index = savedIndexes.value(1, QStringLiteral("-1")).toInt();
+    choice.ProfileDevice.index = savedIndexes.value(savedCategoryEntry, QStringLiteral("-1")).toInt();
+    choice.ProfileDetails.index = savedIndexes.value(savedFormatEntry, QStringLiteral("-1")).toInt();
     for (const Parameter parameter : allParameters) {
         const QString entry = savedIndexes.value(parameterRow(parameter).savedIndex, QStringLiteral("-1"));
         if (entry != QLatin1String("-1"))

@@ -180,13 +180,13 @@ void settingDialog::setChooserDisplay(const QString &text, const QIcon &icon)
 // The category and format first, then each parameter as stored.
 void settingDialog::applySavedIndexes(const QStringList &savedIndexes)
 {
-    const QStringList stored = paddedSavedIndexes(savedIndexes.mid(0, SavedIndex::Count));
-    ui->ProfileDevice->setCurrentIndex(stored[SavedIndex::ProfileDevice].toInt());
+    const QStringList stored = paddedSavedIndexes(savedIndexes.mid(0, savedIndexCount));
+    ui->ProfileDevice->setCurrentIndex(stored[savedCategoryEntry].toInt());
     showCategory(ui->ProfileDevice->currentText());
-    ui->ProfileDetails->setCurrentIndex(stored[SavedIndex::ProfileDetails].toInt());
+    ui->ProfileDetails->setCurrentIndex(stored[savedFormatEntry].toInt());
     if (shownParameters)
         working = withSavedIndexes(*shownParameters, shownProfile.fileName, working, stored);
-    showFormat(stored[SavedIndex::ProfileDetails].toInt());
+    showFormat(stored[savedFormatEntry].toInt());
 }
 
 // The profile's lists are shown and its defaults become the working choice.
