@@ -4,8 +4,6 @@
 #include "jobcore/writtenoutput.h"
 #include "parameters/outputname.h"
 
-#include <QRegularExpression>
-
 namespace {
 JobSource sourceOf(const JobProperties &properties)
 {
@@ -93,8 +91,7 @@ JobParameterValues withChoice(const JobParameterValues &job, const ParameterChoi
         changed.properties.outputFormat = extension.toUpper();
     }
     changed.arguments = arguments.toStringList();
-    for (const Parameter parameter : allParameters)
-        writeOutputProperty(changed.properties, parameter, choiceOf(choice, parameter).text);
+    changed.properties = withChosenProperties(changed.properties, choice);
     fitAndEstimate(changed, workingFolder);
     return changed;
 }
@@ -116,27 +113,4 @@ JobParameterValues withProfile(const JobParameterValues &job, const ProfileParam
                                const QString &profileFile, const QString &workingFolder)
 {
     return withChoice(job, profileChoice(profile, profileFile, job.choice), profile.extension, workingFolder);
-}
-
-std::optional<QString> typedFrameSize(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,5})\\s*[xX]\\s*(\\d{1,5})\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    for (const int side : {match.captured(1).toInt(), match.captured(2).toInt()}) {
-        if (side % 2 != 0 || side < smallestFrameSide || side > largestFrameSide)
-            return std::nullopt;
-    }
-    return QStringLiteral("%1x%2").arg(match.captured(1).toInt()).arg(match.captured(2).toInt());
-}
-
-std::optional<QString> typedVideoBitrate(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,6})\\s*[kK]?\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    const int kilobits = match.hasMatch() ? match.captured(1).toInt() : 0;
-    if (kilobits < 1 || kilobits > 100000)
-        return std::nullopt;
-    return QStringLiteral("%1K").arg(kilobits);
 }

@@ -37,12 +37,12 @@ const char *const translatedValues[] = {
 // The parameters whose boxes take a value the user types, in the order of Parameter.
 QList<Parameter> typableParameters()
 {
-    QList<Parameter> typable;
+    QList<Parameter> parameters;
     for (const Parameter parameter : allParameters) {
-        if (parameterRow(parameter).typable)
-            typable << parameter;
+        if (typable(parameter))
+            parameters << parameter;
     }
-    return typable;
+    return parameters;
 }
 }
 
@@ -264,24 +264,10 @@ void settingDialog::choose(Parameter parameter, int index)
 
 std::optional<ComboChoice> settingDialog::typedValue(Parameter parameter, const QString &text)
 {
-    const int typedIndex = int(parameterItems(*shownParameters, parameter).size());
-    if (parameter == Parameter::VSize) {
-        if (const std::optional<QString> size = typedFrameSize(text))
-            return ComboChoice{*size, typedIndex};
-        QMessageBox::warning(this, tr("Video Size"),
-                             tr("The video size \"%1\" cannot be used. Type two even numbers from %2 to %3, "
-                                "such as 1280x720.")
-                                 .arg(text)
-                                 .arg(smallestFrameSide)
-                                 .arg(largestFrameSide));
-    } else if (parameter == Parameter::VBitrate) {
-        if (const std::optional<QString> bitrate = typedVideoBitrate(text))
-            return ComboChoice{*bitrate, typedIndex};
-        QMessageBox::warning(this, tr("Video Bitrate"),
-                             tr("The video bitrate \"%1\" cannot be used. Type a number of kbit/s, such as "
-                                "1500K.")
-                                 .arg(text));
-    }
+    const TypedValue &typed = parameterRow(parameter).typed;
+    if (const std::optional<QString> value = typed.value(text))
+        return ComboChoice{*value, int(parameterItems(*shownParameters, parameter).size())};
+    QMessageBox::warning(this, tr(typed.title), typed.problem(text).text());
     return std::nullopt;
 }
 
