@@ -82,11 +82,13 @@ int main(int argc, char **argv)
             saveEncoderCommand(arguments.at(3));
     });
 
-    QMetaObject::invokeMethod(&window, "checkTimer");
+    auto *convert = window.findChild<QPushButton *>("ConvertePushButton");
+    while (!convert->isEnabled()) // until the idle poll has seen the checked jobs
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QElapsedTimer wall;
     wall.start();
     const qint64 cpuAtStart = cpuMilliseconds();
-    window.findChild<QPushButton *>("ConvertePushButton")->click();
+    convert->click();
     batch.exec();
     const qint64 cpuMs = cpuMilliseconds() - cpuAtStart;
     const qint64 wallMs = wall.elapsed();

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSlider>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -112,6 +113,7 @@ int main(int argc, char **argv)
     list->setCurrentItem(list->topLevelItem(0));
     auto *play = window.findChild<QAbstractButton *>("PlayButton");
     QWidget *movieArea = window.findChild<QWidget *>("MovieWidget");
+    auto *position = window.findChild<QSlider *>("horizontalSlider");
     PreviewEngine &engine = window.findChild<MainPreview *>()->engine();
 
     const long long idleBefore = restingCpu(restMs);
@@ -141,10 +143,10 @@ int main(int argc, char **argv)
     std::vector<double> latencies;
     for (int seek = 0; seek < seekCount; ++seek) {
         const int percent = seekPercent(seek);
-        QMetaObject::invokeMethod(&window, "on_horizontalSlider_sliderPressed");
-        QMetaObject::invokeMethod(&window, "on_horizontalSlider_sliderMoved", Q_ARG(int, percent));
+        position->setSliderDown(true);
+        position->setSliderPosition(percent);
         watch.released();
-        QMetaObject::invokeMethod(&window, "on_horizontalSlider_sliderReleased");
+        position->setSliderDown(false);
         if (!serveUntil([&] { return watch.painted(); }, seekTimeoutMs))
             watch.latencyMs = seekTimeoutMs;
         latencies.push_back(watch.latencyMs);

@@ -51,9 +51,11 @@ int main(int argc, char **argv)
     auto *scheduler = window->findChild<BatchScheduler *>();
     QEventLoop waiting;
     QObject::connect(scheduler, &BatchScheduler::commandStarted, &waiting, &QEventLoop::quit);
-    QMetaObject::invokeMethod(window.get(), "checkTimer");
+    auto *convert = window->findChild<QPushButton *>("ConvertePushButton");
+    while (!convert->isEnabled()) // until the idle poll has seen the added jobs
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 convertMs = timed([&] {
-        window->findChild<QPushButton *>("ConvertePushButton")->click();
+        convert->click();
         waiting.exec();
     });
     QObject::disconnect(scheduler, &BatchScheduler::commandStarted, &waiting, &QEventLoop::quit);

@@ -1,5 +1,6 @@
 #include "profilelistfile.h"
 
+#include "filefailure.h"
 #include "model.h"
 #include "profileroles.h"
 #include "platform/ownfiles.h"
@@ -8,9 +9,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
+
+#include <cerrno>
 
 namespace {
 const QString entryTag = QStringLiteral("icon");
@@ -61,6 +65,13 @@ QDomElement newEntryElement(QDomDocument &document, const ProfileListEntry &entr
     return element;
 }
 
+// The translated 'text' naming the file 'path' and why it failed, as errno tells.
+QString failureText(const char *text, const QString &path)
+{
+    const QString reason = fileFailureReason(errno);
+    return QCoreApplication::translate("ComboBox", text).arg(QDir::toNativeSeparators(path), reason);
+}
+
 // A name beside the file that no earlier set-aside file holds.
 QString setAsideName(const QString &path)
 {
@@ -93,13 +104,20 @@ void ProfileListFile::startFresh()
 ProfileListFile::ReadResult ProfileListFile::read()
 {
     startFresh();
-    QFile file(path);
-    if (!file.exists() || file.size() == 0)
+    if (!QFileInfo::exists(path))
         return ReadResult::NotFound;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    const int descriptor = platform::openForReading(path);
+    if (descriptor < 0) {
+        error = failureText(QT_TRANSLATE_NOOP("ComboBox", "The profile list %1 cannot be read: %2.\nMove it out of "
+                                                          "the way to start the list afresh, or make it a file "
+                                                          "you may read."),
+                            path);
         return ReadResult::Unreadable;
     }
+    QFile file;
+    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (file.size() == 0)
+        return ReadResult::NotFound;
     QXmlStreamReader reader(&file);
     if (readKeptPart(reader))
         return ReadResult::Read;
@@ -228,7 +246,9 @@ bool ProfileListFile::write()
 {
     // In place of the file, or of a link at its name, never through the link.
     if (!platform::replaceFile(path, encodedDocument())) {
-        error = qt_error_string();
+        error = failureText(QT_TRANSLATE_NOOP("ComboBox", "The profile list %1 cannot be written: %2.\nMake sure it "
+                                                          "is a file you may change, in a folder you may write in."),
+                            path);
         return false;
     }
     return true;

@@ -1,22 +1,28 @@
 #include "profilelists.h"
 
+#include "filefailure.h"
 #include "model.h"
 #include "profilename.h"
 #include "profileroles.h"
 #include "platform/ownfiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardItem>
+#include <cerrno>
 #include <map>
 #include <memory>
 
 namespace {
-// A copy of 'source' as the new file 'target', never made through a link at its name.
-bool copyToNewFile(const QString &source, const QString &target)
+// Why the new profile file 'target' cannot be made in its folder.
+QString folderRefusalText(const QString &target)
 {
-    QFile file(source);
-    return file.open(QIODevice::ReadOnly) && platform::writeNewFile(target, file.readAll());
+    const QString reason = fileFailureReason(errno);
+    return QCoreApplication::translate("ComboBox", "No new profile can be saved in the folder %1: %2.\nMake sure "
+                                                   "you may write in that folder and that its drive has room.")
+        .arg(QDir::toNativeSeparators(QFileInfo(target).path()), reason);
 }
 
 ProfileListRead listRead(const ProfileListFile &file, ProfileListFile::ReadResult result)
@@ -115,9 +121,13 @@ bool ProfileLists::createDefined(const ProfileListEntry &source, const QString &
     if (QFile::exists(target))
         return failWith(
             QCoreApplication::translate("ComboBox", "A profile file named %1 exists already.").arg(created.profileFile));
-    if (source.profileFile.contains('/') || !copyToNewFile(folder + source.profileFile, target))
+    QFile sourceFile(folder + source.profileFile);
+    if (source.profileFile.contains('/') || !sourceFile.open(QIODevice::ReadOnly))
         return failWith(
             QCoreApplication::translate("ComboBox", "The profile %1 cannot be copied.").arg(source.profileFile));
+    // Never made through a link at its name.
+    if (!platform::writeNewFile(target, sourceFile.readAll()))
+        return failWith(folderRefusalText(target));
 
     ProfileListFile definedList = definedListFile(folder);
     if (definedList.read() == ProfileListFile::ReadResult::Unreadable) {
@@ -141,7 +151,10 @@ bool ProfileLists::createDefined(const ProfileListEntry &source, const QString &
 bool ProfileLists::removeDefined(const QString &name)
 {
     ProfileListFile definedList = definedListFile(folder);
-    if (definedList.read() != ProfileListFile::ReadResult::Read)
+    const ProfileListFile::ReadResult read = definedList.read();
+    if (read == ProfileListFile::ReadResult::Unreadable)
+        return failWith(definedList.errorText());
+    if (read != ProfileListFile::ReadResult::Read)
         return failWith(QCoreApplication::translate("ComboBox", "The list of user-defined profiles cannot be read."));
     QStringList profileFiles;
     for (const ProfileListEntry &entry : definedList.entries()) {

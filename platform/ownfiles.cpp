@@ -259,6 +259,17 @@ bool replaceFile(const QString &path, const QByteArray &content)
     return false;
 }
 
+int openForReading(const QString &path)
+{
+    const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status;
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode))
+        return fd;
+    ::close(fd);
+    errno = EISDIR;
+    return -1;
+}
+
 bool removeFile(const FixedFolder &folder, const QString &name)
 {
     const Descriptor opened(folder.open());

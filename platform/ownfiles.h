@@ -71,6 +71,11 @@ bool writeNewFile(const QString &path, const QByteArray &content = QByteArray())
 // nothing changed and errno telling why, when any of that fails.
 bool replaceFile(const QString &path, const QByteArray &content);
 
+// Opens the file 'path' for reading (through a link, as any reader does) and
+// returns its descriptor, which the caller closes; -1, with errno telling why,
+// when it cannot be opened or is a folder (EISDIR).
+int openForReading(const QString &path);
+
 // Removes the file 'name' in 'folder', a link as the link; never a folder.
 // False when nothing was removed.
 bool removeFile(const FixedFolder &folder, const QString &name);

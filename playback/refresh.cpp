@@ -173,6 +173,11 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             return false;
         if (opensSerial(state, serial))
             return showFirstPicture(state, slot, serial);
+        // A seek asked for meanwhile leaves this position: it plays no further
+        // (a resume to rewind would show the pictures after a stop time). The
+        // first picture of each seek still comes, as a drag shows where it passes.
+        if (!seekServed(state))
+            return false;
         int count;
         double target, nextTarget;
         {
@@ -449,7 +454,6 @@ bool pauseAtStopTime(PlayerState &state, std::optional<double> nextPictureTime)
 bool refreshVideo(PlayerState &state)
 {
     checkEndOfMedia(state);
-    pauseAtStopTime(state, std::nullopt);
     bool published = false;
     bool waiting = false;
     // A paused playback holds its picture but for the one of a seek.
@@ -459,6 +463,9 @@ bool refreshVideo(PlayerState &state)
         published = showSoughtPicture(state);
     else if (state.hasAudio)
         published = presentPicture(state, nullptr);
+    // After the pictures due: the clock passing the stop time leaves none
+    // before it unshown.
+    pauseAtStopTime(state, std::nullopt);
     if (waiting)
         return published;
 

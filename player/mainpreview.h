@@ -1,7 +1,7 @@
 #pragma once
 // The main window's preview: its engine and the transport controls around it
 // (Play, Pause, Stop, the position slider and time label, volume and mute).
-// The window's slots forward here; the window keeps the widgets and timers.
+// The window connects the controls to it and keeps the widgets and timers.
 #include "player/mutebuttons.h"
 #include "player/positiondrag.h"
 #include "player/previewengine.h"

@@ -67,7 +67,8 @@ public:
 
     // Asks the playback to seek to 'target' microseconds from the start of
     // the file. A request made while one is pending replaces it. A paused
-    // playback shows the picture at the target and stays paused there.
+    // playback shows the picture at the target and stays paused there; a
+    // playing one shows nothing more of the position it leaves.
     void requestSeek(int64_t targetMicroseconds);
     // A playing playback pauses now and shows the picture of the last
     // requested seek, as a seek while paused does.

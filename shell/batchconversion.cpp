@@ -4,6 +4,7 @@
 #include "jobs/batchscheduler.h"
 #include "windowwarning.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QMainWindow>
 #include <QTextCursor>
@@ -38,6 +39,15 @@ BatchConversion::BatchConversion(QMainWindow *window, const BatchWidgets &widget
     QObject::connect(scheduler, &BatchScheduler::partialOutputUnrecorded, window,
                      [this](const QStringList &recordFolders) { warnOnceOfUnrecordedOutput(recordFolders); });
     QObject::connect(&idleCheckTimer, &QTimer::timeout, window, [this] { pollIdleList(); });
+    // A job listed, however it came, keeps the idle poll running.
+    QObject::connect(widgets.jobList->model(), &QAbstractItemModel::rowsInserted, window, [this] {
+        if (!isConverting())
+            armIdlePoll();
+    });
+    connect(widgets.convert, &QAbstractButton::clicked, this, &BatchConversion::start);
+    connect(widgets.pause, &QAbstractButton::clicked, this, &BatchConversion::pause);
+    connect(widgets.resume, &QAbstractButton::clicked, this, &BatchConversion::resume);
+    connect(widgets.stop, &QAbstractButton::clicked, this, &BatchConversion::stop);
 }
 
 bool BatchConversion::isConverting() const

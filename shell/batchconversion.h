@@ -13,6 +13,7 @@
 #include <functional>
 
 class BatchScheduler;
+class QAbstractButton;
 class QAction;
 class QMainWindow;
 class QTextEdit;
@@ -22,10 +23,10 @@ class QWidget;
 // The batch's widgets in the window's form.
 struct BatchWidgets {
     QTreeWidget *jobList = nullptr;
-    QWidget *convert = nullptr;
-    QWidget *pause = nullptr;
-    QWidget *resume = nullptr;
-    QWidget *stop = nullptr;
+    QAbstractButton *convert = nullptr;
+    QAbstractButton *pause = nullptr;
+    QAbstractButton *resume = nullptr;
+    QAbstractButton *stop = nullptr;
     QTextEdit *log = nullptr; // hidden
     // What may not touch the jobs while a batch runs; 'jobChooser' gives the
     // chooser in the selected job's row, when there is one.
@@ -40,17 +41,9 @@ public:
     BatchConversion(QMainWindow *window, const BatchWidgets &widgets);
 
     bool isConverting() const;
-    // The checked jobs convert one after another; the window switches its
-    // layout once the scheduler has taken the batch up.
-    void start();
-    // Pause holds the batch: the running encoder is suspended and no job starts.
-    void pause();
-    void resume();
     // Ends a running batch: the encoder is ended and gone when this returns.
     void stop();
 
-    // The idle poll keeps the window in step with the list between batches.
-    void pollIdleList();
     // The idle poll runs again soon; stopped while the list changes under it.
     void armIdlePoll();
     void holdIdlePoll();
@@ -73,6 +66,14 @@ signals:
     void idleListPolled(int listed);
 
 private:
+    // The checked jobs convert one after another; the window switches its
+    // layout once the scheduler has taken the batch up.
+    void start();
+    // Pause holds the batch: the running encoder is suspended and no job starts.
+    void pause();
+    void resume();
+    // The idle poll keeps the window in step with the list between batches.
+    void pollIdleList();
     void showConvertingLayout();
     void showIdleLayout(bool batchCompleted);
     void lockJobEditing();

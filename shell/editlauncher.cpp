@@ -2,12 +2,23 @@
 
 #include "editor/editlaunch.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QTreeWidget>
 
 EditLauncher::EditLauncher(const EditLauncherWidgets &widgets, std::function<bool()> converting)
     : widgets(widgets)
     , converting(std::move(converting))
 {
+    connectOpener(widgets.crop, EditTab::Crop);
+    connectOpener(widgets.trim, EditTab::Trim);
+    connectOpener(widgets.effect, EditTab::Effect);
+}
+
+void EditLauncher::connectOpener(const EditOpener &opener, EditTab tab)
+{
+    connect(opener.button, &QAbstractButton::clicked, this, [this, tab] { editCurrentJob(tab); });
+    connect(opener.menuEntry, &QAction::triggered, this, [this, tab] { editCurrentJob(tab); });
 }
 
 // Each main control gets its own state back when the lock is released.

@@ -9,13 +9,24 @@
 #include <QObject>
 #include <functional>
 
+class QAbstractButton;
+class QAction;
 class QTreeWidget;
 class QWidget;
 
 // The launcher's widgets in the window's form.
+// A tab's button and its Edit menu entry.
+struct EditOpener {
+    QAbstractButton *button = nullptr;
+    QAction *menuEntry = nullptr;
+};
+
 struct EditLauncherWidgets {
     QTreeWidget *jobList = nullptr;
     QList<QWidget *> mainControls; // locked while the dialog runs
+    EditOpener crop;
+    EditOpener trim;
+    EditOpener effect;
 };
 
 class EditLauncher : public QObject {
@@ -23,9 +34,6 @@ class EditLauncher : public QObject {
 public:
     // 'converting' tells whether a batch runs.
     EditLauncher(const EditLauncherWidgets &widgets, std::function<bool()> converting);
-
-    // Jobs of a running batch are not edited.
-    void editCurrentJob(EditTab tab);
 
 signals:
     // Before anything else: the main preview is to go.
@@ -37,6 +45,10 @@ signals:
     void logged(const QString &text);
 
 private:
+    void connectOpener(const EditOpener &opener, EditTab tab);
+    // Jobs of a running batch are not edited.
+    void editCurrentJob(EditTab tab);
+
     EditLauncherWidgets widgets;
     std::function<bool()> converting;
     ControlLock editDialogLock; // the main controls while the dialog runs

@@ -8,6 +8,8 @@
 #include "settings/settings.h"
 #include "widgets/folderdialog.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -90,6 +92,10 @@ JobAdding::JobAdding(QMainWindow *window, const JobAddingWidgets &widgets, Selec
     , lastFolder(AppSettings().addFolder())
 {
     relabelButton();
+    connect(widgets.addFilesButton, &QAbstractButton::clicked, this, &JobAdding::addFilesFromDialog);
+    for (QAction *entry : widgets.addFilesEntries)
+        connect(entry, &QAction::triggered, this, &JobAdding::addFilesFromDialog);
+    connect(widgets.addFolderEntry, &QAction::triggered, this, &JobAdding::addFolder);
     connect(&openDelayTimer, &QTimer::timeout, this, [this] {
         openDelayTimer.stop();
         emit addedJobDue();

@@ -14,11 +14,12 @@
 #include <QTimer>
 #include <functional>
 
+class QAbstractButton;
+class QAction;
 class QDropEvent;
 class QMainWindow;
 class QTextEdit;
 class QTreeWidget;
-class QWidget;
 class SelectionFollowing;
 struct NewJobProfile;
 
@@ -26,7 +27,9 @@ struct NewJobProfile;
 struct JobAddingWidgets {
     QTreeWidget *jobList = nullptr;
     QTextEdit *log = nullptr;         // the hidden log, told the encoder's text of each probe
-    QWidget *addFilesButton = nullptr;
+    QAbstractButton *addFilesButton = nullptr;
+    QList<QAction *> addFilesEntries; // of the menus, as the button
+    QAction *addFolderEntry = nullptr;
 };
 
 class JobAdding : public QObject {
@@ -38,8 +41,6 @@ public:
     JobAdding(QMainWindow *window, const JobAddingWidgets &widgets, SelectionFollowing &selection,
               std::function<QString()> outputFolder, std::function<NewJobProfile()> newJobProfile);
 
-    void addFilesFromDialog();
-    void addFolder();
     // Local files become jobs; anything else dropped (a web address) is
     // reported as not added, and the local files around it are added all the same.
     void addDropped(QDropEvent *event);
@@ -55,6 +56,8 @@ signals:
     void addedJobDue();
 
 private:
+    void addFilesFromDialog();
+    void addFolder();
     ProbedFile probeFile(const QString &path, const QString &outputFormat, FileProber &prober);
     void addJobItem(ProbeStrings &info, const NewJobProfile &profile);
     QString addJobFor(const QString &path, FileProber &prober);

@@ -10,12 +10,14 @@
 #include "widgets/folderdialog.h"
 #include "windowwarning.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -37,8 +39,9 @@ QString folderOf(const QString &path)
 class OutputNameDelegate : public QStyledItemDelegate {
 public:
     using TypedNameTaker = std::function<void(const QModelIndex &, const QString &)>;
-    explicit OutputNameDelegate(TypedNameTaker takeTyped)
-        : takeTyped(std::move(takeTyped))
+    OutputNameDelegate(TypedNameTaker takeTyped, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , takeTyped(std::move(takeTyped))
     {
     }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
@@ -69,15 +72,59 @@ JobListActions::JobListActions(QMainWindow *window, const JobListActionsWidgets 
     , selection(selection)
     , jobChooser(std::move(jobChooser))
     , converting(std::move(converting))
-    , outputNameDelegate(std::make_unique<OutputNameDelegate>([this](const QModelIndex &index, const QString &typed) {
-        takeTypedName(this->widgets.jobList->itemFromIndex(index), typed);
-    }))
+    // The list keeps its delegate as long as it lives, which in a closing
+    // window is longer than these actions: a name typed then goes nowhere.
+    , outputNameDelegate(new OutputNameDelegate(
+          [self = QPointer<JobListActions>(this)](const QModelIndex &index, const QString &typed) {
+              if (self)
+                  self->takeTypedName(self->widgets.jobList->itemFromIndex(index), typed);
+          },
+          widgets.jobList))
 {
-    this->widgets.jobList->setItemDelegateForColumn(JobColumn::OutputFile, outputNameDelegate.get());
+    this->widgets.jobList->setItemDelegateForColumn(JobColumn::OutputFile, outputNameDelegate);
     fitListButtons();
+    connectButtons();
+    connectList();
+    connectMenuEntries();
 }
 
 JobListActions::~JobListActions() = default;
+
+void JobListActions::connectButtons()
+{
+    connect(widgets.merge, &QPushButton::clicked, this, &JobListActions::mergeSelectedJobs);
+    connect(widgets.rename, &QPushButton::clicked, this, &JobListActions::renameCurrentJob);
+    connect(widgets.remove, &QPushButton::clicked, this, &JobListActions::removeSelectedJobs);
+    connect(widgets.clear, &QPushButton::clicked, this, &JobListActions::clearJobs);
+    connect(widgets.properties, &QPushButton::clicked, this, &JobListActions::showCurrentJobProperties);
+    connect(widgets.openOutputFolder, &QPushButton::clicked, this, &JobListActions::openOutputFolder);
+    connect(widgets.chooseOutputFolder, &QPushButton::clicked, this, &JobListActions::chooseOutputFolder);
+    connect(widgets.outputFolder, &QLineEdit::editingFinished, this, &JobListActions::takeTypedOutputFolder);
+}
+
+void JobListActions::connectList()
+{
+    myTreeWidget *list = widgets.jobList;
+    connect(list, &QTreeWidget::itemSelectionChanged, this, &JobListActions::followSelectionChange);
+    connect(list, &QTreeWidget::customContextMenuRequested, this, &JobListActions::showContextMenu);
+    connect(list, &QTreeWidget::itemDoubleClicked, this, &JobListActions::openOutputEditor);
+    connect(list, &QTreeWidget::itemChanged, this, &JobListActions::endOutputEditing);
+}
+
+// The context menu's entries that add files or check every job belong to the
+// adding and to the list's face.
+void JobListActions::connectMenuEntries()
+{
+    const JobListMenuEntries &menus = widgets.menuEntries;
+    const JobListContextMenu &context = widgets.contextMenu;
+    for (QAction *entry : {menus.properties, context.fileInfo})
+        connect(entry, &QAction::triggered, this, &JobListActions::showCurrentJobProperties);
+    for (QAction *entry : {menus.remove, context.remove})
+        connect(entry, &QAction::triggered, this, &JobListActions::removeSelectedJobs);
+    for (QAction *entry : {menus.clearAll, context.clean})
+        connect(entry, &QAction::triggered, this, &JobListActions::clearJobs);
+    connect(menus.merge, &QAction::triggered, this, &JobListActions::mergeSelectedJobs);
+}
 
 // The view lets go of the editor's focus watch only for its own delegate, not
 // for the column's: the editor, hidden as it closes, would otherwise hand its
@@ -87,7 +134,7 @@ void JobListActions::closeOutputEditor(QTreeWidgetItem *item)
     if (!item || item->treeWidget() != widgets.jobList)
         return;
     if (QWidget *editor = widgets.jobList->itemWidget(item, JobColumn::OutputFile))
-        editor->removeEventFilter(outputNameDelegate.get());
+        editor->removeEventFilter(outputNameDelegate);
     widgets.jobList->closePersistentEditor(item, JobColumn::OutputFile);
 }
 

@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QTreeWidgetItem>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QLineEdit;
@@ -30,6 +29,14 @@ struct JobListContextMenu {
     QAction *fileInfo = nullptr;
 };
 
+// The File and Edit menus' entries that act on the listed jobs.
+struct JobListMenuEntries {
+    QAction *properties = nullptr;
+    QAction *merge = nullptr;
+    QAction *remove = nullptr;
+    QAction *clearAll = nullptr;
+};
+
 // The list's actions' widgets in the window's form.
 struct JobListActionsWidgets {
     myTreeWidget *jobList = nullptr;
@@ -41,7 +48,10 @@ struct JobListActionsWidgets {
     QPushButton *remove = nullptr;
     QPushButton *clear = nullptr;
     QPushButton *properties = nullptr;
+    QPushButton *openOutputFolder = nullptr;   // beside the Destination line
+    QPushButton *chooseOutputFolder = nullptr;
     JobListContextMenu contextMenu;
+    JobListMenuEntries menuEntries;
 };
 
 class JobListActions : public QObject {
@@ -54,27 +64,8 @@ public:
                    std::function<const QWidget *()> jobChooser, std::function<bool()> converting);
     ~JobListActions() override;
 
-    void removeSelectedJobs();
-    void clearJobs();
-    // The current job's Output File cell opens for typing.
-    void renameCurrentJob();
-    // Opens the output-name editor of the job when its Output File cell was asked for.
-    void openOutputEditor(QTreeWidgetItem *item, int column);
-    // Any change in the list ends an open rename.
-    void endOutputEditing();
-    void showContextMenu(const QPoint &position);
-    void showCurrentJobProperties();
-    void openOutputFolder();
-    // The chosen folder (browsed, or typed into the line and confirmed by Return
-    // or by leaving the line) is shown, saved, used for the jobs added from now
-    // on and given to the current job, whose output name is kept apart from the others'.
-    void chooseOutputFolder();
-    void takeTypedOutputFolder();
-    void mergeSelectedJobs();
     // The selected job's profile, parameters, output folder and preview show.
     void followSelection();
-    // A change of the list's selection is followed unless it is held off.
-    void followSelectionChange();
     // The list buttons fit their texts in the current language, and the
     // properties dialog relabels itself in the saved one.
     void relabel();
@@ -96,6 +87,28 @@ signals:
     void selectedJobShowing(QTreeWidgetItem *job);
 
 private:
+    void connectButtons();
+    void connectList();
+    void connectMenuEntries();
+    void removeSelectedJobs();
+    void clearJobs();
+    // The current job's Output File cell opens for typing.
+    void renameCurrentJob();
+    // Opens the output-name editor of the job when its Output File cell was asked for.
+    void openOutputEditor(QTreeWidgetItem *item, int column);
+    // Any change in the list ends an open rename.
+    void endOutputEditing();
+    void showContextMenu(const QPoint &position);
+    void showCurrentJobProperties();
+    void openOutputFolder();
+    // The chosen folder (browsed, or typed into the line and confirmed by Return
+    // or by leaving the line) is shown, saved, used for the jobs added from now
+    // on and given to the current job, whose output name is kept apart from the others'.
+    void chooseOutputFolder();
+    void takeTypedOutputFolder();
+    void mergeSelectedJobs();
+    // A change of the list's selection is followed unless it is held off.
+    void followSelectionChange();
     void closeOutputEditor(QTreeWidgetItem *item);
     void showOutputEditor(QTreeWidgetItem *item);
     // A name the user committed in the editor is checked and becomes the
@@ -115,5 +128,5 @@ private:
     QTreeWidgetItem unlistedItem;                // what editedItem refers to before any editor opened
     QTreeWidgetItem *editedItem = &unlistedItem; // the job whose output-name editor opened last
     DialogOnDemand<videoInfo> propertiesDialog;
-    std::unique_ptr<QStyledItemDelegate> outputNameDelegate; // the list's delegate of the Output File column
+    QStyledItemDelegate *outputNameDelegate; // the list's delegate of the Output File column, owned by the list
 };

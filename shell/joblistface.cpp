@@ -45,6 +45,7 @@ JobListFace::JobListFace(QObject *window, const JobListFaceWidgets &widgets, Win
     checkedJobTally = new CheckedJobTally(this->widgets.jobList, window);
     selectedJobControls = new SelectedJobControls(this->widgets.jobList, window);
     QObject::connect(&checkAllTimer, &QTimer::timeout, window, [this] { followCheckBoxes(); });
+    QObject::connect(menus.selectAllContextAction, &QAction::triggered, window, [this] { checkAllJobs(); });
     checkAllTimer.start(checkAllIntervalMs);
 }
 

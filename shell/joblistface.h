@@ -56,15 +56,9 @@ public:
     // The header box for 'listed' jobs of which 'checked' are checked.
     void showCheckAllState(int listed, int checked);
     void uncheckAllBox();
-    // Every job's box is checked, as the context menu's "Select All" asks.
-    void checkAllJobs();
     // Between batches: the header box and the list state for 'listed' jobs and the checked ones among them.
     void showIdleListState(int listed);
     int checkedJobs() const;
-    // Keeps the header box in line with the rows; the edit buttons and Advance
-    // come back on only where the current job can be edited or set (not for an
-    // audio-only job or a selection of several).
-    void followCheckBoxes();
 
     // Jobs were added: the job actions come on unless they are on already, and the list shows.
     void showAddedJobs();
@@ -82,6 +76,12 @@ public:
     void relabel(int language);
 
 private:
+    // Every job's box is checked, as the context menu's "Select All" asks.
+    void checkAllJobs();
+    // Keeps the header box in line with the rows; the edit buttons and Advance
+    // come back on only where the current job can be edited or set (not for an
+    // audio-only job or a selection of several).
+    void followCheckBoxes();
     void fitHeader();
 
     QObject *window;

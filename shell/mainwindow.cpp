@@ -30,9 +30,82 @@ QString productFolder()
     return QFileInfo(defaultOutputFolder()).path();
 }
 
+void hideUnusedWidgets(const MainWindowForm &form)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(form.mainToolBar), static_cast<QWidget *>(form.pushButton_3),
+                            static_cast<QWidget *>(form.textEdit), static_cast<QWidget *>(form.comboBox_4),
+                            static_cast<QWidget *>(form.label_12), static_cast<QWidget *>(form.menuBar)})
+        widget->hide();
+    // The parameter combos keep the current job's choices unseen.
+    form.widgetHide->setFixedHeight(0);
+    form.widgetHide->hide();
+}
+
+void createDefaultFolders(QLineEdit *outputFolder)
+{
+    for (const QString &folder : {productFolder(), defaultOutputFolder(), defaultSnapshotFolder()})
+        QDir().mkpath(folder);
+    outputFolder->setText(QDir::toNativeSeparators(defaultOutputFolder()));
+}
+
+// A saved output folder that cannot name a folder (not a full path, the root,
+// a file) gives way to the default one, and the user is told. Whether it can
+// be written is asked when a batch starts.
+void readSavedFolder(QMainWindow *window, QLineEdit *outputFolder)
+{
+    const QString saved = AppSettings().outputFolder();
+    if (platform::isFolderPath(saved)) {
+        outputFolder->setText(saved);
+    } else {
+        showWarning(window,
+                    MainWindow::tr("The output folder \"%1\" of the settings cannot be used. Converted files go to \"%2\".")
+                        .arg(saved, outputFolder->text()));
+    }
+}
+
+// Until a job is listed and selected there is nothing to edit, convert or preview.
+void disableIdleControls(const MainWindowForm &form)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(form.SettingButton), static_cast<QWidget *>(form.editVideo),
+                            static_cast<QWidget *>(form.editVideo_Trim), static_cast<QWidget *>(form.editVideo_Effect),
+                            static_cast<QWidget *>(form.frameBackPic), static_cast<QWidget *>(form.StopConvertePushButton),
+                            static_cast<QWidget *>(form.PausePushButton), static_cast<QWidget *>(form.StopButton),
+                            static_cast<QWidget *>(form.captureButton), static_cast<QWidget *>(form.MovieWidget)})
+        widget->setEnabled(false);
+    form.PauseButton->hide();
+}
+
+void setUpJobList(QTreeWidget *list)
+{
+    list->setColumnWidth(0, 40);
+    list->setColumnCount(8);
+    const int widths[] = {100, 70, 60, 60, 150, 60};
+    for (int column = 1; column <= 6; ++column)
+        list->setColumnWidth(column, widths[column - 1]);
+    list->setAlternatingRowColors(true);
+    list->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    list->header()->setStretchLastSection(true);
+    list->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setDragDropMode(QAbstractItemView::DragDrop);
+    list->setDropIndicatorShown(true);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    list->setTextElideMode(Qt::ElideMiddle);
+    list->setAllColumnsShowFocus(true);
+}
+
+void setListButtonIcons(const MainWindowForm &form)
+{
+    form.mergeFile->setIcon(QIcon("skins/default/btn_merge.png"));
+    form.pushButtonRename->setIcon(QIcon("skins/default/btn_rename.png"));
+    form.pushButtonProperties->setIcon(QIcon("skins/default/btn_properties.png"));
+    form.pushButtonClear->setIcon(QIcon("skins/default/btn_clear.png"));
+}
+
 ChromeWidgets chromeWidgets(const MainWindowForm &form)
 {
-    return {form.horizontalLayout_2, form.maximizedAll, form.restoreRect};
+    return {form.horizontalLayout_2, form.maximizedAll, form.restoreRect, form.minimaziAll};
 }
 
 ProgressRowWidgets progressRowWidgets(const MainWindowForm &form)
@@ -53,12 +126,16 @@ ProfileRowWidgets profileRowWidgets(const MainWindowForm &form)
     widgets.jobList = form.treeWidget;
     widgets.infoLabels = {form.lab_AudioCodec, form.lab_OutputFormat, form.lab_FrameRate,
                           form.lab_VideoCodec,  form.lab_VideoSize,    form.lab_VodecBitrate};
+    widgets.settingsButton = form.SettingButton;
     return widgets;
 }
 
-LanguageWidgets languageWidgets(const MainWindowForm &form)
+LanguageWidgets languageWidgets(const MainWindowForm &form, const WindowMenus &menus)
 {
-    return {form.labeltext, {form.label_13, form.label_10}, form.SettingButton};
+    return {form.labeltext,
+            {form.label_13, form.label_10},
+            form.SettingButton,
+            {menus.englishAction, menus.germanAction, menus.frenchAction, menus.japaneseAction}};
 }
 
 MenuPlaces menuPlaces(const MainWindowForm &form)
@@ -66,11 +143,14 @@ MenuPlaces menuPlaces(const MainWindowForm &form)
     return {form.setCaptureButton, form.AddFile, form.horizontalLayout_Menu};
 }
 
-EditLauncherWidgets editLauncherWidgets(const MainWindowForm &form)
+EditLauncherWidgets editLauncherWidgets(const MainWindowForm &form, const WindowMenus &menus)
 {
     return {form.treeWidget,
             {form.AddFile, form.treeWidget, form.ConvertePushButton, form.PauseContinue, form.label_13, form.PathLine,
-             form.PlayButton, form.horizontalSlider, form.volumeHSlider, form.unMuteButton, form.MuteButton}};
+             form.PlayButton, form.horizontalSlider, form.volumeHSlider, form.unMuteButton, form.MuteButton},
+            {form.editVideo, menus.cropAction},
+            {form.editVideo_Trim, menus.trimAction},
+            {form.editVideo_Effect, menus.effectAction}};
 }
 
 JobListFaceWidgets jobListFaceWidgets(const MainWindowForm &form)
@@ -129,12 +209,27 @@ JobListActionsWidgets jobListActionsWidgets(const MainWindowForm &form, const Wi
     widgets.remove = form.pushButtonRemove;
     widgets.clear = form.pushButtonClear;
     widgets.properties = form.pushButtonProperties;
+    widgets.openOutputFolder = form.openPushButton;
+    widgets.chooseOutputFolder = form.browsePushButton;
     widgets.contextMenu = {menus.addFilesContextAction, menus.deleteContextAction, menus.cleanContextAction,
                            menus.selectAllContextAction, menus.fileInfoContextAction};
+    widgets.menuEntries = {menus.propertiesAction, menus.mergeAction, menus.removeAction, menus.clearAllAction};
     return widgets;
 }
 
-PreviewWidgets previewWidgets(const MainWindowForm &form)
+JobAddingWidgets jobAddingWidgets(const MainWindowForm &form, const WindowMenus &menus)
+{
+    return {form.treeWidget, form.textEdit, form.AddFile, {menus.openFilesAction, menus.addFilesContextAction},
+            menus.openFolderAction};
+}
+
+DialogEntries dialogEntries(const MainWindowForm &form, const WindowMenus &menus)
+{
+    return {form.preference,        menus.preferenceAction, menus.checkUpdateAction,
+            menus.aboutAction,      menus.supportAction,    menus.homepageAction};
+}
+
+PreviewWidgets previewWidgets(const MainWindowForm &form, const WindowMenus &menus)
 {
     PreviewWidgets widgets;
     TransportControls &transport = widgets.transport;
@@ -151,6 +246,10 @@ PreviewWidgets previewWidgets(const MainWindowForm &form)
     transport.time = form.labelTime;
     widgets.jobList = form.treeWidget;
     widgets.snapshotMenu = form.setCaptureButton;
+    widgets.snapshotEntries = {menus.setSnapshotFolderAction,
+                               menus.openSnapshotFolderAction,
+                               {menus.tiffAction, menus.bmpAction, menus.pngAction, menus.jpgHighAction,
+                                menus.jpgStandardAction, menus.jpgLowAction}};
     widgets.fileName = form.labelFileName;
     widgets.log = form.textEdit;
     return widgets;
@@ -175,15 +274,14 @@ MainWindow::MainWindow(AreasInSteps, QWidget *parent)
     chrome = std::make_unique<WindowChrome>(this, chromeWidgets(*ui));
     progressRow = std::make_unique<ProgressRow>(progressRowWidgets(*ui));
     connect(chrome.get(), &WindowChrome::widthChanged, this, [this](int width) { progressRow->fitToWindowWidth(width); });
-    connectTextActivatedSlots();
     setAcceptDrops(true);
     ui->treeWidget->setAcceptDrops(true);
-    hideUnusedWidgets();
+    hideUnusedWidgets(*ui);
+    progressRow->setVisible(false);
     setMinimumSize(1000, 700);
-    createDefaultFolders();
+    createDefaultFolders(ui->PathLine);
     menus = std::make_unique<WindowMenus>(this, menuPlaces(*ui));
-    connectMenus();
-    language = std::make_unique<WindowLanguage>(this, languageWidgets(*ui), [this] { ui->retranslateUi(this); });
+    language = std::make_unique<WindowLanguage>(this, languageWidgets(*ui, *menus), [this] { ui->retranslateUi(this); });
     listFace = std::make_unique<JobListFace>(this, jobListFaceWidgets(*ui), *menus, [this] { return isConverting(); });
     connect(language.get(), &WindowLanguage::languageChanged, this, [this](int chosen) {
         listFace->relabel(chosen);
@@ -192,15 +290,13 @@ MainWindow::MainWindow(AreasInSteps, QWidget *parent)
         progressRow->layOut();
     });
     listFace->setConvertControlsEnabled(false);
-    disableIdleControls();
-    preview = std::make_unique<PreviewTransport>(this, previewWidgets(*ui));
+    disableIdleControls(*ui);
+    preview = std::make_unique<PreviewTransport>(this, previewWidgets(*ui, *menus));
 
     for (QLabel *label : {ui->label_25, ui->label_4, ui->label_3, ui->label_2, ui->label_6, ui->label_5, ui->labelFileName})
         label->clear();
     ui->labelTime->setText("00:00:00 / 00:00:00");
-    setUpJobList();
-    connect(ui->treeWidget, &QTreeWidget::itemDoubleClicked, this, &MainWindow::editItemColumn);
-    connect(ui->treeWidget, &QTreeWidget::itemChanged, this, &MainWindow::enterItemColumn);
+    setUpJobList(ui->treeWidget);
 
     ui->frameBackPic->show();
     ui->treeWidget->hide();
@@ -213,11 +309,10 @@ MainWindow::MainWindow(AreasInSteps, QWidget *parent)
     setMouseTracking(true);
     ui->treeWidget->setMouseTracking(true);
     ui->progressAll->move(1, 1);
-    setListButtonIcons();
+    setListButtonIcons(*ui);
     language->loadSaved();
     // Told once the saved language and the window's own title are in force.
-    readSavedFolder();
-    ui->MovieWidget->installEventFilter(this);
+    readSavedFolder(this, ui->PathLine);
 }
 
 MainWindow::~MainWindow()
@@ -238,18 +333,18 @@ QList<std::function<void()>> MainWindow::areaSteps()
                 conversion = std::make_unique<BatchConversion>(
                     this, batchWidgets(*ui, *menus, [this]() -> QWidget * { return profileRow->choosers().jobChooser(); }));
                 adding = std::make_unique<JobAdding>(
-                    this, JobAddingWidgets{ui->treeWidget, ui->textEdit, ui->AddFile}, selectionFollowing,
+                    this, jobAddingWidgets(*ui, *menus), selectionFollowing,
                     [this] { return ui->PathLine->text(); }, [this] { return profileRow->newJobProfile(); });
                 listActions = std::make_unique<JobListActions>(
                     this, jobListActionsWidgets(*ui, *menus), selectionFollowing,
                     [this]() -> const QWidget * { return profileRow->choosers().jobChooser(); },
                     [this] { return isConverting(); });
-                editLauncher = std::make_unique<EditLauncher>(editLauncherWidgets(*ui), [this] { return isConverting(); });
-                dialogs = std::make_unique<WindowDialogs>(this, ui->preference, [this] {
+                editLauncher = std::make_unique<EditLauncher>(editLauncherWidgets(*ui, *menus), [this] { return isConverting(); });
+                dialogs = std::make_unique<WindowDialogs>(this, dialogEntries(*ui, *menus), [this] {
                     return PreferenceValues{ui->PathLine->text(), preview->snapshotFolder(), preview->snapshotFormat()};
                 });
-                windowClose =
-                    std::make_unique<WindowClose>(this, ui->treeWidget, [this] { return isConverting(); });
+                windowClose = std::make_unique<WindowClose>(this, CloseWidgets{ui->treeWidget, ui->closeAll, menus->exitAction},
+                                                            [this] { return isConverting(); });
                 connectAreas();
             }};
 }
@@ -323,7 +418,7 @@ void MainWindow::connectAdding()
         listFace->resetListView();
     });
     connect(jobAdding, &JobAdding::lastJobSelected, this, [this] { listFace->showAddedJobs(); });
-    connect(jobAdding, &JobAdding::addedJobDue, this, &MainWindow::opentime);
+    connect(jobAdding, &JobAdding::addedJobDue, listActions.get(), &JobListActions::followSelection);
 }
 
 // What the list's actions change around the list: the preview and the idle
@@ -339,11 +434,13 @@ void MainWindow::connectListActions()
     connect(actions, &JobListActions::removed, this, [this](bool listEmpty) {
         if (listEmpty)
             listFace->showWelcomePicture();
+        preview->showCurrentJob();
         listFace->applyJobControlStates();
         conversion->armIdlePoll();
     });
     connect(actions, &JobListActions::aboutToClear, this, [this] { preview->stopForListChange(); });
     connect(actions, &JobListActions::cleared, this, [this] {
+        preview->showCurrentJob();
         listFace->applyJobControlStates();
         listFace->showWelcomePicture();
         progressRow->clearStateLine();
@@ -384,86 +481,4 @@ void MainWindow::receiveMessage(const QString &)
     show();
     raise();
     activateWindow();
-}
-
-// The combos whose slots take the chosen text: their signal is textActivated.
-void MainWindow::connectTextActivatedSlots()
-{
-    connect(ui->ProfileDevice, &QComboBox::textActivated, this, &MainWindow::on_ProfileDevice_activated);
-    connect(ui->Vaspect, &QComboBox::textActivated, this, &MainWindow::on_Vaspect_activated);
-    connect(ui->VBitrate, &QComboBox::textActivated, this, &MainWindow::on_VBitrate_activated);
-}
-
-void MainWindow::hideUnusedWidgets()
-{
-    for (QWidget *widget : {static_cast<QWidget *>(ui->mainToolBar), static_cast<QWidget *>(ui->pushButton_3),
-                            static_cast<QWidget *>(ui->textEdit), static_cast<QWidget *>(ui->comboBox_4),
-                            static_cast<QWidget *>(ui->label_12), static_cast<QWidget *>(ui->menuBar)})
-        widget->hide();
-    // The parameter combos keep the current job's choices unseen.
-    ui->widgetHide->setFixedHeight(0);
-    ui->widgetHide->hide();
-    progressRow->setVisible(false);
-}
-
-void MainWindow::createDefaultFolders()
-{
-    for (const QString &folder : {productFolder(), defaultOutputFolder(), defaultSnapshotFolder()})
-        QDir().mkpath(folder);
-    ui->PathLine->setText(QDir::toNativeSeparators(defaultOutputFolder()));
-}
-
-// A saved output folder that cannot name a folder (not a full path, the root,
-// a file) gives way to the default one, and the user is told. Whether it can
-// be written is asked when a batch starts.
-void MainWindow::readSavedFolder()
-{
-    const QString saved = AppSettings().outputFolder();
-    if (platform::isFolderPath(saved)) {
-        ui->PathLine->setText(saved);
-    } else {
-        showWarning(this, tr("The output folder \"%1\" of the settings cannot be used. Converted files go to \"%2\".")
-                              .arg(saved, ui->PathLine->text()));
-    }
-}
-
-// Until a job is listed and selected there is nothing to edit, convert or preview.
-void MainWindow::disableIdleControls()
-{
-    for (QWidget *widget : {static_cast<QWidget *>(ui->SettingButton), static_cast<QWidget *>(ui->editVideo),
-                            static_cast<QWidget *>(ui->editVideo_Trim), static_cast<QWidget *>(ui->editVideo_Effect),
-                            static_cast<QWidget *>(ui->frameBackPic), static_cast<QWidget *>(ui->StopConvertePushButton),
-                            static_cast<QWidget *>(ui->PausePushButton), static_cast<QWidget *>(ui->StopButton),
-                            static_cast<QWidget *>(ui->captureButton), static_cast<QWidget *>(ui->MovieWidget)})
-        widget->setEnabled(false);
-    ui->PauseButton->hide();
-}
-
-void MainWindow::setUpJobList()
-{
-    QTreeWidget *list = ui->treeWidget;
-    list->setColumnWidth(0, 40);
-    list->setColumnCount(8);
-    const int widths[] = {100, 70, 60, 60, 150, 60};
-    for (int column = 1; column <= 6; ++column)
-        list->setColumnWidth(column, widths[column - 1]);
-    list->setAlternatingRowColors(true);
-    list->header()->setSectionResizeMode(0, QHeaderView::Fixed);
-    list->header()->setStretchLastSection(true);
-    list->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setDragDropMode(QAbstractItemView::DragDrop);
-    list->setDropIndicatorShown(true);
-    list->setContextMenuPolicy(Qt::CustomContextMenu);
-    list->setTextElideMode(Qt::ElideMiddle);
-    list->setAllColumnsShowFocus(true);
-}
-
-void MainWindow::setListButtonIcons()
-{
-    ui->mergeFile->setIcon(QIcon("skins/default/btn_merge.png"));
-    ui->pushButtonRename->setIcon(QIcon("skins/default/btn_rename.png"));
-    ui->pushButtonProperties->setIcon(QIcon("skins/default/btn_properties.png"));
-    ui->pushButtonClear->setIcon(QIcon("skins/default/btn_clear.png"));
 }

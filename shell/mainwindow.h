@@ -2,13 +2,12 @@
 // The converter's one main window: a frameless, skinned window holding the job
 // list, the preview, the profile row and the conversion controls.
 //
-// The window keeps its form and one object for each area of it; its slots,
-// named after the form's widgets and the window's menus, forward to them.
-// The areas get only their own widgets of the form, and tell what they
-// changed through signals that the window connects to the others
-// (mainwindow.cpp):
+// The window keeps its form and one object for each area of it. The areas get
+// only their own widgets of the form and the menu entries that act on them,
+// connect them themselves, and tell what they changed through signals that
+// the window connects to the others (mainwindow.cpp):
 //   shell/windowchrome.*      dragging, maximise/restore, window shape, skin properties
-//   shell/windowmenus.*       menus and actions (wired in mainwindow_menus.cpp)
+//   shell/windowmenus.*       menus and actions
 //   shell/windowlanguage.*    language switching and relabelling
 //   shell/windowdialogs.*     preferences, update check, about and home page
 //   shell/windowclose.*       exit confirmation and window close
@@ -24,9 +23,6 @@
 #include "shell/selectionfollowing.h"
 
 #include <QMainWindow>
-#include <QModelIndex>
-#include <QPoint>
-#include <QTreeWidgetItem>
 #include <functional>
 #include <memory>
 
@@ -90,9 +86,6 @@ public:
     bool isShutdownArmed() const;
 
 public slots:
-    // ---- Window chrome (mainwindow_chrome.cpp) ----
-    void showFullScreen();
-    void showMaximized();
     // ---- Single instance (mainwindow.cpp): a second start knocked ----
     void receiveMessage(const QString &message);
     // A close the user confirmed, without asking (a logout or shutdown cannot
@@ -108,126 +101,18 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    // ---- Close (mainwindow_dialogs.cpp) ----
+    // ---- Close (mainwindow_close.cpp) ----
     void closeEvent(QCloseEvent *event) override;
     // ---- Job list: files dropped on the window (mainwindow_joblist.cpp) ----
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
-private slots:
-    // ======== Application shell ========
-    // Window chrome (mainwindow_chrome.cpp)
-    void on_restoreRect_clicked();
-    void on_maximizedAll_clicked();
-    void on_minimaziAll_clicked();
-    // Languages (mainwindow_language.cpp)
-    void EngLan(bool);
-    void GerLan(bool);
-    void JpLan(bool);
-    void FrLan(bool);
-    // Preferences, update check, about and help, exit (mainwindow_dialogs.cpp)
-    void on_preference_clicked();
-    void preferenceFun();
-    void checkupFun();
-    void aboutFun();
-    void supportFun();
-    void homepage();
-    void on_closeAll_clicked();
-    // Shutdown after a batch (mainwindow_conversion.cpp)
-    void shutTimer();
-
-    // ======== Job list and conversion engine ========
-    // Batch, pause and stop (mainwindow_conversion.cpp)
-    void on_ConvertePushButton_clicked();
-    void checkTimer();
-    void on_StopConvertePushButton_clicked();
-    void on_PausePushButton_clicked();
-    void on_PauseContinue_clicked();
-    // Job list, adding, editing, merge (mainwindow_joblist.cpp)
-    void on_mergeFile_clicked();
-    void on_openPushButton_clicked();
-    void on_browsePushButton_clicked();
-    void on_PathLine_editingFinished();
-    void on_pushButtonProperties_clicked();
-    void on_pushButtonRename_clicked();
-    void on_pushButtonClear_clicked();
-    void on_pushButtonRemove_clicked();
-    void checkBoxAll_timer();
-    void on_treeWidget_customContextMenuRequested(QPoint pos);
-    void fileInfo();
-    void menuSelectAll();
-    void editItemColumn(QTreeWidgetItem *item, int col);
-    void enterItemColumn(QTreeWidgetItem *item, int col);
-    void on_AddFile_clicked();
-    void AddFolder_cli();
-    void opentime();
-    void on_treeWidget_itemSelectionChanged();
-
-    // ======== Output parameters and profile settings (mainwindow_parameters.cpp) ========
-    // The three taking a text are below the slots: Qt 6 has no activated(QString)
-    // to connect them to by name; the construction connects them to textActivated.
-    void on_SettingButton_clicked();
-    void on_ProfileDetails_activated(int index);
-    void on_Vcodec_activated(int index);
-    void on_VSize_activated(int index);
-    void on_VframeRate_activated(int index);
-    void on_Acodec_activated(int index);
-    void on_ASamplerate_activated(int index);
-    void on_ABitrate_activated(int index);
-    void on_AChannels_activated(int index);
-    void combox_activated(QModelIndex);
-    void combox3_activated(QModelIndex);
-
-    // ======== Preview player (mainwindow_player.cpp) ========
-    void on_horizontalSlider_sliderReleased();
-    void on_horizontalSlider_sliderPressed();
-    void on_horizontalSlider_sliderMoved(int position);
-    void on_captureButton_clicked();
-    void on_volumeHSlider_valueChanged(int value);
-    void on_StopButton_clicked();
-    void on_MuteButton_clicked();
-    void on_unMuteButton_clicked();
-    void on_PauseButton_clicked();
-    void on_PlayButton_clicked();
-    void setSnapshotFolder();
-    void openSnapshotFolder();
-    void on_setCaptureButton_pressed();
-    void scanTimer();
-    void upImage();
-    void NowStop();
-    void settiff();
-    void setbmp();
-    void setpng();
-    void setjpgH();
-    void setjpgS();
-    void setjpgL();
-
-    // ======== Edit dialog (mainwindow_joblist.cpp) ========
-    void on_editVideo_Trim_clicked();
-    void on_editVideo_Effect_clicked();
-    void on_editVideo_clicked();
-
 private:
-    // ---- Parameter combos whose slots take the chosen text (mainwindow_parameters.cpp) ----
-    void on_ProfileDevice_activated(QString);
-    void on_Vaspect_activated(QString);
-    void on_VBitrate_activated(QString);
-
-    // ---- Construction steps (mainwindow.cpp) ----
-    void connectTextActivatedSlots();
-    void hideUnusedWidgets();
-    void createDefaultFolders();
-    void readSavedFolder();
-    void disableIdleControls();
-    void setUpJobList();
-    void setListButtonIcons();
+    // ---- Wiring the areas to each other (mainwindow.cpp) ----
     void connectAreas();
     void connectAdding();
     void connectListActions();
     void connectPreferences();
-    // ---- Menus (mainwindow_menus.cpp) ----
-    void connectMenus();
 
     // ======== Members, in declaration order ========
     MainWindowForm *ui;

@@ -2,8 +2,6 @@
 // the window that drag, maximise, restore and shape it.
 #include "mainwindow.h"
 
-#include "previewtransport.h"
-#include "ui_MainWindowForm.h"
 #include "windowchrome.h"
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
@@ -34,38 +32,6 @@ void MainWindow::paintEvent(QPaintEvent *)
 void MainWindow::resizeEvent(QResizeEvent *)
 {
     chrome->resized();
-}
-
-// The preview paints its picture into the preview area.
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->MovieWidget && event->type() == QEvent::Paint && preview->paintMovieArea())
-        return true;
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::on_maximizedAll_clicked()
-{
-    chrome->maximise();
-}
-
-void MainWindow::on_restoreRect_clicked()
-{
-    chrome->restore();
-}
-
-void MainWindow::on_minimaziAll_clicked()
-{
-    chrome->minimise();
-}
-
-void MainWindow::showMaximized()
-{
-    chrome->fillAvailableArea();
-}
-
-void MainWindow::showFullScreen()
-{
 }
 
 QString MainWindow::contentMargin() const

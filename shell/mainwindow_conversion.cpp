@@ -15,31 +15,6 @@ void MainWindow::stopConversion()
     conversion->stop();
 }
 
-void MainWindow::on_ConvertePushButton_clicked()
-{
-    conversion->start();
-}
-
-void MainWindow::checkTimer()
-{
-    conversion->pollIdleList();
-}
-
-void MainWindow::on_StopConvertePushButton_clicked()
-{
-    conversion->stop();
-}
-
-void MainWindow::on_PausePushButton_clicked()
-{
-    conversion->pause();
-}
-
-void MainWindow::on_PauseContinue_clicked()
-{
-    conversion->resume();
-}
-
 void MainWindow::setShutdownAction(std::function<void()> action)
 {
     shutdown->setAction(std::move(action));
@@ -53,9 +28,4 @@ void MainWindow::setShutdownCountdownStep(int milliseconds)
 bool MainWindow::isShutdownArmed() const
 {
     return shutdown->isArmed();
-}
-
-void MainWindow::shutTimer()
-{
-    shutdown->runCountdown();
 }

@@ -7,7 +7,9 @@
 #include "widgets/desktopfolder.h"
 #include "widgets/folderdialog.h"
 
+#include <QAction>
 #include <QDir>
+#include <QSlider>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -19,6 +21,19 @@
 namespace {
 constexpr int repaintWhilePlayingMs = 30;
 constexpr int positionPollAfterSelectionMs = 200;
+
+<<<<<<< HEAD
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+=======
+// The snapshot formats by their index; a quality of -1 leaves the JPEG quality as it was.
+const struct {
+    const char *extension;
+    int quality;
+} snapshotFormats[] = {{".tiff", -1}, {".bmp", -1}, {".png", -1}, {".jpg", 100}, {".jpg", 90}, {".jpg", 60}};
+>>>>>>> mainwiring
 }
 
 PreviewTransport::PreviewTransport(QMainWindow *window, const PreviewWidgets &widgets)
@@ -38,6 +53,34 @@ PreviewTransport::PreviewTransport(QMainWindow *window, const PreviewWidgets &wi
     QObject::connect(&positionTimer, &QTimer::timeout, mainPreview, &MainPreview::pollPosition);
     QObject::connect(&stopDelayTimer, &QTimer::timeout, mainPreview, &MainPreview::finishStop);
     QObject::connect(&repaintTimer, &QTimer::timeout, window, [this] { repaint(); });
+    connectTransport();
+    connectSnapshotEntries();
+    widgets.transport.movieArea->installEventFilter(&movieAreaPainter);
+}
+
+void PreviewTransport::connectTransport()
+{
+    const TransportControls &controls = widgets.transport;
+    QObject::connect(controls.play, &QAbstractButton::clicked, window, [this] { playCurrentJob(); });
+    QObject::connect(controls.pause, &QAbstractButton::clicked, mainPreview, &MainPreview::togglePauseButton);
+    QObject::connect(controls.stop, &QAbstractButton::clicked, mainPreview, &MainPreview::stop);
+    QObject::connect(controls.mute, &QAbstractButton::clicked, mainPreview, &MainPreview::mute);
+    QObject::connect(controls.unMute, &QAbstractButton::clicked, mainPreview, &MainPreview::unMute);
+    QObject::connect(controls.volume, &QSlider::valueChanged, mainPreview, &MainPreview::setVolume);
+    QObject::connect(controls.position, &QSlider::sliderPressed, mainPreview, &MainPreview::sliderPressed);
+    QObject::connect(controls.position, &QSlider::sliderMoved, mainPreview, &MainPreview::sliderMoved);
+    QObject::connect(controls.position, &QSlider::sliderReleased, mainPreview, &MainPreview::sliderReleased);
+    QObject::connect(controls.capture, &QAbstractButton::clicked, window, [this] { captureSnapshot(); });
+    QObject::connect(widgets.snapshotMenu, &QToolButton::pressed, window, [this] { showSnapshotMenu(); });
+}
+
+void PreviewTransport::connectSnapshotEntries()
+{
+    const SnapshotEntries &entries = widgets.snapshotEntries;
+    QObject::connect(entries.chooseFolder, &QAction::triggered, window, [this] { chooseSnapshotFolder(); });
+    QObject::connect(entries.openFolder, &QAction::triggered, window, [this] { openFolderInFileManager(folder); });
+    for (int index = 0; index < entries.formats.size(); ++index)
+        QObject::connect(entries.formats[index], &QAction::triggered, window, [this, index] { setSnapshotFormat(index); });
 }
 
 // The preview area shows the current preview picture, when there is one, on
@@ -107,7 +150,14 @@ void PreviewTransport::showSelectedJob(const QString &inputPath)
     if (inputPath.isEmpty())
         return;
     widgets.transport.position->setValue(0);
-    widgets.fileName->setText(inputPath.mid(inputPath.lastIndexOf('/') + 1));
+    widgets.fileName->setText(fileNameOf(inputPath));
+}
+
+void PreviewTransport::showCurrentJob()
+{
+    const QTreeWidgetItem *job = widgets.jobList->currentItem();
+    widgets.fileName->setText(job ? fileNameOf(JobRow::of(job).inputPath()) : QString());
+    mainPreview->updateTimeLabel(0);
 }
 
 void PreviewTransport::captureSnapshot()
@@ -133,12 +183,12 @@ void PreviewTransport::showSnapshotMenu()
         mainPreview->togglePauseButton();
 }
 
-void PreviewTransport::setSnapshotFormat(const QString &extension, int formatIndex, int quality)
+void PreviewTransport::setSnapshotFormat(int formatIndex)
 {
-    snapshotExtension = extension;
+    snapshotExtension = snapshotFormats[formatIndex].extension;
     snapshotFormatIndex = formatIndex;
-    if (quality != -1)
-        snapshotQuality = quality;
+    if (snapshotFormats[formatIndex].quality != -1)
+        snapshotQuality = snapshotFormats[formatIndex].quality;
 }
 
 void PreviewTransport::chooseSnapshotFolder()
@@ -148,9 +198,4 @@ void PreviewTransport::chooseSnapshotFolder()
         return;
     folder = folderWithTrailingSeparator(chosen);
     AppSettings().setSnapshotFolder(folder);
-}
-
-void PreviewTransport::openSnapshotFolder()
-{
-    openFolderInFileManager(folder);
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QMainWindow;
 class QTextEdit;
@@ -15,12 +16,21 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+// The snapshot menu's entries.
+struct SnapshotEntries {
+    QAction *chooseFolder = nullptr;
+    QAction *openFolder = nullptr;
+    // TIFF, BMP, PNG, JPEG high, standard and low: the format indexes 0 to 5.
+    QList<QAction *> formats;
+};
+
 // The preview's widgets in the window's form. The transport's timers and the
 // job's duration are the preview's own and stay unset here.
 struct PreviewWidgets {
     TransportControls transport;
     QTreeWidget *jobList = nullptr; // its current job is the one previewed
     QToolButton *snapshotMenu = nullptr;
+    SnapshotEntries snapshotEntries;
     QLabel *fileName = nullptr;
     QTextEdit *log = nullptr; // the hidden log, told each snapshot's size and outcome
 };
@@ -32,11 +42,6 @@ public:
 
     MainPreview &preview() { return *mainPreview; }
 
-    // Paints the current picture into the preview area; false while there is none.
-    bool paintMovieArea();
-    void repaint();
-    // Plays the current job's input file.
-    void playCurrentJob();
     // Whether 'job' is the one Play started last.
     bool isPreviewing(const QTreeWidgetItem *job) const { return job == previewedJob; }
     // A playing or paused preview stops, as its Stop button would.
@@ -48,22 +53,46 @@ public:
     void stopForListChange();
     // A newly selected job: the position poll runs, and its file name shows.
     void showSelectedJob(const QString &inputPath);
+    // Jobs left the list: the current job's file name and length show, or
+    // none once no job is current.
+    void showCurrentJob();
 
+    int snapshotFormat() const { return snapshotFormatIndex; }
+    QString snapshotFolder() const { return folder; }
+    void setSnapshotFolder(const QString &path) { folder = path; }
+
+private:
+    // Paints the preview area instead of its own painting while there is a picture.
+    class MovieAreaPainter : public QObject {
+    public:
+        explicit MovieAreaPainter(PreviewTransport &transport)
+            : transport(transport)
+        {
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            return event->type() == QEvent::Paint && transport.paintMovieArea();
+        }
+
+    private:
+        PreviewTransport &transport;
+    };
+
+    void connectTransport();
+    void connectSnapshotEntries();
+    // Paints the current picture into the preview area; false while there is none.
+    bool paintMovieArea();
+    void repaint();
+    // Plays the current job's input file.
+    void playCurrentJob();
     // Saves the picture shown now as the next free "picN" of the snapshot folder.
     void captureSnapshot();
     // The snapshot menu holds a playing preview while it is open.
     void showSnapshotMenu();
-    // 'formatIndex' 0 TIFF, 1 BMP, 2 PNG, 3..5 JPEG high, standard, low; the
-    // JPEG quality stays as it was for -1.
-    void setSnapshotFormat(const QString &extension, int formatIndex, int quality);
-    int snapshotFormat() const { return snapshotFormatIndex; }
-    QString snapshotFolder() const { return folder; }
-    void setSnapshotFolder(const QString &path) { folder = path; }
+    // 'formatIndex' 0 TIFF, 1 BMP, 2 PNG, 3..5 JPEG high, standard, low.
+    void setSnapshotFormat(int formatIndex);
     // Asks for the snapshot folder and saves it; a cancelled choice changes nothing.
     void chooseSnapshotFolder();
-    void openSnapshotFolder();
-
-private:
     std::optional<int> currentJobDuration() const;
 
     QMainWindow *window;
@@ -72,6 +101,7 @@ private:
     QTimer positionTimer;
     QTimer stopDelayTimer;
     PreviewPicture previewPicture;       // the shown picture, painted into the preview area
+    MovieAreaPainter movieAreaPainter{*this};
     MainPreview *mainPreview = nullptr;  // the engine behind the controls; the window owns it
     const QTreeWidgetItem *previewedJob = nullptr;  // the job Play started (compared, never read)
     bool pausedForDialog = false;        // resumes when the dialog closes

@@ -14,10 +14,12 @@
 #include "settings/settings.h"
 #include "windowwarning.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
@@ -47,6 +49,10 @@ ProfileRow::ProfileRow(QMainWindow *window, const ProfileRowWidgets &widgets)
 {
     connect(&profileChoosers, &ProfileChoosers::pickedForSelection, this, &ProfileRow::applyToSelectedJobs);
     connect(&profileChoosers, &ProfileChoosers::pickedForJob, this, &ProfileRow::applyToCurrentJob);
+    for (Parameter parameter : allParameters)
+        connect(widgets.parameters.of(parameter), &QComboBox::activated, this,
+                [this, parameter](int index) { changeJobParameter(parameter, index); });
+    connect(widgets.settingsButton, &QPushButton::clicked, this, &ProfileRow::openSettingsDialog);
     widgets.category->addItems(deviceCategories());
     profileChoosers.showChooserOfLanguage(savedLanguage());
     loadInitialProfile();

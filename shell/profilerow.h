@@ -15,6 +15,7 @@
 class QComboBox;
 class QLabel;
 class QMainWindow;
+class QPushButton;
 class QModelIndex;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -36,6 +37,7 @@ struct ProfileRowWidgets {
     ParameterCombos parameters;     // hidden, they hold the current job's choice
     QTreeWidget *jobList = nullptr; // the profile goes to its selected or current jobs
     OutputInfoLabels infoLabels;
+    QPushButton *settingsButton = nullptr; // opens the profile settings dialog
 };
 
 // The profile new jobs get, and whether the recently used one had to give
@@ -61,26 +63,26 @@ public:
     // recently used profile that cannot be found is told and leaves the lists.
     NewJobProfile newJobProfile();
 
-    // A pick in a language chooser: the profile goes to every selected job.
-    void applyToSelectedJobs(const QModelIndex &index);
-    // A pick in the job's own chooser: the profile goes to the current job.
-    void applyToCurrentJob(const QModelIndex &index);
-    // One combo's choice: the parameter changes on the current job alone.
-    void changeJobParameter(Parameter parameter, int index);
     // The combos, the labels and the chooser of the language show the job's
     // profile and choice; it gets its own chooser in its Profile cell.
     void showJob(QTreeWidgetItem *job);
     // The six info labels show the current job's output properties.
     void updateParameterLabels();
-    // The settings dialog on the current job; it is announced before it opens
-    // and after it closes, so that a playing preview can wait meanwhile.
-    void openSettingsDialog();
 
 signals:
     void settingsDialogOpening();
     void settingsDialogClosed();
 
 private:
+    // A pick in a language chooser: the profile goes to every selected job.
+    void applyToSelectedJobs(const QModelIndex &index);
+    // A pick in the job's own chooser: the profile goes to the current job.
+    void applyToCurrentJob(const QModelIndex &index);
+    // One combo's choice: the parameter changes on the current job alone.
+    void changeJobParameter(Parameter parameter, int index);
+    // The settings dialog on the current job; it is announced before it opens
+    // and after it closes, so that a playing preview can wait meanwhile.
+    void openSettingsDialog();
     void loadInitialProfile();
     NewJobProfile findNewJobProfile() const;
     void giveWayToDefault(const NewJobProfile &profile);

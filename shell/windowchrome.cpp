@@ -1,5 +1,6 @@
 #include "windowchrome.h"
 
+#include <QAbstractButton>
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QLayout>
@@ -45,6 +46,9 @@ WindowChrome::WindowChrome(QMainWindow *window, const ChromeWidgets &widgets)
     , widgets(widgets)
 {
     widgets.restore->hide();
+    connect(widgets.maximise, &QAbstractButton::clicked, this, &WindowChrome::maximise);
+    connect(widgets.restore, &QAbstractButton::clicked, this, &WindowChrome::restore);
+    connect(widgets.minimise, &QAbstractButton::clicked, this, &WindowChrome::minimise);
 }
 
 void WindowChrome::press(QMouseEvent *event)
@@ -119,11 +123,6 @@ void WindowChrome::minimise()
     maskDirty = true;
     maximised = false;
     window->showMinimized();
-}
-
-void WindowChrome::fillAvailableArea()
-{
-    window->setGeometry(availableArea());
 }
 
 // Maximise while the window is not maximised, restore while it is.

@@ -8,16 +8,17 @@
 #include <QString>
 #include <array>
 
+class QAbstractButton;
 class QLayout;
 class QMainWindow;
 class QMouseEvent;
-class QWidget;
 
 // The chrome's widgets in the window's form.
 struct ChromeWidgets {
     QLayout *titleRow = nullptr; // a press inside it drags the window
-    QWidget *maximise = nullptr;
-    QWidget *restore = nullptr;
+    QAbstractButton *maximise = nullptr;
+    QAbstractButton *restore = nullptr;
+    QAbstractButton *minimise = nullptr;
 };
 
 class WindowChrome : public QObject {
@@ -34,11 +35,6 @@ public:
     void paint();
     // The window system maximised or restored the window.
     void resized();
-    void maximise();
-    void restore();
-    void minimise();
-    // The window fills the screen's available area.
-    void fillAvailableArea();
 
     // "left,top,right,bottom", as the style sheet sets them.
     QString contentMargin() const;
@@ -51,6 +47,9 @@ signals:
     void widthChanged(int width);
 
 private:
+    void maximise();
+    void restore();
+    void minimise();
     void showMaximiseButton(bool shown);
     void tellWidth();
     void rebuildWindowMask();

@@ -3,16 +3,26 @@
 #include "exitdialog.h"
 #include "jobcore/temporaryjobfiles.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTreeWidget>
 
-WindowClose::WindowClose(QMainWindow *window, const QTreeWidget *jobList, std::function<bool()> converting)
+WindowClose::WindowClose(QMainWindow *window, const CloseWidgets &widgets, std::function<bool()> converting)
     : window(window)
-    , jobList(jobList)
+    , jobList(widgets.jobList)
     , converting(std::move(converting))
     , programFolder(platform::FixedFolder::workingDirectory())
 {
+    connect(widgets.closeButton, &QAbstractButton::clicked, this, &WindowClose::closeIfConfirmed);
+    connect(widgets.exit, &QAction::triggered, this, &WindowClose::closeIfConfirmed);
+}
+
+void WindowClose::closeIfConfirmed()
+{
+    if (confirm())
+        window->close();
 }
 
 bool WindowClose::confirm()

@@ -8,19 +8,25 @@
 #include <QPointer>
 #include <functional>
 
+class QAbstractButton;
+class QAction;
 class QMainWindow;
 class QMessageBox;
 class QTreeWidget;
 
+// The window's ways out: the title row's close button and File > Exit.
+struct CloseWidgets {
+    const QTreeWidget *jobList = nullptr; // the jobs listed
+    QAbstractButton *closeButton = nullptr;
+    QAction *exit = nullptr;
+};
+
 class WindowClose : public QObject {
     Q_OBJECT
 public:
-    // 'converting' tells whether a batch runs; 'jobList' holds the jobs.
-    WindowClose(QMainWindow *window, const QTreeWidget *jobList, std::function<bool()> converting);
+    // 'converting' tells whether a batch runs.
+    WindowClose(QMainWindow *window, const CloseWidgets &widgets, std::function<bool()> converting);
 
-    // While a batch converts the question is whether to stop it; otherwise the
-    // exit dialog asks while jobs are listed.
-    bool confirm();
     // Asks whether to stop the running conversion; on yes the encoder is ended
     // and gone before this returns. True when no conversion runs any longer:
     // a batch that ends while the question is open takes the question with
@@ -41,6 +47,12 @@ signals:
     void closing();
 
 private:
+    // The window closes once the user confirmed.
+    void closeIfConfirmed();
+    // While a batch converts the question is whether to stop it; otherwise the
+    // exit dialog asks while jobs are listed.
+    bool confirm();
+
     QMainWindow *window;
     const QTreeWidget *jobList;
     std::function<bool()> converting;

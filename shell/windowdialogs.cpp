@@ -3,6 +3,8 @@
 #include "preferencedialog.h"
 #include "settings/settings.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -11,13 +13,19 @@ namespace {
 constexpr int shutDownAfterBatch = 1;
 }
 
-WindowDialogs::WindowDialogs(QMainWindow *window, QWidget *preferencesButton,
+WindowDialogs::WindowDialogs(QMainWindow *window, const DialogEntries &entries,
                              std::function<PreferenceValues()> currentValues)
     : window(window)
-    , preferencesButton(preferencesButton)
+    , preferencesButton(entries.preferencesButton)
     , currentValues(std::move(currentValues))
     , updateCheck(window)
 {
+    connect(preferencesButton, &QAbstractButton::clicked, this, &WindowDialogs::openPreferences);
+    connect(entries.preferences, &QAction::triggered, this, &WindowDialogs::openPreferences);
+    connect(entries.checkUpdate, &QAction::triggered, this, &WindowDialogs::checkForUpdate);
+    connect(entries.about, &QAction::triggered, this, [this] { aboutDialog->exec(); });
+    for (QAction *homePageEntry : {entries.support, entries.homepage})
+        connect(homePageEntry, &QAction::triggered, this, &openHomePage);
     relabelButton();
     updateCheck.scheduleAfterStart();
 }

@@ -9,9 +9,20 @@
 #include <QObject>
 #include <functional>
 
+class QAbstractButton;
+class QAction;
 class QMainWindow;
-class QWidget;
 class preferenceDialog;
+
+// The title row's preferences button and the Help menu's entries.
+struct DialogEntries {
+    QAbstractButton *preferencesButton = nullptr;
+    QAction *preferences = nullptr;
+    QAction *checkUpdate = nullptr;
+    QAction *about = nullptr;
+    QAction *support = nullptr;
+    QAction *homepage = nullptr;
+};
 
 // What the preferences dialog starts from: the window's current folders and
 // snapshot format.
@@ -24,13 +35,9 @@ struct PreferenceValues {
 class WindowDialogs : public QObject {
     Q_OBJECT
 public:
-    // 'preferencesButton' is the title row's button; 'currentValues' gives
-    // what the preferences dialog starts from.
-    WindowDialogs(QMainWindow *window, QWidget *preferencesButton, std::function<PreferenceValues()> currentValues);
+    // 'currentValues' gives what the preferences dialog starts from.
+    WindowDialogs(QMainWindow *window, const DialogEntries &entries, std::function<PreferenceValues()> currentValues);
 
-    void openPreferences();
-    void checkForUpdate();
-    void showAbout() { aboutDialog->exec(); }
     // The button's tip in the current language, and the about dialog in the saved one.
     void relabel();
 
@@ -44,11 +51,13 @@ signals:
     void shutdownDeclined();
 
 private:
+    void openPreferences();
+    void checkForUpdate();
     void applyPreferences(const preferenceDialog &dialog);
     void relabelButton();
 
     QMainWindow *window;
-    QWidget *preferencesButton;
+    QAbstractButton *preferencesButton;
     std::function<PreferenceValues()> currentValues;
     UpdateCheck updateCheck;
     DialogOnDemand<about> aboutDialog;

@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "widgets/language.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
@@ -14,6 +15,9 @@ WindowLanguage::WindowLanguage(QMainWindow *window, const LanguageWidgets &widge
     , widgets(widgets)
     , relabelForm(std::move(relabelForm))
 {
+    for (int index = 0; index < widgets.languageEntries.size(); ++index)
+        connect(widgets.languageEntries[index], &QAction::triggered, this,
+                [this, index] { switchTo(int(Language::English) + index); });
 }
 
 WindowLanguage::~WindowLanguage() = default;

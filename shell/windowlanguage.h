@@ -9,6 +9,7 @@
 #include <memory>
 
 class InstalledTranslation;
+class QAction;
 class QLabel;
 class QMainWindow;
 class QPushButton;
@@ -16,11 +17,13 @@ class QPushButton;
 // The widgets the language lays out beyond any one area: the title row's
 // caption of the window's title, the captions before the profile chooser and
 // the output folder, which share one width, and the settings button beside
-// the profile chooser.
+// the profile chooser; and the Language menu's entries that switch to
+// English, German, French and Japanese, in this order.
 struct LanguageWidgets {
     QLabel *title = nullptr;
     QList<QLabel *> rowCaptions;
     QPushButton *settingsButton = nullptr;
+    QList<QAction *> languageEntries;
 };
 
 class WindowLanguage : public QObject {
@@ -33,8 +36,6 @@ public:
     // The saved language at start: its translation stays installed, so every
     // text made through the translator later on is in that language too.
     void loadSaved();
-    // The language becomes the saved one, in force for the whole window.
-    void switchTo(int language);
 
 signals:
     // The language's translation is in force, and after a switch it is the
@@ -42,6 +43,8 @@ signals:
     void languageChanged(int language);
 
 private:
+    // The language becomes the saved one, in force for the whole window.
+    void switchTo(int language);
     void relabel(int language);
     void relabelFormKeepingValues();
     void fitRowCaptions();

@@ -6,7 +6,10 @@
 class QMainWindow;
 
 // The box belongs to 'window' (titled as the window unless 'title' is given),
-// so the window manager keeps it above the window. Told before the window is
-// shown (at start), it opens once the window is on the screen: opened
-// earlier, it could come up under the window, which it blocks.
+// so the window manager keeps it above the window. The window's boxes open
+// one at a time, in the order they were told, each once the one before is
+// answered. Told before the window is shown (at start), a box opens once the
+// window is first exposed, where the window manager placed it: opened
+// earlier, it could come up under the window, which it blocks, and centred
+// over where the window was not yet.
 void showWarning(QMainWindow *window, const QString &text, const QString &title = QString());

@@ -9,9 +9,11 @@
 #include "catalogue/profileroles.h"
 #include "catalogue/programfolders.h"
 #include "cataloguefixture.h"
+#include "permissionsbindroot.h"
 
 #include <QDomDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QTemporaryDir>
@@ -430,6 +432,59 @@ private slots:
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), outsideBefore);
         QCOMPARE(CatalogueFolder::read(definedPath()), definedBefore);
         QVERIFY(made->isNotDefined(name.trimmed()));
+    }
+
+    // A list file that cannot be read or written, or a profiles folder that
+    // takes no new file: the failure names that file or folder and what went
+    // wrong. A pick is announced all the same.
+    void fileFailuresNameTheFile_data()
+    {
+        QTest::addColumn<QString>("blocked"); // a list file, or "" for the profiles folder
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        const QString folderThere = "a folder stands in its place";
+        const QString denied = "access is denied";
+        QTest::newRow("recent list a folder") << "recentused.xml" << "folder" << folderThere;
+        QTest::newRow("recent list unreadable") << "recentused.xml" << "unreadable" << denied;
+        QTest::newRow("user list a folder") << "userdefined.xml" << "folder" << folderThere;
+        QTest::newRow("user list unreadable") << "userdefined.xml" << "unreadable" << denied;
+        QTest::newRow("read-only profiles folder") << "" << "read-only" << denied;
+    }
+    void fileFailuresNameTheFile()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        CatalogueFolder::write(recentPath(), listFile("UNI_REC", entryElement("P1")));
+        const auto made = chooser();
+        const QString named = blocked.isEmpty() ? folder->path() + "/profiles" : folder->profilePath(blocked);
+        if (how == "folder") {
+            QFile::remove(named);
+            QVERIFY(QDir().mkdir(named));
+        }
+        else {
+            QVERIFY(QFile::setPermissions(named, how == "unreadable" ? QFileDevice::Permissions()
+                                                                     : QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+
+        QString error;
+        {
+            PermissionsBindRoot bound;
+            if (blocked == "recentused.xml") {
+                QSignalSpy announced(made.get(), &ComboBox::activatedCom);
+                pick(*made, "WAV Audio-WaveForm Audio");
+                QCOMPARE(announced.size(), 1);
+            }
+            else {
+                QVERIFY(!createFromNewest(*made, "Mine"));
+            }
+            error = made->listStore().error();
+        }
+        QFile::setPermissions(named, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // The very file or folder, not one inside it.
+        QVERIFY2(error.contains(QRegularExpression(QRegularExpression::escape(named) + "[^/]")) && error.contains(reason),
+                 qPrintable(error));
+        QVERIFY(!QFile::exists(folder->profilePath("Mine.user.xml")));
     }
 
     // A folder that refuses writes: the pick is still shown and announced,

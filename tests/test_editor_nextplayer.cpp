@@ -3,6 +3,7 @@
 #include "editor/fontsetting.h"
 #include "editor/launchlist.h"
 #include "editor/nextplayer.h"
+#include "player/previewengine.h"
 #include "modaldialogs.h"
 #include "numberedclip.h"
 #include "processstate.h"
@@ -26,6 +27,9 @@
 #include <QToolButton>
 #include <QTest>
 #include <QElapsedTimer>
+#include <QMap>
+#include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <functional>
 
@@ -57,6 +61,47 @@ bool playToTheEnd(nextPlayer &dialog, int64_t lastSeconds = 4)
         return false;
     dialog.previewEngine().requestSeek(lastSeconds * 1000000 - 300000);
     return QTest::qWaitFor([&dialog] { return child<QPushButton>(dialog, "pushButton_2")->isVisible(); }, 30000);
+}
+
+// A clip of 23 s at 25 pictures a second whose pictures show their number,
+// with a tone: lossless Matroska ("mkv"), MPEG-TS ("ts") and lossless H.264
+// with a key picture only at its start ("mp4").
+constexpr int longClipSeconds = 23;
+constexpr int longClipRate = 25;
+
+QString longNumberedClip(const QTemporaryDir &folder, const QString &kind)
+{
+    const QString pictures = QString("color=c=black:size=64x48:rate=%1:duration=%2,format=yuv420p,%3")
+                                 .arg(longClipRate)
+                                 .arg(longClipSeconds)
+                                 .arg(longNumberedPictures);
+    const QMap<QString, QStringList> encodings{
+        {"mkv", {"-c:v", "ffv1", "-c:a", "pcm_s16le"}},
+        {"ts", {"-c:v", "mpeg2video", "-g", "1", "-q:v", "1", "-c:a", "mp2", "-f", "mpegts"}},
+        {"mp4", {"-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-g", "600", "-c:a", "aac"}},
+    };
+    const QString clip = folder.filePath("numbered." + kind);
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", QStringList{"-v", "error", "-f", "lavfi", "-i", pictures, "-f", "lavfi", "-i",
+                                       QString("sine=duration=%1").arg(longClipSeconds)}
+                               + encodings.value(kind) + QStringList{"-y", clip});
+    return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0 ? clip : QString();
+}
+
+// The pictures from 'first' on, in the order shown.
+QList<int> picturesFrom(const QList<int> &shown, int first)
+{
+    QList<int> from;
+    std::copy_if(shown.begin(), shown.end(), std::back_inserter(from), [first](int picture) { return picture >= first; });
+    return from;
+}
+
+QString numbersText(const QList<int> &numbers)
+{
+    QStringList texts;
+    for (int number : numbers)
+        texts << QString::number(number);
+    return texts.join(' ');
 }
 
 // Keeps the calling thread busy, as a starved machine keeps a window from its events.
@@ -110,67 +155,97 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().playbackTime < 0.5, deadlineMs);
     }
 
-    // The trimmed range plays from its start and stops once the position
-    // passes its end, from each state that offers it: stopped, and ended,
-    // where the position stands at the end until the seek has landed. The
-    // clip's one key picture makes the seek to the trim start decode a while.
+    // The trimmed range plays from its start and stops before the picture at
+    // its end, from each state that offers it: stopped, and ended, where the
+    // position stands at the end until the seek has landed; and again when
+    // pressed a second time. The H.264 clip's one key picture makes the seek
+    // to the trim start decode from the file's start; the MPEG-TS clip's
+    // stamps start above 0.
     void playsTheTrimmedRange_data()
     {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
         QTest::addColumn<bool>("ended");
         QTest::addColumn<bool>("heldUpNearTheEnd");
         QTest::addColumn<bool>("endMovedWhilePlaying");
-        QTest::newRow("stopped") << false << false << false;
-        QTest::newRow("after the end") << true << false << false;
+        QTest::addColumn<int>("presses");
+        QTest::newRow("stopped") << "mp4" << 9 << 10 << false << false << false << 1;
+        QTest::newRow("after the end") << "mp4" << 9 << 10 << true << false << false << 1;
         // A busy machine runs the dialog's check late: the playback stops at the end all the same.
-        QTest::newRow("window held up") << false << true << false;
+        QTest::newRow("window held up") << "mp4" << 9 << 10 << false << true << false << 1;
         // The range plays to 11 s until the end is brought forward to 10 s.
-        QTest::newRow("end moved while playing") << false << false << true;
+        QTest::newRow("end moved while playing") << "mp4" << 9 << 10 << false << false << true << 1;
+        QTest::newRow("to 17 s") << "mkv" << 16 << 17 << false << false << false << 1;
+        QTest::newRow("to 22 s") << "mkv" << 21 << 22 << false << false << false << 1;
+        QTest::newRow("MPEG-TS to 17 s") << "ts" << 16 << 17 << false << false << false << 1;
+        QTest::newRow("pressed twice") << "mkv" << 16 << 17 << false << false << false << 2;
     }
     void playsTheTrimmedRange()
     {
+        QFETCH(QString, clip);
+        QFETCH(int, start);
+        QFETCH(int, end);
         QFETCH(bool, ended);
         QFETCH(bool, heldUpNearTheEnd);
         QFETCH(bool, endMovedWhilePlaying);
+        QFETCH(int, presses);
         QTemporaryDir folder;
-        const QString clip = folder.filePath("one_key.mp4");
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=640x480:rate=25:duration=12",
-                                "-f", "lavfi", "-i", "sine=duration=12", "-c:v", "libx264", "-preset", "ultrafast",
-                                "-g", "300", "-pix_fmt", "yuv420p", "-c:a", "aac", "-y", clip});
-        QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
+        const QString file = longNumberedClip(folder, clip);
+        QVERIFY(!file.isEmpty());
         nextPlayer dialog;
-        dialog.applyLaunch(launchOf(clip));
+        dialog.applyLaunch(launchOf(file));
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog), deadlineMs);
         if (ended) {
-            QVERIFY(playToTheEnd(dialog, 12));
+            QVERIFY(playToTheEnd(dialog, longClipSeconds));
         } else {
             child<QPushButton>(dialog, "pushButtonStop")->click();
             QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
         }
-        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 9));
-        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, endMovedWhilePlaying ? 11 : 10));
-        QVERIFY(child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled());
+        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, start));
+        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, endMovedWhilePlaying ? end + 1 : end));
+        QList<int> shown;
+        PreviewEngine &engine = dialog.previewEngine();
+        connect(&engine, &PreviewEngine::pictureReady, &dialog,
+                [&shown, &engine] { shown << longClipFrameNumber(engine.host().sourceImage); });
+        const int startPicture = start * longClipRate;
+        const int endPicture = end * longClipRate;
 
-        child<QPushButton>(dialog, "pushButtonPlayTrim")->click();
-        QVERIFY(child<QPushButton>(dialog, "pushButtonPause")->isVisible());
-        double latest = 0;
-        QElapsedTimer waited;
-        waited.start();
-        bool heldUp = false;
-        while (!child<QPushButton>(dialog, "pushButtonPlay")->isVisible() && waited.elapsed() < deadlineMs) {
-            latest = dialog.previewEngine().host().playbackTime;
-            if (heldUpNearTheEnd && !heldUp && latest >= 9.6) {
-                holdUpThisThread(std::chrono::seconds(1));
-                heldUp = true;
+        for (int press = 1; press <= presses; ++press) {
+            shown.clear();
+            const int leftOutBefore = engine.statistics().picturesDropped;
+            QVERIFY(child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled());
+            QTest::mouseClick(child<QPushButton>(dialog, "pushButtonPlayTrim"), Qt::LeftButton);
+            QVERIFY(child<QPushButton>(dialog, "pushButtonPause")->isVisible());
+            double latest = 0;
+            QElapsedTimer waited;
+            waited.start();
+            bool heldUp = false;
+            while (!child<QPushButton>(dialog, "pushButtonPlay")->isVisible() && waited.elapsed() < deadlineMs) {
+                latest = engine.host().playbackTime;
+                if (heldUpNearTheEnd && !heldUp && latest >= end - 0.4) {
+                    holdUpThisThread(std::chrono::seconds(1));
+                    heldUp = true;
+                }
+                if (endMovedWhilePlaying && latest >= end - 0.7)
+                    child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, end));
+                QTest::qWait(10);
             }
-            if (endMovedWhilePlaying && latest >= 9.3)
-                child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 10));
-            QTest::qWait(10);
+            QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
+            QVERIFY2(latest >= start && latest < end + 0.4, qPrintable(QString::number(latest)));
+            QVERIFY(waited.elapsed() >= 700);  // it played about one second, from the start on
+            // Stop takes the playback back to the beginning of the file, paused.
+            QTRY_VERIFY_WITH_TIMEOUT(engine.isPaused() && !shown.isEmpty() && shown.last() < startPicture, deadlineMs);
+            const QList<int> played = picturesFrom(shown, startPicture);
+            const QString playedText = numbersText(shown);
+            QVERIFY2(!played.isEmpty() && played.first() == startPicture, qPrintable(playedText));
+            QVERIFY2(played.last() < endPicture, qPrintable(playedText));
+            // A busy machine leaves out pictures late for their time; with
+            // none left out, the last one shown is the one before the end.
+            if (engine.statistics().picturesDropped == leftOutBefore)
+                QVERIFY2(played.last() == endPicture - 1, qPrintable(playedText));
         }
-        QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
-        QVERIFY2(latest >= 9.0 && latest < 10.4, qPrintable(QString::number(latest)));
-        QVERIFY(waited.elapsed() >= 700);  // it played about one second, from 9 s on
     }
 
     // While paused, the Trim tab's OK buttons and the time slider show the

@@ -25,16 +25,17 @@ private slots:
         // The selected job's profile chooser sits in the middle row.
         chooser = new QComboBox;
         list->setItemWidget(jobs[1], JobColumn::Profile, chooser);
-        JobListActionsWidgets widgets;
+        widgets = {};
         widgets.jobList = list;
         widgets.outputFolder = new QLineEdit(window.get());
         widgets.convert = new QWidget(window.get());
         for (QPushButton **button : {&widgets.merge, &widgets.rename, &widgets.remove, &widgets.clear,
-                                     &widgets.properties})
+                                     &widgets.properties, &widgets.openOutputFolder, &widgets.chooseOutputFolder})
             *button = new QPushButton(QStringLiteral("Button"), window.get());
         for (QAction **entry : {&widgets.contextMenu.addFiles, &widgets.contextMenu.remove,
                                 &widgets.contextMenu.clean, &widgets.contextMenu.selectAll,
-                                &widgets.contextMenu.fileInfo})
+                                &widgets.contextMenu.fileInfo, &widgets.menuEntries.properties,
+                                &widgets.menuEntries.merge, &widgets.menuEntries.remove, &widgets.menuEntries.clearAll})
             *entry = new QAction(window.get());
         outputFolder = widgets.outputFolder;
         actions = std::make_unique<JobListActions>(
@@ -69,7 +70,7 @@ private slots:
         QSignalSpy gone(actions.get(), &JobListActions::jobChooserGone);
         QSignalSpy removed(actions.get(), &JobListActions::removed);
 
-        actions->removeSelectedJobs();
+        widgets.remove->click();
 
         QCOMPARE(list->topLevelItemCount(), 3 - removedRows.size());
         QCOMPARE(aboutToRemove.count(), 1);
@@ -84,7 +85,7 @@ private slots:
         QSignalSpy gone(actions.get(), &JobListActions::jobChooserGone);
         QSignalSpy cleared(actions.get(), &JobListActions::cleared);
 
-        actions->clearJobs();
+        widgets.clear->click();
 
         QCOMPARE(list->topLevelItemCount(), 0);
         QCOMPARE(gone.count(), 1);
@@ -121,6 +122,7 @@ private slots:
 
 private:
     std::unique_ptr<QMainWindow> window;
+    JobListActionsWidgets widgets;
     myTreeWidget *list = nullptr;
     QList<QTreeWidgetItem *> jobs;
     QComboBox *chooser = nullptr;

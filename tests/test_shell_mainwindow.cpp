@@ -2,6 +2,7 @@
 // chooser row and the parameter combos reaching their slots.
 #include "consolemessages.h"
 #include "jobs/jobrow.h"
+#include "pickers.h"
 #include "shell/mainwindow.h"
 #include "settings/settings.h"
 #include "testmedia.h"
@@ -202,7 +203,7 @@ private slots:
             QCOMPARE(!window->findChild<QWidget *>(name)->isHidden(), shown == name);
     }
 
-    // Qt 6 has no activated(QString): the text slots must be reached through textActivated.
+    // An aspect picked in its combo reaches the current job.
     void aspectChoiceReachesTheCurrentJob()
     {
         makeWindow();
@@ -211,20 +212,19 @@ private slots:
         JobRow(job).setArguments(JobArguments(QStringList({"-i", "in.mp4", "-y", "-s", "640x480", "out.mp4"})));
         JobRow(job).setSavedIndexes(QStringList(11, "-1"));
         list->setCurrentItem(job);
+        job->setCheckState(JobColumn::Check, Qt::Checked);
 
         auto *aspect = window->findChild<QComboBox *>("Vaspect");
-        aspect->setCurrentIndex(1);
-        emit aspect->textActivated(aspect->currentText());
+        QTRY_VERIFY_WITH_TIMEOUT(aspect->isEnabled(), deadlineMs); // a job is checked
+        pickWithKeyboard(aspect, 1);
         QCOMPARE(JobRow::of(job).arguments().toStringList(),
                  QStringList({"-i", "in.mp4", "-y", "-aspect", "4:3", "-s", "640x480", "out.mp4"}));
         QCOMPARE(JobRow::of(job).savedIndexes().at(6), QString("1"));
 
-        aspect->setCurrentIndex(2);
-        emit aspect->textActivated(aspect->currentText());
+        pickWithKeyboard(aspect, 2);
         QCOMPARE(JobRow::of(job).arguments().toStringList().mid(3, 2), QStringList({"-aspect", "16:9"}));
 
-        aspect->setCurrentIndex(0);
-        emit aspect->textActivated(aspect->currentText());
+        pickWithKeyboard(aspect, 0);
         QCOMPARE(JobRow::of(job).arguments().toStringList(), QStringList({"-i", "in.mp4", "-y", "-s", "640x480", "out.mp4"}));
         QCOMPARE(JobRow::of(job).savedIndexes().at(6), QString("0"));
     }

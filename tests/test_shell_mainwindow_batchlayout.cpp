@@ -38,13 +38,14 @@ class BatchLayoutTest : public QObject, WindowFixture {
     QWidget *widget(const char *name) const { return window->findChild<QWidget *>(name); }
     QAction *action(const char *name) const { return window->findChild<QAction *>(name); }
 
-    void pollIdle() { QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer")); }
+    // The idle poll, running once a job is listed, enables Convert while jobs are checked.
+    void waitUntilConvertible() { QTRY_VERIFY_WITH_TIMEOUT(widget("ConvertePushButton")->isEnabled(), deadlineMs); }
 
     void startRealTimeJob()
     {
         QTreeWidgetItem *job = appendProbedJob(list, mediaPath("h264_aac.mp4"), outputs->path());
         JobRow(job).setArguments(JobArguments(QStringList{"-re"} + JobRow::of(job).arguments().toStringList()));
-        pollIdle();
+        waitUntilConvertible();
         qobject_cast<QPushButton *>(widget("ConvertePushButton"))->click();
         QVERIFY(window->isConverting());
     }
@@ -86,13 +87,18 @@ private slots:
             fixture.checked = checked;
             addJob(list, fixture);
         }
+        if (checks.isEmpty()) { // emptied by its Clear button after a job was listed
+            list->setCurrentItem(addJob(list, JobFixture()));
+            QTRY_VERIFY_WITH_TIMEOUT(widget("pushButtonClear")->isEnabled(), deadlineMs);
+            qobject_cast<QPushButton *>(widget("pushButtonClear"))->click();
+        }
         auto *outputCodec = window->findChild<QLabel *>("lab_VideoCodec");
         outputCodec->setText("MPEG-4");
-        pollIdle();
 
-        QCOMPARE(int(window->findChild<QCheckBox *>("checkAll")->checkState()), boxState);
+        // Once the idle poll has come round, both show what it found.
+        QTRY_COMPARE_WITH_TIMEOUT(int(window->findChild<QCheckBox *>("checkAll")->checkState()), boxState, deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(!widget("frameBackPic")->isHidden(), welcomeShown, deadlineMs);
         QCOMPARE(widget("ConvertePushButton")->isEnabled(), convertEnabled);
-        QCOMPARE(!widget("frameBackPic")->isHidden(), welcomeShown);
         QCOMPARE(widget("frameBackPic")->isEnabled(), !welcomeShown);
         for (const char *hint : {"label_26", "label_27", "label_28"})
             QCOMPARE(!widget(hint)->isHidden(), welcomeShown);
@@ -200,7 +206,7 @@ private slots:
         window->setShutdownAction([&calls] { ++calls; });
         window->setShutdownCountdownStep(1);
         appendProbedJob(list, mediaPath("audio.wav"), outputs->path());
-        pollIdle();
+        waitUntilConvertible();
         qobject_cast<QPushButton *>(widget("ConvertePushButton"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(calls, shutdowns, deadlineMs);

@@ -58,8 +58,7 @@ class BatchConversionTest : public QObject, WindowFixture {
 
     void convert()
     {
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
-        QVERIFY(button("ConvertePushButton")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(button("ConvertePushButton")->isEnabled(), deadlineMs);
         button("ConvertePushButton")->click();
         QVERIFY(window->isConverting());
     }
@@ -153,7 +152,7 @@ private slots:
         window->show(); // on the screen, as the user's: a refusal opens its box at once
         QTreeWidgetItem *job = addJob("h264_aac.mp4");
         JobRow(job).setOutputPath(path + "/out.mp4");
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
+        QTRY_VERIFY_WITH_TIMEOUT(button("ConvertePushButton")->isEnabled(), deadlineMs);
         button("ConvertePushButton")->click();
 
         QCOMPARE(window->isConverting(), starts);
@@ -322,7 +321,8 @@ private slots:
             member->setText(JobColumn::Profile, JobRow::of(member).properties().outputFormat + " Video");
         for (QTreeWidgetItem *member : members)
             member->setSelected(true);
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_mergeFile_clicked"));
+        QTRY_VERIFY_WITH_TIMEOUT(button("mergeFile")->isEnabled(), deadlineMs);
+        button("mergeFile")->click();
         QTreeWidgetItem *group = list->topLevelItem(list->topLevelItemCount() - 1);
         QCOMPARE(group->childCount(), 3);
         QCOMPARE(group->text(JobColumn::Profile), members.last()->text(JobColumn::Profile));

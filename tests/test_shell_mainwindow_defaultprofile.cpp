@@ -2,6 +2,7 @@
 // combos and the choosers hold, and a file added right after start converting
 // through the real encoder into the profile's codecs.
 #include "addfixture.h"
+#include "deadline.h"
 #include "catalogue/profilelistfile.h"
 #include "catalogue/profileroles.h"
 #include "jobs/jobrow.h"
@@ -100,8 +101,9 @@ private slots:
         const QTreeWidgetItem *job = list->topLevelItem(0);
         QCOMPARE(job->text(JobColumn::OutputFile), outputName);
 
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
-        window->findChild<QPushButton *>("ConvertePushButton")->click();
+        auto *convert = window->findChild<QPushButton *>("ConvertePushButton");
+        QTRY_VERIFY_WITH_TIMEOUT(convert->isEnabled(), deadlineMs);
+        convert->click();
         QVERIFY(window->isConverting());
         QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
 

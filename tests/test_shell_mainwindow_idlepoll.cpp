@@ -5,6 +5,7 @@
 #include "jobs/checkedjobtally.h"
 #include "jobs/joblistediting.h"
 #include "jobs/selectedjobcontrols.h"
+#include "deadline.h"
 #include "listfixture.h"
 #include "shell/mainwindow.h"
 #include "testmedia.h"
@@ -15,6 +16,9 @@
 #include <functional>
 
 namespace {
+// Several rounds of the idle polls, which come every 100 and 200 ms.
+constexpr int pollRoundsMs = 1000;
+
 // Counts the paint events of the widgets it watches.
 class PaintCounter : public QObject {
 public:
@@ -115,16 +119,10 @@ private slots:
         list->setCurrentItem(job);
         job->setSelected(true);
         QWidget *advance = window.findChild<QWidget *>("SettingButton");
-        const auto poll = [&window] {
-            QVERIFY(QMetaObject::invokeMethod(&window, "checkTimer"));
-            QVERIFY(QMetaObject::invokeMethod(&window, "checkBoxAll_timer"));
-        };
         job->setCheckState(JobColumn::Check, Qt::Unchecked);
-        poll();
-        QVERIFY(!advance->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!advance->isEnabled(), deadlineMs);
         job->setCheckState(JobColumn::Check, Qt::Checked);
-        poll();
-        QVERIFY(advance->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(advance->isEnabled(), deadlineMs);
     }
 
     // The check-all box, the conversion controls and the info labels keep
@@ -140,13 +138,11 @@ private slots:
         list->show();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto poll = [&window] {
-            QVERIFY(QMetaObject::invokeMethod(&window, "checkTimer"));
-            QVERIFY(QMetaObject::invokeMethod(&window, "checkBoxAll_timer"));
-            QTest::qWait(20);
-        };
-        poll();
-        QCOMPARE(window.findChild<QCheckBox *>("checkAll")->checkState(), Qt::PartiallyChecked);
+        QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QCheckBox *>("checkAll")->checkState(), Qt::PartiallyChecked,
+                                  deadlineMs);
+        // Both polls have come round once Convert is enabled; what they changed is painted.
+        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QWidget *>("ConvertePushButton")->isEnabled(), deadlineMs);
+        QCoreApplication::processEvents();
 
         QList<QWidget *> watched = {window.findChild<QWidget *>("checkAll"),
                                     window.findChild<QWidget *>("ConvertePushButton")};
@@ -154,14 +150,12 @@ private slots:
                                   "lab_VideoSize", "lab_VodecBitrate"})
             watched << window.findChild<QLabel *>(label);
         const PaintCounter counter(watched);
-        for (int round = 0; round < 5; ++round)
-            poll();
+        QTest::qWait(pollRoundsMs); // both polls come round several times
         QCOMPARE(counter.paints, 0);
 
         jobs.last()->setCheckState(JobColumn::Check, Qt::Checked);
-        poll();
-        QCOMPARE(window.findChild<QCheckBox *>("checkAll")->checkState(), Qt::Checked);
-        QVERIFY(counter.paints > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QCheckBox *>("checkAll")->checkState(), Qt::Checked, deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, deadlineMs);
     }
 };
 

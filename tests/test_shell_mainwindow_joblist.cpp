@@ -360,8 +360,7 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         auto *line = window->findChild<QLineEdit *>("PathLine");
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer")); // jobs checked: the line is enabled
-        QVERIFY(line->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(line->isEnabled(), deadlineMs); // jobs checked: the idle poll enables the line
         line->setFocus(Qt::MouseFocusReason);
         line->selectAll();
         QTest::keyClicks(line, folder);

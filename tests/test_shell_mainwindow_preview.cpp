@@ -12,6 +12,7 @@
 #include "deadline.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QLabel>
@@ -34,14 +35,24 @@ class MainPreviewTest : public QObject {
     template <typename Widget = QWidget>
     Widget *widget(const char *name) { return child<Widget>(*window, name); }
     QString timeText() { return widget<QLabel>("labelTime")->text(); }
-    void invoke(const char *slot) { QVERIFY(QMetaObject::invokeMethod(window.get(), slot)); }
+    void trigger(const char *action) { window->findChild<QAction *>(action)->trigger(); }
+    // The position slider pressed, dragged to 'position' and let go.
+    void dragSliderTo(int position)
+    {
+        auto *slider = widget<QSlider>("horizontalSlider");
+        slider->setSliderDown(true);
+        slider->setSliderPosition(position);
+        slider->setSliderDown(false);
+    }
 
+    // Adds the fixture as the last job and plays it.
     void addJobAndPlay(const QString &fixture)
     {
-        dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath(fixture))});
         auto *list = widget<QTreeWidget>("treeWidget");
-        QCOMPARE(list->topLevelItemCount(), 1);
-        list->setCurrentItem(list->topLevelItem(0));
+        const int before = list->topLevelItemCount();
+        dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath(fixture))});
+        QCOMPARE(list->topLevelItemCount(), before + 1);
+        list->setCurrentItem(list->topLevelItem(before));
         widget<QAbstractButton>("PlayButton")->click();
     }
     QImage shownPicture() { return widget("MovieWidget")->grab().toImage(); }
@@ -102,9 +113,7 @@ private slots:
     {
         addJobAndPlay("frame_numbers.mkv");
         QVERIFY(waitForPictureAfter(3));
-        invoke("on_horizontalSlider_sliderPressed");
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_horizontalSlider_sliderMoved", Q_ARG(int, 50)));
-        invoke("on_horizontalSlider_sliderReleased");
+        dragSliderTo(50);
         // 50 % of 4 s is picture 50; the preview plays on from there.
         QTRY_VERIFY_WITH_TIMEOUT(frameNumber(shownPicture()) >= 50, deadlineMs);
         QVERIFY(frameNumber(shownPicture()) < 70);
@@ -133,9 +142,7 @@ private slots:
         if (seek == "stop") {
             widget<QAbstractButton>("StopButton")->click();
         } else {
-            invoke("on_horizontalSlider_sliderPressed");
-            QVERIFY(QMetaObject::invokeMethod(window.get(), "on_horizontalSlider_sliderMoved", Q_ARG(int, 50)));
-            invoke("on_horizontalSlider_sliderReleased");
+            dragSliderTo(50);
         }
         // A busy machine: the window answers late while the picture is decoded.
         QThread::msleep(150);
@@ -153,20 +160,20 @@ private slots:
 
     void capturesAreNumberedInTheChosenFormat_data()
     {
-        QTest::addColumn<QByteArray>("formatSlot");
+        QTest::addColumn<QByteArray>("formatEntry"); // of the snapshot menu
         QTest::addColumn<QString>("extension");
-        QTest::newRow("TIFF") << QByteArray("settiff") << ".tiff";
-        QTest::newRow("BMP") << QByteArray("setbmp") << ".bmp";
-        QTest::newRow("PNG") << QByteArray("setpng") << ".png";
-        QTest::newRow("JPEG high") << QByteArray("setjpgH") << ".jpg";
-        QTest::newRow("JPEG standard") << QByteArray("setjpgS") << ".jpg";
-        QTest::newRow("JPEG low") << QByteArray("setjpgL") << ".jpg";
+        QTest::newRow("TIFF") << QByteArray("tiffAction") << ".tiff";
+        QTest::newRow("BMP") << QByteArray("bmpAction") << ".bmp";
+        QTest::newRow("PNG") << QByteArray("pngAction") << ".png";
+        QTest::newRow("JPEG high") << QByteArray("jpgHighAction") << ".jpg";
+        QTest::newRow("JPEG standard") << QByteArray("jpgStandardAction") << ".jpg";
+        QTest::newRow("JPEG low") << QByteArray("jpgLowAction") << ".jpg";
     }
     void capturesAreNumberedInTheChosenFormat()
     {
-        QFETCH(QByteArray, formatSlot);
+        QFETCH(QByteArray, formatEntry);
         QFETCH(QString, extension);
-        invoke(formatSlot.constData());
+        trigger(formatEntry.constData());
         addJobAndPlay("frame_numbers.mkv");
         QVERIFY(waitForPictureAfter(3));
         widget<QAbstractButton>("PauseButton")->click();
@@ -187,8 +194,8 @@ private slots:
         addJobAndPlay("h264_aac.mp4");
         QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<MainPreview *>()->shownPicture().isNull(), deadlineMs);
         widget<QAbstractButton>("PauseButton")->click();
-        for (const char *slot : {"setjpgH", "setjpgS", "setjpgL"}) {
-            invoke(slot);
+        for (const char *entry : {"jpgHighAction", "jpgStandardAction", "jpgLowAction"}) {
+            trigger(entry);
             widget<QAbstractButton>("captureButton")->click();
         }
         const qint64 high = QFileInfo(snapshots->filePath("pic0.jpg")).size();
@@ -244,6 +251,35 @@ private slots:
         // The picture of a job no longer selected is not left on show.
         if (change != "close")
             QVERIFY(preview->shownPicture().isNull());
+    }
+
+    // Once jobs leave the list, the preview area names the job left current,
+    // with its length, and nothing when the list is empty.
+    void removedJobsLeaveThePreviewArea_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("Remove") << QByteArray("pushButtonRemove") << "pal_16x15.mp4" << "00:00:00 / 00:00:02";
+        QTest::newRow("Del") << QByteArray("deleteContextAction") << "pal_16x15.mp4" << "00:00:00 / 00:00:02";
+        QTest::newRow("Clear All") << QByteArray("pushButtonClear") << "" << "00:00:00 / 00:00:00";
+    }
+    void removedJobsLeaveThePreviewArea()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, fileName);
+        QFETCH(QString, time);
+        dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath("pal_16x15.mp4"))});
+        addJobAndPlay("frame_numbers.mkv");
+        QVERIFY(waitForPictureAfter(3));
+        QCOMPARE(widget<QLabel>("labelFileName")->text(), QString("frame_numbers.mkv"));
+
+        if (auto *action = window->findChild<QAction *>(entry))
+            action->trigger();
+        else
+            widget<QAbstractButton>(entry)->click();
+        QCOMPARE(widget<QLabel>("labelFileName")->text(), fileName);
+        QCOMPARE(timeText(), time);
     }
 
     void playOnADeletedFileStopsAndSaysSo()

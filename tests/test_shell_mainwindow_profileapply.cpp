@@ -9,6 +9,7 @@
 #include "catalogue/profileroles.h"
 #include "mediareport.h"
 #include "parametersfixture.h"
+#include "pickers.h"
 #include "settings/settings.h"
 #include "testmedia.h"
 #include "windowfixture.h"
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
@@ -34,7 +34,6 @@ class ProfileApplyTest : public QObject, WindowFixture {
     Q_OBJECT
 
     QTemporaryDir outputs;
-    QStandardItemModel catalogue;
 
     QComboBox *combo(const char *name) const { return window->findChild<QComboBox *>(name); }
     QWidget *widget(const char *name) const { return window->findChild<QWidget *>(name); }
@@ -51,11 +50,12 @@ class ProfileApplyTest : public QObject, WindowFixture {
     }
     void pickInLanguageChooser(const QString &name, const QString &fileName)
     {
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox3_activated", Q_ARG(QModelIndex, profileEntry(catalogue, name, fileName))));
+        pickProfile(window->findChild<ComboBox *>("comboBoxProfile"), name, fileName);
     }
     void pickInJobChooser(const QString &name, const QString &fileName)
     {
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox_activated", Q_ARG(QModelIndex, profileEntry(catalogue, name, fileName))));
+        pickProfile(qobject_cast<ComboBox *>(jobList()->itemWidget(jobList()->currentItem(), JobColumn::Profile)), name,
+                    fileName);
     }
     void select(const QList<int> &rows)
     {
@@ -76,8 +76,9 @@ class ProfileApplyTest : public QObject, WindowFixture {
     }
     void convertAll()
     {
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
-        window->findChild<QPushButton *>("ConvertePushButton")->click();
+        auto *convert = window->findChild<QPushButton *>("ConvertePushButton");
+        QTRY_VERIFY_WITH_TIMEOUT(convert->isEnabled(), deadlineMs);
+        convert->click();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
     }
 
@@ -90,7 +91,6 @@ private slots:
     void cleanup()
     {
         closeWindow();
-        catalogue.clear();
     }
 
     void selectionShowsTheJob_data()
@@ -341,8 +341,7 @@ private slots:
         const QStringList before = argumentsOf(job);
         const int rate = combo("VframeRate")->findText("30fps");
         QVERIFY(rate >= 0);
-        combo("VframeRate")->setCurrentIndex(rate);
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_VframeRate_activated", Q_ARG(int, rate)));
+        pickWithKeyboard(combo("VframeRate"), rate);
         QStringList expected = before;
         expected.insert(before.indexOf("-y") + 1, "-r");
         expected.insert(before.indexOf("-y") + 2, "30");
@@ -433,8 +432,7 @@ private slots:
         QTreeWidgetItem *job = jobList()->topLevelItem(0);
         jobList()->setCurrentItem(job);
         pickInLanguageChooser("PS3 Xvid Video", "ps3_xvid.format.xml");
-        combo("Vaspect")->setCurrentIndex(2);
-        emit combo("Vaspect")->textActivated(combo("Vaspect")->currentText());
+        pickWithKeyboard(combo("Vaspect"), 2);
         QCOMPARE(optionValue(job, "-aspect"), QString("16:9"));
         QCOMPARE(savedIndexesOf(job).at(6), QString("2"));
         jobList()->setCurrentItem(nullptr);

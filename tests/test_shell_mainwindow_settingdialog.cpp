@@ -13,6 +13,8 @@
 #include "catalogue/programfolders.h"
 #include "modaldialogs.h"
 #include "parametersfixture.h"
+#include "permissionsbindroot.h"
+#include "pickers.h"
 #include "parameters/profilechoice.h"
 #include "parameters/saveasdialog.h"
 #include "parameters/settingdialog.h"
@@ -29,6 +31,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -177,6 +180,17 @@ class SettingDialogTest : public QObject, WindowFixture {
     QTreeWidgetItem *job = nullptr;
 
 
+    void pickInJobChooser(const QString &name, const QString &fileName)
+    {
+        pickProfile(qobject_cast<ComboBox *>(jobList()->itemWidget(job, JobColumn::Profile)), name, fileName);
+    }
+    void convertJobs()
+    {
+        auto *button = window->findChild<QPushButton *>("ConvertePushButton");
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), deadlineMs);
+        button->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
+    }
     void addJob(const QString &fixture)
     {
         dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath(fixture))});
@@ -240,8 +254,7 @@ private slots:
         addJob("h264_aac.mp4");
         auto *rate = window->findChild<QComboBox *>("VframeRate");
         const int thirty = rate->findText("30fps");
-        rate->setCurrentIndex(thirty);
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_VframeRate_activated", Q_ARG(int, thirty)));
+        pickWithKeyboard(rate, thirty);
 
         openSettings([](settingDialog &dialog) {
             QCOMPARE(comboOf(&dialog, "Vcodec")->currentText(), QString("H.264/MPEG-4 AVC"));
@@ -387,6 +400,47 @@ private slots:
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(profilesFolderContent(), before);
         QCOMPARE(dialog.chosenProfile().fileName, QString("mp4_video.format.xml"));
+    }
+
+    // Save As where a list file cannot be read or the profiles folder takes no
+    // new file: the box names that file or folder, and the dialog keeps the
+    // profile it showed.
+    void saveAsNamesTheFileThatFailed_data()
+    {
+        QTest::addColumn<QString>("blocked"); // a list file, or "" for the profiles folder
+        QTest::addColumn<QString>("how");
+        QTest::newRow("user list a folder") << "userdefined.xml" << "folder";
+        QTest::newRow("user list unreadable") << "userdefined.xml" << "unreadable";
+        QTest::newRow("read-only profiles folder") << "" << "read-only";
+    }
+    void saveAsNamesTheFileThatFailed()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, how);
+        settingDialog dialog;
+        showProfile(dialog, catalogueName("mp4_video.format.xml"), "mp4_video.format.xml");
+        const QString named = QDir::cleanPath(profilesFolder() + blocked);
+        if (how == "folder") {
+            QFile::remove(named);
+            QVERIFY(QDir().mkdir(named));
+        }
+        else {
+            QVERIFY(QFile::setPermissions(named, how == "unreadable" ? QFileDevice::Permissions()
+                                                                     : QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        ModalAnswers answers;
+        QString warning;
+        answerName(answers, "Mine");
+        answerMessage(answers, &warning);
+        {
+            PermissionsBindRoot bound;
+            dialog.findChild<QToolButton *>("saveBtn")->click();
+        }
+        QFile::setPermissions(named, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(answers.allAnswered());
+        QVERIFY2(warning.contains(QRegularExpression(QRegularExpression::escape(named) + "[^/]")), qPrintable(warning));
+        QCOMPARE(dialog.chosenProfile().fileName, QString("mp4_video.format.xml"));
+        QVERIFY(!QFile::exists(profilesFolder() + "Mine.user.xml"));
     }
 
     // Rename makes the new profile, a copy of the old one, then removes the
@@ -578,15 +632,11 @@ private slots:
             dialog.findChild<QToolButton *>("saveBtn")->click();
         }
         addJob("pal_16x15.mp4");
-        QStandardItemModel catalogue;
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox_activated",
-                                          Q_ARG(QModelIndex, profileEntry(catalogue, "Small", "Small.user.xml"))));
+        pickInJobChooser("Small", "Small.user.xml");
         QCOMPARE(optionValue(job, "-s"), QString("320x240"));
         QCOMPARE(optionValue(job, "-r"), QString("15"));
 
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
-        window->findChild<QPushButton *>("ConvertePushButton")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
+        convertJobs();
         const QString report = ffprobeReport(outputs.filePath("pal_16x15.mp4"));
         QVERIFY2(report.contains("width=320") && report.contains("height=240"), qPrintable(report));
         QCOMPARE(videoFrameRate(outputs.filePath("pal_16x15.mp4")), QString("15/1"));
@@ -789,12 +839,8 @@ private slots:
             return;
         dialog.close();
         addJob("h264_aac.mp4");
-        QStandardItemModel catalogue;
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "combox_activated",
-                                          Q_ARG(QModelIndex, profileEntry(catalogue, name, fileName))));
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "checkTimer"));
-        window->findChild<QPushButton *>("ConvertePushButton")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
+        pickInJobChooser(name, fileName);
+        convertJobs();
         const QString report = ffprobeReport(outputs.filePath("h264_aac.mp4"));
         QVERIFY2(report.contains("width=68\n") && report.contains("height=40\n"), qPrintable(report));
     }

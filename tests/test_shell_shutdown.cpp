@@ -1,12 +1,17 @@
 // The shutdown after a batch, run for real with harmless commands in place of
 // the power-off: a shutdown that does not happen is told to the user.
+#include "batchfixture.h"
+#include "deadline.h"
 #include "modaldialogs.h"
 #include "shell/mainwindow.h"
 #include "settings/settings.h"
 #include "testmedia.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 class ShutdownTest : public QObject {
     Q_OBJECT
@@ -30,6 +35,7 @@ private slots:
         QFETCH(QStringList, told);
         ScratchProgramFolder programFolder;
         SettingsFile().setValue(SettingsKey::ShutdownCommand, command);
+        SettingsFile().setValue(SettingsKey::AfterBatch, "1");
         MainWindow window;
         window.setShutdownCountdownStep(1);
         QString message;
@@ -38,8 +44,18 @@ private slots:
             box.accept();
         }, &window);
 
-        QVERIFY(QMetaObject::invokeMethod(&window, "shutTimer")); // the countdown runs out by itself
-        QTest::qWait(50);
+        // A batch that completes arms the countdown, which runs out by itself.
+        QTemporaryDir outputs;
+        appendProbedJob(window.findChild<QTreeWidget *>("treeWidget"), mediaPath("audio.wav"), outputs.path());
+        auto *convert = window.findChild<QPushButton *>("ConvertePushButton");
+        QTRY_VERIFY_WITH_TIMEOUT(convert->isEnabled(), deadlineMs);
+        convert->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isShutdownArmed(), deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isShutdownArmed(), deadlineMs);
+        if (told.isEmpty())
+            QTest::qWait(50);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), deadlineMs);
         for (const QString &part : told)
             QVERIFY2(message.contains(part), qPrintable(message));
         if (told.isEmpty())

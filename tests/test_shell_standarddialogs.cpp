@@ -11,6 +11,7 @@
 #include "testmedia.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyleOption>
+#include <QToolButton>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -198,31 +200,31 @@ private slots:
     void standardTextsFollowTheLanguage_data()
     {
         QTest::addColumn<int>("savedLanguage");
-        QTest::addColumn<QStringList>("languageSlots");
+        QTest::addColumn<QStringList>("languageEntries"); // of the Language menu, triggered
         QTest::addColumn<QStringList>("buttons"); // Yes, No, Cancel
         QTest::addColumn<QString>("lookIn");
         QTest::newRow("German saved at start") << 2 << QStringList{} << QStringList{"&Ja", "&Nein", "Abbrechen"}
                                                << "Suchen in:";
-        QTest::newRow("German chosen") << 1 << QStringList{"GerLan"} << QStringList{"&Ja", "&Nein", "Abbrechen"}
+        QTest::newRow("German chosen") << 1 << QStringList{"germanAction"} << QStringList{"&Ja", "&Nein", "Abbrechen"}
                                        << "Suchen in:";
-        QTest::newRow("French chosen") << 0 << QStringList{"FrLan"} << QStringList{"&Oui", "&Non", "Annuler"}
+        QTest::newRow("French chosen") << 0 << QStringList{"frenchAction"} << QStringList{"&Oui", "&Non", "Annuler"}
                                        << "Voir dans :";
-        QTest::newRow("Japanese chosen") << 0 << QStringList{"JpLan"}
+        QTest::newRow("Japanese chosen") << 0 << QStringList{"japaneseAction"}
                                          << QStringList{"はい(&Y)", "いいえ(&N)", "キャンセル"} << "アドレス:";
-        QTest::newRow("English after Japanese") << 4 << QStringList{"EngLan"}
+        QTest::newRow("English after Japanese") << 4 << QStringList{"englishAction"}
                                                 << QStringList{"&Yes", "&No", "Cancel"} << "Look in:";
     }
 
     void standardTextsFollowTheLanguage()
     {
         QFETCH(int, savedLanguage);
-        QFETCH(QStringList, languageSlots);
+        QFETCH(QStringList, languageEntries);
         QFETCH(QStringList, buttons);
         QFETCH(QString, lookIn);
         SettingsFile().setValue(SettingsKey::Language, savedLanguage);
         MainWindow window;
-        for (const QString &slot : languageSlots)
-            QVERIFY(QMetaObject::invokeMethod(&window, slot.toLatin1(), Q_ARG(bool, true)));
+        for (const QString &entry : languageEntries)
+            window.findChild<QAction *>(entry)->trigger();
 
         QMessageBox box(QMessageBox::Question, "Question", "Stop?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                         &window);
@@ -246,7 +248,7 @@ private slots:
             typedName = dialog.findChild<QLineEdit *>("fileNameEdit")->text();
             dialog.reject();
         });
-        QVERIFY(QMetaObject::invokeMethod(&window, "on_AddFile_clicked"));
+        window.findChild<QToolButton *>("AddFile")->click();
         QCOMPARE(openedIn, QDir::homePath());
         QCOMPARE(typedName, QString());
     }

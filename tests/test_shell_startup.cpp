@@ -1,5 +1,6 @@
 // The installation check behind the splash, and what a start and a close of
 // the program leave outside its folder.
+#include "catalogue/profilelistfile.h"
 #include "settings/settings.h"
 #include "shell/startup.h"
 #include "shell/version.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QDirIterator>
 #include <QDir>
 #include <QFile>
@@ -105,8 +107,16 @@ bool startProgram(QProcess &program, const QString &folder, const QString &tempo
         && catchesSignal(program.processId(), SIGTERM);
 }
 
-// An X server of its own, without a window manager, for a program shown on
-// a real display; the tools that look at its windows and act on them.
+// The main window of a program and the boxes that belong to it, as X window
+// identifiers.
+struct ProgramWindows {
+    QString window;
+    QStringList boxes;
+};
+
+// An X server of its own, without a window manager unless one is started,
+// for a program shown on a real display; the tools that look at its windows
+// and act on them.
 class VirtualDisplay {
 public:
     VirtualDisplay()
@@ -117,7 +127,7 @@ public:
     }
     ~VirtualDisplay()
     {
-        for (QProcess *process : {&mapWatch, &server}) {
+        for (QProcess *process : {&mapWatch, &windowManager, &server}) {
             process->terminate();
             process->waitForFinished(deadlineMs);
         }
@@ -135,6 +145,69 @@ public:
         tool.start(program, arguments);
         tool.waitForFinished(deadlineMs);
         return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    }
+
+    // Starts a window manager (Openbox, with a home of its own) and waits
+    // until it manages the display.
+    bool startWindowManager()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", name);
+        environment.insert("HOME", windowManagerHome.path());
+        windowManager.setProcessEnvironment(environment);
+        windowManager.start("openbox", {"--sm-disable"});
+        return windowManager.waitForStarted(deadlineMs) && QTest::qWaitFor([this] {
+            return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id #");
+        }, deadlineMs);
+    }
+
+    // The program's shown windows (found by their class, as their titles may
+    // not be Latin-1): the one that belongs to no other window, and those that
+    // belong to it.
+    ProgramWindows programWindows() const
+    {
+        ProgramWindows found;
+        QStringList belonging;
+        for (const QString &shown : run("xdotool", {"search", "--onlyvisible", "--classname", "^veltconverter$"})
+                                        .split('\n', Qt::SkipEmptyParts)) {
+            const QString window = QStringLiteral("0x%1").arg(shown.toULongLong(), 0, 16);
+            const QString owner = transientFor(window);
+            if (owner.isEmpty())
+                found.window = window;
+            else
+                belonging << window + ' ' + owner;
+        }
+        for (const QString &box : std::as_const(belonging)) {
+            if (box.section(' ', 1) == found.window)
+                found.boxes << box.section(' ', 0, 0);
+        }
+        return found;
+    }
+
+    QString windowTitle(const QString &window) const
+    {
+        static const QRegularExpression title("= \"(.*)\"");
+        return title.match(run("xprop", {"-id", window, "_NET_WM_NAME"})).captured(1);
+    }
+
+    // The window the window manager gave the focus to.
+    QString activeWindow() const
+    {
+        static const QRegularExpression active("window id # (0x[0-9a-f]+)");
+        return active.match(run("xprop", {"-root", "_NET_ACTIVE_WINDOW"})).captured(1);
+    }
+
+    // Where 'window' lies on the screen.
+    QRect geometry(const QString &window) const
+    {
+        const QString info = run("xwininfo", {"-id", window});
+        const auto value = [&info](const char *label) {
+            static const QRegularExpression number(":\\s*(-?\\d+)");
+            const qsizetype at = info.indexOf(QLatin1String(label));
+            return at < 0 ? -1 : number.match(info, at).captured(1).toInt();
+        };
+        return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                     value("Height"));
     }
 
     // From now on, the windows shown on the display are noted in their order
@@ -185,8 +258,33 @@ private:
     QProcess server;
     QString name;
     QProcess mapWatch;
+    QProcess windowManager;
+    QTemporaryDir windowManagerHome;
     QString mapped;
 };
+
+// Starts the program of the program folder 'folder' on 'display'.
+bool startProgramOn(const VirtualDisplay &display, QProcess &program, const QString &folder)
+{
+    const QByteArray previousDisplay = qgetenv("DISPLAY");
+    const QByteArray previousPlatform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("DISPLAY", display.displayName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    const bool started = startProgram(program, folder);
+    qputenv("DISPLAY", previousDisplay);
+    qputenv("QT_QPA_PLATFORM", previousPlatform);
+    return started;
+}
+
+// Whether the centre of 'box' lies in the middle third of 'window', across and down.
+bool centredOver(const QRect &box, const QRect &window)
+{
+    const auto inMiddleThird = [](int point, int start, int length) {
+        return point >= start + length / 3 && point <= start + 2 * length / 3;
+    };
+    return inMiddleThird(box.center().x(), window.left(), window.width())
+        && inMiddleThird(box.center().y(), window.top(), window.height());
+}
 
 // Sends TERM and waits for the program to close, normally.
 bool closeProgram(QProcess &program)
@@ -390,15 +488,8 @@ private slots:
         ScratchProgramFolder folder;
         SettingsFile().setValue(SettingsKey::Language, 2);
         SettingsFile().setValue(SettingsKey::Output, "relative/out");
-        const QByteArray previousDisplay = qgetenv("DISPLAY");
-        const QByteArray previousPlatform = qgetenv("QT_QPA_PLATFORM");
-        qputenv("DISPLAY", display.displayName().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
         QProcess program;
-        const bool started = startProgram(program, folder.path());
-        qputenv("DISPLAY", previousDisplay);
-        qputenv("QT_QPA_PLATFORM", previousPlatform);
-        QVERIFY(started);
+        QVERIFY(startProgramOn(display, program, folder.path()));
 
         QStringList shown;
         QVERIFY(QTest::qWaitFor([&] { return (shown = display.shownWindows(productName())).size() == 2; }, deadlineMs));
@@ -421,6 +512,52 @@ private slots:
         QVERIFY2(program.waitForFinished(deadlineMs), "the window did not answer its close button");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+    }
+
+    // The real start under a window manager, with two warnings: an output
+    // folder of the settings that cannot be used and a recently used profile
+    // whose file is gone. They come up one after the other, each centred over
+    // the window where the window manager put it, and each is answered by
+    // Return alone, sent as a key to whatever the window manager focused.
+    void startUpWarningsAnswerReturnOverTheWindow()
+    {
+        VirtualDisplay display;
+        QVERIFY(display.isValid());
+        QVERIFY(display.startWindowManager());
+        ScratchProgramFolder folder;
+        SettingsFile().setValue(SettingsKey::Output, "relative/out");
+        ProfileListFile recent = recentListFile(folder.filePath("profiles") + "/");
+        recent.prepend({"Lost profile", "mp3.png", "", "Lost profile.user.xml"});
+        QVERIFY(recent.write());
+        QProcess program;
+        QVERIFY(startProgramOn(display, program, folder.path()));
+
+        // Told in this order: the output folder in the window's title, then
+        // the profile under the title of loading.
+        for (const QString &title : {'^' + productName() + '$', "^Load .*" + productName() + '$'}) {
+            ProgramWindows shown;
+            QString box;
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             shown = display.programWindows();
+                             box = display.activeWindow();
+                             return shown.boxes.contains(box);
+                         },
+                         deadlineMs),
+                     "no box of the window came up focused");
+            const QString boxTitle = display.windowTitle(box);
+            const QRect boxArea = display.geometry(box);
+            const QRect windowArea = display.geometry(shown.window);
+            QString areas;
+            QDebug(&areas) << "box" << boxArea << "window" << windowArea;
+            QVERIFY2(centredOver(boxArea, windowArea), qPrintable(areas));
+            display.run("xdotool", {"key", "Return"});
+            QVERIFY2(QTest::qWaitFor([&] { return !display.programWindows().boxes.contains(box); }, deadlineMs),
+                     "Return did not answer the box");
+            QVERIFY2(QRegularExpression(title).match(boxTitle).hasMatch(), qPrintable(boxTitle));
+            QCOMPARE(shown.boxes, QStringList{box});
+        }
+        QVERIFY(closeProgram(program));
     }
 
     // The program itself, started in a program folder of its own whose tmp is

@@ -33,6 +33,40 @@
         <source>A profile name cannot be empty, start or end with &quot;.&quot;, hold &quot;..&quot;, &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
         <translation>Ein Profilname darf nicht leer sein, nicht mit &quot;.&quot; beginnen oder enden, weder &quot;..&quot;, &quot;/&quot;, &quot;\&quot; noch Steuerzeichen enthalten und nicht länger als %1 Zeichen sein.</translation>
     </message>
+    <message>
+        <source>access is denied</source>
+        <translation>der Zugriff wird verweigert</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>an ihrer Stelle steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>the drive is read-only</source>
+        <translation>das Laufwerk ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>das Laufwerk ist voll</translation>
+    </message>
+    <message>
+        <source>The profile list %1 cannot be read: %2.
+Move it out of the way to start the list afresh, or make it a file you may read.</source>
+        <translation>Die Profilliste %1 kann nicht gelesen werden: %2.
+Verschieben Sie sie an einen anderen Ort, um die Liste neu zu beginnen, oder machen Sie sie zu einer Datei, die Sie lesen dürfen.</translation>
+    </message>
+    <message>
+        <source>The profile list %1 cannot be written: %2.
+Make sure it is a file you may change, in a folder you may write in.</source>
+        <translation>Die Profilliste %1 kann nicht geschrieben werden: %2.
+Stellen Sie sicher, dass sie eine Datei ist, die Sie ändern dürfen, in einem Ordner, in den Sie schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>No new profile can be saved in the folder %1: %2.
+Make sure you may write in that folder and that its drive has room.</source>
+        <translation>Im Ordner %1 kann kein neues Profil gespeichert werden: %2.
+Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwerk Platz hat.</translation>
+    </message>
 </context>
 <context>
     <name>FailureReason</name>

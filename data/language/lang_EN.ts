@@ -33,6 +33,40 @@
         <source>A profile name cannot be empty, start or end with &quot;.&quot;, hold &quot;..&quot;, &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
         <translation>A profile name cannot be empty, start or end with &quot;.&quot;, hold &quot;..&quot;, &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</translation>
     </message>
+    <message>
+        <source>access is denied</source>
+        <translation>access is denied</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>the drive is read-only</source>
+        <translation>the drive is read-only</translation>
+    </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>the drive is full</translation>
+    </message>
+    <message>
+        <source>The profile list %1 cannot be read: %2.
+Move it out of the way to start the list afresh, or make it a file you may read.</source>
+        <translation>The profile list %1 cannot be read: %2.
+Move it out of the way to start the list afresh, or make it a file you may read.</translation>
+    </message>
+    <message>
+        <source>The profile list %1 cannot be written: %2.
+Make sure it is a file you may change, in a folder you may write in.</source>
+        <translation>The profile list %1 cannot be written: %2.
+Make sure it is a file you may change, in a folder you may write in.</translation>
+    </message>
+    <message>
+        <source>No new profile can be saved in the folder %1: %2.
+Make sure you may write in that folder and that its drive has room.</source>
+        <translation>No new profile can be saved in the folder %1: %2.
+Make sure you may write in that folder and that its drive has room.</translation>
+    </message>
 </context>
 <context>
     <name>FailureReason</name>

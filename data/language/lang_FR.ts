@@ -33,6 +33,40 @@
         <source>A profile name cannot be empty, start or end with &quot;.&quot;, hold &quot;..&quot;, &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
         <translation>Un nom de profil ne peut pas être vide, commencer ou finir par &quot;.&quot;, contenir &quot;..&quot;, &quot;/&quot;, &quot;\&quot; ou des caractères de contrôle, ni dépasser %1 caractères.</translation>
     </message>
+    <message>
+        <source>access is denied</source>
+        <translation>l'accès est refusé</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>un dossier se trouve à sa place</translation>
+    </message>
+    <message>
+        <source>the drive is read-only</source>
+        <translation>le lecteur est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>le lecteur est plein</translation>
+    </message>
+    <message>
+        <source>The profile list %1 cannot be read: %2.
+Move it out of the way to start the list afresh, or make it a file you may read.</source>
+        <translation>La liste de profils %1 ne peut pas être lue : %2.
+Déplacez-la ailleurs pour recommencer la liste, ou faites-en un fichier que vous pouvez lire.</translation>
+    </message>
+    <message>
+        <source>The profile list %1 cannot be written: %2.
+Make sure it is a file you may change, in a folder you may write in.</source>
+        <translation>La liste de profils %1 ne peut pas être écrite : %2.
+Vérifiez qu'il s'agit d'un fichier que vous pouvez modifier, dans un dossier où vous pouvez écrire.</translation>
+    </message>
+    <message>
+        <source>No new profile can be saved in the folder %1: %2.
+Make sure you may write in that folder and that its drive has room.</source>
+        <translation>Aucun nouveau profil ne peut être enregistré dans le dossier %1 : %2.
+Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la place.</translation>
+    </message>
 </context>
 <context>
     <name>FailureReason</name>

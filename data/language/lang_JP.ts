@@ -33,6 +33,40 @@
         <source>A profile name cannot be empty, start or end with &quot;.&quot;, hold &quot;..&quot;, &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</source>
         <translation>プロファイル名は空にできず、&quot;.&quot; で始まったり終わったりできず、&quot;..&quot;、&quot;/&quot;、&quot;\&quot;、制御文字を含めることも、%1 文字を超えることもできません。</translation>
     </message>
+    <message>
+        <source>access is denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>その場所にフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>the drive is read-only</source>
+        <translation>ドライブが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the drive is full</source>
+        <translation>ドライブがいっぱいです</translation>
+    </message>
+    <message>
+        <source>The profile list %1 cannot be read: %2.
+Move it out of the way to start the list afresh, or make it a file you may read.</source>
+        <translation>プロファイル一覧 %1 を読み込めません: %2。
+一覧を新しく始めるにはこれを別の場所へ移動するか、読み取り可能なファイルにしてください。</translation>
+    </message>
+    <message>
+        <source>The profile list %1 cannot be written: %2.
+Make sure it is a file you may change, in a folder you may write in.</source>
+        <translation>プロファイル一覧 %1 に書き込めません: %2。
+それが変更可能なファイルで、書き込み可能なフォルダーにあることを確認してください。</translation>
+    </message>
+    <message>
+        <source>No new profile can be saved in the folder %1: %2.
+Make sure you may write in that folder and that its drive has room.</source>
+        <translation>フォルダー %1 に新しいプロファイルを保存できません: %2。
+そのフォルダーに書き込めること、およびドライブに空きがあることを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>FailureReason</name>
