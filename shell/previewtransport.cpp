@@ -22,18 +22,16 @@ namespace {
 constexpr int repaintWhilePlayingMs = 30;
 constexpr int positionPollAfterSelectionMs = 200;
 
-<<<<<<< HEAD
 QString fileNameOf(const QString &path)
 {
     return path.mid(path.lastIndexOf('/') + 1);
 }
-=======
+
 // The snapshot formats by their index; a quality of -1 leaves the JPEG quality as it was.
 const struct {
     const char *extension;
     int quality;
 } snapshotFormats[] = {{".tiff", -1}, {".bmp", -1}, {".png", -1}, {".jpg", 100}, {".jpg", 90}, {".jpg", 60}};
->>>>>>> mainwiring
 }
 
 PreviewTransport::PreviewTransport(QMainWindow *window, const PreviewWidgets &widgets)
