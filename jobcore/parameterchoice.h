@@ -12,8 +12,10 @@ struct ComboChoice {
     bool operator==(const ComboChoice &other) const { return text == other.text && index == other.index; }
 };
 
-// The eleven combos by their names in the windows, in the order of a job's
-// saved indexes.
+// The eleven combos by their names in the windows. A job keeps them as two
+// lists, its saved indexes and its texts: the device category, the output
+// format, then each parameter at the place its row of the parameter table
+// gives it (see parametertable.h).
 struct ParameterChoice {
     QString profileFile; // in "profiles/"; empty while none was applied
     ComboChoice ProfileDevice;
@@ -33,32 +35,12 @@ struct ParameterChoice {
         return profileFile == other.profileFile && texts() == other.texts() && savedIndexes() == other.savedIndexes();
     }
 
-    // The eleven combos in saved-index order.
-    QList<ComboChoice *> combos()
-    {
-        return {&ProfileDevice, &ProfileDetails, &Vcodec, &VSize, &VBitrate, &VframeRate,
-                &Vaspect,       &Acodec,         &ASamplerate, &ABitrate, &AChannels};
-    }
-    QList<const ComboChoice *> combos() const
-    {
-        return {&ProfileDevice, &ProfileDetails, &Vcodec, &VSize, &VBitrate, &VframeRate,
-                &Vaspect,       &Acodec,         &ASamplerate, &ABitrate, &AChannels};
-    }
-
-    // The eleven current indexes as decimal texts.
-    QStringList savedIndexes() const
-    {
-        QStringList indexes;
-        for (const ComboChoice *combo : combos())
-            indexes << QString::number(combo->index);
-        return indexes;
-    }
-    // The eleven chosen texts.
-    QStringList texts() const
-    {
-        QStringList texts;
-        for (const ComboChoice *combo : combos())
-            texts << combo->text;
-        return texts;
-    }
+    // The eleven current indexes as decimal texts, in saved-index order.
+    QStringList savedIndexes() const;
+    // The eleven chosen texts, in the same order.
+    QStringList texts() const;
+    // The choice a job keeps as these lists; a missing index reads -1, a
+    // missing text empty.
+    static ParameterChoice fromSaved(const QString &profileFile, const QStringList &savedIndexes,
+                                     const QStringList &texts);
 };

@@ -120,3 +120,13 @@ QString outputPropertyValue(Parameter parameter, const QString &text, const JobS
     const ParameterRow &row = parameterRow(parameter);
     return row.propertyValue ? row.propertyValue(text, source) : QString();
 }
+
+JobProperties withChosenProperties(JobProperties properties, const ParameterChoice &choice)
+{
+    const JobSource source{properties.sourceFrameSize, properties.sourceFrameRate, properties.sourceBitrate};
+    for (const Parameter parameter : allParameters) {
+        if (QString JobProperties::*field = parameterRow(parameter).outputProperty)
+            properties.*field = outputPropertyValue(parameter, choiceOf(choice, parameter).text, source);
+    }
+    return properties;
+}

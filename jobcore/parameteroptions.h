@@ -35,3 +35,7 @@ QStringList withParameterOptions(const QStringList &arguments, Parameter paramet
 // none, and for the frame size and the audio bitrate, which follow the whole
 // argument list (see writtenoutput.h).
 QString outputPropertyValue(Parameter parameter, const QString &text, const JobSource &source);
+
+// 'properties' with the output property of every parameter that has one as
+// the choice gives it, over the source the properties describe.
+JobProperties withChosenProperties(JobProperties properties, const ParameterChoice &choice);

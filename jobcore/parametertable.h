@@ -5,15 +5,24 @@
 // Everything that goes over the parameters one by one looks its row up here.
 #include "jobproperties.h"
 #include "parameterchoice.h"
+#include "reasontext.h"
 
 #include <QString>
 #include <QStringList>
+#include <iterator>
+#include <optional>
 
 // The nine parameters, in the order of the argument list.
 enum class Parameter { VSize, VBitrate, VframeRate, Vaspect, Vcodec, Acodec, ASamplerate, ABitrate, AChannels };
 constexpr Parameter allParameters[] = {Parameter::VSize,      Parameter::VBitrate, Parameter::VframeRate,
                                        Parameter::Vaspect,    Parameter::Vcodec,   Parameter::Acodec,
                                        Parameter::ASamplerate, Parameter::ABitrate, Parameter::AChannels};
+
+// A job's saved indexes: the device category, the output format, then each
+// parameter at its row's savedIndex.
+constexpr int savedCategoryEntry = 0;
+constexpr int savedFormatEntry = 1;
+constexpr int savedIndexCount = 2 + int(std::size(allParameters));
 
 // What "Auto" stands for in a job's output properties.
 struct JobSource {
@@ -41,6 +50,16 @@ struct ProfileElement {
     QString (*storedText)(const QString &text) = nullptr;
 };
 
+// A value the user may type into the parameter's box in place of the
+// profile's items: what it becomes, and when it cannot be used, what the
+// settings dialog tells (a title and the problem with the typed text, both
+// in the dialog's translation context).
+struct TypedValue {
+    std::optional<QString> (*value)(const QString &text) = nullptr; // none: nothing can be typed
+    const char *title = nullptr;
+    ReasonText (*problem)(const QString &text) = nullptr;
+};
+
 struct ParameterRow {
     Parameter parameter;
     const char *option;       // the encoder option the values follow
@@ -48,7 +67,6 @@ struct ParameterRow {
     int savedIndex;           // the position in a job's saved indexes
     ComboChoice ParameterChoice::*choice;
     bool video;               // sound alone leaves it nothing to do
-    bool typable;             // the user may type a value of his own
     // The option's values for a chosen text, the value first; no value, an
     // empty one or "Auto" leaves the option out.
     QStringList (*optionValues)(const QString &text, const JobSource &source);
@@ -58,11 +76,14 @@ struct ParameterRow {
     QString JobProperties::*outputProperty;
     QString (*propertyValue)(const QString &text, const JobSource &source);
     ProfileElement profile;
+    TypedValue typed;
 };
 
 const ParameterRow &parameterRow(Parameter parameter);
 // Whether profile files keep the parameter (all but the aspect).
 bool keptByProfiles(Parameter parameter);
+// Whether the user may type a value of his own (the size and the video bitrate).
+bool typable(Parameter parameter);
 
 ComboChoice &choiceOf(ParameterChoice &choice, Parameter parameter);
 const ComboChoice &choiceOf(const ParameterChoice &choice, Parameter parameter);

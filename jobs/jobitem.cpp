@@ -22,15 +22,13 @@ void completeOutputFields(ProbeStrings &info, const ParameterChoice &choice, con
     const qint64 inputBytes = QFileInfo(info.inputFolder + info.inputFileName).size();
     if (inputBytes != 0)
         info.sourceSizeMB = QString::number(inputBytes / 1048576.0, 'f', 3);
-    // As a parameter choice shows them later (see outputPropertyValue).
-    const JobSource source{info.sourceFrameSize, info.sourceFrameRate, info.sourceBitrate};
-    info.outputVideoCodec = outputPropertyValue(Parameter::Vcodec, choice.Vcodec.text, source);
-    info.outputAudioCodec = outputPropertyValue(Parameter::Acodec, choice.Acodec.text, source);
-    info.outputFrameRate = outputPropertyValue(Parameter::VframeRate, choice.VframeRate.text, source);
-    info.outputVideoBitrate = outputPropertyValue(Parameter::VBitrate, choice.VBitrate.text, source);
+    // As a parameter choice shows them later (see withChosenProperties); the
+    // codec names stay as chosen.
+    const JobProperties chosen = withChosenProperties(JobProperties::fromProbe(info), choice);
+    info.outputVideoCodec = chosen.outputVideoCodec;
+    info.outputAudioCodec = chosen.outputAudioCodec;
     const QStringList arguments = composeJobArguments(info, info.sourceFrameSize, choice).toStringList();
-    const JobProperties written =
-        asWritten(JobProperties::fromProbe(info), arguments, choice.profileFile, programFolder);
+    const JobProperties written = asWritten(chosen, arguments, choice.profileFile, programFolder);
     info.outputFrameSize = written.outputFrameSize;
     info.outputFrameRate = written.outputFrameRate;
     info.outputVideoBitrate = written.outputVideoBitrate;

@@ -189,14 +189,8 @@ void JobRow::setProfileFile(const QString &fileName)
 
 ParameterChoice JobRow::parameterChoice() const
 {
-    ParameterChoice choice;
-    choice.profileFile = profileFile();
-    const QStringList indexes = savedIndexes();
-    const QStringList texts = row->data(JobColumn::Name, Role::ChoiceTexts).toStringList();
-    const QList<ComboChoice *> combos = choice.combos();
-    for (qsizetype entry = 0; entry < combos.size(); ++entry)
-        *combos[entry] = {texts.value(entry), indexes.value(entry, QStringLiteral("-1")).toInt()};
-    return choice;
+    return ParameterChoice::fromSaved(profileFile(), savedIndexes(),
+                                      row->data(JobColumn::Name, Role::ChoiceTexts).toStringList());
 }
 
 void JobRow::setParameterChoice(const ParameterChoice &choice)

@@ -9,7 +9,7 @@
 
 QStringList paddedSavedIndexes(QStringList indexes)
 {
-    while (indexes.size() < SavedIndex::Count)
+    while (indexes.size() < savedIndexCount)
         indexes << QStringLiteral("-1");
     return indexes;
 }

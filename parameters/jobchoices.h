@@ -7,14 +7,6 @@
 
 class QTreeWidgetItem;
 
-// Entries of a job's saved indexes.
-namespace SavedIndex {
-enum : int {
-    ProfileDevice, ProfileDetails, Vcodec, VSize, VBitrate, VframeRate, Vaspect, Acodec, ASamplerate, ABitrate,
-    AChannels, Count
-};
-}
-
 // 'indexes' padded with "-1" to eleven entries; a longer list stays whole.
 QStringList paddedSavedIndexes(QStringList indexes);
 

@@ -4,8 +4,6 @@
 #include "jobcore/writtenoutput.h"
 #include "parameters/outputname.h"
 
-#include <QRegularExpression>
-
 namespace {
 JobSource sourceOf(const JobProperties &properties)
 {
@@ -72,8 +70,8 @@ ParameterChoice withSavedIndexes(const ProfileParameters &profile, const QString
                                  const ParameterChoice &job, const QStringList &savedIndexes)
 {
     ParameterChoice choice = profileChoice(profile, profileFile, job);
-    choice.ProfileDevice.index = savedIndexes.value(0, QStringLiteral("-1")).toInt();
-    choice.ProfileDetails.index = savedIndexes.value(1, QStringLiteral("-1")).toInt();
+    choice.ProfileDevice.index = savedIndexes.value(savedCategoryEntry, QStringLiteral("-1")).toInt();
+    choice.ProfileDetails.index = savedIndexes.value(savedFormatEntry, QStringLiteral("-1")).toInt();
     for (const Parameter parameter : allParameters) {
         const QString entry = savedIndexes.value(parameterRow(parameter).savedIndex, QStringLiteral("-1"));
         if (entry != QLatin1String("-1"))
@@ -93,8 +91,7 @@ JobParameterValues withChoice(const JobParameterValues &job, const ParameterChoi
         changed.properties.outputFormat = extension.toUpper();
     }
     changed.arguments = arguments.toStringList();
-    for (const Parameter parameter : allParameters)
-        writeOutputProperty(changed.properties, parameter, choiceOf(choice, parameter).text);
+    changed.properties = withChosenProperties(changed.properties, choice);
     fitAndEstimate(changed, workingFolder);
     return changed;
 }
@@ -116,27 +113,4 @@ JobParameterValues withProfile(const JobParameterValues &job, const ProfileParam
                                const QString &profileFile, const QString &workingFolder)
 {
     return withChoice(job, profileChoice(profile, profileFile, job.choice), profile.extension, workingFolder);
-}
-
-std::optional<QString> typedFrameSize(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,5})\\s*[xX]\\s*(\\d{1,5})\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    for (const int side : {match.captured(1).toInt(), match.captured(2).toInt()}) {
-        if (side % 2 != 0 || side < smallestFrameSide || side > largestFrameSide)
-            return std::nullopt;
-    }
-    return QStringLiteral("%1x%2").arg(match.captured(1).toInt()).arg(match.captured(2).toInt());
-}
-
-std::optional<QString> typedVideoBitrate(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,6})\\s*[kK]?\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    const int kilobits = match.hasMatch() ? match.captured(1).toInt() : 0;
-    if (kilobits < 1 || kilobits > 100000)
-        return std::nullopt;
-    return QStringLiteral("%1K").arg(kilobits);
 }

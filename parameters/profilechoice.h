@@ -5,6 +5,7 @@
 #include "jobcore/jobproperties.h"
 #include "jobcore/parameterchoice.h"
 #include "jobcore/parameteroptions.h"
+#include "jobcore/typedvalues.h"
 #include "parameters/profilefile.h"
 
 #include <QDir>
@@ -66,15 +67,3 @@ JobParameterValues withParameter(const JobParameterValues &job, const ParameterC
 // A profile becomes the job's choice, with its output extension.
 JobParameterValues withProfile(const JobParameterValues &job, const ProfileParameters &profile,
                                const QString &profileFile, const QString &workingFolder = QDir::currentPath());
-
-// The sides a typed frame size may have, in pixels.
-constexpr int smallestFrameSide = 16;
-constexpr int largestFrameSide = 4096;
-
-// A typed frame size as "WxH": two even numbers within the sides above
-// ("1280 x 720" and "1280X720" are taken too); nothing for any other text.
-std::optional<QString> typedFrameSize(const QString &text);
-
-// A typed video bitrate as "<kbit/s>K": a whole number of 1 to 100000,
-// with or without its "K"; nothing for any other text.
-std::optional<QString> typedVideoBitrate(const QString &text);

@@ -193,7 +193,7 @@ QList<StoredValue> storedValues(const ParameterChoice &choice, Parameter codec)
         const ParameterRow &row = parameterRow(parameter);
         const QString &text = choiceOf(choice, parameter).text;
         values.append({QLatin1String(row.profile.valueTag), row.profile.storedText ? row.profile.storedText(text) : text,
-                       row.typable});
+                       typable(parameter)});
     }
     return values;
 }

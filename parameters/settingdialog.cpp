@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardItem>
+#include <QToolButton>
 
 namespace {
 constexpr QSize chooserIconSize(32, 32);
@@ -35,12 +37,12 @@ const char *const translatedValues[] = {
 // The parameters whose boxes take a value the user types, in the order of Parameter.
 QList<Parameter> typableParameters()
 {
-    QList<Parameter> typable;
+    QList<Parameter> parameters;
     for (const Parameter parameter : allParameters) {
-        if (parameterRow(parameter).typable)
-            typable << parameter;
+        if (typable(parameter))
+            parameters << parameter;
     }
-    return typable;
+    return parameters;
 }
 }
 
@@ -62,11 +64,7 @@ settingDialog::settingDialog(QWidget *parent)
     menu->addAction(renameAction);
     menu->addAction(delAction);
     ui->saveBtn->setMenu(menu);
-    connect(saveAsAction, &QAction::triggered, this, &settingDialog::on_saveBtn_clicked);
-    connect(renameAction, &QAction::triggered, this, &settingDialog::renameClicked);
-    connect(delAction, &QAction::triggered, this, &settingDialog::removeClicked);
-    connect(&nameDialog, &SaveAsDialog::ok, this, &settingDialog::okBtn_clicked);
-    connect(ui->comboBox, &ComboBox::activatedCom, this, &settingDialog::combox_activated);
+    connectWidgets();
     for (const Parameter parameter : typableParameters()) {
         QComboBox *typedBox = parameterCombos().of(parameter);
         typedBox->installEventFilter(this);
@@ -79,6 +77,26 @@ settingDialog::settingDialog(QWidget *parent)
 }
 
 settingDialog::~settingDialog() = default;
+
+void settingDialog::connectWidgets()
+{
+    connect(ui->saveBtn, &QToolButton::clicked, this, &settingDialog::saveClicked);
+    connect(saveAsAction, &QAction::triggered, this, &settingDialog::saveClicked);
+    connect(renameAction, &QAction::triggered, this, [this] { askForProfileName(NameUse::Rename); });
+    connect(delAction, &QAction::triggered, this, &settingDialog::removeClicked);
+    connect(&nameDialog, &SaveAsDialog::ok, this, &settingDialog::nameGiven);
+    connect(ui->comboBox, &ComboBox::activatedCom, this,
+            [this](const QModelIndex &index) { showProfile(pickedProfile(index)); });
+    connect(ui->pushButtonOk, &QPushButton::clicked, this, &settingDialog::acceptTyped);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &settingDialog::reject);
+    connect(ui->closeButton, &QToolButton::clicked, this, &settingDialog::reject);
+    connect(ui->ProfileDevice, &QComboBox::textActivated, this, &settingDialog::showCategory);
+    connect(ui->ProfileDetails, &QComboBox::activated, this, &settingDialog::showFormat);
+    for (const Parameter parameter : allParameters) {
+        connect(parameterCombos().of(parameter), &QComboBox::activated, this,
+                [this, parameter](int index) { choose(parameter, index); });
+    }
+}
 
 ParameterCombos settingDialog::parameterCombos() const
 {
@@ -123,7 +141,7 @@ void settingDialog::showJobChoice(const ParameterChoice &choice)
     shownProfile.fileName = choice.profileFile;
     shownParameters = readChoiceProfile(choice);
     ui->ProfileDevice->setCurrentIndex(choice.ProfileDevice.index);
-    on_ProfileDevice_textActivated(ui->ProfileDevice->itemText(choice.ProfileDevice.index));
+    showCategory(ui->ProfileDevice->itemText(choice.ProfileDevice.index));
     ui->ProfileDetails->setCurrentIndex(choice.ProfileDetails.index);
     working.ProfileDetails.index = choice.ProfileDetails.index;
     updateSaveState();
@@ -162,18 +180,13 @@ void settingDialog::setChooserDisplay(const QString &text, const QIcon &icon)
 // The category and format first, then each parameter as stored.
 void settingDialog::applySavedIndexes(const QStringList &savedIndexes)
 {
-    const QStringList stored = paddedSavedIndexes(savedIndexes.mid(0, SavedIndex::Count));
-    ui->ProfileDevice->setCurrentIndex(stored[SavedIndex::ProfileDevice].toInt());
-    on_ProfileDevice_textActivated(ui->ProfileDevice->currentText());
-    ui->ProfileDetails->setCurrentIndex(stored[SavedIndex::ProfileDetails].toInt());
+    const QStringList stored = paddedSavedIndexes(savedIndexes.mid(0, savedIndexCount));
+    ui->ProfileDevice->setCurrentIndex(stored[savedCategoryEntry].toInt());
+    showCategory(ui->ProfileDevice->currentText());
+    ui->ProfileDetails->setCurrentIndex(stored[savedFormatEntry].toInt());
     if (shownParameters)
         working = withSavedIndexes(*shownParameters, shownProfile.fileName, working, stored);
-    on_ProfileDetails_activated(stored[SavedIndex::ProfileDetails].toInt());
-}
-
-void settingDialog::combox_activated(QModelIndex index)
-{
-    showProfile(pickedProfile(index));
+    showFormat(stored[savedFormatEntry].toInt());
 }
 
 // The profile's lists are shown and its defaults become the working choice.
@@ -198,7 +211,7 @@ void settingDialog::fillDialogCategories()
     ui->ProfileDetails->addItems(outputFormatsOf(ui->ProfileDevice->itemText(0)));
 }
 
-void settingDialog::on_ProfileDevice_textActivated(const QString &category)
+void settingDialog::showCategory(const QString &category)
 {
     const QStringList formats = outputFormatsOf(category);
     if (!formats.isEmpty()) {
@@ -206,10 +219,10 @@ void settingDialog::on_ProfileDevice_textActivated(const QString &category)
         ui->ProfileDetails->addItems(formats);
     }
     working.ProfileDevice = {category, ui->ProfileDevice->currentIndex()};
-    on_ProfileDetails_activated(ui->ProfileDetails->currentIndex());
+    showFormat(ui->ProfileDetails->currentIndex());
 }
 
-void settingDialog::on_ProfileDetails_activated(int index)
+void settingDialog::showFormat(int index)
 {
     working.ProfileDetails = {ui->ProfileDetails->itemText(index), index};
     showWorking();
@@ -251,24 +264,10 @@ void settingDialog::choose(Parameter parameter, int index)
 
 std::optional<ComboChoice> settingDialog::typedValue(Parameter parameter, const QString &text)
 {
-    const int typedIndex = int(parameterItems(*shownParameters, parameter).size());
-    if (parameter == Parameter::VSize) {
-        if (const std::optional<QString> size = typedFrameSize(text))
-            return ComboChoice{*size, typedIndex};
-        QMessageBox::warning(this, tr("Video Size"),
-                             tr("The video size \"%1\" cannot be used. Type two even numbers from %2 to %3, "
-                                "such as 1280x720.")
-                                 .arg(text)
-                                 .arg(smallestFrameSide)
-                                 .arg(largestFrameSide));
-    } else if (parameter == Parameter::VBitrate) {
-        if (const std::optional<QString> bitrate = typedVideoBitrate(text))
-            return ComboChoice{*bitrate, typedIndex};
-        QMessageBox::warning(this, tr("Video Bitrate"),
-                             tr("The video bitrate \"%1\" cannot be used. Type a number of kbit/s, such as "
-                                "1500K.")
-                                 .arg(text));
-    }
+    const TypedValue &typed = parameterRow(parameter).typed;
+    if (const std::optional<QString> value = typed.value(text))
+        return ComboChoice{*value, int(parameterItems(*shownParameters, parameter).size())};
+    QMessageBox::warning(this, tr(typed.title), typed.problem(text).text());
     return std::nullopt;
 }
 
@@ -337,67 +336,12 @@ bool settingDialog::eventFilter(QObject *watched, QEvent *event)
     return SkinnedDialog::eventFilter(watched, event);
 }
 
-void settingDialog::on_Vcodec_activated(int index)
-{
-    choose(Parameter::Vcodec, index);
-}
-
-void settingDialog::on_VSize_activated(int index)
-{
-    choose(Parameter::VSize, index);
-}
-
-void settingDialog::on_VBitrate_activated(int index)
-{
-    choose(Parameter::VBitrate, index);
-}
-
-void settingDialog::on_VframeRate_activated(int index)
-{
-    choose(Parameter::VframeRate, index);
-}
-
-void settingDialog::on_Vaspect_activated(int index)
-{
-    choose(Parameter::Vaspect, index);
-}
-
-void settingDialog::on_Acodec_activated(int index)
-{
-    choose(Parameter::Acodec, index);
-}
-
-void settingDialog::on_ASamplerate_activated(int index)
-{
-    choose(Parameter::ASamplerate, index);
-}
-
-void settingDialog::on_ABitrate_activated(int index)
-{
-    choose(Parameter::ABitrate, index);
-}
-
-void settingDialog::on_AChannels_activated(int index)
-{
-    choose(Parameter::AChannels, index);
-}
-
-// ---- OK, Cancel, close ----
-
-void settingDialog::on_pushButtonOk_clicked()
+// OK takes what the size and bitrate boxes show; a value that cannot be used
+// is told and the dialog stays open.
+void settingDialog::acceptTyped()
 {
     if (takeTypedValues())
         accept();
-}
-
-void settingDialog::on_pushButtonCancel_clicked()
-{
-    reject();
-}
-
-void settingDialog::on_closeButton_clicked()
-{
-    reject();
 }
 
 // ---- Saving profiles ----
@@ -416,7 +360,7 @@ void settingDialog::updateSaveState()
 
 // What the size and bitrate boxes show is taken first, as OK takes it; a
 // value that cannot be used is told and nothing is written.
-void settingDialog::on_saveBtn_clicked()
+void settingDialog::saveClicked()
 {
     if (!takeTypedValues())
         return;
@@ -424,11 +368,6 @@ void settingDialog::on_saveBtn_clicked()
         saveProfile();
     else
         askForProfileName(NameUse::SaveAs);
-}
-
-void settingDialog::renameClicked()
-{
-    askForProfileName(NameUse::Rename);
 }
 
 // The prompt proposes the shown name with the first free number, "(1)" on.
@@ -448,7 +387,7 @@ void settingDialog::askForProfileName(NameUse use)
 // shown choices in the new profile; Rename keeps the old profile's file as it
 // is. The chooser shows the new profile only once it exists; OK then gives it
 // to the job.
-void settingDialog::okBtn_clicked(const QString &name)
+void settingDialog::nameGiven(const QString &name)
 {
     UserProfiles profiles(ui->comboBox->listStore(), *ui->comboBox->catalogueModel());
     const QString problem = profiles.nameProblem(name);

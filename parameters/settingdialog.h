@@ -56,33 +56,15 @@ protected:
     // or Return is pressed in them; Return does not close the dialog.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private slots:
-    void combox_activated(QModelIndex index);
-    void on_saveBtn_clicked();
-    void renameClicked();
-    void okBtn_clicked(const QString &name);
-    void removeClicked();
-    void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
-    void on_closeButton_clicked();
-    void on_ProfileDevice_textActivated(const QString &category);
-    void on_ProfileDetails_activated(int index);
-    void on_Vcodec_activated(int index);
-    void on_VSize_activated(int index);
-    void on_VBitrate_activated(int index);
-    void on_VframeRate_activated(int index);
-    void on_Vaspect_activated(int index);
-    void on_Acodec_activated(int index);
-    void on_ASamplerate_activated(int index);
-    void on_ABitrate_activated(int index);
-    void on_AChannels_activated(int index);
-
 private:
     enum class NameUse { SaveAs, Rename };
 
+    void connectWidgets();
     ParameterCombos parameterCombos() const;
     void fillDialogCategories();
     void showValuesTranslated(const QList<QComboBox *> &combos);
+    void showCategory(const QString &category);
+    void showFormat(int index);
     void choose(Parameter parameter, int index);
     std::optional<ComboChoice> typedValue(Parameter parameter, const QString &text);
     bool takeTypedValue(Parameter parameter);
@@ -90,7 +72,11 @@ private:
     std::optional<Parameter> typedBoxOf(const QObject *watched) const;
     void showWorking();
     void showProfile(const PickedProfile &profile);
+    void acceptTyped();
     void updateSaveState();
+    void saveClicked();
+    void nameGiven(const QString &name);
+    void removeClicked();
     ProfileList profilesInPlaceOf(const QString &kindFile) const;
     void showFirstReadable(const ProfileList &profiles);
     void saveProfile();

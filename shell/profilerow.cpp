@@ -37,8 +37,7 @@ bool takeProfile(NewJobProfile &found, const PickedProfile &profile)
 
 bool isAudioParameter(Parameter parameter)
 {
-    return parameter == Parameter::Acodec || parameter == Parameter::ASamplerate || parameter == Parameter::ABitrate
-        || parameter == Parameter::AChannels;
+    return !parameterRow(parameter).video;
 }
 }
 

@@ -64,6 +64,34 @@ private slots:
         compareEverything(JobRow::of(copy.get()));
     }
 
+    // A parameter choice is kept as two lists in one order: the category, the
+    // format, then Vcodec, VSize, VBitrate, VframeRate, Vaspect, Acodec,
+    // ASamplerate, ABitrate, AChannels; each combo here has an index of its own.
+    void parameterChoiceKeptInSavedOrder()
+    {
+        ParameterChoice choice;
+        choice.profileFile = "mine.user.xml";
+        choice.ProfileDevice = {"General Video", 10};
+        choice.ProfileDetails = {"MP4", 11};
+        choice.Vcodec = {"H.264/MPEG-4 AVC", 12};
+        choice.VSize = {"640x480", 13};
+        choice.VBitrate = {"800K", 14};
+        choice.VframeRate = {"25fps", 15};
+        choice.Vaspect = {"16:9", 16};
+        choice.Acodec = {"MPEG-4 AAC", 17};
+        choice.ASamplerate = {"44100", 18};
+        choice.ABitrate = {"128K", 19};
+        choice.AChannels = {"Stereo", 20};
+        QTreeWidgetItem item;
+        JobRow(&item).setParameterChoice(choice);
+
+        const JobRow row = JobRow::of(&item);
+        QCOMPARE(row.savedIndexes(), (QStringList{"10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"}));
+        QCOMPARE(choice.texts(), (QStringList{"General Video", "MP4", "H.264/MPEG-4 AVC", "640x480", "800K", "25fps",
+                                              "16:9", "MPEG-4 AAC", "44100", "128K", "Stereo"}));
+        QVERIFY(row.parameterChoice() == choice);
+    }
+
     void durationsAreShownAsTheyAreKept()
     {
         QTreeWidgetItem item;

@@ -57,6 +57,23 @@ ProfileParameters soundProfile()
     return profile;
 }
 
+// Nine items in each list, each naming its parameter and its place.
+ProfileParameters numberedProfile()
+{
+    const std::pair<Parameter, const char *> lists[] = {
+        {Parameter::Vcodec, "codec"},       {Parameter::VSize, "size"},           {Parameter::VBitrate, "bitrate"},
+        {Parameter::VframeRate, "rate"},    {Parameter::Acodec, "sound"},         {Parameter::ASamplerate, "samples"},
+        {Parameter::ABitrate, "sound bitrate"}, {Parameter::AChannels, "channels"}};
+    ProfileParameters profile;
+    for (const auto &[parameter, name] : lists) {
+        QStringList items;
+        for (int item = 0; item < 9; ++item)
+            items << QString("%1 %2").arg(name).arg(item);
+        profile.of(parameter) = choices(items, 0);
+    }
+    return profile;
+}
+
 ProfileParameters profileNamed(const QString &name)
 {
     if (name == "xvid")
@@ -198,13 +215,16 @@ private slots:
 
     // Each stored entry goes back to its own parameter: entries 2 to 10 are
     // Vcodec, VSize, VBitrate, VframeRate, Vaspect, Acodec, ASamplerate,
-    // ABitrate, AChannels, each here away from the profile's default.
+    // ABitrate, AChannels, each stored with an index no other entry has.
     void eachSavedEntryToItsParameter()
     {
-        const QStringList savedIndexes = {"-1", "-1", "0", "0", "1", "0", "2", "1", "1", "1", "0"};
-        const ParameterChoice choice = withSavedIndexes(xvidProfile(), "xvid.xml", ParameterChoice(), savedIndexes);
-        QCOMPARE(choice.texts().mid(2), (QStringList{"MPEG-4", "Auto", "1200K", "Auto", "16:9", "AAC", "48000",
-                                                     "192K", "Mono"}));
+        const QStringList savedIndexes = {"9", "10", "0", "1", "3", "4", "2", "5", "6", "7", "8"};
+        const ParameterChoice choice =
+            withSavedIndexes(numberedProfile(), "numbered.xml", ParameterChoice(), savedIndexes);
+        QCOMPARE(choice.texts().mid(2), (QStringList{"codec 0", "size 1", "bitrate 3", "rate 4", "16:9", "sound 5",
+                                                     "samples 6", "sound bitrate 7", "channels 8"}));
+        QCOMPARE(choice.ProfileDevice.index, 9);
+        QCOMPARE(choice.ProfileDetails.index, 10);
     }
 
     // One parameter on each kind of job: its option changes in place, the
@@ -215,23 +235,28 @@ private slots:
         QTest::addColumn<int>("parameter");
         QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("section");
+        QTest::addColumn<int>("savedEntry");
         const int size = int(Parameter::VSize);
         const int codec = int(Parameter::Vcodec);
         const int channels = int(Parameter::AChannels);
         QTest::addRow("size on video") << "video" << size << 0 << QStringList{"-s", "640x480", "-vcodec", "mpeg4",
-                                                                              "-acodec", "libmp3lame", "-ab", "128K"};
+                                                                              "-acodec", "libmp3lame", "-ab", "128K"}
+                                        << 3;
         QTest::addRow("size on merge group")
             << "merge group" << size << 1
-            << QStringList{"-s", "320x240", "-vcodec", "mpeg4", "-acodec", "libmp3lame", "-ab", "128K"};
+            << QStringList{"-s", "320x240", "-vcodec", "mpeg4", "-acodec", "libmp3lame", "-ab", "128K"} << 3;
         QTest::addRow("size on audio-only") << "audio-only" << size << 1
                                             << QStringList{"-s", "320x240", "-vn", "-acodec", "libmp3lame", "-ab",
-                                                           "128K"};
+                                                           "128K"}
+                                            << 3;
         QTest::addRow("Xvid on video") << "video" << codec << 1
                                        << QStringList{"-s", "640x480", "-vcodec", "libxvid",
-                                                      "-threads", "8", "-acodec", "libmp3lame", "-ab", "128K"};
+                                                      "-threads", "8", "-acodec", "libmp3lame", "-ab", "128K"}
+                                       << 2;
         QTest::addRow("channels on audio-only") << "audio-only" << channels << 0
                                                 << QStringList{"-ac", "1", "-vn", "-acodec", "libmp3lame", "-ab",
-                                                               "128K"};
+                                                               "128K"}
+                                                << 10;
     }
     void parameterOnJob()
     {
@@ -239,6 +264,7 @@ private slots:
         QFETCH(int, parameter);
         QFETCH(int, index);
         QFETCH(QStringList, section);
+        QFETCH(int, savedEntry);
         const JobKind kind = jobKindNamed(kindName);
         const JobParameterValues job = jobOf(kind, kindName == "audio-only" ? soundSection : videoSection, "avi");
         const ProfileParameters profile = xvidProfile();
@@ -247,7 +273,7 @@ private slots:
         const JobParameterValues result = withParameter(job, choice, Parameter(parameter));
 
         QCOMPARE(result.arguments, kind.head + section + QStringList{kind.outputBase + "avi"});
-        QCOMPARE(result.choice.savedIndexes().at(parameterRow(Parameter(parameter)).savedIndex), QString::number(index));
+        QCOMPARE(result.choice.savedIndexes().at(savedEntry), QString::number(index));
     }
 
     // The aspect is the job's own choice: a profile, Xvid's or another, keeps it.

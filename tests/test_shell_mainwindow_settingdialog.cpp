@@ -547,9 +547,9 @@ private slots:
         settingDialog dialog;
         QVERIFY(dialog.setProfileFile("mp4_video.format.xml"));
         dialog.applySavedIndexes(QStringList(11, "3"));
-        QStandardItemModel catalogue;
-        QVERIFY(QMetaObject::invokeMethod(&dialog, "combox_activated",
-                                          Q_ARG(QModelIndex, profileEntry(catalogue, "MP3 Audio", "mp3_audio.format.xml"))));
+        QLineEdit *search = chooserOf(&dialog)->searchLine();
+        search->setText(catalogueName("mp3_audio.format.xml"));
+        QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(dialog.chosenProfile().fileName, QString("mp3_audio.format.xml"));
         const QStringList indexes = dialog.savedIndexes();
         QCOMPARE(indexes.mid(7), QStringList({"0", "2", "4", "1"}));
