@@ -100,8 +100,9 @@ private:
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             if (!dialog)
                 return false;
-            dialog->findChild<QLineEdit *>("fileNameEdit")->setText(path);
-            QMetaObject::invokeMethod(dialog, "accept");
+            auto *nameEdit = dialog->findChild<QLineEdit *>("fileNameEdit");
+            nameEdit->setText(path);
+            QTest::keyClick(nameEdit, Qt::Key_Return);
             return !dialog->isVisible();
         });
     }
