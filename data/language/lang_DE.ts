@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/profilelists.cpp" line="+107"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+115"/>
         <source>There is no profile to start from.</source>
         <translation>Es gibt kein Profil, von dem ausgegangen werden kann.</translation>
     </message>
@@ -14,17 +14,17 @@
         <translation>Eine Profildatei namens %1 gibt es bereits.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The profile %1 cannot be copied.</source>
         <translation>Das Profil %1 kann nicht kopiert werden.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>Die Liste der benutzerdefinierten Profile kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilelistfile.cpp" line="+109"/>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+127"/>
         <source>%1 cannot be read and cannot be set aside</source>
         <translation>%1 kann weder gelesen noch beiseitegelegt werden</translation>
     </message>
@@ -34,34 +34,41 @@
         <translation>Ein Profilname darf nicht leer sein, nicht mit &quot;.&quot; beginnen oder enden, weder &quot;..&quot;, &quot;/&quot;, &quot;\&quot; noch Steuerzeichen enthalten und nicht länger als %1 Zeichen sein.</translation>
     </message>
     <message>
+        <location filename="../../catalogue/filefailure.cpp" line="+14"/>
         <source>access is denied</source>
         <translation>der Zugriff wird verweigert</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a folder stands in its place</source>
         <translation>an ihrer Stelle steht ein Ordner</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the drive is read-only</source>
         <translation>das Laufwerk ist schreibgeschützt</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the drive is full</source>
         <translation>das Laufwerk ist voll</translation>
     </message>
     <message>
+        <location filename="../../catalogue/profilelistfile.cpp" line="-16"/>
         <source>The profile list %1 cannot be read: %2.
 Move it out of the way to start the list afresh, or make it a file you may read.</source>
         <translation>Die Profilliste %1 kann nicht gelesen werden: %2.
 Verschieben Sie sie an einen anderen Ort, um die Liste neu zu beginnen, oder machen Sie sie zu einer Datei, die Sie lesen dürfen.</translation>
     </message>
     <message>
+        <location line="+138"/>
         <source>The profile list %1 cannot be written: %2.
 Make sure it is a file you may change, in a folder you may write in.</source>
         <translation>Die Profilliste %1 kann nicht geschrieben werden: %2.
 Stellen Sie sicher, dass sie eine Datei ist, die Sie ändern dürfen, in einem Ordner, in den Sie schreiben dürfen.</translation>
     </message>
     <message>
+        <location filename="../../catalogue/profilelists.cpp" line="-135"/>
         <source>No new profile can be saved in the folder %1: %2.
 Make sure you may write in that folder and that its drive has room.</source>
         <translation>Im Ordner %1 kann kein neues Profil gespeichert werden: %2.
@@ -359,22 +366,22 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
         <translation>Videocodec:</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+56"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+60"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+425"/>
+        <location filename="../../shell/mainwindow.cpp" line="+61"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; aus den Einstellungen kann nicht verwendet werden. Konvertierte Dateien werden in &quot;%2&quot; gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+235"/>
+        <location filename="../../shell/joblistactions.cpp" line="+282"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Der Ordner &quot;%1&quot; kann die konvertierten Dateien nicht aufnehmen. Wählen Sie einen Ordner, der existiert oder angelegt werden kann und in dem Dateien geschrieben werden können.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistface.cpp" line="+188"/>
+        <location filename="../../shell/joblistface.cpp" line="+189"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -409,7 +416,7 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
         <translation>Ausgabedatei</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+34"/>
+        <location filename="../../shell/windowclose.cpp" line="+44"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Eine Konvertierung läuft. Konvertierung abbrechen und das Programm beenden?</translation>
     </message>
@@ -549,12 +556,12 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
         <translation>&amp;Dateiformat</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+108"/>
+        <location filename="../../shell/jobadding.cpp" line="+114"/>
         <source>Add File(s)</source>
         <translation>Datei(en) hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../shell/windowdialogs.cpp" line="+61"/>
+        <location filename="../../shell/windowdialogs.cpp" line="+69"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -579,7 +586,7 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="-77"/>
+        <location filename="../../shell/jobadding.cpp" line="-81"/>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -674,14 +681,14 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
         <translation>TOD-Videodateien</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+172"/>
         <source>Select one or more files to open</source>
         <translation>Eine oder mehrere Dateien zum Öffnen auswählen</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../shell/joblistactions.cpp" line="-20"/>
-        <location filename="../../shell/previewtransport.cpp" line="+146"/>
+        <location filename="../../shell/previewtransport.cpp" line="+196"/>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -693,7 +700,7 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+86"/>
+        <location filename="../../shell/profilerow.cpp" line="+91"/>
         <location line="+57"/>
         <source>Load</source>
         <translation>Laden</translation>
@@ -729,7 +736,7 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
         <translation>Der Computer wurde nicht heruntergefahren.</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+53"/>
+        <location filename="../../shell/batchconversion.cpp" line="+63"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>Der Ausgabeordner &quot;%1&quot; kann nicht angelegt oder beschrieben werden. Wählen Sie einen anderen Ausgabeordner.</translation>
     </message>
@@ -900,7 +907,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+223"/>
+        <location filename="../../playback/demux.cpp" line="+217"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -928,7 +935,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location line="-348"/>
+        <location line="-342"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
@@ -942,7 +949,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location filename="../../player/previewengine.cpp" line="+58"/>
+        <location filename="../../player/previewengine.cpp" line="+64"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
         <translation>Die Vorschau kann nicht abspielen, weil ihre Wiedergabebibliothek nicht geladen werden konnte:
@@ -1159,7 +1166,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../editor/fontsetting.cpp" line="+45"/>
+        <location filename="../../editor/fontsetting.cpp" line="+54"/>
         <source>Regular</source>
         <translation>Normal</translation>
     </message>
@@ -1183,7 +1190,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+177"/>
+        <location filename="../../editor/nextplayer.cpp" line="+164"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -1333,7 +1340,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+198"/>
+        <location filename="../../editor/trimtab.cpp" line="+206"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>Der gekürzte Bereich muss vor seinem Ende beginnen: Der Anfang %1 liegt nicht vor dem Ende %2.</translation>
     </message>
@@ -1343,7 +1350,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Das Wasserzeichenbild konnte nicht geschrieben werden; der Auftrag wird ohne es konvertiert.</translation>
     </message>
     <message>
-        <location filename="../../editor/watermarktab.cpp" line="+136"/>
+        <location filename="../../editor/watermarktab.cpp" line="+137"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Der Text ist breiter als das Bild: sein Ende wird abgeschnitten.</translation>
     </message>
@@ -1353,7 +1360,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Bilddatei auswählen</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+62"/>
         <source>The job keeps its watermark as it was until you change the watermark.</source>
         <translation>Der Auftrag behält sein bisheriges Wasserzeichen, bis Sie das Wasserzeichen ändern.</translation>
     </message>
@@ -1580,7 +1587,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+258"/>
+        <location filename="../../jobcore/parametertable.cpp" line="+27"/>
         <source>Video Size</source>
         <translation>Videogröße</translation>
     </message>
@@ -1617,7 +1624,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+482"/>
         <source>Settings</source>
         <translation>Profileinstellungen</translation>
     </message>
@@ -1637,41 +1644,41 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Profil:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-411"/>
-        <location line="+55"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-332"/>
+        <location line="+50"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-50"/>
+        <location line="+50"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location filename="../../jobcore/parametertable.cpp" line="+2"/>
         <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
         <translation>Die Videogröße &quot;%1&quot; ist nicht verwendbar. Geben Sie zwei gerade Zahlen von %2 bis %3 ein, zum Beispiel 1280x720.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Video Bitrate</source>
         <translation>Videobitrate</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</source>
         <translation>Die Videobitrate &quot;%1&quot; ist nicht verwendbar. Geben Sie eine Zahl in kbit/s ein, zum Beispiel 1500K.</translation>
     </message>
     <message>
-        <location line="+142"/>
-        <location line="+115"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+154"/>
+        <location line="+110"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="-115"/>
-        <location line="+28"/>
+        <location line="-110"/>
+        <location line="+23"/>
         <location line="+26"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
@@ -1699,7 +1706,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="-512"/>
+        <location line="-449"/>
         <source>default</source>
         <translation>Standard</translation>
     </message>
@@ -1719,7 +1726,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+382"/>
         <source>Are you sure you want to delete this?</source>
         <translation>Soll dieses Profil wirklich gelöscht werden?</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/profilelists.cpp" line="+107"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+115"/>
         <source>There is no profile to start from.</source>
         <translation>Il n&apos;y a aucun profil de départ.</translation>
     </message>
@@ -14,17 +14,17 @@
         <translation>Un fichier de profil nommé %1 existe déjà.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The profile %1 cannot be copied.</source>
         <translation>Le profil %1 ne peut pas être copié.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>La liste des profils définis par l&apos;utilisateur ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilelistfile.cpp" line="+109"/>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+127"/>
         <source>%1 cannot be read and cannot be set aside</source>
         <translation>%1 ne peut être ni lu ni mis de côté</translation>
     </message>
@@ -34,34 +34,41 @@
         <translation>Un nom de profil ne peut pas être vide, commencer ou finir par &quot;.&quot;, contenir &quot;..&quot;, &quot;/&quot;, &quot;\&quot; ou des caractères de contrôle, ni dépasser %1 caractères.</translation>
     </message>
     <message>
+        <location filename="../../catalogue/filefailure.cpp" line="+14"/>
         <source>access is denied</source>
-        <translation>l'accès est refusé</translation>
+        <translation>l&apos;accès est refusé</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a folder stands in its place</source>
         <translation>un dossier se trouve à sa place</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the drive is read-only</source>
         <translation>le lecteur est en lecture seule</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the drive is full</source>
         <translation>le lecteur est plein</translation>
     </message>
     <message>
+        <location filename="../../catalogue/profilelistfile.cpp" line="-16"/>
         <source>The profile list %1 cannot be read: %2.
 Move it out of the way to start the list afresh, or make it a file you may read.</source>
         <translation>La liste de profils %1 ne peut pas être lue : %2.
 Déplacez-la ailleurs pour recommencer la liste, ou faites-en un fichier que vous pouvez lire.</translation>
     </message>
     <message>
+        <location line="+138"/>
         <source>The profile list %1 cannot be written: %2.
 Make sure it is a file you may change, in a folder you may write in.</source>
         <translation>La liste de profils %1 ne peut pas être écrite : %2.
-Vérifiez qu'il s'agit d'un fichier que vous pouvez modifier, dans un dossier où vous pouvez écrire.</translation>
+Vérifiez qu&apos;il s&apos;agit d&apos;un fichier que vous pouvez modifier, dans un dossier où vous pouvez écrire.</translation>
     </message>
     <message>
+        <location filename="../../catalogue/profilelists.cpp" line="-135"/>
         <source>No new profile can be saved in the folder %1: %2.
 Make sure you may write in that folder and that its drive has room.</source>
         <translation>Aucun nouveau profil ne peut être enregistré dans le dossier %1 : %2.
@@ -359,22 +366,22 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
         <translation>Codec vidéo :</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+56"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+60"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+425"/>
+        <location filename="../../shell/mainwindow.cpp" line="+61"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>Le dossier de sortie &quot;%1&quot; des préférences ne peut pas être utilisé. Les fichiers convertis iront dans &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistactions.cpp" line="+235"/>
+        <location filename="../../shell/joblistactions.cpp" line="+282"/>
         <source>The folder &quot;%1&quot; cannot take the converted files. Choose a folder that exists or can be created, and in which files can be written.</source>
         <translation>Le dossier &quot;%1&quot; ne peut pas recevoir les fichiers convertis. Choisissez un dossier qui existe ou peut être créé, et dans lequel des fichiers peuvent être écrits.</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistface.cpp" line="+188"/>
+        <location filename="../../shell/joblistface.cpp" line="+189"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -409,7 +416,7 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
         <translation>Fichier de sortie</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+34"/>
+        <location filename="../../shell/windowclose.cpp" line="+44"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>Une conversion est en cours. Arrêter la conversion et quitter ?</translation>
     </message>
@@ -549,12 +556,12 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
         <translation>&amp;Format de fichier</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+108"/>
+        <location filename="../../shell/jobadding.cpp" line="+114"/>
         <source>Add File(s)</source>
         <translation>Ajouter des fichiers</translation>
     </message>
     <message>
-        <location filename="../../shell/windowdialogs.cpp" line="+61"/>
+        <location filename="../../shell/windowdialogs.cpp" line="+69"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -579,7 +586,7 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="-77"/>
+        <location filename="../../shell/jobadding.cpp" line="-81"/>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -674,14 +681,14 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
         <translation>Fichiers vidéo TOD</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+172"/>
         <source>Select one or more files to open</source>
         <translation>Sélectionnez un ou plusieurs fichiers à ouvrir</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../../shell/joblistactions.cpp" line="-20"/>
-        <location filename="../../shell/previewtransport.cpp" line="+146"/>
+        <location filename="../../shell/previewtransport.cpp" line="+196"/>
         <source>Open Directory</source>
         <translation>Ouvrir un dossier</translation>
     </message>
@@ -693,7 +700,7 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+86"/>
+        <location filename="../../shell/profilerow.cpp" line="+91"/>
         <location line="+57"/>
         <source>Load</source>
         <translation>Chargement</translation>
@@ -729,7 +736,7 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
         <translation>L&apos;ordinateur n&apos;a pas été éteint.</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+53"/>
+        <location filename="../../shell/batchconversion.cpp" line="+63"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>Le dossier de sortie &quot;%1&quot; ne peut être ni créé ni modifié. Choisissez un autre dossier de sortie.</translation>
     </message>
@@ -900,7 +907,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+223"/>
+        <location filename="../../playback/demux.cpp" line="+217"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -928,7 +935,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location line="-348"/>
+        <location line="-342"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio : %1
@@ -942,7 +949,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location filename="../../player/previewengine.cpp" line="+58"/>
+        <location filename="../../player/previewengine.cpp" line="+64"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
         <translation>L&apos;aperçu ne peut pas lire, car sa bibliothèque de lecture n&apos;a pas pu être chargée :
@@ -1159,7 +1166,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../editor/fontsetting.cpp" line="+45"/>
+        <location filename="../../editor/fontsetting.cpp" line="+54"/>
         <source>Regular</source>
         <translation>Normal</translation>
     </message>
@@ -1183,7 +1190,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+177"/>
+        <location filename="../../editor/nextplayer.cpp" line="+164"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
@@ -1333,7 +1340,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+198"/>
+        <location filename="../../editor/trimtab.cpp" line="+206"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>La découpe doit commencer avant sa fin : le début %1 n&apos;est pas avant la fin %2.</translation>
     </message>
@@ -1343,7 +1350,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>L&apos;image du filigrane n&apos;a pas pu être écrite ; la tâche sera convertie sans elle.</translation>
     </message>
     <message>
-        <location filename="../../editor/watermarktab.cpp" line="+136"/>
+        <location filename="../../editor/watermarktab.cpp" line="+137"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>Le texte est plus large que l&apos;image : sa fin sera coupée.</translation>
     </message>
@@ -1353,7 +1360,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Choisir un fichier image</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+62"/>
         <source>The job keeps its watermark as it was until you change the watermark.</source>
         <translation>La tâche garde son filigrane tel quel jusqu&apos;à ce que vous changiez le filigrane.</translation>
     </message>
@@ -1580,7 +1587,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+258"/>
+        <location filename="../../jobcore/parametertable.cpp" line="+27"/>
         <source>Video Size</source>
         <translation>Taille vidéo</translation>
     </message>
@@ -1617,7 +1624,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+482"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1637,41 +1644,41 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Profil :</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-411"/>
-        <location line="+55"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-332"/>
+        <location line="+50"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-50"/>
+        <location line="+50"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location filename="../../jobcore/parametertable.cpp" line="+2"/>
         <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
         <translation>La taille vidéo &quot;%1&quot; n&apos;est pas utilisable. Saisissez deux nombres pairs de %2 à %3, par exemple 1280x720.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Video Bitrate</source>
         <translation>Débit vidéo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</source>
         <translation>Le débit vidéo &quot;%1&quot; n&apos;est pas utilisable. Saisissez un nombre en kbit/s, par exemple 1500K.</translation>
     </message>
     <message>
-        <location line="+142"/>
-        <location line="+115"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+154"/>
+        <location line="+110"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="-115"/>
-        <location line="+28"/>
+        <location line="-110"/>
+        <location line="+23"/>
         <location line="+26"/>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
@@ -1699,7 +1706,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="-512"/>
+        <location line="-449"/>
         <source>default</source>
         <translation>par défaut</translation>
     </message>
@@ -1719,7 +1726,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+382"/>
         <source>Are you sure you want to delete this?</source>
         <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
     </message>

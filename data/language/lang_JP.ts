@@ -4,7 +4,7 @@
 <context>
     <name>ComboBox</name>
     <message>
-        <location filename="../../catalogue/profilelists.cpp" line="+107"/>
+        <location filename="../../catalogue/profilelists.cpp" line="+115"/>
         <source>There is no profile to start from.</source>
         <translation>元にするプロファイルがありません。</translation>
     </message>
@@ -14,17 +14,17 @@
         <translation>%1 という名前のプロファイルファイルは既に存在します。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The profile %1 cannot be copied.</source>
         <translation>プロファイル %1 をコピーできません。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>The list of user-defined profiles cannot be read.</source>
         <translation>ユーザー定義プロファイルの一覧を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../catalogue/profilelistfile.cpp" line="+109"/>
+        <location filename="../../catalogue/profilelistfile.cpp" line="+127"/>
         <source>%1 cannot be read and cannot be set aside</source>
         <translation>%1 は読み込めず、退避することもできません</translation>
     </message>
@@ -34,34 +34,41 @@
         <translation>プロファイル名は空にできず、&quot;.&quot; で始まったり終わったりできず、&quot;..&quot;、&quot;/&quot;、&quot;\&quot;、制御文字を含めることも、%1 文字を超えることもできません。</translation>
     </message>
     <message>
+        <location filename="../../catalogue/filefailure.cpp" line="+14"/>
         <source>access is denied</source>
         <translation>アクセスが拒否されました</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>a folder stands in its place</source>
         <translation>その場所にフォルダーがあります</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the drive is read-only</source>
         <translation>ドライブが読み取り専用です</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the drive is full</source>
         <translation>ドライブがいっぱいです</translation>
     </message>
     <message>
+        <location filename="../../catalogue/profilelistfile.cpp" line="-16"/>
         <source>The profile list %1 cannot be read: %2.
 Move it out of the way to start the list afresh, or make it a file you may read.</source>
         <translation>プロファイル一覧 %1 を読み込めません: %2。
 一覧を新しく始めるにはこれを別の場所へ移動するか、読み取り可能なファイルにしてください。</translation>
     </message>
     <message>
+        <location line="+138"/>
         <source>The profile list %1 cannot be written: %2.
 Make sure it is a file you may change, in a folder you may write in.</source>
         <translation>プロファイル一覧 %1 に書き込めません: %2。
 それが変更可能なファイルで、書き込み可能なフォルダーにあることを確認してください。</translation>
     </message>
     <message>
+        <location filename="../../catalogue/profilelists.cpp" line="-135"/>
         <source>No new profile can be saved in the folder %1: %2.
 Make sure you may write in that folder and that its drive has room.</source>
         <translation>フォルダー %1 に新しいプロファイルを保存できません: %2。
@@ -359,17 +366,17 @@ Make sure you may write in that folder and that its drive has room.</source>
         <translation>ビデオコーデック:</translation>
     </message>
     <message>
-        <location filename="../../shell/windowlanguage.cpp" line="+56"/>
+        <location filename="../../shell/windowlanguage.cpp" line="+60"/>
         <source>Velt TS Converter</source>
         <translation>Velt TS Converter</translation>
     </message>
     <message>
-        <location filename="../../shell/mainwindow.cpp" line="+425"/>
+        <location filename="../../shell/mainwindow.cpp" line="+61"/>
         <source>The output folder &quot;%1&quot; of the settings cannot be used. Converted files go to &quot;%2&quot;.</source>
         <translation>環境設定の出力フォルダー &quot;%1&quot; は使用できません。変換したファイルは &quot;%2&quot; に保存されます。</translation>
     </message>
     <message>
-        <location filename="../../shell/joblistface.cpp" line="+188"/>
+        <location filename="../../shell/joblistface.cpp" line="+189"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -404,7 +411,7 @@ Make sure you may write in that folder and that its drive has room.</source>
         <translation>出力ファイル</translation>
     </message>
     <message>
-        <location filename="../../shell/windowclose.cpp" line="+34"/>
+        <location filename="../../shell/windowclose.cpp" line="+44"/>
         <source>A conversion is running. Stop the conversion and exit?</source>
         <translation>変換を実行中です。変換を中止して終了しますか？</translation>
     </message>
@@ -544,12 +551,12 @@ Make sure you may write in that folder and that its drive has room.</source>
         <translation>ファイル形式(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="+108"/>
+        <location filename="../../shell/jobadding.cpp" line="+114"/>
         <source>Add File(s)</source>
         <translation>ファイルの追加</translation>
     </message>
     <message>
-        <location filename="../../shell/windowdialogs.cpp" line="+61"/>
+        <location filename="../../shell/windowdialogs.cpp" line="+69"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
@@ -574,7 +581,7 @@ Make sure you may write in that folder and that its drive has room.</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../../shell/jobadding.cpp" line="-77"/>
+        <location filename="../../shell/jobadding.cpp" line="-81"/>
         <source>All Files</source>
         <translation>すべてのファイル</translation>
     </message>
@@ -669,14 +676,14 @@ Make sure you may write in that folder and that its drive has room.</source>
         <translation>TOD ビデオ ファイル</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+172"/>
         <source>Select one or more files to open</source>
         <translation>開くファイルを1つ以上選択してください</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../../shell/joblistactions.cpp" line="+215"/>
-        <location filename="../../shell/previewtransport.cpp" line="+146"/>
+        <location filename="../../shell/joblistactions.cpp" line="+262"/>
+        <location filename="../../shell/previewtransport.cpp" line="+196"/>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
     </message>
@@ -688,7 +695,7 @@ Make sure you may write in that folder and that its drive has room.</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../../shell/profilerow.cpp" line="+86"/>
+        <location filename="../../shell/profilerow.cpp" line="+91"/>
         <location line="+57"/>
         <source>Load</source>
         <translation>読み込み</translation>
@@ -724,7 +731,7 @@ Make sure you may write in that folder and that its drive has room.</source>
         <translation>コンピューターはシャットダウンされませんでした。</translation>
     </message>
     <message>
-        <location filename="../../shell/batchconversion.cpp" line="+53"/>
+        <location filename="../../shell/batchconversion.cpp" line="+63"/>
         <source>The output folder &quot;%1&quot; cannot be created or written to. Choose another output folder.</source>
         <translation>出力フォルダー &quot;%1&quot; を作成できないか、書き込めません。別の出力フォルダーを選んでください。</translation>
     </message>
@@ -900,7 +907,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+223"/>
+        <location filename="../../playback/demux.cpp" line="+217"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -928,7 +935,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="-348"/>
+        <location line="-342"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
@@ -942,7 +949,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../player/previewengine.cpp" line="+58"/>
+        <location filename="../../player/previewengine.cpp" line="+64"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
         <translation>再生ライブラリを読み込めなかったため、プレビューを再生できません：
@@ -1160,7 +1167,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../editor/fontsetting.cpp" line="+45"/>
+        <location filename="../../editor/fontsetting.cpp" line="+54"/>
         <source>Regular</source>
         <translation>標準</translation>
     </message>
@@ -1184,7 +1191,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+177"/>
+        <location filename="../../editor/nextplayer.cpp" line="+164"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
@@ -1339,7 +1346,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>透かし画像を書き込めませんでした。透かしなしで変換します。</translation>
     </message>
     <message>
-        <location filename="../../editor/watermarktab.cpp" line="+136"/>
+        <location filename="../../editor/watermarktab.cpp" line="+137"/>
         <source>The text is wider than the picture: its end will be cut off.</source>
         <translation>テキストが画像より広いため、末尾が切り取られます。</translation>
     </message>
@@ -1349,7 +1356,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>画像ファイルを選択</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+62"/>
         <source>The job keeps its watermark as it was until you change the watermark.</source>
         <translation>透かしを変更するまで、ジョブの透かしは元のまま保たれます。</translation>
     </message>
@@ -1364,7 +1371,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>画像 %1 を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+198"/>
+        <location filename="../../editor/trimtab.cpp" line="+206"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>カットは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
     </message>
@@ -1581,7 +1588,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+258"/>
+        <location filename="../../jobcore/parametertable.cpp" line="+27"/>
         <source>Video Size</source>
         <translation>ビデオサイズ</translation>
     </message>
@@ -1618,7 +1625,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+285"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+482"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1638,41 +1645,41 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>プロファイル:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-411"/>
-        <location line="+55"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-332"/>
+        <location line="+50"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-50"/>
+        <location line="+50"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location filename="../../jobcore/parametertable.cpp" line="+2"/>
         <source>The video size &quot;%1&quot; cannot be used. Type two even numbers from %2 to %3, such as 1280x720.</source>
         <translation>ビデオサイズ &quot;%1&quot; は使えません。%2 から %3 までの偶数を 2 つ、1280x720 のように入力してください。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Video Bitrate</source>
         <translation>ビデオビットレート</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The video bitrate &quot;%1&quot; cannot be used. Type a number of kbit/s, such as 1500K.</source>
         <translation>ビデオビットレート &quot;%1&quot; は使えません。1500K のように kbit/s の数値を入力してください。</translation>
     </message>
     <message>
-        <location line="+142"/>
-        <location line="+115"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+154"/>
+        <location line="+110"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="-115"/>
-        <location line="+28"/>
+        <location line="-110"/>
+        <location line="+23"/>
         <location line="+26"/>
         <source>Save As</source>
         <translation>別名で保存</translation>
@@ -1700,7 +1707,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>名前の変更</translation>
     </message>
     <message>
-        <location line="-512"/>
+        <location line="-449"/>
         <source>default</source>
         <translation>既定</translation>
     </message>
@@ -1720,7 +1727,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>ステレオ</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+382"/>
         <source>Are you sure you want to delete this?</source>
         <translation>このプロファイルを削除してもよろしいですか？</translation>
     </message>
