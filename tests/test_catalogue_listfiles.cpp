@@ -458,14 +458,7 @@ private slots:
         CatalogueFolder::write(recentPath(), listFile("UNI_REC", entryElement("P1")));
         const auto made = chooser();
         const QString named = blocked.isEmpty() ? folder->path() + "/profiles" : folder->profilePath(blocked);
-        if (how == "folder") {
-            QFile::remove(named);
-            QVERIFY(QDir().mkdir(named));
-        }
-        else {
-            QVERIFY(QFile::setPermissions(named, how == "unreadable" ? QFileDevice::Permissions()
-                                                                     : QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        }
+        QVERIFY(blockPath(named, how));
 
         QString error;
         {

@@ -420,14 +420,7 @@ private slots:
         settingDialog dialog;
         showProfile(dialog, catalogueName("mp4_video.format.xml"), "mp4_video.format.xml");
         const QString named = QDir::cleanPath(profilesFolder() + blocked);
-        if (how == "folder") {
-            QFile::remove(named);
-            QVERIFY(QDir().mkdir(named));
-        }
-        else {
-            QVERIFY(QFile::setPermissions(named, how == "unreadable" ? QFileDevice::Permissions()
-                                                                     : QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        }
+        QVERIFY(blockPath(named, how));
         ModalAnswers answers;
         QString warning;
         answerName(answers, "Mine");

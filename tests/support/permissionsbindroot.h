@@ -3,6 +3,10 @@
 // does, the superuser too: the capabilities that pass them by leave the
 // thread's effective set, and come back when it goes. Nothing changes for a
 // user who has none of them.
+#include <QDir>
+#include <QFile>
+#include <QString>
+
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -30,3 +34,17 @@ private:
     __user_cap_data_struct saved[2]{};
     bool changed = false;
 };
+
+// Blocks 'path' as a test needs it: "folder" puts a folder in place of the
+// file, "unreadable" takes every permission off it, "read-only" leaves a
+// folder readable and searchable only. Holds for the superuser only while a
+// PermissionsBindRoot lives. Returns whether it could.
+inline bool blockPath(const QString &path, const QString &how)
+{
+    if (how == "folder") {
+        QFile::remove(path);
+        return QDir().mkdir(path);
+    }
+    return QFile::setPermissions(path, how == "unreadable" ? QFileDevice::Permissions()
+                                                           : QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+}
