@@ -35,6 +35,9 @@ errFiledialog::errFiledialog(QWidget *parent)
 {
     form->setupUi(this);
     form->buttonBox->hide();
+    connect(form->pushButtonOK, &QPushButton::clicked, this, &errFiledialog::accept);
+    connect(form->pushButtonCancel, &QPushButton::clicked, this, &errFiledialog::reject);
+    connect(form->closeButton, &QToolButton::clicked, this, &errFiledialog::close);
     applySkin();
     applyLanguage();
 }
@@ -70,19 +73,4 @@ void errFiledialog::applyLanguage()
 void errFiledialog::retranslateCounts()
 {
     setAddedCount(addedCount);
-}
-
-void errFiledialog::on_pushButtonCancel_clicked()
-{
-    reject();
-}
-
-void errFiledialog::on_pushButtonOK_clicked()
-{
-    accept();
-}
-
-void errFiledialog::on_closeButton_clicked()
-{
-    close();
 }

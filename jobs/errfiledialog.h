@@ -27,11 +27,6 @@ public:
     void applyLanguage();
     void retranslateCounts();
 
-private slots:
-    void on_pushButtonCancel_clicked();
-    void on_pushButtonOK_clicked();
-    void on_closeButton_clicked();
-
 private:
     std::unique_ptr<Ui::errFiledialogForm> form;
     int addedCount = 0;

@@ -38,6 +38,8 @@ videoInfo::videoInfo(QWidget *parent)
     form->setupUi(this);
     applySkin();
     form->closePushButton->hide();
+    connect(form->closeButton, &QToolButton::clicked, this, &videoInfo::close);
+    connect(form->closePushButton, &QPushButton::clicked, this, &videoInfo::close);
     applyLanguage();
 }
 
@@ -86,14 +88,4 @@ void videoInfo::applyLanguage()
 void videoInfo::retranslateTitle()
 {
     setWindowTitle(tr("Properties"));
-}
-
-void videoInfo::on_closeButton_clicked()
-{
-    close();
-}
-
-void videoInfo::on_closePushButton_clicked()
-{
-    close();
 }

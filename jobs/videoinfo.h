@@ -29,10 +29,6 @@ public:
     // A size in megabytes with two decimals (cut, not rounded): "523.45MB", "1.5GB".
     static QString sizeText(const QString &megabytes);
 
-private slots:
-    void on_closeButton_clicked();
-    void on_closePushButton_clicked();
-
 private:
     std::unique_ptr<Ui::videoInfoForm> form;
 };

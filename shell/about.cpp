@@ -47,10 +47,20 @@ about::about(QWidget *parent)
     applySkin();
     ui->closeBun->hide();
     ui->closeButton->setFocusPolicy(Qt::NoFocus);
+    connectWidgets();
     applyLanguage();
 }
 
 about::~about() = default;
+
+// Either link opens the home page, whatever address it shows.
+void about::connectWidgets()
+{
+    connect(ui->closeButton, &QToolButton::clicked, this, &about::close);
+    connect(ui->closeBun, &QPushButton::clicked, this, &about::close);
+    connect(ui->labelHomePage, &QLabel::linkActivated, this, openHomePage);
+    connect(ui->labelSupport, &QLabel::linkActivated, this, openHomePage);
+}
 
 void about::applyLanguage()
 {
@@ -81,24 +91,4 @@ void about::showHomePageLinks()
     const QUrl address = homePageUrl();
     ui->labelSupport->setText(captionWithLink(*ui->labelSupport, tr("Support Center: "), address));
     ui->labelHomePage->setText(captionWithLink(*ui->labelHomePage, tr("HomePage:       "), address));
-}
-
-void about::on_closeButton_clicked()
-{
-    close();
-}
-
-void about::on_closeBun_clicked()
-{
-    close();
-}
-
-void about::on_labelHomePage_linkActivated(const QString &)
-{
-    openHomePage();
-}
-
-void about::on_labelSupport_linkActivated(const QString &)
-{
-    openHomePage();
 }

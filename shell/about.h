@@ -27,13 +27,8 @@ public:
     // An empty version stands for the running program's version.
     void setVersion(const QString &version);
 
-private slots:
-    void on_closeButton_clicked();
-    void on_labelHomePage_linkActivated(const QString &link);
-    void on_labelSupport_linkActivated(const QString &link);
-    void on_closeBun_clicked();
-
 private:
+    void connectWidgets();
     void showHomePageLinks();
 
     std::unique_ptr<Ui::about> ui;

@@ -9,6 +9,9 @@ exitDialog::exitDialog(QWidget *parent)
 {
     ui->setupUi(this);
     applySkin();
+    connect(ui->OKpushButton, &QPushButton::clicked, this, &exitDialog::accept);
+    connect(ui->CancelpushButton, &QPushButton::clicked, this, &exitDialog::reject);
+    connect(ui->closeButton, &QToolButton::clicked, this, &exitDialog::close);
     applyLanguage();
 }
 
@@ -17,19 +20,4 @@ exitDialog::~exitDialog() = default;
 void exitDialog::applyLanguage()
 {
     relabelInSavedLanguage([this] { ui->retranslateUi(this); });
-}
-
-void exitDialog::on_CancelpushButton_clicked()
-{
-    reject();
-}
-
-void exitDialog::on_OKpushButton_clicked()
-{
-    accept();
-}
-
-void exitDialog::on_closeButton_clicked()
-{
-    close();
 }

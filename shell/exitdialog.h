@@ -17,11 +17,6 @@ public:
 
     void applyLanguage();
 
-private slots:
-    void on_CancelpushButton_clicked();
-    void on_OKpushButton_clicked();
-    void on_closeButton_clicked();
-
 private:
     std::unique_ptr<Ui::exitDialog> ui;
 };

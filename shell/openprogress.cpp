@@ -23,6 +23,7 @@ openProgress::openProgress(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint);
     ui->pushButtonCancel->hide();
     ui->pushButtonShutDown->hide();
+    connectWidgets();
     retranslateTitle();
     applySkin();
     applyLanguage();
@@ -31,6 +32,14 @@ openProgress::openProgress(QWidget *parent)
 openProgress::~openProgress()
 {
     delete ui;
+}
+
+void openProgress::connectWidgets()
+{
+    connect(ui->pushButtonShutDown, &QPushButton::clicked, this, &openProgress::shutDownNow);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &openProgress::cancelShutdown);
+    connect(ui->closeButton, &QToolButton::clicked, this, &openProgress::stopCountdownAndClose);
+    connect(&countdownTimer, &QTimer::timeout, this, &openProgress::countDownOneStep);
 }
 
 void openProgress::setProgressValue(int value)
@@ -69,36 +78,35 @@ void openProgress::startShutdownCountdown()
     ui->pushButtonShutDown->show();
     countdownSeconds = countdownStartSeconds;
     showCountdownText();
-    connect(&countdownTimer, &QTimer::timeout, this, &openProgress::sdTimerSD, Qt::UniqueConnection);
     countdownTimer.start(0);
 }
 
 // One step: show the seconds left; after 0 the shutdown goes ahead.
-void openProgress::sdTimerSD()
+void openProgress::countDownOneStep()
 {
     countdownTimer.stop();
     showCountdownText();
     if (countdownSeconds < 0) {
-        on_pushButtonShutDown_clicked();
+        shutDownNow();
         return;
     }
     --countdownSeconds;
     countdownTimer.start(countdownStepMs);
 }
 
-void openProgress::on_pushButtonShutDown_clicked()
+void openProgress::shutDownNow()
 {
     leaveCountdown();
     accept();
 }
 
-void openProgress::on_pushButtonCancel_clicked()
+void openProgress::cancelShutdown()
 {
     leaveCountdown();
     reject();
 }
 
-void openProgress::on_closeButton_clicked()
+void openProgress::stopCountdownAndClose()
 {
     countdownTimer.stop();
     close();

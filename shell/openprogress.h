@@ -31,13 +31,12 @@ public:
 
     void applyLanguage();
 
-private slots:
-    void sdTimerSD();
-    void on_pushButtonShutDown_clicked();
-    void on_pushButtonCancel_clicked();
-    void on_closeButton_clicked();
-
 private:
+    void connectWidgets();
+    void countDownOneStep();
+    void shutDownNow();
+    void cancelShutdown();
+    void stopCountdownAndClose();
     void retranslateTitle();
     void showCountdownText();
     void leaveCountdown();

@@ -24,10 +24,26 @@ preferenceDialog::preferenceDialog(QWidget *parent)
     applySkin();
     readSettings();
     ui->SnapFormatComboBox->setCurrentIndex(bmpFormat);
+    connectWidgets();
     applyLanguage();
 }
 
 preferenceDialog::~preferenceDialog() = default;
+
+// The update cycle is written only once the user has picked one.
+void preferenceDialog::connectWidgets()
+{
+    connect(ui->pushButtonOK, &QPushButton::clicked, this, &preferenceDialog::saveAndAccept);
+    connect(ui->pushButtonCancel, &QPushButton::clicked, this, &preferenceDialog::reject);
+    connect(ui->closeButton, &QToolButton::clicked, this, &preferenceDialog::close);
+    connect(ui->CycleComboBox, &QComboBox::activated, this, [this] { cycleChosen = true; });
+    connect(ui->BrowseOutputButton, &QPushButton::clicked, this, &preferenceDialog::browseOutputFolder);
+    connect(ui->BrowseSnapButton, &QPushButton::clicked, this, &preferenceDialog::browseSnapshotFolder);
+    connect(ui->OpenOutputButton, &QPushButton::clicked, this,
+            [this] { openFolderInFileManager(ui->OutputPath->text()); });
+    connect(ui->OpenSnapButton, &QPushButton::clicked, this,
+            [this] { openFolderInFileManager(ui->SnapPath->text()); });
+}
 
 void preferenceDialog::readSettings()
 {
@@ -101,22 +117,8 @@ QString preferenceDialog::askForFolder(const QString &startFolder)
     return chooseFolder(this, tr("Open Directory"), startFolder);
 }
 
-void preferenceDialog::on_closeButton_clicked()
-{
-    close();
-}
-
-void preferenceDialog::on_CycleComboBox_activated(int)
-{
-    cycleChosen = true;
-}
-
-void preferenceDialog::on_pushButtonCancel_clicked()
-{
-    reject();
-}
-
-void preferenceDialog::on_pushButtonOK_clicked()
+// A typed folder that cannot be used keeps the dialog open, nothing saved.
+void preferenceDialog::saveAndAccept()
 {
     if (!takeTypedFolder(ui->OutputPath, browsedOutputFolder) || !takeTypedFolder(ui->SnapPath, browsedSnapshotFolder))
         return;
@@ -149,12 +151,7 @@ bool preferenceDialog::takeTypedFolder(QLineEdit *field, QString &chosen)
     return true;
 }
 
-void preferenceDialog::on_OpenSnapButton_clicked()
-{
-    openFolderInFileManager(ui->SnapPath->text());
-}
-
-void preferenceDialog::on_BrowseSnapButton_clicked()
+void preferenceDialog::browseSnapshotFolder()
 {
     const QString folder = askForFolder(chosenSnapshotPath);
     if (folder.isEmpty())
@@ -163,12 +160,7 @@ void preferenceDialog::on_BrowseSnapButton_clicked()
     setSnapshotPath(browsedSnapshotFolder);
 }
 
-void preferenceDialog::on_OpenOutputButton_clicked()
-{
-    openFolderInFileManager(ui->OutputPath->text());
-}
-
-void preferenceDialog::on_BrowseOutputButton_clicked()
+void preferenceDialog::browseOutputFolder()
 {
     const QString folder = askForFolder(ui->OutputPath->text());
     if (folder.isEmpty())

@@ -35,17 +35,11 @@ protected:
     // Asks the user for a folder; an empty result means the user cancelled.
     virtual QString askForFolder(const QString &startFolder);
 
-private slots:
-    void on_closeButton_clicked();
-    void on_CycleComboBox_activated(int index);
-    void on_pushButtonCancel_clicked();
-    void on_pushButtonOK_clicked();
-    void on_OpenSnapButton_clicked();
-    void on_BrowseSnapButton_clicked();
-    void on_OpenOutputButton_clicked();
-    void on_BrowseOutputButton_clicked();
-
 private:
+    void connectWidgets();
+    void saveAndAccept();
+    void browseSnapshotFolder();
+    void browseOutputFolder();
     bool takeTypedFolder(QLineEdit *field, QString &chosen);
     void readSettings();
     void writeSettings() const;
