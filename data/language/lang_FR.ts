@@ -1038,7 +1038,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../shell/about.cpp" line="+82"/>
+        <location filename="../../shell/about.cpp" line="+92"/>
         <source>Support Center: </source>
         <translation>Assistance : </translation>
     </message>
@@ -1072,7 +1072,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 <context>
     <name>errFiledialog</name>
     <message>
-        <location filename="../../jobs/errfiledialog.cpp" line="+47"/>
+        <location filename="../../jobs/errfiledialog.cpp" line="+50"/>
         <source>Total %1 file(s) will be added in filelist.</source>
         <translation>Au total, %1 fichier(s) seront ajoutés à la liste.</translation>
     </message>
@@ -1378,7 +1378,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 <context>
     <name>openProgress</name>
     <message>
-        <location filename="../../shell/openprogress.cpp" line="+50"/>
+        <location filename="../../shell/openprogress.cpp" line="+59"/>
         <source>Add file: </source>
         <translation>Ajout du fichier : </translation>
     </message>
@@ -1388,7 +1388,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Éteindre</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <location line="+11"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
@@ -1553,7 +1553,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+96"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+112"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -1563,7 +1563,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Ouvrir un dossier</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+28"/>
         <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
         <translation>Le dossier &quot;%1&quot; ne peut pas être utilisé. Saisissez le chemin complet d&apos;un dossier existant ou pouvant être créé.</translation>
     </message>
@@ -1763,7 +1763,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+88"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+90"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>

@@ -1038,7 +1038,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../../shell/about.cpp" line="+82"/>
+        <location filename="../../shell/about.cpp" line="+92"/>
         <source>Support Center: </source>
         <translation>サポートセンター: </translation>
     </message>
@@ -1072,7 +1072,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 <context>
     <name>errFiledialog</name>
     <message>
-        <location filename="../../jobs/errfiledialog.cpp" line="+47"/>
+        <location filename="../../jobs/errfiledialog.cpp" line="+50"/>
         <source>Total %1 file(s) will be added in filelist.</source>
         <translation>合計 %1 個のファイルがリストに追加されます。</translation>
     </message>
@@ -1379,7 +1379,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 <context>
     <name>openProgress</name>
     <message>
-        <location filename="../../shell/openprogress.cpp" line="+50"/>
+        <location filename="../../shell/openprogress.cpp" line="+59"/>
         <source>Add file: </source>
         <translation>ファイルを追加中: </translation>
     </message>
@@ -1389,7 +1389,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>シャットダウン</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <location line="+11"/>
         <source>Open</source>
         <translation>開く</translation>
@@ -1554,7 +1554,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../shell/preferencedialog.cpp" line="+96"/>
+        <location filename="../../shell/preferencedialog.cpp" line="+112"/>
         <source>Preferences</source>
         <translation>環境設定</translation>
     </message>
@@ -1564,7 +1564,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>フォルダーを開く</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+28"/>
         <source>The folder &quot;%1&quot; cannot be used. Enter the full path of a folder that exists or can be created.</source>
         <translation>フォルダー &quot;%1&quot; は使用できません。存在するか作成できるフォルダーのフルパスを入力してください。</translation>
     </message>
@@ -1764,7 +1764,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 <context>
     <name>videoInfo</name>
     <message>
-        <location filename="../../jobs/videoinfo.cpp" line="+88"/>
+        <location filename="../../jobs/videoinfo.cpp" line="+90"/>
         <source>Properties</source>
         <translation>プロパティ</translation>
     </message>
