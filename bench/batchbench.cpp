@@ -23,22 +23,22 @@ namespace {
 ParameterChoice h264Choice()
 {
     ParameterChoice choice;
-    choice.Vcodec = {"H.264/MPEG-4 AVC", 0};
-    choice.VSize = {"Auto", 0};
-    choice.VBitrate = {"800K", 3};
-    choice.VframeRate = {"Auto", 0};
-    choice.Acodec = {"MPEG-4 AAC", 1};
-    choice.ABitrate = {"128K", 2};
+    choice.of(Parameter::Vcodec) = {"H.264/MPEG-4 AVC", 0};
+    choice.of(Parameter::VSize) = {"Auto", 0};
+    choice.of(Parameter::VBitrate) = {"800K", 3};
+    choice.of(Parameter::VframeRate) = {"Auto", 0};
+    choice.of(Parameter::Acodec) = {"MPEG-4 AAC", 1};
+    choice.of(Parameter::ABitrate) = {"128K", 2};
     return choice;
 }
 
 ParameterChoice mp3Choice()
 {
     ParameterChoice choice;
-    choice.Acodec = {"mp3", 0};
-    choice.ASamplerate = {"44100", 2};
-    choice.ABitrate = {"128K", 2};
-    choice.AChannels = {"Stereo", 1};
+    choice.of(Parameter::Acodec) = {"mp3", 0};
+    choice.of(Parameter::ASamplerate) = {"44100", 2};
+    choice.of(Parameter::ABitrate) = {"128K", 2};
+    choice.of(Parameter::AChannels) = {"Stereo", 1};
     return choice;
 }
 

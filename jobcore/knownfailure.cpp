@@ -15,8 +15,8 @@ ReasonText soundlessSourceReason(const JobArguments &arguments, const JobPropert
 
 ReasonText unknownCodecReason(const ParameterChoice &choice)
 {
-    const QString &video = choice.Vcodec.text;
-    const QString &sound = choice.Acodec.text;
+    const QString &video = choice.of(Parameter::Vcodec).text;
+    const QString &sound = choice.of(Parameter::Acodec).text;
     QString unknown;
     if (!video.isEmpty() && videoCodecArguments(video).isEmpty())
         unknown = video;

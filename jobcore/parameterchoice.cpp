@@ -13,7 +13,7 @@ auto inSavedOrder(Choice &choice)
     combos[savedCategoryEntry] = &choice.ProfileDevice;
     combos[savedFormatEntry] = &choice.ProfileDetails;
     for (const Parameter parameter : allParameters)
-        combos[parameterRow(parameter).savedIndex] = &choiceOf(choice, parameter);
+        combos[parameterRow(parameter).savedIndex] = &choice.of(parameter);
     return combos;
 }
 }

@@ -1,8 +1,11 @@
 #pragma once
 // A job's parameter choice as a plain value: the profile file it came from
 // and, for each of the eleven combos, the chosen entry's text and index.
+#include "parameter.h"
+
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // One combo's chosen text and index (-1: no current item).
 struct ComboChoice {
@@ -12,23 +15,18 @@ struct ComboChoice {
     bool operator==(const ComboChoice &other) const { return text == other.text && index == other.index; }
 };
 
-// The eleven combos by their names in the windows. A job keeps them as two
-// lists, its saved indexes and its texts: the device category, the output
-// format, then each parameter at the place its row of the parameter table
-// gives it (see parametertable.h).
+// The eleven combos: the device category, the output format and the nine
+// parameters. A job keeps them as two lists, its saved indexes and its texts:
+// the category, the format, then each parameter at the place its row of the
+// parameter table gives it (see parametertable.h).
 struct ParameterChoice {
     QString profileFile; // in "profiles/"; empty while none was applied
     ComboChoice ProfileDevice;
     ComboChoice ProfileDetails;
-    ComboChoice Vcodec;
-    ComboChoice VSize;
-    ComboChoice VBitrate;
-    ComboChoice VframeRate;
-    ComboChoice Vaspect;
-    ComboChoice Acodec;
-    ComboChoice ASamplerate;
-    ComboChoice ABitrate;
-    ComboChoice AChannels;
+    std::array<ComboChoice, parameterCount> parameters; // by Parameter
+
+    ComboChoice &of(Parameter parameter) { return parameters[std::size_t(parameter)]; }
+    const ComboChoice &of(Parameter parameter) const { return parameters[std::size_t(parameter)]; }
 
     bool operator==(const ParameterChoice &other) const
     {

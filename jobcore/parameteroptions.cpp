@@ -87,7 +87,7 @@ QStringList parameterSection(const ParameterChoice &choice, const JobSource &sou
 {
     QStringList section;
     for (const Parameter parameter : allParameters)
-        section << parameterOptions(parameter, choiceOf(choice, parameter).text, source);
+        section << parameterOptions(parameter, choice.of(parameter).text, source);
     return section;
 }
 
@@ -126,7 +126,7 @@ JobProperties withChosenProperties(JobProperties properties, const ParameterChoi
     const JobSource source{properties.sourceFrameSize, properties.sourceFrameRate, properties.sourceBitrate};
     for (const Parameter parameter : allParameters) {
         if (QString JobProperties::*field = parameterRow(parameter).outputProperty)
-            properties.*field = outputPropertyValue(parameter, choiceOf(choice, parameter).text, source);
+            properties.*field = outputPropertyValue(parameter, choice.of(parameter).text, source);
     }
     return properties;
 }

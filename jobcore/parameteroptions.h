@@ -6,6 +6,7 @@
 // No empty, "Auto" or "default" value is ever written: a choice without a
 // value the encoder can take leaves its option out ("-vn" stands when there is
 // no video codec).
+#include "parameterchoice.h"
 #include "parametertable.h"
 
 #include <QString>

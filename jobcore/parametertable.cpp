@@ -41,40 +41,40 @@ constexpr TypedValue typedBitrate = {
 
 // In the order of Parameter.
 constexpr ParameterRow parameterTable[] = {
-    {Parameter::VSize, "-s", nullptr, 3, &ParameterChoice::VSize, true,
+    {Parameter::VSize, "-s", nullptr, 3, "VSize", true,
      [](const QString &text, const JobSource &source) {
          return valueOf(JobParameters::outputFrameSize(text, source.frameSize));
      },
      nullptr, nullptr, {"vcodec", "size"}, typedSize},
-    {Parameter::VBitrate, "-b:v", nullptr, 4, &ParameterChoice::VBitrate, true,
+    {Parameter::VBitrate, "-b:v", nullptr, 4, "VBitrate", true,
      [](const QString &text, const JobSource &) { return valueOf(text); }, &JobProperties::outputVideoBitrate,
      [](const QString &text, const JobSource &source) { return JobParameters::outputVideoBitrate(text, source.bitrate); },
      {"vcodec", "bitrate"}, typedBitrate},
-    {Parameter::VframeRate, "-r", nullptr, 5, &ParameterChoice::VframeRate, true,
+    {Parameter::VframeRate, "-r", nullptr, 5, "VframeRate", true,
      [](const QString &text, const JobSource &) { return valueOf(text.left(text.indexOf(QLatin1String("fps")))); },
      &JobProperties::outputFrameRate,
      [](const QString &text, const JobSource &source) {
          return JobParameters::outputFrameRate(text, source.frameRate);
      },
      {"vcodec", "frame_rate", DefaultMatch::FrameRate, JobParameters::withoutFrameRateUnit}, {}},
-    {Parameter::Vaspect, "-aspect", nullptr, 6, &ParameterChoice::Vaspect, true,
+    {Parameter::Vaspect, "-aspect", nullptr, 6, "Vaspect", true,
      [](const QString &text, const JobSource &) {
          return text == QLatin1String("default") ? QStringList() : valueOf(text);
      },
      nullptr, nullptr, {}, {}},
-    {Parameter::Vcodec, "-vcodec", "-vn", 2, &ParameterChoice::Vcodec, true,
+    {Parameter::Vcodec, "-vcodec", "-vn", 2, "Vcodec", true,
      [](const QString &text, const JobSource &) { return videoCodecArguments(text); }, &JobProperties::outputVideoCodec,
      [](const QString &text, const JobSource &) { return text; }, {"vcodec"}, {}},
-    {Parameter::Acodec, "-acodec", nullptr, 7, &ParameterChoice::Acodec, false,
+    {Parameter::Acodec, "-acodec", nullptr, 7, "Acodec", false,
      [](const QString &text, const JobSource &) { return valueOf(audioCodecName(text)); },
      &JobProperties::outputAudioCodec, [](const QString &text, const JobSource &) { return audioCodecName(text); },
      {"acodec"}, {}},
-    {Parameter::ASamplerate, "-ar", nullptr, 8, &ParameterChoice::ASamplerate, false,
+    {Parameter::ASamplerate, "-ar", nullptr, 8, "ASamplerate", false,
      [](const QString &text, const JobSource &) { return valueOf(text); }, nullptr, nullptr,
      {"acodec", "sample_rate"}, {}},
-    {Parameter::ABitrate, "-ab", nullptr, 9, &ParameterChoice::ABitrate, false,
+    {Parameter::ABitrate, "-ab", nullptr, 9, "ABitrate", false,
      [](const QString &text, const JobSource &) { return valueOf(text); }, nullptr, nullptr, {"acodec", "bitrate"}, {}},
-    {Parameter::AChannels, "-ac", nullptr, 10, &ParameterChoice::AChannels, false,
+    {Parameter::AChannels, "-ac", nullptr, 10, "AChannels", false,
      [](const QString &text, const JobSource &) { return valueOf(JobParameters::channelCount(text)); }, nullptr,
      nullptr, {"acodec", "channels", DefaultMatch::Channels, storedChannels}, {}},
 };
@@ -82,7 +82,7 @@ constexpr ParameterRow parameterTable[] = {
 // Row by row in the order of Parameter, which the rows are looked up by.
 constexpr bool rowsInParameterOrder()
 {
-    if (std::size(parameterTable) != std::size(allParameters))
+    if (std::size(parameterTable) != parameterCount)
         return false;
     for (std::size_t row = 0; row < std::size(parameterTable); ++row) {
         if (parameterTable[row].parameter != allParameters[row] || static_cast<std::size_t>(allParameters[row]) != row)
@@ -123,12 +123,3 @@ bool typable(Parameter parameter)
     return parameterRow(parameter).typed.value != nullptr;
 }
 
-ComboChoice &choiceOf(ParameterChoice &choice, Parameter parameter)
-{
-    return choice.*parameterRow(parameter).choice;
-}
-
-const ComboChoice &choiceOf(const ParameterChoice &choice, Parameter parameter)
-{
-    return choice.*parameterRow(parameter).choice;
-}

@@ -4,25 +4,18 @@
 // a profile file keep it, and how its chosen text becomes what they hold.
 // Everything that goes over the parameters one by one looks its row up here.
 #include "jobproperties.h"
-#include "parameterchoice.h"
+#include "parameter.h"
 #include "reasontext.h"
 
 #include <QString>
 #include <QStringList>
-#include <iterator>
 #include <optional>
-
-// The nine parameters, in the order of the argument list.
-enum class Parameter { VSize, VBitrate, VframeRate, Vaspect, Vcodec, Acodec, ASamplerate, ABitrate, AChannels };
-constexpr Parameter allParameters[] = {Parameter::VSize,      Parameter::VBitrate, Parameter::VframeRate,
-                                       Parameter::Vaspect,    Parameter::Vcodec,   Parameter::Acodec,
-                                       Parameter::ASamplerate, Parameter::ABitrate, Parameter::AChannels};
 
 // A job's saved indexes: the device category, the output format, then each
 // parameter at its row's savedIndex.
 constexpr int savedCategoryEntry = 0;
 constexpr int savedFormatEntry = 1;
-constexpr int savedIndexCount = 2 + int(std::size(allParameters));
+constexpr int savedIndexCount = 2 + int(parameterCount);
 
 // What "Auto" stands for in a job's output properties.
 struct JobSource {
@@ -65,7 +58,7 @@ struct ParameterRow {
     const char *option;       // the encoder option the values follow
     const char *absentOption; // what stands in place of the options without a value; none: nothing
     int savedIndex;           // the position in a job's saved indexes
-    ComboChoice ParameterChoice::*choice;
+    const char *comboName;    // the parameter's combo in the windows' forms
     bool video;               // sound alone leaves it nothing to do
     // The option's values for a chosen text, the value first; no value, an
     // empty one or "Auto" leaves the option out.
@@ -84,6 +77,3 @@ const ParameterRow &parameterRow(Parameter parameter);
 bool keptByProfiles(Parameter parameter);
 // Whether the user may type a value of his own (the size and the video bitrate).
 bool typable(Parameter parameter);
-
-ComboChoice &choiceOf(ParameterChoice &choice, Parameter parameter);
-const ComboChoice &choiceOf(const ParameterChoice &choice, Parameter parameter);

@@ -7,13 +7,6 @@
 
 #include <QTreeWidgetItem>
 
-QStringList paddedSavedIndexes(QStringList indexes)
-{
-    while (indexes.size() < savedIndexCount)
-        indexes << QStringLiteral("-1");
-    return indexes;
-}
-
 JobParameterValues jobParameterValues(const QTreeWidgetItem *job)
 {
     const JobRow row = JobRow::of(job);

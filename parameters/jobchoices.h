@@ -7,9 +7,6 @@
 
 class QTreeWidgetItem;
 
-// 'indexes' padded with "-1" to eleven entries; a longer list stays whole.
-QStringList paddedSavedIndexes(QStringList indexes);
-
 JobParameterValues jobParameterValues(const QTreeWidgetItem *job);
 
 // Stores the values on the job; the Size and Output File columns follow the

@@ -1,22 +1,27 @@
 #pragma once
-// The nine parameter combos of a window, by their names in the windows.
+// The nine parameter combos of a window. The windows' forms name each combo
+// as its row of the parameter table does.
 #include "jobcore/parametertable.h"
 
+#include <QList>
+#include <array>
+#include <functional>
+
 class QComboBox;
+class QWidget;
 
-struct ParameterCombos {
-    QComboBox *Vcodec;
-    QComboBox *VSize;
-    QComboBox *VBitrate;
-    QComboBox *VframeRate;
-    QComboBox *Vaspect;
-    QComboBox *Acodec;
-    QComboBox *ASamplerate;
-    QComboBox *ABitrate;
-    QComboBox *AChannels;
+class ParameterCombos {
+public:
+    ParameterCombos() = default;
+    // Each parameter's combo as 'comboOf' gives it.
+    explicit ParameterCombos(const std::function<QComboBox *(Parameter)> &comboOf);
+    // The combos of the form set up on 'window', found by their names.
+    static ParameterCombos foundIn(const QWidget &window);
 
-    // The parameter's combo.
-    QComboBox *of(Parameter parameter) const;
+    QComboBox *of(Parameter parameter) const { return combos[std::size_t(parameter)]; }
     // All nine, in the order of Parameter.
-    QList<QComboBox *> all() const;
+    QList<QComboBox *> all() const { return {combos.begin(), combos.end()}; }
+
+private:
+    std::array<QComboBox *, parameterCount> combos{};
 };

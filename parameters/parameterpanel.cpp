@@ -11,7 +11,7 @@ void showParameterChoice(const std::optional<ProfileParameters> &profile, const 
                          const ParameterCombos &combos)
 {
     for (const Parameter parameter : allParameters) {
-        const ComboChoice &chosen = choiceOf(choice, parameter);
+        const ComboChoice &chosen = choice.of(parameter);
         QStringList items = parameterItems(profile.value_or(ProfileParameters()), parameter);
         int current = chosen.index;
         if (!chosen.text.isEmpty() && items.value(chosen.index) != chosen.text) {

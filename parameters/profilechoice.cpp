@@ -46,37 +46,23 @@ ParameterChoice profileChoice(const ProfileParameters &profile, const QString &p
     choice.profileFile = profileFile;
     for (const Parameter parameter : allParameters) {
         if (keptByProfiles(parameter))
-            choiceOf(choice, parameter) = itemAt(profile.of(parameter).items, profile.of(parameter).current);
+            choice.of(parameter) = itemAt(profile.of(parameter).items, profile.of(parameter).current);
     }
-    if (choice.Vaspect.index < 0)
-        choice.Vaspect = itemAt(aspectChoices(), 0);
+    if (choice.of(Parameter::Vaspect).index < 0)
+        choice.of(Parameter::Vaspect) = itemAt(aspectChoices(), 0);
     return choice;
 }
 
 ParameterChoice withParameterIndex(const ProfileParameters &profile, ParameterChoice choice, Parameter parameter,
                                    int index)
 {
-    choiceOf(choice, parameter) = itemAt(parameterItems(profile, parameter), index);
+    choice.of(parameter) = itemAt(parameterItems(profile, parameter), index);
     return choice;
 }
 
 ParameterChoice withParameterValue(ParameterChoice choice, Parameter parameter, const ComboChoice &value)
 {
-    choiceOf(choice, parameter) = value;
-    return choice;
-}
-
-ParameterChoice withSavedIndexes(const ProfileParameters &profile, const QString &profileFile,
-                                 const ParameterChoice &job, const QStringList &savedIndexes)
-{
-    ParameterChoice choice = profileChoice(profile, profileFile, job);
-    choice.ProfileDevice.index = savedIndexes.value(savedCategoryEntry, QStringLiteral("-1")).toInt();
-    choice.ProfileDetails.index = savedIndexes.value(savedFormatEntry, QStringLiteral("-1")).toInt();
-    for (const Parameter parameter : allParameters) {
-        const QString entry = savedIndexes.value(parameterRow(parameter).savedIndex, QStringLiteral("-1"));
-        if (entry != QLatin1String("-1"))
-            choice = withParameterIndex(profile, choice, parameter, entry.toInt());
-    }
+    choice.of(parameter) = value;
     return choice;
 }
 
@@ -101,7 +87,7 @@ JobParameterValues withParameter(const JobParameterValues &job, const ParameterC
 {
     JobParameterValues changed = job;
     changed.choice = choice;
-    const QString &text = choiceOf(choice, parameter).text;
+    const QString &text = choice.of(parameter).text;
     changed.arguments =
         withParameterOptions(changed.arguments, parameter, parameterOptions(parameter, text, sourceOf(job.properties)));
     writeOutputProperty(changed.properties, parameter, text);

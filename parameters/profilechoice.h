@@ -33,12 +33,6 @@ ParameterChoice withParameterIndex(const ProfileParameters &profile, ParameterCh
 // user), kept at 'index'.
 ParameterChoice withParameterValue(ParameterChoice choice, Parameter parameter, const ComboChoice &value);
 
-// The profile's choice with a job's saved indexes put back: the category and
-// format as stored, then each parameter in saved-index order, an entry of "-1"
-// keeping the profile's default.
-ParameterChoice withSavedIndexes(const ProfileParameters &profile, const QString &profileFile,
-                                 const ParameterChoice &job, const QStringList &savedIndexes);
-
 // What a job's parameters make: the choice, the encoder argument list and the
 // output properties that follow it.
 struct JobParameterValues {

@@ -191,7 +191,7 @@ QList<StoredValue> storedValues(const ParameterChoice &choice, Parameter codec)
     QList<StoredValue> values;
     for (const Parameter parameter : presetParameters(codec)) {
         const ParameterRow &row = parameterRow(parameter);
-        const QString &text = choiceOf(choice, parameter).text;
+        const QString &text = choice.of(parameter).text;
         values.append({QLatin1String(row.profile.valueTag), row.profile.storedText ? row.profile.storedText(text) : text,
                        typable(parameter)});
     }
@@ -228,7 +228,7 @@ bool writeProfileSettings(const QString &profilesFolder, const QString &fileName
         return false;
     const QDomElement root = document->documentElement();
     for (const Parameter codec : codecParameters())
-        writeCodecPart(codecPartElement(root, codec), choiceOf(choice, codec).text, storedValues(choice, codec));
+        writeCodecPart(codecPartElement(root, codec), choice.of(codec).text, storedValues(choice, codec));
 
     // In place of the file, or of a link at its name, never through the link.
     return platform::replaceFile(QDir(profilesFolder).filePath(fileName), document->toByteArray(4));

@@ -3,6 +3,7 @@
 // offers and, for the default codecs, the choice lists and defaults of their
 // parameters. The main window's hidden parameter panel and the settings dialog
 // read it into their eight codec and parameter combos.
+#include "jobcore/parameterchoice.h"
 #include "jobcore/parametertable.h"
 
 #include <QString>

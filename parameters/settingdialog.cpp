@@ -51,6 +51,7 @@ settingDialog::settingDialog(QWidget *parent)
     , ui(std::make_unique<Ui::settingDialog>())
 {
     ui->setupUi(this);
+    combos = ParameterCombos::foundIn(*this);
     applySkin();
     ui->ProfileDetails->hide();
     ui->ProfileDevice->hide();
@@ -66,7 +67,7 @@ settingDialog::settingDialog(QWidget *parent)
     ui->saveBtn->setMenu(menu);
     connectWidgets();
     for (const Parameter parameter : typableParameters()) {
-        QComboBox *typedBox = parameterCombos().of(parameter);
+        QComboBox *typedBox = combos.of(parameter);
         typedBox->installEventFilter(this);
         typedBox->lineEdit()->installEventFilter(this);
     }
@@ -93,15 +94,9 @@ void settingDialog::connectWidgets()
     connect(ui->ProfileDevice, &QComboBox::textActivated, this, &settingDialog::showCategory);
     connect(ui->ProfileDetails, &QComboBox::activated, this, &settingDialog::showFormat);
     for (const Parameter parameter : allParameters) {
-        connect(parameterCombos().of(parameter), &QComboBox::activated, this,
+        connect(combos.of(parameter), &QComboBox::activated, this,
                 [this, parameter](int index) { choose(parameter, index); });
     }
-}
-
-ParameterCombos settingDialog::parameterCombos() const
-{
-    return {ui->Vcodec, ui->VSize,       ui->VBitrate, ui->VframeRate, ui->Vaspect,
-            ui->Acodec, ui->ASamplerate, ui->ABitrate, ui->AChannels};
 }
 
 void settingDialog::showValuesTranslated(const QList<QComboBox *> &combos)
@@ -177,18 +172,6 @@ void settingDialog::setChooserDisplay(const QString &text, const QIcon &icon)
     ui->comboBox->setItemIcon(0, icon);
 }
 
-// The category and format first, then each parameter as stored.
-void settingDialog::applySavedIndexes(const QStringList &savedIndexes)
-{
-    const QStringList stored = paddedSavedIndexes(savedIndexes.mid(0, savedIndexCount));
-    ui->ProfileDevice->setCurrentIndex(stored[savedCategoryEntry].toInt());
-    showCategory(ui->ProfileDevice->currentText());
-    ui->ProfileDetails->setCurrentIndex(stored[savedFormatEntry].toInt());
-    if (shownParameters)
-        working = withSavedIndexes(*shownParameters, shownProfile.fileName, working, stored);
-    showFormat(stored[savedFormatEntry].toInt());
-}
-
 // The profile's lists are shown and its defaults become the working choice.
 // A profile that cannot be read is reported and leaves the chooser and the
 // recent list; the chooser goes back to the profile shown before.
@@ -234,14 +217,14 @@ void settingDialog::showWorking()
 {
     const bool video = working.ProfileDevice.index != audioOnlyCategory;
     if (!video)
-        working.Vaspect = {};
-    showParameterChoice(shownParameters, working, parameterCombos());
+        working.of(Parameter::Vaspect) = {};
+    showParameterChoice(shownParameters, working, combos);
     if (!video)
-        ui->Vaspect->clear();
-    showValuesTranslated(parameterCombos().all());
+        combos.of(Parameter::Vaspect)->clear();
+    showValuesTranslated(combos.all());
     for (const Parameter parameter : allParameters) {
         if (parameterRow(parameter).video)
-            parameterCombos().of(parameter)->setEnabled(video);
+            combos.of(parameter)->setEnabled(video);
     }
 }
 
@@ -253,7 +236,7 @@ void settingDialog::choose(Parameter parameter, int index)
     if (!shownParameters)
         return;
     const QStringList items = parameterItems(*shownParameters, parameter);
-    QComboBox *combo = parameterCombos().of(parameter);
+    QComboBox *combo = combos.of(parameter);
     if (index < 0 || index < items.size()) {
         working = withParameterIndex(*shownParameters, working, parameter, index);
     } else if (const std::optional<ComboChoice> typed = typedValue(parameter, combo->itemText(index))) {
@@ -276,7 +259,7 @@ std::optional<ComboChoice> settingDialog::typedValue(Parameter parameter, const 
 // cannot be used; that is told and the box shows the working choice again.
 bool settingDialog::takeTypedValue(Parameter parameter)
 {
-    QComboBox *box = parameterCombos().of(parameter);
+    QComboBox *box = combos.of(parameter);
     const QString text = box->currentText();
     if (!shownParameters || text == box->itemText(box->currentIndex()))
         return true;
@@ -303,7 +286,7 @@ bool settingDialog::takeTypedValues()
 std::optional<Parameter> settingDialog::typedBoxOf(const QObject *watched) const
 {
     for (const Parameter parameter : typableParameters()) {
-        const QComboBox *box = parameterCombos().of(parameter);
+        const QComboBox *box = combos.of(parameter);
         if (watched == box || watched == box->lineEdit())
             return parameter;
     }

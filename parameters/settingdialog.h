@@ -43,9 +43,6 @@ public:
     // from the catalogue entry of that name.
     void setChooserDisplay(const QString &text, const QIcon &icon);
 
-    // Shows a job's saved indexes (a short list is padded with "-1") and
-    // takes a copy of them to work on.
-    void applySavedIndexes(const QStringList &savedIndexes);
     // The working copy as the user left it.
     QStringList savedIndexes() const { return working.savedIndexes(); }
     // The working copy, of the profile shown last.
@@ -60,7 +57,6 @@ private:
     enum class NameUse { SaveAs, Rename };
 
     void connectWidgets();
-    ParameterCombos parameterCombos() const;
     void fillDialogCategories();
     void showValuesTranslated(const QList<QComboBox *> &combos);
     void showCategory(const QString &category);
@@ -85,6 +81,7 @@ private:
     void retranslateTexts();
 
     std::unique_ptr<Ui::settingDialog> ui;
+    ParameterCombos combos; // found in the form
     ParameterChoice working;
     std::optional<ProfileParameters> shownParameters;  // the lists of the profile shown; none when it cannot be read
     PickedProfile shownProfile;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Figures of how the code is laid out: methods per class, decisions on a
-# Parameter, files per main-window form widget, slots named after form widgets
-# and tests that call a slot by name. Run from the repository's root.
+# Parameter, files per main-window form widget, slots named after form widgets,
+# tests that call a slot by name and the files naming every parameter. Run
+# from the repository's root.
 set -u
 sources="arguments settings devices platform jobcore widgets jobs catalogue player parameters editor playback shell"
 
@@ -84,3 +85,12 @@ grep -rhoE '\bvoid on_[A-Za-z0-9]+_[a-zA-Z]+\(' --include=*.h $sources | wc -l
 echo "== tests calling a slot by name (invokeMethod with a name, not a member pointer or lambda)"
 grep -nE 'invokeMethod\([^,]+, *[^&[ ]' tests/*.cpp tests/*.h tests/support/*.h 2>/dev/null \
     | awk -F: '{files[$1]++; calls++} END {print calls + 0 " calls in " length(files) " files"}'
+
+echo "== files naming all nine parameters (where a new parameter has to be added)"
+parameters="VSize VBitrate VframeRate Vaspect Vcodec Acodec ASamplerate ABitrate AChannels"
+# shellcheck disable=SC2086
+find $sources -name '*.cpp' -o -name '*.h' -o -name '*.ui' | sort | while read -r file; do
+    named=0
+    for parameter in $parameters; do grep -qw "$parameter" "$file" && named=$((named + 1)); done
+    [ "$named" -eq 9 ] && echo "    $file"
+done

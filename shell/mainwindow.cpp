@@ -115,14 +115,13 @@ ProgressRowWidgets progressRowWidgets(const MainWindowForm &form)
              form.labelShowStateE, form.labelShowStateF}};
 }
 
-ProfileRowWidgets profileRowWidgets(const MainWindowForm &form)
+ProfileRowWidgets profileRowWidgets(const MainWindowForm &form, const QWidget &window)
 {
     ProfileRowWidgets widgets;
     widgets.choosers = {{form.comboBoxProfile, form.comboBoxProDE, form.comboBoxProFr, form.comboBoxProJa},
                         form.treeWidget};
     widgets.category = form.ProfileDevice;
-    widgets.parameters = {form.Vcodec, form.VSize,       form.VBitrate, form.VframeRate, form.Vaspect,
-                          form.Acodec, form.ASamplerate, form.ABitrate, form.AChannels};
+    widgets.parameters = ParameterCombos::foundIn(window);
     widgets.jobList = form.treeWidget;
     widgets.infoLabels = {form.lab_AudioCodec, form.lab_OutputFormat, form.lab_FrameRate,
                           form.lab_VideoCodec,  form.lab_VideoSize,    form.lab_VodecBitrate};
@@ -327,7 +326,7 @@ QList<std::function<void()>> MainWindow::areaSteps()
 {
     return {[this] {
                 shutdown = std::make_unique<ShutdownAfterBatch>(this);
-                profileRow = std::make_unique<ProfileRow>(this, profileRowWidgets(*ui));
+                profileRow = std::make_unique<ProfileRow>(this, profileRowWidgets(*ui, *this));
             },
             [this] {
                 conversion = std::make_unique<BatchConversion>(

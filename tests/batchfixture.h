@@ -16,12 +16,12 @@
 inline ParameterChoice smallMpeg4Choice()
 {
     ParameterChoice choice;
-    choice.Vcodec = {"MPEG-4", 1};
-    choice.VSize = {"160x120", 1};
-    choice.VBitrate = {"300K", 1};
-    choice.VframeRate = {"Auto", 0};
-    choice.Acodec = {"mp3", 0};
-    choice.ABitrate = {"96K", 1};
+    choice.of(Parameter::Vcodec) = {"MPEG-4", 1};
+    choice.of(Parameter::VSize) = {"160x120", 1};
+    choice.of(Parameter::VBitrate) = {"300K", 1};
+    choice.of(Parameter::VframeRate) = {"Auto", 0};
+    choice.of(Parameter::Acodec) = {"mp3", 0};
+    choice.of(Parameter::ABitrate) = {"96K", 1};
     return choice;
 }
 

@@ -23,14 +23,14 @@ inline ParameterChoice slowChoice()
     ParameterChoice choice;
     choice.ProfileDevice = {"General Video", 0};
     choice.ProfileDetails = {"MP4", 0};
-    choice.Vcodec = {"H.264/MPEG-4 AVC", 0};
-    choice.VSize = {"1920x1080", 0};
-    choice.VBitrate = {"8000K", 0};
-    choice.VframeRate = {"25fps", 0};
-    choice.Vaspect = {"default", 0};
-    choice.Acodec = {"MPEG-4 AAC", 0};
-    choice.ASamplerate = {"44100", 0};
-    choice.ABitrate = {"128K", 0};
-    choice.AChannels = {"Stereo", 0};
+    choice.of(Parameter::Vcodec) = {"H.264/MPEG-4 AVC", 0};
+    choice.of(Parameter::VSize) = {"1920x1080", 0};
+    choice.of(Parameter::VBitrate) = {"8000K", 0};
+    choice.of(Parameter::VframeRate) = {"25fps", 0};
+    choice.of(Parameter::Vaspect) = {"default", 0};
+    choice.of(Parameter::Acodec) = {"MPEG-4 AAC", 0};
+    choice.of(Parameter::ASamplerate) = {"44100", 0};
+    choice.of(Parameter::ABitrate) = {"128K", 0};
+    choice.of(Parameter::AChannels) = {"Stereo", 0};
     return choice;
 }

@@ -146,7 +146,7 @@ private slots:
                                "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", clip}));
         QTreeWidget list;
         ParameterChoice sameSize = smallMpeg4Choice();
-        sameSize.VSize = {"Auto", 0};
+        sameSize.of(Parameter::VSize) = {"Auto", 0};
         QTreeWidgetItem *job = appendProbedJob(&list, clip, media.path(), true, sameSize);
 
         nextPlayer dialog;
@@ -283,8 +283,8 @@ private slots:
                                "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p", clip}));
         QTreeWidget list;
         ParameterChoice sameSize = smallMpeg4Choice();
-        sameSize.VSize = {"Auto", 0};
-        sameSize.VBitrate = {"2000K", 1};
+        sameSize.of(Parameter::VSize) = {"Auto", 0};
+        sameSize.of(Parameter::VBitrate) = {"2000K", 1};
         QTreeWidgetItem *job = appendProbedJob(&list, clip, media.path(), true, sameSize);
 
         nextPlayer dialog;

@@ -24,10 +24,11 @@ QStringList job(const QStringList &section)
 ParameterChoice choiceOf(const QStringList &texts)
 {
     ParameterChoice choice;
-    ComboChoice *combos[] = {&choice.Vcodec, &choice.VSize, &choice.VBitrate, &choice.VframeRate, &choice.Vaspect,
-                             &choice.Acodec, &choice.ASamplerate, &choice.ABitrate, &choice.AChannels};
+    const Parameter order[] = {Parameter::Vcodec,     Parameter::VSize,  Parameter::VBitrate,
+                               Parameter::VframeRate, Parameter::Vaspect, Parameter::Acodec,
+                               Parameter::ASamplerate, Parameter::ABitrate, Parameter::AChannels};
     for (int index = 0; index < texts.size(); ++index)
-        combos[index]->text = texts[index];
+        choice.of(order[index]).text = texts[index];
     return choice;
 }
 }

@@ -119,11 +119,11 @@ private slots:
         QVERIFY(probe);
         const ProbeStrings &info = *probe;
         ParameterChoice choice;
-        choice.Vcodec = {videoCodec, 0};
-        choice.VSize = {"Auto", 0};
-        choice.VBitrate = {"1000K", 0};
-        choice.VframeRate = {"Auto", 0};
-        choice.Vaspect = {"default", 0};
+        choice.of(Parameter::Vcodec) = {videoCodec, 0};
+        choice.of(Parameter::VSize) = {"Auto", 0};
+        choice.of(Parameter::VBitrate) = {"1000K", 0};
+        choice.of(Parameter::VframeRate) = {"Auto", 0};
+        choice.of(Parameter::Vaspect) = {"default", 0};
         const QStringList arguments =
             composeJobArguments(info, info.sourceFrameSize, choice).toStringList();
         const QStringList command = buildJobCommand(

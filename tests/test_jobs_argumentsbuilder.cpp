@@ -22,9 +22,17 @@ ProbeStrings clipProbe()
 ParameterChoice choiceOf(const QStringList &texts)
 {
     ParameterChoice choice;
-    ComboChoice *combos[] = {&choice.ProfileDevice, &choice.ProfileDetails, &choice.Vcodec, &choice.VSize,
-                             &choice.VBitrate, &choice.VframeRate, &choice.Vaspect, &choice.Acodec,
-                             &choice.ASamplerate, &choice.ABitrate, &choice.AChannels};
+    ComboChoice *combos[] = {&choice.ProfileDevice,
+                             &choice.ProfileDetails,
+                             &choice.of(Parameter::Vcodec),
+                             &choice.of(Parameter::VSize),
+                             &choice.of(Parameter::VBitrate),
+                             &choice.of(Parameter::VframeRate),
+                             &choice.of(Parameter::Vaspect),
+                             &choice.of(Parameter::Acodec),
+                             &choice.of(Parameter::ASamplerate),
+                             &choice.of(Parameter::ABitrate),
+                             &choice.of(Parameter::AChannels)};
     for (int i = 0; i < 11; ++i)
         *combos[i] = {texts.value(i), texts.value(i).isEmpty() ? -1 : i};
     return choice;

@@ -465,8 +465,8 @@ private slots:
             JobRow(job).setArguments(JobArguments({"-i", mediaPath("h264_aac.mp4"), "-y", "-vn", "-acodec",
                                                    "libmp3lame", outputs->filePath("out.mp3")}));
         ParameterChoice choice;
-        choice.Vcodec = {videoCodec, 0};
-        choice.Acodec = {soundCodec, 0};
+        choice.of(Parameter::Vcodec) = {videoCodec, 0};
+        choice.of(Parameter::Acodec) = {soundCodec, 0};
         JobRow(job).setParameterChoice(choice);
         QSignalSpy commands(scheduler, &BatchScheduler::commandStarted);
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);

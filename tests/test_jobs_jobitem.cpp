@@ -32,12 +32,12 @@ ProbeStrings probedFixture()
 ParameterChoice automaticChoice()
 {
     ParameterChoice choice;
-    choice.Vcodec = {"MPEG-4", 1};
-    choice.VSize = {"Auto", 0};
-    choice.VBitrate = {"800K", 3};
-    choice.VframeRate = {"Auto", 0};
-    choice.Acodec = {"mp3", 0};
-    choice.ABitrate = {"128K", 2};
+    choice.of(Parameter::Vcodec) = {"MPEG-4", 1};
+    choice.of(Parameter::VSize) = {"Auto", 0};
+    choice.of(Parameter::VBitrate) = {"800K", 3};
+    choice.of(Parameter::VframeRate) = {"Auto", 0};
+    choice.of(Parameter::Acodec) = {"mp3", 0};
+    choice.of(Parameter::ABitrate) = {"128K", 2};
     return choice;
 }
 }
@@ -90,8 +90,8 @@ private slots:
         info.sourceFrameSize = "320x240";
         info.sourceFrameRate = "25";
         ParameterChoice choice = automaticChoice();
-        choice.VSize = {"640x480", 2};
-        choice.VframeRate = {"30fps", 4};
+        choice.of(Parameter::VSize) = {"640x480", 2};
+        choice.of(Parameter::VframeRate) = {"30fps", 4};
         QTreeWidgetItem *job = appendJobItem(&list, info, choice);
 
         QCOMPARE(job->text(JobColumn::Profile), "Profile");
@@ -124,7 +124,7 @@ private slots:
         info.sourceFrameSize = sourceFrameSize;
         info.sourceAudioCodec = "aac";
         ParameterChoice choice = automaticChoice();
-        choice.Vcodec.text = videoCodecChoice;
+        choice.of(Parameter::Vcodec).text = videoCodecChoice;
         QTreeWidgetItem *job = appendJobItem(&list, info, choice);
         QTEST(JobRow(job).properties().estimatedSizeMB, "estimate");
     }
@@ -140,9 +140,9 @@ private slots:
         ProbeStrings info = probedFixture();
         ParameterChoice choice = automaticChoice();
         choice.profileFile = "ipod_h264.format.xml";
-        choice.VSize = {"1280x720", 3};
-        choice.VBitrate = {"2000K", 3};
-        choice.ABitrate = {"256K", 5};
+        choice.of(Parameter::VSize) = {"1280x720", 3};
+        choice.of(Parameter::VBitrate) = {"2000K", 3};
+        choice.of(Parameter::ABitrate) = {"256K", 5};
         QTreeWidgetItem *job = appendJobItem(&list, info, choice, {}, programFolder.path());
 
         const JobProperties shown = JobRow::of(job).properties();

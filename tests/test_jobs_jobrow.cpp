@@ -73,15 +73,15 @@ private slots:
         choice.profileFile = "mine.user.xml";
         choice.ProfileDevice = {"General Video", 10};
         choice.ProfileDetails = {"MP4", 11};
-        choice.Vcodec = {"H.264/MPEG-4 AVC", 12};
-        choice.VSize = {"640x480", 13};
-        choice.VBitrate = {"800K", 14};
-        choice.VframeRate = {"25fps", 15};
-        choice.Vaspect = {"16:9", 16};
-        choice.Acodec = {"MPEG-4 AAC", 17};
-        choice.ASamplerate = {"44100", 18};
-        choice.ABitrate = {"128K", 19};
-        choice.AChannels = {"Stereo", 20};
+        choice.of(Parameter::Vcodec) = {"H.264/MPEG-4 AVC", 12};
+        choice.of(Parameter::VSize) = {"640x480", 13};
+        choice.of(Parameter::VBitrate) = {"800K", 14};
+        choice.of(Parameter::VframeRate) = {"25fps", 15};
+        choice.of(Parameter::Vaspect) = {"16:9", 16};
+        choice.of(Parameter::Acodec) = {"MPEG-4 AAC", 17};
+        choice.of(Parameter::ASamplerate) = {"44100", 18};
+        choice.of(Parameter::ABitrate) = {"128K", 19};
+        choice.of(Parameter::AChannels) = {"Stereo", 20};
         QTreeWidgetItem item;
         JobRow(&item).setParameterChoice(choice);
 

@@ -85,7 +85,7 @@ private slots:
 
         JobParameterValues job{{}, {}, JobProperties::fromProbe(info)};
         job.arguments = composeJobArguments(info, info.sourceFrameSize, job.choice).toStringList();
-        job.choice.Vaspect = {"default", 0};
+        job.choice.of(Parameter::Vaspect) = {"default", 0};
         job = withProfile(job, *profile, ipodProfile, folder->path());
         job = typedIn(job, *profile, Parameter::VSize, typedSize);
         job = typedIn(job, *profile, Parameter::VBitrate, typedBitrate);

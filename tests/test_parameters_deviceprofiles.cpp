@@ -110,9 +110,9 @@ ParameterChoice defaultChoice(const ProfileParameters &profile)
     ParameterChoice choice;
     for (const Parameter parameter : allParameters) {
         if (keptByProfiles(parameter))
-            choiceOf(choice, parameter) = {currentItem(profile.of(parameter)), profile.of(parameter).current};
+            choice.of(parameter) = {currentItem(profile.of(parameter)), profile.of(parameter).current};
     }
-    choice.Vaspect = {"default", 0};
+    choice.of(Parameter::Vaspect) = {"default", 0};
     return choice;
 }
 

@@ -153,7 +153,9 @@ QStringList videoProfiles()
     QStringList profiles;
     for (const QString &file : QDir(builtProgramFolder() + "/profiles").entryList({"*.format.xml"}, QDir::Files)) {
         const std::optional<ProfileParameters> profile = readProfileParameters(builtProgramFolder() + "/profiles", file);
-        if (profile && !videoCodecArguments(profileChoice(*profile, file, ParameterChoice()).Vcodec.text).isEmpty())
+        if (profile
+            && !videoCodecArguments(profileChoice(*profile, file, ParameterChoice()).of(Parameter::Vcodec).text)
+                    .isEmpty())
             profiles << file;
     }
     return profiles;

@@ -1,5 +1,5 @@
 // A profile, or one parameter, applied to a job's values without any widget:
-// profiles x kinds of job, the saved indexes put back, Xvid keeping the job's
+// profiles x kinds of job, picks made one after another, Xvid keeping the job's
 // own aspect, and the values a user may type for the size and bitrate.
 #include "parameters/profilechoice.h"
 #include "jobcore/jobarguments.h"
@@ -57,23 +57,6 @@ ProfileParameters soundProfile()
     return profile;
 }
 
-// Nine items in each list, each naming its parameter and its place.
-ProfileParameters numberedProfile()
-{
-    const std::pair<Parameter, const char *> lists[] = {
-        {Parameter::Vcodec, "codec"},       {Parameter::VSize, "size"},           {Parameter::VBitrate, "bitrate"},
-        {Parameter::VframeRate, "rate"},    {Parameter::Acodec, "sound"},         {Parameter::ASamplerate, "samples"},
-        {Parameter::ABitrate, "sound bitrate"}, {Parameter::AChannels, "channels"}};
-    ProfileParameters profile;
-    for (const auto &[parameter, name] : lists) {
-        QStringList items;
-        for (int item = 0; item < 9; ++item)
-            items << QString("%1 %2").arg(name).arg(item);
-        profile.of(parameter) = choices(items, 0);
-    }
-    return profile;
-}
-
 ProfileParameters profileNamed(const QString &name)
 {
     if (name == "xvid")
@@ -108,7 +91,7 @@ JobParameterValues jobOf(const JobKind &kind, const QStringList &section, const 
     job.properties.sourceFrameRate = "25";
     job.properties.sourceAudioCodec = "aac";
     job.properties.durationSeconds = 80;
-    job.choice.Vaspect = {"default", 0};
+    job.choice.of(Parameter::Vaspect) = {"default", 0};
     return job;
 }
 
@@ -126,20 +109,10 @@ QStringList sectionOfProfile(const QString &name)
     return {"-vn", "-acodec", "libmp3lame", "-ar", "44100", "-ab", "192K", "-ac", "2"};
 }
 
-const QStringList allIndexesUnset(11, "-1");
-
-QStringList savedIndexesWith(std::initializer_list<std::pair<int, int>> entries)
-{
-    QStringList indexes = allIndexesUnset;
-    for (const auto &[entry, index] : entries)
-        indexes[entry] = QString::number(index);
-    return indexes;
-}
-
 constexpr int codecEntry = 2;
-constexpr int sizeEntry = 3;
-constexpr int aspectEntry = 6;
-constexpr int channelsEntry = 10;
+
+// Parameters, each with the index of the item picked.
+using Picks = QList<QPair<int, int>>;
 }
 
 class ProfileChoiceTest : public QObject {
@@ -172,59 +145,50 @@ private slots:
         QCOMPARE(result.arguments, kind.head + sectionOfProfile(profileName) + QStringList{kind.outputBase + extension});
         QCOMPARE(result.properties.outputFormat, profile.extension.toUpper());
         QCOMPARE(result.choice.profileFile, profileName + ".xml");
-        QCOMPARE(result.choice.Vcodec.text, profile.of(Parameter::Vcodec).items.at(profile.of(Parameter::Vcodec).current));
-        QCOMPARE(result.choice.savedIndexes().at(codecEntry), QString::number(profile.of(Parameter::Vcodec).current));
+        const ProfileChoices &codecs = profile.of(Parameter::Vcodec);
+        QCOMPARE(result.choice.of(Parameter::Vcodec).text, codecs.items.at(codecs.current));
+        QCOMPARE(result.choice.savedIndexes().at(codecEntry), QString::number(codecs.current));
         QCOMPARE(result.properties.outputAudioBitrate, profile.of(Parameter::ABitrate).items.at(0).chopped(1));
         QVERIFY(!result.properties.estimatedSizeMB.isEmpty());
     }
 
-    // The saved indexes go back as stored, Xvid beside any stored aspect;
-    // unset entries keep the profile's defaults.
-    void savedIndexesPutBack_data()
+    // Picks made one after another each stay, Xvid beside any picked aspect;
+    // parameters not picked keep the profile's defaults, and an index outside
+    // the list gives no text.
+    void picksStayTogether_data()
     {
-        QTest::addColumn<QStringList>("savedIndexes");
+        QTest::addColumn<Picks>("picks");
         QTest::addColumn<QString>("aspect");
         QTest::addColumn<QString>("codec");
         QTest::addColumn<QString>("size");
-        QTest::addRow("stored 16:9 after Xvid") << savedIndexesWith({{codecEntry, 1}, {aspectEntry, 2}}) << "16:9"
-                                                << "Xvid" << "1280x720";
-        QTest::addRow("stored default after Xvid")
-            << savedIndexesWith({{codecEntry, 1}, {aspectEntry, 0}}) << "default" << "Xvid" << "1280x720";
-        QTest::addRow("Xvid without a stored aspect") << savedIndexesWith({{codecEntry, 1}}) << "default" << "Xvid"
-                                                      << "1280x720";
-        QTest::addRow("nothing stored") << allIndexesUnset << "default" << "H.264/MPEG-4 AVC" << "1280x720";
-        QTest::addRow("a size outside the list") << savedIndexesWith({{sizeEntry, 5}}) << "default"
-                                                 << "H.264/MPEG-4 AVC" << "";
+        const int codec = int(Parameter::Vcodec);
+        const int aspect = int(Parameter::Vaspect);
+        QTest::addRow("16:9 after Xvid") << Picks{{codec, 1}, {aspect, 2}} << "16:9" << "Xvid"
+                                         << "1280x720";
+        QTest::addRow("default after Xvid") << Picks{{codec, 1}, {aspect, 0}} << "default" << "Xvid"
+                                            << "1280x720";
+        QTest::addRow("Xvid alone") << Picks{{codec, 1}} << "default" << "Xvid" << "1280x720";
+        QTest::addRow("nothing picked") << Picks{} << "default" << "H.264/MPEG-4 AVC" << "1280x720";
+        QTest::addRow("a size outside the list")
+            << Picks{{int(Parameter::VSize), 5}} << "default" << "H.264/MPEG-4 AVC" << "";
     }
-    void savedIndexesPutBack()
+    void picksStayTogether()
     {
-        QFETCH(QStringList, savedIndexes);
+        QFETCH(Picks, picks);
         QFETCH(QString, aspect);
         QFETCH(QString, codec);
         QFETCH(QString, size);
         ParameterChoice job;
-        job.Vaspect = {"default", 0};
+        job.of(Parameter::Vaspect) = {"default", 0};
 
-        const ParameterChoice choice = withSavedIndexes(h264Profile(), "h264.xml", job, savedIndexes);
+        ParameterChoice choice = profileChoice(h264Profile(), "h264.xml", job);
+        for (const auto &[parameter, index] : picks)
+            choice = withParameterIndex(h264Profile(), choice, Parameter(parameter), index);
 
-        QCOMPARE(choice.Vaspect.text, aspect);
-        QCOMPARE(choice.Vcodec.text, codec);
-        QCOMPARE(choice.VSize.text, size);
-        QCOMPARE(choice.AChannels.text, QString("Stereo"));
-    }
-
-    // Each stored entry goes back to its own parameter: entries 2 to 10 are
-    // Vcodec, VSize, VBitrate, VframeRate, Vaspect, Acodec, ASamplerate,
-    // ABitrate, AChannels, each stored with an index no other entry has.
-    void eachSavedEntryToItsParameter()
-    {
-        const QStringList savedIndexes = {"9", "10", "0", "1", "3", "4", "2", "5", "6", "7", "8"};
-        const ParameterChoice choice =
-            withSavedIndexes(numberedProfile(), "numbered.xml", ParameterChoice(), savedIndexes);
-        QCOMPARE(choice.texts().mid(2), (QStringList{"codec 0", "size 1", "bitrate 3", "rate 4", "16:9", "sound 5",
-                                                     "samples 6", "sound bitrate 7", "channels 8"}));
-        QCOMPARE(choice.ProfileDevice.index, 9);
-        QCOMPARE(choice.ProfileDetails.index, 10);
+        QCOMPARE(choice.of(Parameter::Vaspect).text, aspect);
+        QCOMPARE(choice.of(Parameter::Vcodec).text, codec);
+        QCOMPARE(choice.of(Parameter::VSize).text, size);
+        QCOMPARE(choice.of(Parameter::AChannels).text, QString("Stereo"));
     }
 
     // One parameter on each kind of job: its option changes in place, the
@@ -281,9 +245,9 @@ private slots:
     {
         for (const ComboChoice &aspect : {ComboChoice{"default", 0}, ComboChoice{"16:9", 2}}) {
             ParameterChoice job;
-            job.Vaspect = aspect;
-            QCOMPARE(profileChoice(xvidProfile(), "xvid.xml", job).Vaspect, aspect);
-            QCOMPARE(profileChoice(h264Profile(), "h264.xml", job).Vaspect, aspect);
+            job.of(Parameter::Vaspect) = aspect;
+            QCOMPARE(profileChoice(xvidProfile(), "xvid.xml", job).of(Parameter::Vaspect), aspect);
+            QCOMPARE(profileChoice(h264Profile(), "h264.xml", job).of(Parameter::Vaspect), aspect);
         }
     }
 
@@ -342,7 +306,7 @@ private slots:
         }
         QCOMPARE(JobArguments(applied.arguments).value("-b:v"), "2000K");
         QCOMPARE(JobArguments(retyped.arguments).value("-b:v"), "3000K");
-        QCOMPARE(retyped.choice.VBitrate.text, "3000K");
+        QCOMPARE(retyped.choice.of(Parameter::VBitrate).text, "3000K");
     }
 };
 

@@ -59,18 +59,20 @@ QString profile(const QString &parts)
 const QString plainVideo = codecElement("vcodec", "MPEG-4", videoPresetWithFrameRates("Auto,25fps", "Auto"));
 const QString plainAudio = codecElement("acodec", "AAC", audioPresetWithChannels("Mono,Stereo", "2"));
 
-// The eight combos' descriptions, in the order Vcodec, VSize, VBitrate,
-// VframeRate, Acodec, ASamplerate, ABitrate, AChannels.
+// The eight parameters profiles keep, in the order the tests list them.
+const Parameter keptParameters[] = {Parameter::Vcodec, Parameter::VSize,       Parameter::VBitrate,
+                                    Parameter::VframeRate, Parameter::Acodec, Parameter::ASamplerate,
+                                    Parameter::ABitrate,   Parameter::AChannels};
+
+// The eight combos' descriptions, in the order above.
 using ComboTexts = QStringList;
 
 // A choice of the eight texts in the order above.
 ParameterChoice chosenTexts(const QStringList &texts)
 {
     ParameterChoice choice;
-    ComboChoice *combos[] = {&choice.Vcodec, &choice.VSize,       &choice.VBitrate, &choice.VframeRate,
-                             &choice.Acodec, &choice.ASamplerate, &choice.ABitrate, &choice.AChannels};
     for (qsizetype position = 0; position < texts.size(); ++position)
-        combos[position]->text = texts[position];
+        choice.of(keptParameters[position]).text = texts[position];
     return choice;
 }
 }
@@ -83,8 +85,10 @@ class ProfileFileTest : public QObject {
 
     ParameterCombos combos()
     {
-        return {&comboBoxes[0], &comboBoxes[1], &comboBoxes[2], &comboBoxes[3], &aspectBox,
-                &comboBoxes[4], &comboBoxes[5], &comboBoxes[6], &comboBoxes[7]};
+        return ParameterCombos([this](Parameter parameter) {
+            const auto place = std::find(std::begin(keptParameters), std::end(keptParameters), parameter);
+            return place == std::end(keptParameters) ? &aspectBox : &comboBoxes[place - std::begin(keptParameters)];
+        });
     }
     ComboTexts comboTexts() const
     {

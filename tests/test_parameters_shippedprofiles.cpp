@@ -161,22 +161,15 @@ private slots:
     void defaultSettingsConvert()
     {
         QFETCH(QString, fileName);
-        std::array<QComboBox, 8> combos;
-        QComboBox aspectBox;
+        std::array<QComboBox, parameterCount> boxes;
+        const ParameterCombos combos([&boxes](Parameter parameter) { return &boxes[std::size_t(parameter)]; });
         const std::optional<ProfileParameters> defaults = readProfileParameters(profilesFolder(), fileName);
         QVERIFY(defaults);
-        showProfileParameters(*defaults, {&combos[0], &combos[1], &combos[2], &combos[3], &aspectBox, &combos[4],
-                                          &combos[5], &combos[6], &combos[7]});
+        showProfileParameters(*defaults, combos);
         ParameterChoice choice;
-        choice.Vcodec = choiceOf(combos[0]);
-        choice.VSize = choiceOf(combos[1]);
-        choice.VBitrate = choiceOf(combos[2]);
-        choice.VframeRate = choiceOf(combos[3]);
-        choice.Vaspect = {"default", 0};
-        choice.Acodec = choiceOf(combos[4]);
-        choice.ASamplerate = choiceOf(combos[5]);
-        choice.ABitrate = choiceOf(combos[6]);
-        choice.AChannels = choiceOf(combos[7]);
+        for (const Parameter parameter : allParameters)
+            choice.of(parameter) = choiceOf(*combos.of(parameter));
+        choice.of(Parameter::Vaspect) = {"default", 0};
 
         QTemporaryDir outputs;
         ProbeStrings clipInfo;
@@ -196,9 +189,9 @@ private slots:
         QVERIFY(encoder.waitForFinished(60000));
         const QString output = QString::fromUtf8(encoder.readAll());
         QVERIFY2(encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0, qPrintable(output));
-        QStringList expected = {probedCodecName(choice.Acodec.text)};
-        if (!choice.Vcodec.text.isEmpty())
-            expected << probedCodecName(choice.Vcodec.text);
+        QStringList expected = {probedCodecName(choice.of(Parameter::Acodec).text)};
+        if (!choice.of(Parameter::Vcodec).text.isEmpty())
+            expected << probedCodecName(choice.of(Parameter::Vcodec).text);
         expected.sort();
         QCOMPARE(streamCodecNames(outputs.filePath(clipInfo.outputFileName)), expected);
     }

@@ -53,7 +53,7 @@ class WrittenOutputTest : public QObject {
             return {};
         JobParameterValues job{{}, {}, JobProperties::fromProbe(info)};
         job.arguments = composeJobArguments(info, info.sourceFrameSize, job.choice).toStringList();
-        job.choice.Vaspect = {"default", 0};
+        job.choice.of(Parameter::Vaspect) = {"default", 0};
         return withProfile(job, *profile, profileFile, folder->path());
     }
 
@@ -99,13 +99,13 @@ private slots:
         info.outputFormat = "MP4";
         QVERIFY(FileProber(folder->path()).probeFile(mediaPath("h264_aac.mp4"), folder->path(), info).verdict.isMedia());
         ParameterChoice chosen;
-        chosen.Vcodec = {choice[0], 0};
-        chosen.VSize = {"Auto", 0};
-        chosen.VBitrate = {choice[1], 0};
-        chosen.VframeRate = {"Auto", 0};
-        chosen.Vaspect = {"default", 0};
-        chosen.Acodec = {choice[2], 0};
-        chosen.ABitrate = {choice[3], 0};
+        chosen.of(Parameter::Vcodec) = {choice[0], 0};
+        chosen.of(Parameter::VSize) = {"Auto", 0};
+        chosen.of(Parameter::VBitrate) = {choice[1], 0};
+        chosen.of(Parameter::VframeRate) = {"Auto", 0};
+        chosen.of(Parameter::Vaspect) = {"default", 0};
+        chosen.of(Parameter::Acodec) = {choice[2], 0};
+        chosen.of(Parameter::ABitrate) = {choice[3], 0};
         QTreeWidget list;
         QTreeWidgetItem *job = appendJobItem(&list, info, chosen, {}, folder->path());
         storeJobArguments(job, info, chosen, folder->path());

@@ -286,7 +286,7 @@ private slots:
         QFETCH(QString, frameSize);
         QFETCH(QString, aspect);
         ParameterChoice choice = smallMpeg4Choice();
-        choice.VSize = {frameSize, frameSize == "Auto" ? 0 : 1};
+        choice.of(Parameter::VSize) = {frameSize, frameSize == "Auto" ? 0 : 1};
         QTreeWidgetItem *job = appendProbedJob(list, mediaPath(fixture), outputs->path(), true, choice);
         convert();
         waitForBatchEnd();
@@ -313,8 +313,8 @@ private slots:
         for (const QString fixture : {"h264_aac.mp4", "mpeg4_mp3.avi"})
             members << addJob(fixture, false);
         ParameterChoice mp4 = smallMpeg4Choice();
-        mp4.Vcodec = {"H.264/MPEG-4 AVC", 0};
-        mp4.Acodec = {"AAC", 0};
+        mp4.of(Parameter::Vcodec) = {"H.264/MPEG-4 AVC", 0};
+        mp4.of(Parameter::Acodec) = {"AAC", 0};
         members << (lastIsMp4 ? appendProbedJob(list, mediaPath("pal_16x15.mp4"), outputs->path(), false, mp4, "MP4")
                               : addJob("pal_16x15.mp4", false));
         for (QTreeWidgetItem *member : members)

@@ -15,6 +15,7 @@
 #include "parametersfixture.h"
 #include "permissionsbindroot.h"
 #include "pickers.h"
+#include "parameters/outputformats.h"
 #include "parameters/profilechoice.h"
 #include "parameters/saveasdialog.h"
 #include "parameters/settingdialog.h"
@@ -314,16 +315,18 @@ private slots:
     {
         settingDialog dialog;
         QVERIFY(dialog.setProfileFile("mp4_video.format.xml"));
-        QStringList indexes(11, "0");
-        indexes[0] = "1";
-        indexes[6] = "2";
-        dialog.applySavedIndexes(indexes);
+        ParameterChoice job = dialog.chosenChoice();
+        job.ProfileDevice.index = audioOnlyCategory;
+        job.of(Parameter::Vaspect) = {"16:9", 2};
+        dialog.showJobChoice(job);
         for (const char *name : {"Vcodec", "VSize", "VBitrate", "VframeRate", "Vaspect"})
             QVERIFY2(!comboOf(&dialog, name)->isEnabled(), name);
         QVERIFY(comboOf(&dialog, "Acodec")->isEnabled());
         QCOMPARE(dialog.savedIndexes().at(6), QString("-1"));
 
-        dialog.applySavedIndexes({"0", "2", "0"}); // a short list is padded
+        job.ProfileDevice.index = 0;
+        job.ProfileDetails.index = 2;
+        dialog.showJobChoice(job);
         QCOMPARE(dialog.savedIndexes().size(), 11);
         QCOMPARE(comboOf(&dialog, "Vaspect")->count(), 3);
     }
@@ -539,7 +542,12 @@ private slots:
     {
         settingDialog dialog;
         QVERIFY(dialog.setProfileFile("mp4_video.format.xml"));
-        dialog.applySavedIndexes(QStringList(11, "3"));
+        ParameterChoice job = dialog.chosenChoice();
+        job.ProfileDevice.index = 3;
+        job.ProfileDetails.index = 3;
+        for (const Parameter parameter : allParameters)
+            job.of(parameter).index = 3;
+        dialog.showJobChoice(job);
         QLineEdit *search = chooserOf(&dialog)->searchLine();
         search->setText(catalogueName("mp3_audio.format.xml"));
         QTest::keyClick(search, Qt::Key_Return);
@@ -598,7 +606,10 @@ private slots:
         {
             settingDialog dialog;
             QVERIFY(dialog.setProfileFile("Mine.user.xml"));
-            dialog.applySavedIndexes({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"});
+            ParameterChoice job = dialog.chosenChoice();
+            job.of(Parameter::VframeRate) = {"Auto", 0};
+            job.of(Parameter::AChannels) = {"Stereo", 1};
+            dialog.showJobChoice(job);
             QCOMPARE(comboOf(&dialog, "VframeRate")->currentText(), QString("Automatique"));
             QCOMPARE(comboOf(&dialog, "AChannels")->currentText(), QString("Stéréo"));
             QCOMPARE(comboOf(&dialog, "Vaspect")->itemText(0), QString("par défaut"));
@@ -719,7 +730,7 @@ private slots:
         QTEST(openAfterOk, "openAfterOk");
         QTEST(optionValue(job, "-s"), "sizeOption");
         QTEST(optionValue(job, "-b:v"), "bitrateOption");
-        QTEST(JobRow::of(job).parameterChoice().VBitrate.text, "bitrateOption");
+        QTEST(JobRow::of(job).parameterChoice().of(Parameter::VBitrate).text, "bitrateOption");
         QTEST(JobRow::of(job).properties().outputFrameSize, "sizeOption");
     }
 
@@ -873,7 +884,7 @@ private slots:
         QCOMPARE(dialog.chosenProfile().fileName, QString("mp4_video.format.xml"));
         QCOMPARE(comboOf(&dialog, "comboBox")->itemText(0), catalogueName("mp4_video.format.xml"));
         if (!jobHadIt)
-            QCOMPARE(dialog.chosenChoice().VSize.text, choice.VSize.text);
+            QCOMPARE(dialog.chosenChoice().of(Parameter::VSize).text, choice.of(Parameter::VSize).text);
     }
 
     // After Del the dialog passes over recent profiles whose files are gone:

@@ -1624,7 +1624,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+482"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+465"/>
         <source>Settings</source>
         <translation>Profileinstellungen</translation>
     </message>
@@ -1644,14 +1644,14 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Profil:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-332"/>
-        <location line="+50"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-320"/>
+        <location line="+38"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+50"/>
+        <location line="-38"/>
+        <location line="+38"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Das Profil „%1“ kann nicht gelesen werden.</translation>
     </message>
@@ -1706,7 +1706,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-432"/>
         <source>default</source>
         <translation>Standard</translation>
     </message>
@@ -1726,7 +1726,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+365"/>
         <source>Are you sure you want to delete this?</source>
         <translation>Soll dieses Profil wirklich gelöscht werden?</translation>
     </message>

@@ -1624,7 +1624,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+482"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+465"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1644,14 +1644,14 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Profile:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-332"/>
-        <location line="+50"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-320"/>
+        <location line="+38"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+50"/>
+        <location line="-38"/>
+        <location line="+38"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>The profile &quot;%1&quot; cannot be read.</translation>
     </message>
@@ -1706,7 +1706,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Rename</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-432"/>
         <source>default</source>
         <translation>default</translation>
     </message>
@@ -1726,7 +1726,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Stereo</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+365"/>
         <source>Are you sure you want to delete this?</source>
         <translation>Are you sure you want to delete this?</translation>
     </message>

@@ -1624,7 +1624,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+482"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+465"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -1644,14 +1644,14 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Profil :</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-332"/>
-        <location line="+50"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-320"/>
+        <location line="+38"/>
         <source>Load</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+50"/>
+        <location line="-38"/>
+        <location line="+38"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>Le profil « %1 » ne peut pas être lu.</translation>
     </message>
@@ -1706,7 +1706,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-432"/>
         <source>default</source>
         <translation>par défaut</translation>
     </message>
@@ -1726,7 +1726,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Stéréo</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+365"/>
         <source>Are you sure you want to delete this?</source>
         <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
     </message>

@@ -1625,7 +1625,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../parameters/settingdialog.cpp" line="+482"/>
+        <location filename="../../parameters/settingdialog.cpp" line="+465"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1645,14 +1645,14 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>プロファイル:</translation>
     </message>
     <message>
-        <location filename="../../parameters/settingdialog.cpp" line="-332"/>
-        <location line="+50"/>
+        <location filename="../../parameters/settingdialog.cpp" line="-320"/>
+        <location line="+38"/>
         <source>Load</source>
         <translation>読み込み</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+50"/>
+        <location line="-38"/>
+        <location line="+38"/>
         <source>The profile &quot;%1&quot; cannot be read.</source>
         <translation>プロファイル「%1」を読み込めません。</translation>
     </message>
@@ -1707,7 +1707,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>名前の変更</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-432"/>
         <source>default</source>
         <translation>既定</translation>
     </message>
@@ -1727,7 +1727,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>ステレオ</translation>
     </message>
     <message>
-        <location line="+382"/>
+        <location line="+365"/>
         <source>Are you sure you want to delete this?</source>
         <translation>このプロファイルを削除してもよろしいですか？</translation>
     </message>
