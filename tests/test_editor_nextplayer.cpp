@@ -219,6 +219,7 @@ private slots:
         const int startPicture = start * longClipRate;
         const int endPicture = end * longClipRate;
 
+        const auto *playButton = child<QPushButton>(dialog, "pushButtonPlay");
         for (int press = 1; press <= presses; ++press) {
             shown.clear();
             const int leftOutBefore = engine.statistics().picturesDropped;
@@ -229,7 +230,7 @@ private slots:
             QElapsedTimer waited;
             waited.start();
             bool heldUp = false;
-            while (!child<QPushButton>(dialog, "pushButtonPlay")->isVisible() && waited.elapsed() < deadlineMs) {
+            while (!playButton->isVisible() && waited.elapsed() < deadlineMs) {
                 latest = engine.host().playbackTime;
                 if (heldUpNearTheEnd && !heldUp && latest >= end - 0.4) {
                     holdUpThisThread(std::chrono::seconds(1));
@@ -237,9 +238,11 @@ private slots:
                 }
                 if (endMovedWhilePlaying && latest >= end - 0.7)
                     child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, end));
-                QTest::qWait(10);
+                const qsizetype seen = shown.size();
+                if (!QTest::qWaitFor([&] { return shown.size() != seen || playButton->isVisible(); }, deadlineMs))
+                    break;
             }
-            QVERIFY(child<QPushButton>(dialog, "pushButtonPlay")->isVisible());
+            QVERIFY(playButton->isVisible());
             QVERIFY2(latest >= start && latest < end + 0.4, qPrintable(QString::number(latest)));
             QVERIFY(waited.elapsed() >= 700);  // it played about one second, from the start on
             // Stop takes the playback back to the beginning of the file, paused.

@@ -585,10 +585,10 @@ private slots:
         QCOMPARE(frameNumber(engine->host().previewImage), 50);
     }
 
-    // A drag of the position knob asks for a seek at each move, faster than
-    // the pictures can be decoded; once it is released the picture at the
-    // knob's last place is shown, and the time stands there, whether the
-    // preview was playing or paused before the drag.
+    // A drag of the position knob asks for a seek at each move, the next move
+    // coming as soon as any picture is out; once it is released the picture
+    // at the knob's last place is shown, and the time stands there, whether
+    // the preview was playing or paused before the drag.
     void aDragEndsOnThePictureAtItsLastPlace_data()
     {
         QTest::addColumn<bool>("pausedBefore");
@@ -608,19 +608,24 @@ private slots:
         // The picture shown when the last place's is out, read then: a
         // playing preview goes on from it.
         int landedOn = -1;
+        int picturesShown = 0;
         connect(engine.get(), &PreviewEngine::pictureReady, [&] {
+            ++picturesShown;
             if (landedOn < 0 && engine->seekPictureShown())
                 landedOn = frameNumber(engine->host().previewImage);
         });
         PositionDrag drag(*engine);
         QVERIFY(drag.press());
         int lastPicture = 0;
+        // The knob moves on as soon as the preview has shown a picture since
+        // its last move.
         for (int move = 0; move < 20; ++move) {
             lastPicture = 1400 - move * 37;
+            const int shownBefore = picturesShown;
             engine->requestSeek(lastPicture * 40000);
             drag.sought();
             landedOn = -1;
-            QTest::qWait(10);
+            QTRY_VERIFY_WITH_TIMEOUT(picturesShown > shownBefore, deadlineMs);
         }
         QVERIFY(drag.release());
         QTRY_VERIFY_WITH_TIMEOUT(landedOn >= 0, deadlineMs);

@@ -51,11 +51,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(convert->isEnabled(), deadlineMs);
         convert->click();
         QTRY_VERIFY_WITH_TIMEOUT(window.isShutdownArmed(), deadlineMs);
+        // The countdown, the command and what is told of it all run before
+        // the window's event loop comes back.
         QTRY_VERIFY_WITH_TIMEOUT(!window.isShutdownArmed(), deadlineMs);
-        if (told.isEmpty())
-            QTest::qWait(50);
-        else
-            QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), deadlineMs);
         for (const QString &part : told)
             QVERIFY2(message.contains(part), qPrintable(message));
         if (told.isEmpty())
