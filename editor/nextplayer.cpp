@@ -116,23 +116,13 @@ void nextPlayer::connectParts()
 
 void nextPlayer::applyLaunch(const EditedJob &job, EditTab tab)
 {
-    setInputFile(job.filters.previewSource);
+    ui->textEditTime->append(job.filters.previewSource);
+    transport->setFile(job.filters.previewSource);
     ui->tabWidgetSettings->setCurrentIndex(static_cast<int>(tab));
     watermark->applyLaunch(job.filters.watermarkImage, WatermarkSettings::fromString(job.watermarkSettings));
     crop->apply(job.crop.value_or(JobCrop{}));
     effect->apply(job.filters.effect);
     trim->apply(job.trim);
-}
-
-void nextPlayer::setInputFile(const QString &path)
-{
-    ui->textEditTime->append(path);
-    transport->setFile(path);
-}
-
-QString nextPlayer::secondsToTimeText(double seconds)
-{
-    return dialogTimeText(seconds);
 }
 
 void nextPlayer::setSourceDetails(const QSize &frameSize, int durationSeconds)

@@ -38,11 +38,6 @@ public:
 
     // Starts from the job's edits on the given tab; called before exec().
     void applyLaunch(const EditedJob &job, EditTab tab);
-    void setInputFile(const QString &path);
-
-    // The dialog's time text: seconds rounded to the nearest second as
-    // "hh:mm:ss" (hours not capped), "00:00:00" for a negative value.
-    static QString secondsToTimeText(double seconds);
 
     // The job's source frame size and duration, used until the preview has read the file.
     void setSourceDetails(const QSize &frameSize, int durationSeconds);

@@ -14,7 +14,6 @@
 
 #include <QIcon>
 #include <QModelIndex>
-#include <QStringList>
 #include <memory>
 
 class QAction;
@@ -43,8 +42,6 @@ public:
     // from the catalogue entry of that name.
     void setChooserDisplay(const QString &text, const QIcon &icon);
 
-    // The working copy as the user left it.
-    QStringList savedIndexes() const { return working.savedIndexes(); }
     // The working copy, of the profile shown last.
     ParameterChoice chosenChoice() const;
 

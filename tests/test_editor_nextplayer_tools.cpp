@@ -1,6 +1,7 @@
 // The edit dialog's Crop, Trim, Effect and Watermark tabs and the result they
 // give, on a dialog that knows its job's source size and duration.
 #include "editor/cropframe.h"
+#include "editor/editsource.h"
 #include "editor/effectvalues.h"
 #include "editor/launchlist.h"
 #include "editor/nextplayer.h"
@@ -80,7 +81,7 @@ private slots:
     void timeTexts()
     {
         QFETCH(double, seconds);
-        QTEST(nextPlayer::secondsToTimeText(seconds), "text");
+        QTEST(dialogTimeText(seconds), "text");
     }
 
     void cropEdgesAreEvenAndTheSizeFollows()

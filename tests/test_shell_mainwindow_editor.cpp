@@ -50,7 +50,9 @@ private slots:
     {
         const ScratchProgramFolder folder;
         nextPlayer dialog;
-        dialog.setInputFile(mediaPath("h264_aac.mp4"));
+        EditedJob job;
+        job.filters.previewSource = mediaPath("h264_aac.mp4");
+        dialog.applyLaunch(job, EditTab::Crop);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().hasOpenInput(), deadlineMs);
         dialog.reject();

@@ -322,12 +322,12 @@ private slots:
         for (const char *name : {"Vcodec", "VSize", "VBitrate", "VframeRate", "Vaspect"})
             QVERIFY2(!comboOf(&dialog, name)->isEnabled(), name);
         QVERIFY(comboOf(&dialog, "Acodec")->isEnabled());
-        QCOMPARE(dialog.savedIndexes().at(6), QString("-1"));
+        QCOMPARE(dialog.chosenChoice().savedIndexes().at(6), QString("-1"));
 
         job.ProfileDevice.index = 0;
         job.ProfileDetails.index = 2;
         dialog.showJobChoice(job);
-        QCOMPARE(dialog.savedIndexes().size(), 11);
+        QCOMPARE(dialog.chosenChoice().savedIndexes().size(), 11);
         QCOMPARE(comboOf(&dialog, "Vaspect")->count(), 3);
     }
 
@@ -552,7 +552,7 @@ private slots:
         search->setText(catalogueName("mp3_audio.format.xml"));
         QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(dialog.chosenProfile().fileName, QString("mp3_audio.format.xml"));
-        const QStringList indexes = dialog.savedIndexes();
+        const QStringList indexes = dialog.chosenChoice().savedIndexes();
         QCOMPARE(indexes.mid(7), QStringList({"0", "2", "4", "1"}));
         QCOMPARE(indexes.at(3), QString("-1"));
     }

@@ -1190,7 +1190,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+164"/>
+        <location filename="../../editor/nextplayer.cpp" line="+154"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>

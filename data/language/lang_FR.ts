@@ -1190,7 +1190,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+164"/>
+        <location filename="../../editor/nextplayer.cpp" line="+154"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>

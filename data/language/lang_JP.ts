@@ -1191,7 +1191,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+164"/>
+        <location filename="../../editor/nextplayer.cpp" line="+154"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
