@@ -20,16 +20,21 @@ public:
     explicit EditSource(const PlayerHostState &host) : host(host) {}
 
     void setJobDetails(const QSize &frameSize, int durationSeconds);
-    // Whole seconds of the file as the preview reads them; 0 while unknown.
-    void setPlayDuration(double seconds) { playSeconds = seconds; }
+    // The file's length as the preview reads it; 0 while unknown.
+    void setPlayDuration(double seconds);
+    // Its whole seconds.
     double playDuration() const { return playSeconds; }
 
     QSize frameSize() const;
+    // The file's whole seconds: the preview's, else the job's.
     double duration() const;
+    // Where the file ends, to the fraction of a second once the preview has read it.
+    double end() const;
 
 private:
     const PlayerHostState &host;
     QSize jobFrameSize;
     int jobDurationSeconds = 0;
     double playSeconds = 0;
+    double playEnd = 0;
 };

@@ -247,8 +247,8 @@ void EditTransport::muteSound(bool muted)
 void EditTransport::showProgress()
 {
     if (engine.isRunning() && engine.hasOpenInput()) {
-        const double playDuration = static_cast<double>(engine.durationMicroseconds() / static_cast<int64_t>(microsecondsPerSecond));
-        source.setPlayDuration(playDuration);
+        source.setPlayDuration(static_cast<double>(engine.durationMicroseconds()) / microsecondsPerSecond);
+        const double playDuration = source.playDuration();
         const double time = engine.host().playbackTime;
         // Stopped or ended, the knob stays where Stop, the end or the last seek put it.
         const bool stopped = !widgets.stop->isEnabled();

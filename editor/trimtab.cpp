@@ -73,7 +73,7 @@ void TrimTab::placeEndMarker(double seconds)
 
 void TrimTab::updateLength()
 {
-    const double length = endSeconds() - startSeconds();
+    const double length = reachedEnd(endSeconds()) - startSeconds();
     if (length > 0)
         showSeconds(widgets.length, length);
 }
@@ -82,6 +82,13 @@ void TrimTab::updateLength()
 double TrimTab::withinFile(double end) const
 {
     return source.duration() > 0 ? qMin(end, source.duration()) : end;
+}
+
+// The fields hold whole seconds: an end at or past the file's last whole
+// second stands for the file's end, which may lie up to a second later.
+double TrimTab::reachedEnd(double end) const
+{
+    return source.duration() > 0 && end >= source.duration() ? source.end() : end;
 }
 
 void TrimTab::apply(const std::optional<TrimRange> &trim)
@@ -199,7 +206,7 @@ void TrimTab::paintRangeLine(QPainter &painter) const
 bool TrimTab::refuseEmpty()
 {
     const double start = startSeconds();
-    const double end = withinFile(endSeconds());
+    const double end = reachedEnd(endSeconds());
     if (start < end || end <= 0)
         return false;
     QMessageBox::warning(dialog, QString(),
@@ -212,7 +219,9 @@ void TrimTab::addTo(EditResult &edit) const
 {
     edit.start = static_cast<int>(startSeconds());
     // From start and end: the length field may not have caught up with a typed end.
-    edit.duration = qMax(0, static_cast<int>(withinFile(endSeconds())) - edit.start);
+    // A start in the file's last, partial second keeps that part of a second.
+    const double end = reachedEnd(endSeconds());
+    edit.duration = edit.start < end ? qMax(1, static_cast<int>(end) - edit.start) : 0;
     edit.startMarkerX = widgets.startMarker->x();
     edit.endMarkerX = widgets.endMarker->x();
 }

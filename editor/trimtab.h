@@ -70,6 +70,7 @@ private:
     void placeEndMarker(double seconds);
     void updateLength();
     double withinFile(double end) const;
+    double reachedEnd(double end) const;
     double moveMarkerTo(QWidget *marker, int x, int origin);
     void dragStartMarkerTo(int x);
     void dragEndMarkerTo(int x);

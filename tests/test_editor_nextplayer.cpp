@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -474,6 +475,37 @@ private slots:
         child<QPushButton>(dialog, "pushButtonPlay")->click();
         QTRY_VERIFY_WITH_TIMEOUT(child<QSlider>(dialog, "horizontalSliderTime")->value() > 0, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "pushButton_2")->isVisible(), 30000);
+    }
+
+    // A file of 2.6 s shows its end as 00:00:02, as its job lists it: a trim
+    // from 00:00:02 to that end keeps the last 0.6 s, not the whole file.
+    void aTrimStartingInThePartialLastSecondKeepsIt()
+    {
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("clip.mkv");
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=2.6",
+                                "-c:v", "ffv1", "-y", clip});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(64, 48), 2);
+        dialog.applyLaunch(jobOf(clip), EditTab::Trim);
+        QString refusal;
+        answerNextModal<QMessageBox>([&refusal](QMessageBox &box) {
+            refusal = box.text();
+            box.accept();
+        }, &dialog);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(dialog, "labelTime")->text().endsWith("/ 00:00:02"), deadlineMs);
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 0, 2));
+        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 2));
+        child<QPushButton>(dialog, "pushButtonOK")->click();
+        QCOMPARE(refusal, QString());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const std::optional<TrimRange> trim = dialog.buildEditResult().trim();
+        QVERIFY(trim);
+        QCOMPARE(trim->start, std::string("2"));
+        QCOMPARE(trim->duration, std::string("1"));
     }
 
     void relabelsInTheSavedLanguage_data()
