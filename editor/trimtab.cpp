@@ -53,7 +53,7 @@ double TrimTab::startSeconds() const
 
 double TrimTab::endSeconds() const
 {
-    return secondsOf(widgets.end);
+    return reachedEnd(secondsOf(widgets.end));
 }
 
 // Markers stay where they are while the file's duration is unknown.
@@ -73,7 +73,7 @@ void TrimTab::placeEndMarker(double seconds)
 
 void TrimTab::updateLength()
 {
-    const double length = reachedEnd(endSeconds()) - startSeconds();
+    const double length = endSeconds() - startSeconds();
     if (length > 0)
         showSeconds(widgets.length, length);
 }
@@ -206,7 +206,7 @@ void TrimTab::paintRangeLine(QPainter &painter) const
 bool TrimTab::refuseEmpty()
 {
     const double start = startSeconds();
-    const double end = reachedEnd(endSeconds());
+    const double end = endSeconds();
     if (start < end || end <= 0)
         return false;
     QMessageBox::warning(dialog, QString(),
@@ -220,7 +220,7 @@ void TrimTab::addTo(EditResult &edit) const
     edit.start = static_cast<int>(startSeconds());
     // From start and end: the length field may not have caught up with a typed end.
     // A start in the file's last, partial second keeps that part of a second.
-    const double end = reachedEnd(endSeconds());
+    const double end = endSeconds();
     edit.duration = edit.start < end ? qMax(1, static_cast<int>(end) - edit.start) : 0;
     edit.startMarkerX = widgets.startMarker->x();
     edit.endMarkerX = widgets.endMarker->x();

@@ -46,6 +46,7 @@ public:
     void applyLength();
 
     double startSeconds() const;
+    // Where the trim ends: the end field, or the file's real end where the field stands for it.
     double endSeconds() const;
     // The file's length as the preview reads it caps the length field.
     void limitLength(double fileSeconds);

@@ -478,7 +478,8 @@ private slots:
     }
 
     // A file of 2.6 s shows its end as 00:00:02, as its job lists it: a trim
-    // from 00:00:02 to that end keeps the last 0.6 s, not the whole file.
+    // from 00:00:02 to that end plays and keeps the last 0.6 s, not nothing,
+    // nor the whole file.
     void aTrimStartingInThePartialLastSecondKeepsIt()
     {
         QTemporaryDir folder;
@@ -499,6 +500,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(dialog, "labelTime")->text().endsWith("/ 00:00:02"), deadlineMs);
         QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 0, 2));
         child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 2));
+        child<QPushButton>(dialog, "pushButtonStop")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled(), deadlineMs);
+        child<QPushButton>(dialog, "pushButtonPlayTrim")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().playbackTime > 2.3, deadlineMs);
         child<QPushButton>(dialog, "pushButtonOK")->click();
         QCOMPARE(refusal, QString());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
