@@ -31,6 +31,7 @@ MainPreview::MainPreview(const TransportControls &controls, QObject *parent)
 
 void MainPreview::play(const QString &inputFile)
 {
+    ui.stopDelayTimer->stop(); // a Stop still waiting to pause would halt the new play
     ui.focusHome->setFocus(Qt::OtherFocusReason);
     ui.play->hide();
     ui.pause->show();

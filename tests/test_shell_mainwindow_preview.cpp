@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QThread>
@@ -143,6 +144,23 @@ private slots:
         // 50 % of 4 s is picture 50; the preview plays on from there.
         QTRY_VERIFY_WITH_TIMEOUT(frameNumber(shownPicture()) >= 50, deadlineMs);
         QVERIFY(frameNumber(shownPicture()) < 70);
+    }
+
+    // Play pressed at once after a Stop, or after the end, which stops too:
+    // the Stop's delayed pause leaves the new playback alone.
+    void playRightAfterAStopPlays()
+    {
+        addJobAndPlay("frame_numbers.mkv");
+        QVERIFY(waitForPictureAfter(3));
+        widget<QAbstractButton>("StopButton")->click();
+        // The sound device may still be held by the stopped playback, which
+        // the new one then says; it plays on without sound.
+        answerNextModal<QMessageBox>([](QMessageBox &box) { box.accept(); }, window.get());
+        widget<QAbstractButton>("PlayButton")->click();
+        const PreviewEngine &engine = window->findChild<MainPreview *>()->engine();
+        QTRY_VERIFY_WITH_TIMEOUT(engine.host().playbackTime > 1, deadlineMs);
+        QVERIFY(!engine.isPaused());
+        QVERIFY(widget("PauseButton")->isVisible());
     }
 
     // A rewind or slider seek of a paused preview shows the picture it asks
