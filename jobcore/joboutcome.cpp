@@ -8,9 +8,12 @@
 JobOutcome decideJobOutcome(EncoderEnd end, int exitCode, bool stoppedByUser, double reachedSeconds,
                             double jobSeconds)
 {
-    if (stoppedByUser)
+    const bool cleanExit = end == EncoderEnd::Exited && exitCode == 0;
+    // A stop ends the encoder by a signal: one that exited cleanly had ended
+    // its job on its own before the stop reached it.
+    if (stoppedByUser && !cleanExit)
         return JobOutcome::Stopped;
-    if (end != EncoderEnd::Exited || exitCode != 0)
+    if (!cleanExit)
         return JobOutcome::Error;
     const bool shortOfShare = reachedSeconds < jobSeconds * completeShare;
     const bool shortOfEnd = reachedSeconds < jobSeconds - completeWithinSeconds;

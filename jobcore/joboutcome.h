@@ -16,7 +16,8 @@ enum class JobOutcome { Finished, Error, Stopped, Incomplete };
 constexpr double completeShare = 0.95;
 constexpr double completeWithinSeconds = 1.0;
 
-// A job stopped by the user is "stopped"; one whose encoder could not start,
+// A job stopped by the user is "stopped", unless its encoder had exited
+// cleanly before the stop reached it; one whose encoder could not start,
 // crashed or exited with a non-zero code is "error". A clean exit whose last
 // reported position ('reachedSeconds') falls short of the job's own length
 // ('jobSeconds', after any trim) by more than both allowances above is

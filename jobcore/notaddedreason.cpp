@@ -26,11 +26,20 @@ bool isDamaged(const QString &probeText)
     return false;
 }
 
+QString unreadableNameReason()
+{
+    return QCoreApplication::translate("NotAddedReason", "Its name is not valid UTF-8 text: rename the file to add it.");
+}
+
 } // namespace
 
 QString notAddedReason(const QString &path, const QString &probeText)
 {
     const QFileInfo file(path);
+    // A name that is not UTF-8 reaches the program (from a drop, say) with its
+    // invalid bytes replaced: that name is nowhere on disk.
+    if (!file.exists() && !file.isSymLink() && path.contains(QChar::ReplacementCharacter))
+        return unreadableNameReason();
     if (!file.exists())
         return QCoreApplication::translate("NotAddedReason", "The file cannot be read: it is not there.");
     if (!file.isFile())
@@ -73,9 +82,7 @@ QList<NotAddedFile> filesWithUnreadableNamesIn(const QString &folder)
         const bool regularFile = stat((folderBytes + '/' + name).constData(), &info) == 0 && S_ISREG(info.st_mode);
         if (!strictUtf8.hasError() || !regularFile)
             continue;
-        files << NotAddedFile{QDir(folder).filePath(shownName),
-                              QCoreApplication::translate("NotAddedReason",
-                                                          "Its name is not valid UTF-8 text: rename the file to add it.")};
+        files << NotAddedFile{QDir(folder).filePath(shownName), unreadableNameReason()};
     }
     closedir(listing);
     return files;

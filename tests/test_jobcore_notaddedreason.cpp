@@ -36,6 +36,8 @@ class NotAddedReasonTest : public QObject {
     QTemporaryDir files;
 
     QString path(const QString &name) const { return files.filePath(name); }
+    // "café.mp4" with its "é" in Latin-1: a media file whose name is not UTF-8.
+    QByteArray latin1Name() const { return QFile::encodeName(files.path()) + "/caf\xe9.mp4"; }
 
 private slots:
     void initTestCase()
@@ -56,7 +58,10 @@ private slots:
         QFile whole(path("whole.mp4"));
         QVERIFY(whole.open(QIODevice::ReadOnly));
         QVERIFY(writeFile(path("cut.mp4"), whole.read(whole.size() / 2))); // its index is at the end
+        QVERIFY(QFile::copy(path("whole.mp4"), path("latin1.tmp")));
+        QCOMPARE(::rename(QFile::encodeName(path("latin1.tmp")).constData(), latin1Name().constData()), 0);
     }
+    void cleanupTestCase() { unlink(latin1Name().constData()); } // the folder's removal cannot name it
 
     void reasons_data()
     {
@@ -71,6 +76,8 @@ private slots:
         QTest::newRow("MP4 cut before its index") << "cut.mp4" << "The file cannot be read: it is damaged or incomplete.";
         QTest::newRow("subtitles only") << "subtitles.mkv" << "It holds no sound or picture to convert.";
         QTest::newRow("gone") << "gone.mp4" << "The file cannot be read: it is not there.";
+        QTest::newRow("a name not UTF-8, as a drop names it")
+            << "caf\uFFFD.mp4" << "Its name is not valid UTF-8 text: rename the file to add it.";
         QTest::newRow("a folder") << "." << "It is not a regular file.";
         if (geteuid() != 0)
             QTest::newRow("not to be read") << "locked.mp4" << "The file cannot be read: it may not be opened.";

@@ -157,6 +157,10 @@ private slots:
         QTest::newRow("failed to start") << EncoderEnd::FailedToStart << -1 << false << 0.0 << 4.0
                                          << JobOutcome::Error;
         QTest::newRow("stopped by the user") << EncoderEnd::Crashed << 9 << true << 1.0 << 4.0 << JobOutcome::Stopped;
+        QTest::newRow("stopped as the encoder exited on its own") << EncoderEnd::Exited << 0 << true << 4.0 << 4.0
+                                                                 << JobOutcome::Finished;
+        QTest::newRow("stopped while the encoder failed") << EncoderEnd::Exited << 1 << true << 1.0 << 4.0
+                                                          << JobOutcome::Stopped;
         QTest::newRow("input cut short") << EncoderEnd::Exited << 0 << false << 24.7 << 60.0
                                          << JobOutcome::Incomplete;
         QTest::newRow("nothing reported") << EncoderEnd::Exited << 0 << false << 0.0 << 6.0

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -304,6 +305,11 @@ private slots:
             << QStringList{"-si", "-y", "-vf", "", "-i", input, "-vf", "", "-i", mediaPath("gone.mp4"), "out.mp4"}
             << "input file missing";
         QTest::newRow("merge without anything") << QStringList{"-si"} << "no input file given";
+        QTest::newRow("input replaced by a FIFO") << QStringList{"-i", "fifo.mp4", "-y", "out.mp4"}
+                                                  << "input is not a regular file";
+        QTest::newRow("merge input replaced by a FIFO")
+            << QStringList{"-si", "-y", "-vf", "", "-i", input, "-vf", "", "-i", "fifo.mp4", "out.mp4"}
+            << "input is not a regular file";
         if (geteuid() != 0) {
             QTest::newRow("output folder not writable") << QStringList{"-i", input, "-y", "locked/out.mp4"}
                                                         << "not writable";
@@ -318,6 +324,7 @@ private slots:
         QFile comma("tmp/a,b.png");
         QVERIFY(comma.open(QIODevice::WriteOnly) && comma.write("x") == 1);
         comma.close();
+        QCOMPARE(mkfifo("fifo.mp4", 0600), 0);
 
         const Run run = runEncoder(arguments);
         QCOMPARE(run.exitCode, 1);

@@ -10,6 +10,7 @@
 #include "windowfixture.h"
 #include "deadline.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 #include <QTest>
 #include <memory>
 
@@ -268,6 +270,29 @@ private slots:
         QVERIFY(processState(encoder) == '?');
         QVERIFY(!window->isConverting());
         QVERIFY(button("PauseContinue")->isHidden());
+    }
+
+    // Stop pressed as the last job's encoder exits, before the window has
+    // heard of its end: the job finished, and its file is kept.
+    void stopAfterTheEncoderExitedKeepsTheFinishedJob()
+    {
+        QTreeWidgetItem *job = addJob("h264_aac.mp4");
+        convert();
+        qint64 encoder = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((encoder = childProcessId()) > 0, deadlineMs);
+        // The event loop is held, so that the window cannot reap the ended encoder.
+        QDeadlineTimer exited(batchTimeoutMs);
+        while (processState(encoder) != 'Z' && !exited.hasExpired())
+            QThread::msleep(20);
+        QCOMPARE(processState(encoder), 'Z');
+        button("StopConvertePushButton")->click();
+
+        QVERIFY(!window->isConverting());
+        QCOMPARE(stateOf(job), JobState::Finished);
+        QCOMPARE(job->checkState(JobColumn::Check), Qt::Unchecked);
+        QVERIFY(ffprobeReport(outputPathOf(job)).contains("codec_name=mpeg4"));
+        QCOMPARE(QDir(outputs->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QFileInfo(outputPathOf(job)).fileName()}));
     }
 
     // A job that chose no aspect keeps its source's display aspect, whatever its frame size.

@@ -124,8 +124,8 @@ std::optional<std::string> commonProblem(const job::Job &job, const job::OutputT
 {
     if (output.failure)
         return output.failure;
-    if (auto missing = preflight::missingInput(job))
-        return missing;
+    if (auto unusable = preflight::unusableInput(job))
+        return unusable;
     return preflight::unusableOutputFolder(job.outputPath);
 }
 

@@ -49,13 +49,15 @@ bool isMpeg1FrameRate(double rate)
 
 } // namespace
 
-std::optional<std::string> missingInput(const job::Job &job)
+std::optional<std::string> unusableInput(const job::Job &job)
 {
     if (job.inputs.empty())
         return std::string("no input file given");
     for (const job::Input &input : job.inputs) {
         if (!isReadableFile(input.path))
             return "input file missing: " + messages::quoted(text::baseName(input.path));
+        if (auto special = specialFileInput(input.path))
+            return special;
     }
     return std::nullopt;
 }

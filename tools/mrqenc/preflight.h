@@ -10,10 +10,12 @@
 
 namespace preflight {
 
-std::optional<std::string> missingInput(const job::Job &job);
-std::optional<std::string> unusableOutputFolder(const std::string &outputPath);
 // A FIFO, socket or device: reading it may wait for ever for data.
 std::optional<std::string> specialFileInput(const std::string &path);
+// No input, or one that is missing, unreadable or a special file as above
+// (a file may have been replaced since it was probed).
+std::optional<std::string> unusableInput(const job::Job &job);
+std::optional<std::string> unusableOutputFolder(const std::string &outputPath);
 
 // Finds the watermark image (see filters::resolveWatermarkImage) and writes
 // its usable path into the chain.
