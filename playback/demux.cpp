@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <string_view>
 
 extern "C" {
@@ -36,6 +38,12 @@ void endDecodingThread(PlayerState &state, PacketFifo &queue, std::mutex &slotsM
 // A playback being torn down closes its sound device while the next one opens
 // its own: SDL's list of open devices is changed by one thread at a time.
 std::mutex soundDeviceMutex;
+// The sound devices the playbacks hold, and word of each one closed: a driver
+// that offers one device at a time refuses a new playback's until the ending
+// one has closed it.
+int openSoundDevices = 0;
+std::condition_variable soundDeviceClosed;
+constexpr std::chrono::seconds soundDeviceHandOver(3);
 
 // Queue limits: all queues together, the sound queue, and pictures and subtitles in packets.
 constexpr int maxQueuedBytes = 15 * 1024 * 1024;
@@ -74,8 +82,16 @@ bool openSoundDevice(PlayerState &state, int rate, int channels)
     want.userdata = &state;
     SDL_AudioSpec have{};
     {
-        const std::lock_guard<std::mutex> locker(soundDeviceMutex);
-        state.sound.device = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+        std::unique_lock<std::mutex> locker(soundDeviceMutex);
+        const auto open = [&] {
+            return SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+        };
+        state.sound.device = open();
+        if (!state.sound.device && openSoundDevices > 0
+            && soundDeviceClosed.wait_for(locker, soundDeviceHandOver, [] { return openSoundDevices == 0; }))
+            state.sound.device = open();
+        if (state.sound.device)
+            ++openSoundDevices;
     }
     if (!state.sound.device) {
         const char *reason = SDL_WasInit(SDL_INIT_AUDIO) ? SDL_GetError() : "Audio subsystem not initialized";
@@ -94,7 +110,9 @@ void closeSoundDevice(PlayerState &state)
     {
         const std::lock_guard<std::mutex> locker(soundDeviceMutex);
         SDL_CloseAudioDevice(state.sound.device);
+        --openSoundDevices;
     }
+    soundDeviceClosed.notify_all();
     state.sound.device = 0;
 }
 

@@ -147,20 +147,27 @@ private slots:
     }
 
     // Play pressed at once after a Stop, or after the end, which stops too:
-    // the Stop's delayed pause leaves the new playback alone.
+    // the Stop's delayed pause leaves the new playback alone, and the new
+    // playback's sound waits for the stopped one to give the device up (the
+    // test's sound driver offers one device at a time).
     void playRightAfterAStopPlays()
     {
         addJobAndPlay("frame_numbers.mkv");
         QVERIFY(waitForPictureAfter(3));
         widget<QAbstractButton>("StopButton")->click();
-        // The sound device may still be held by the stopped playback, which
-        // the new one then says; it plays on without sound.
-        answerNextModal<QMessageBox>([](QMessageBox &box) { box.accept(); }, window.get());
+        QString told;
+        answerNextModal<QMessageBox>(
+            [&told](QMessageBox &box) {
+                told = box.text();
+                box.accept();
+            },
+            window.get());
         widget<QAbstractButton>("PlayButton")->click();
         const PreviewEngine &engine = window->findChild<MainPreview *>()->engine();
         QTRY_VERIFY_WITH_TIMEOUT(engine.host().playbackTime > 1, deadlineMs);
         QVERIFY(!engine.isPaused());
         QVERIFY(widget("PauseButton")->isVisible());
+        QVERIFY2(told.isEmpty(), qPrintable(told));
     }
 
     // A rewind or slider seek of a paused preview shows the picture it asks
