@@ -10,7 +10,6 @@
 #include "windowfixture.h"
 #include "deadline.h"
 
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,7 +18,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QThread>
 #include <QTest>
 #include <memory>
 
@@ -281,9 +279,7 @@ private slots:
         qint64 encoder = 0;
         QTRY_VERIFY_WITH_TIMEOUT((encoder = childProcessId()) > 0, deadlineMs);
         // The event loop is held, so that the window cannot reap the ended encoder.
-        QDeadlineTimer exited(batchTimeoutMs);
-        while (processState(encoder) != 'Z' && !exited.hasExpired())
-            QThread::msleep(20);
+        QVERIFY(waitForProcessEnd(encoder, batchTimeoutMs));
         QCOMPARE(processState(encoder), 'Z');
         button("StopConvertePushButton")->click();
 

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QString>
 
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 char processState(qint64 pid)
 {
     QFile stat(QString("/proc/%1/stat").arg(pid));
@@ -46,4 +50,15 @@ int threadCount()
             ++count;
     }
     return count;
+}
+
+bool waitForProcessEnd(qint64 pid, int timeoutMs)
+{
+    const int process = int(syscall(SYS_pidfd_open, pid_t(pid), 0));
+    if (process < 0)
+        return false;
+    pollfd ended{process, POLLIN, 0};
+    const bool endedInTime = poll(&ended, 1, timeoutMs) == 1;
+    close(process);
+    return endedInTime;
 }

@@ -9,6 +9,10 @@ char processState(qint64 pid);
 // Running, sleeping or stopped; a process that is gone or a zombie does not count.
 bool isProcessAlive(qint64 pid);
 
+// Waits up to 'timeoutMs' for the process to end, without reaping it and
+// without running the event loop; false when it did not end in time.
+bool waitForProcessEnd(qint64 pid, int timeoutMs);
+
 // Whether the process has a handler of its own for 'signalNumber' (SigCgt of
 // /proc/<pid>/status); false when it is gone.
 bool catchesSignal(qint64 pid, int signalNumber);
