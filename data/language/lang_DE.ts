@@ -206,7 +206,7 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+199"/>
+        <location filename="../../player/mainpreview.cpp" line="+200"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Die Datei kann nicht gelesen werden:
@@ -750,7 +750,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), bleibt die unfertige versteckte Datei &quot;.NAME.converting-...&quot; im Ausgabeordner. Die Konvertierung läuft weiter.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
+        <location filename="../../jobcore/joboutcome.cpp" line="+27"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Unvollständig: Die Ausgabe endet bei %1 von %2.</translation>
     </message>
@@ -834,7 +834,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 <context>
     <name>NotAddedReason</name>
     <message>
-        <location filename="../../jobcore/notaddedreason.cpp" line="+35"/>
+        <location filename="../../jobcore/notaddedreason.cpp" line="+44"/>
         <source>The file cannot be read: it is not there.</source>
         <translation>Die Datei kann nicht gelesen werden: Sie ist nicht vorhanden.</translation>
     </message>
@@ -885,7 +885,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Es ist keine lokale Datei.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-36"/>
         <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
         <translation>Ihr Name ist kein gültiger UTF-8-Text: Benennen Sie die Datei um, um sie hinzuzufügen.</translation>
     </message>
@@ -907,7 +907,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+217"/>
+        <location filename="../../playback/demux.cpp" line="+235"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -935,7 +935,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location line="-342"/>
+        <location line="-344"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
@@ -1340,7 +1340,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+206"/>
+        <location filename="../../editor/trimtab.cpp" line="+213"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>Der gekürzte Bereich muss vor seinem Ende beginnen: Der Anfang %1 liegt nicht vor dem Ende %2.</translation>
     </message>

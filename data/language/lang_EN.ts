@@ -206,7 +206,7 @@ Make sure you may write in that folder and that its drive has room.</translation
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+199"/>
+        <location filename="../../player/mainpreview.cpp" line="+200"/>
         <source>The file cannot be read:
 %1</source>
         <translation>The file cannot be read:
@@ -750,7 +750,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
+        <location filename="../../jobcore/joboutcome.cpp" line="+27"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Incomplete: the output ends at %1 of %2.</translation>
     </message>
@@ -834,7 +834,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 <context>
     <name>NotAddedReason</name>
     <message>
-        <location filename="../../jobcore/notaddedreason.cpp" line="+35"/>
+        <location filename="../../jobcore/notaddedreason.cpp" line="+44"/>
         <source>The file cannot be read: it is not there.</source>
         <translation>The file cannot be read: it is not there.</translation>
     </message>
@@ -885,7 +885,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>It is not a local file.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-36"/>
         <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
         <translation>Its name is not valid UTF-8 text: rename the file to add it.</translation>
     </message>
@@ -907,7 +907,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+217"/>
+        <location filename="../../playback/demux.cpp" line="+235"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: error while seeking.
@@ -935,7 +935,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="-342"/>
+        <location line="-344"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
@@ -1340,7 +1340,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+206"/>
+        <location filename="../../editor/trimtab.cpp" line="+213"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>The trim must start before it ends: the start %1 is not before the end %2.</translation>
     </message>

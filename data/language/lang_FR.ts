@@ -206,7 +206,7 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+199"/>
+        <location filename="../../player/mainpreview.cpp" line="+200"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Le fichier ne peut pas être lu :
@@ -750,7 +750,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant), le fichier caché inachevé &quot;.NOM.converting-...&quot; reste dans le dossier de sortie. La conversion continue.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
+        <location filename="../../jobcore/joboutcome.cpp" line="+27"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Incomplet : la sortie s&apos;arrête à %1 sur %2.</translation>
     </message>
@@ -834,7 +834,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 <context>
     <name>NotAddedReason</name>
     <message>
-        <location filename="../../jobcore/notaddedreason.cpp" line="+35"/>
+        <location filename="../../jobcore/notaddedreason.cpp" line="+44"/>
         <source>The file cannot be read: it is not there.</source>
         <translation>Le fichier est illisible : il n&apos;existe pas.</translation>
     </message>
@@ -885,7 +885,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Ce n&apos;est pas un fichier local.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-36"/>
         <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
         <translation>Son nom n&apos;est pas un texte UTF-8 valide : renommez le fichier pour l&apos;ajouter.</translation>
     </message>
@@ -907,7 +907,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+217"/>
+        <location filename="../../playback/demux.cpp" line="+235"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -935,7 +935,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location line="-342"/>
+        <location line="-344"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio : %1
@@ -1340,7 +1340,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+206"/>
+        <location filename="../../editor/trimtab.cpp" line="+213"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>La découpe doit commencer avant sa fin : le début %1 n&apos;est pas avant la fin %2.</translation>
     </message>

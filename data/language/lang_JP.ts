@@ -206,7 +206,7 @@ Make sure you may write in that folder and that its drive has room.</source>
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+199"/>
+        <location filename="../../player/mainpreview.cpp" line="+200"/>
         <source>The file cannot be read:
 %1</source>
         <translation>ファイルを読み込めません：
@@ -745,7 +745,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 変換中にコンバーターが突然終了すると (強制終了、クラッシュ、停電など)、書きかけの隠しファイル &quot;.NAME.converting-...&quot; が出力フォルダーに残ります。変換は続行されます。</translation>
     </message>
     <message>
-        <location filename="../../jobcore/joboutcome.cpp" line="+24"/>
+        <location filename="../../jobcore/joboutcome.cpp" line="+27"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>未完了: 出力は %2 のうち %1 で終わっています。</translation>
     </message>
@@ -834,7 +834,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 <context>
     <name>NotAddedReason</name>
     <message>
-        <location filename="../../jobcore/notaddedreason.cpp" line="+35"/>
+        <location filename="../../jobcore/notaddedreason.cpp" line="+44"/>
         <source>The file cannot be read: it is not there.</source>
         <translation>ファイルを読み取れません: ファイルがありません。</translation>
     </message>
@@ -885,7 +885,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>ローカルのファイルではありません。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-36"/>
         <source>Its name is not valid UTF-8 text: rename the file to add it.</source>
         <translation>ファイル名が有効な UTF-8 テキストではありません。追加するにはファイル名を変更してください。</translation>
     </message>
@@ -907,7 +907,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+217"/>
+        <location filename="../../playback/demux.cpp" line="+235"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -935,7 +935,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="-342"/>
+        <location line="-344"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
@@ -1371,7 +1371,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>画像 %1 を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+206"/>
+        <location filename="../../editor/trimtab.cpp" line="+213"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>カットは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
     </message>
