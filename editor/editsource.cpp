@@ -16,10 +16,9 @@ void EditSource::setJobDetails(const QSize &frameSize, int durationSeconds)
     jobDurationSeconds = durationSeconds;
 }
 
-void EditSource::setPlayDuration(double seconds)
+double EditSource::playDuration() const
 {
-    playEnd = seconds;
-    playSeconds = std::floor(seconds);
+    return std::floor(playEnd);
 }
 
 QSize EditSource::frameSize() const
@@ -29,7 +28,7 @@ QSize EditSource::frameSize() const
 
 double EditSource::duration() const
 {
-    return playSeconds > 0 ? playSeconds : jobDurationSeconds;
+    return playDuration() > 0 ? playDuration() : jobDurationSeconds;
 }
 
 double EditSource::end() const

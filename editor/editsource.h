@@ -21,9 +21,9 @@ public:
 
     void setJobDetails(const QSize &frameSize, int durationSeconds);
     // The file's length as the preview reads it; 0 while unknown.
-    void setPlayDuration(double seconds);
+    void setPlayDuration(double seconds) { playEnd = seconds; }
     // Its whole seconds.
-    double playDuration() const { return playSeconds; }
+    double playDuration() const;
 
     QSize frameSize() const;
     // The file's whole seconds: the preview's, else the job's.
@@ -35,6 +35,5 @@ private:
     const PlayerHostState &host;
     QSize jobFrameSize;
     int jobDurationSeconds = 0;
-    double playSeconds = 0;
     double playEnd = 0;
 };
