@@ -8,6 +8,7 @@
 #include "testmedia.h"
 #include "deadline.h"
 #include "processstate.h"
+#include "virtualdisplay.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -106,162 +107,6 @@ bool startProgram(QProcess &program, const QString &folder, const QString &tempo
                deadlineMs)
         && catchesSignal(program.processId(), SIGTERM);
 }
-
-// The main window of a program and the boxes that belong to it, as X window
-// identifiers.
-struct ProgramWindows {
-    QString window;
-    QStringList boxes;
-};
-
-// An X server of its own, without a window manager unless one is started,
-// for a program shown on a real display; the tools that look at its windows
-// and act on them.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        server.start("sh", {"-c", "exec Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>&1"});
-        if (server.waitForReadyRead(deadlineMs))
-            name = ":" + QString::fromLatin1(server.readLine()).trimmed();
-    }
-    ~VirtualDisplay()
-    {
-        for (QProcess *process : {&mapWatch, &windowManager, &server}) {
-            process->terminate();
-            process->waitForFinished(deadlineMs);
-        }
-    }
-    bool isValid() const { return name.size() > 1; }
-    QString displayName() const { return name; }
-
-    // What 'program' with 'arguments' wrote, run against this display.
-    QString run(const QString &program, const QStringList &arguments) const
-    {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", name);
-        tool.setProcessEnvironment(environment);
-        tool.start(program, arguments);
-        tool.waitForFinished(deadlineMs);
-        return QString::fromLocal8Bit(tool.readAllStandardOutput());
-    }
-
-    // Starts a window manager (Openbox, with a home of its own) and waits
-    // until it manages the display.
-    bool startWindowManager()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", name);
-        environment.insert("HOME", windowManagerHome.path());
-        windowManager.setProcessEnvironment(environment);
-        windowManager.start("openbox", {"--sm-disable"});
-        return windowManager.waitForStarted(deadlineMs) && QTest::qWaitFor([this] {
-            return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id #");
-        }, deadlineMs);
-    }
-
-    // The program's shown windows (found by their class, as their titles may
-    // not be Latin-1): the one that belongs to no other window, and those that
-    // belong to it.
-    ProgramWindows programWindows() const
-    {
-        ProgramWindows found;
-        QStringList belonging;
-        for (const QString &shown : run("xdotool", {"search", "--onlyvisible", "--classname", "^veltconverter$"})
-                                        .split('\n', Qt::SkipEmptyParts)) {
-            const QString window = QStringLiteral("0x%1").arg(shown.toULongLong(), 0, 16);
-            const QString owner = transientFor(window);
-            if (owner.isEmpty())
-                found.window = window;
-            else
-                belonging << window + ' ' + owner;
-        }
-        for (const QString &box : std::as_const(belonging)) {
-            if (box.section(' ', 1) == found.window)
-                found.boxes << box.section(' ', 0, 0);
-        }
-        return found;
-    }
-
-    QString windowTitle(const QString &window) const
-    {
-        static const QRegularExpression title("= \"(.*)\"");
-        return title.match(run("xprop", {"-id", window, "_NET_WM_NAME"})).captured(1);
-    }
-
-    // The window the window manager gave the focus to.
-    QString activeWindow() const
-    {
-        static const QRegularExpression active("window id # (0x[0-9a-f]+)");
-        return active.match(run("xprop", {"-root", "_NET_ACTIVE_WINDOW"})).captured(1);
-    }
-
-    // Where 'window' lies on the screen.
-    QRect geometry(const QString &window) const
-    {
-        const QString info = run("xwininfo", {"-id", window});
-        const auto value = [&info](const char *label) {
-            static const QRegularExpression number(":\\s*(-?\\d+)");
-            const qsizetype at = info.indexOf(QLatin1String(label));
-            return at < 0 ? -1 : number.match(info, at).captured(1).toInt();
-        };
-        return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
-                     value("Height"));
-    }
-
-    // From now on, the windows shown on the display are noted in their order
-    // (the watch is up in a moment, well before a program started now shows
-    // its main window).
-    bool watchMaps()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", name);
-        mapWatch.setProcessEnvironment(environment);
-        mapWatch.start("stdbuf", {"-oL", "xev", "-root", "-event", "substructure"});
-        return mapWatch.waitForStarted(deadlineMs);
-    }
-    // The windows shown since watchMaps(), in the order they were shown.
-    QStringList mappedWindows()
-    {
-        mapped += QString::fromLocal8Bit(mapWatch.readAllStandardOutput());
-        static const QRegularExpression map(R"re(MapNotify event[^\n]*\n\s*event 0x[0-9a-f]+, window (0x[0-9a-f]+))re");
-        QStringList windows;
-        for (QRegularExpressionMatchIterator found = map.globalMatch(mapped); found.hasNext();)
-            windows << found.next().captured(1);
-        return windows;
-    }
-
-    // The shown windows named 'title' among the root's children, the highest
-    // first (as they are stacked).
-    QStringList shownWindows(const QString &title) const
-    {
-        QStringList shown;
-        static const QRegularExpression child(R"re(^\s+(0x[0-9a-f]+) "(.*)":)re");
-        for (const QString &line : run("xwininfo", {"-root", "-children"}).split('\n')) {
-            const QRegularExpressionMatch match = child.match(line);
-            if (match.hasMatch() && match.captured(2) == title
-                && run("xwininfo", {"-id", match.captured(1)}).contains("IsViewable"))
-                shown << match.captured(1);
-        }
-        return shown;
-    }
-
-    // The window that 'window' belongs to, as the window manager is told; empty for none.
-    QString transientFor(const QString &window) const
-    {
-        static const QRegularExpression owner("window id # (0x[0-9a-f]+)");
-        return owner.match(run("xprop", {"-id", window, "WM_TRANSIENT_FOR"})).captured(1);
-    }
-
-private:
-    QProcess server;
-    QString name;
-    QProcess mapWatch;
-    QProcess windowManager;
-    QTemporaryDir windowManagerHome;
-    QString mapped;
-};
 
 // Starts the program of the program folder 'folder' on 'display'.
 bool startProgramOn(const VirtualDisplay &display, QProcess &program, const QString &folder)
@@ -483,7 +328,7 @@ private slots:
     void startUpWarningLiesAboveTheWindow()
     {
         VirtualDisplay display;
-        QVERIFY(display.isValid());
+        QVERIFY2(display.isValid(), qPrintable(display.failure()));
         QVERIFY(display.watchMaps());
         ScratchProgramFolder folder;
         SettingsFile().setValue(SettingsKey::Language, 2);
@@ -522,8 +367,9 @@ private slots:
     void startUpWarningsAnswerReturnOverTheWindow()
     {
         VirtualDisplay display;
-        QVERIFY(display.isValid());
-        QVERIFY(display.startWindowManager());
+        QVERIFY2(display.isValid(), qPrintable(display.failure()));
+        const QString windowManagerFailure = display.startWindowManager();
+        QVERIFY2(windowManagerFailure.isEmpty(), qPrintable(windowManagerFailure));
         ScratchProgramFolder folder;
         SettingsFile().setValue(SettingsKey::Output, "relative/out");
         ProfileListFile recent = recentListFile(folder.filePath("profiles") + "/");

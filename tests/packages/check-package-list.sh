@@ -23,7 +23,7 @@ package_list="${PACKAGE_LIST:-$root/scripts/packages.txt}"
 
 # The programs that ./run, ./test and the tests start by name, beyond the
 # compiler and the tools the build finds itself (given on the command line).
-named_programs=(cmake pkg-config ffmpeg ffprobe xvfb-run Xvfb xauth xwininfo xprop xev stdbuf xdotool openbox perl md5sum sh sleep readelf chattr fc-match)
+named_programs=(cmake pkg-config ffmpeg ffprobe xvfb-run Xvfb xauth xwininfo xprop xdpyinfo xev stdbuf xdotool openbox perl md5sum sh sleep readelf chattr fc-match)
 # The fonts the start-up puts in place of the skin's Calibri, and the desktop's default.
 fonts=("Carlito" "Noto Sans CJK JP" "sans-serif")
 # The platforms the program is shown on (a desktop, and the tests' offscreen
