@@ -3,6 +3,7 @@
 #include "jobcore/timetext.h"
 #include "player/playerhoststate.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString dialogTimeText(double seconds)
@@ -33,5 +34,10 @@ double EditSource::duration() const
 
 double EditSource::end() const
 {
-    return playEnd > 0 ? playEnd : duration();
+    return playEnd > 0 && lastPicture ? playEnd : duration();
+}
+
+double EditSource::picturesEndBy(double end) const
+{
+    return lastPicture ? std::min(end, *lastPicture) : end;
 }

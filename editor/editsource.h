@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 struct PlayerHostState;
 
 // The time slider's range over the file; the trim markers move along the same steps.
@@ -24,16 +26,25 @@ public:
     void setPlayDuration(double seconds) { playEnd = seconds; }
     // Its whole seconds.
     double playDuration() const;
+    // The stamp of the file's last picture (a file without pictures: its
+    // length), in seconds from its start as the preview reads it; none while unknown.
+    void setLastPicture(std::optional<double> seconds) { lastPicture = seconds; }
 
     QSize frameSize() const;
     // The file's whole seconds: the preview's, else the job's.
     double duration() const;
-    // Where the file ends, to the fraction of a second once the preview has read it.
+    // Where the file ends: to the fraction of a second once the preview has
+    // read its length and its last picture, else at its last whole second.
     double end() const;
+    // Where the pictures of a part of the file that ends at 'end' end: at the
+    // file's last picture when it comes before. A file without pictures ends
+    // with its sound; while the last picture is unknown, at 'end'.
+    double picturesEndBy(double end) const;
 
 private:
     const PlayerHostState &host;
     QSize jobFrameSize;
     int jobDurationSeconds = 0;
     double playEnd = 0;
+    std::optional<double> lastPicture;
 };

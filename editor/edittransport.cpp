@@ -248,6 +248,9 @@ void EditTransport::showProgress()
 {
     if (engine.isRunning() && engine.hasOpenInput()) {
         source.setPlayDuration(static_cast<double>(engine.durationMicroseconds()) / microsecondsPerSecond);
+        const std::optional<int64_t> lastPicture = engine.lastPictureMicroseconds();
+        source.setLastPicture(lastPicture ? std::optional<double>(static_cast<double>(*lastPicture) / microsecondsPerSecond)
+                                          : std::nullopt);
         const double playDuration = source.playDuration();
         const double time = engine.host().playbackTime;
         // Stopped or ended, the knob stays where Stop, the end or the last seek put it.

@@ -73,9 +73,20 @@ void TrimTab::placeEndMarker(double seconds)
 
 void TrimTab::updateLength()
 {
-    const double length = endSeconds() - startSeconds();
+    const int length = keptSeconds();
     if (length > 0)
         showSeconds(widgets.length, length);
+}
+
+// The whole seconds the trim keeps, as its job lists them. 0 when it keeps no
+// picture: its start not before its end, or after the file's last picture (a
+// file without pictures: after its end). A start in the file's last, partial
+// second keeps that part as a second.
+int TrimTab::keptSeconds() const
+{
+    const int start = static_cast<int>(startSeconds());
+    const double end = endSeconds();
+    return start < end && start <= source.picturesEndBy(end) ? qMax(1, static_cast<int>(end) - start) : 0;
 }
 
 // An end beyond the file comes back to the file's end, once its length is known.
@@ -201,17 +212,18 @@ void TrimTab::paintRangeLine(QPainter &painter) const
     painter.drawLine(start->x() + trimLineInset, y, end->x(), y);
 }
 
-// A trim of nothing: a start at or after the end. Start and end both at
-// 00:00:00 (a length never known) stand for the whole file.
+// A trim of nothing: a start at or after the end, or after the file's last
+// picture. Start and end both at 00:00:00 (a length never known) stand for
+// the whole file.
 bool TrimTab::refuseEmpty()
 {
-    const double start = startSeconds();
     const double end = endSeconds();
-    if (start < end || end <= 0)
+    if (keptSeconds() > 0 || end <= 0)
         return false;
+    // The end told is where the trim's pictures end.
     QMessageBox::warning(dialog, QString(),
                          QCoreApplication::translate("nextPlayer", "The trim must start before it ends: the start %1 is not before the end %2.")
-                             .arg(dialogTimeText(start), dialogTimeText(end)));
+                             .arg(dialogTimeText(startSeconds()), dialogTimeText(source.picturesEndBy(end))));
     return true;
 }
 
@@ -219,9 +231,7 @@ void TrimTab::addTo(EditResult &edit) const
 {
     edit.start = static_cast<int>(startSeconds());
     // From start and end: the length field may not have caught up with a typed end.
-    // A start in the file's last, partial second keeps that part of a second.
-    const double end = endSeconds();
-    edit.duration = edit.start < end ? qMax(1, static_cast<int>(end) - edit.start) : 0;
+    edit.duration = keptSeconds();
     edit.startMarkerX = widgets.startMarker->x();
     edit.endMarkerX = widgets.endMarker->x();
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <optional>
 #include <string_view>
 
 extern "C" {
@@ -189,14 +190,19 @@ void dropHeldPackets(SeekLanding &landing)
     landing.held.clear();
 }
 
-// A seek's landing needs a check when the playback has pictures to decode
-// (a cover picture is read once, at the start).
+// The playback has pictures to decode, not only a cover picture (which is read once, at the start).
+bool hasMovingPictures(const PlayerState &state)
+{
+    const AVStream *video = state.videoDecoder.stream;
+    return state.hasVideo && video && !(video->disposition & AV_DISPOSITION_ATTACHED_PIC);
+}
+
+// A seek's landing needs a check when the playback has pictures to decode.
 void startLanding(PlayerState &state, int64_t target)
 {
     SeekLanding &landing = state.landing;
     dropHeldPackets(landing);
-    const AVStream *video = state.videoDecoder.stream;
-    landing.checking = state.hasVideo && video && !(video->disposition & AV_DISPOSITION_ATTACHED_PIC);
+    landing.checking = hasMovingPictures(state);
     landing.target = target;
     landing.position = target;
     landing.stepBack = firstStepBack;
@@ -369,6 +375,51 @@ void readLoop(PlayerState &state)
     }
     av_packet_free(&packet);
     dropHeldPackets(state.landing);
+}
+
+// The largest stamp of the picture packets from where the input stands to
+// its end (µs, the file's stamps); none without one.
+std::optional<int64_t> latestPictureStamp(PlayerState &state)
+{
+    AVPacket *packet = av_packet_alloc();
+    std::optional<int64_t> latest;
+    while (packet && !state.abortRequest && av_read_frame(state.formatContext, packet) >= 0) {
+        const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        if (packet->stream_index == state.videoDecoder.streamIndex && stamp != AV_NOPTS_VALUE)
+            latest = std::max(latest.value_or(INT64_MIN), av_rescale_q(stamp, state.videoDecoder.stream->time_base, AV_TIME_BASE_Q));
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    return latest;
+}
+
+// The stamp of the file's last picture from its start (µs): the largest of
+// the picture packets from its last second on. The seek there lands on a key
+// picture at or before it, and pictures reordered for decoding come within
+// that second. None when the input cannot be sought or no picture packet
+// comes after the landing. The input is then sought back to its first packet.
+std::optional<int64_t> lastPictureStamp(PlayerState &state)
+{
+    const int64_t earliest = earliestPosition(state);
+    const int64_t lastSecond = std::max(state.startTime + state.duration - AV_TIME_BASE, earliest);
+    const std::optional<int64_t> latest = seekInput(state, lastSecond) ? latestPictureStamp(state) : std::nullopt;
+    seekInput(state, earliest);
+    return latest ? std::optional<int64_t>(*latest - state.startTime) : std::nullopt;
+}
+
+// A trim keeps the pictures from its start on, so the edit dialog needs to
+// know whether one stands after a start in the file's last, partial second:
+// it is read before the reading starts. A file without pictures ends with its
+// sound. Left unread when the file's length is unknown.
+void readLastPicture(PlayerState &state)
+{
+    if (state.duration <= 0)
+        return;
+    const std::optional<int64_t> last = hasMovingPictures(state) ? lastPictureStamp(state) : int64_t(state.duration);
+    if (!last)
+        return;
+    state.lastPictureTime = *last;
+    state.lastPictureRead = true;
 }
 
 int chosenStream(AVFormatContext *context, AVMediaType type, int related)
@@ -592,8 +643,11 @@ void demuxThread(PlayerState *state)
 {
     // Live since the engine started it (FfmpegMediaPlayback::start()).
     const bool opened = openInput(*state);
-    if (opened)
+    if (opened) {
+        if (state->role == PreviewRole::Dialog)
+            readLastPicture(*state);
         readLoop(*state);
+    }
     state->readThreadLive = false;
     state->inputOpen = false;
     if (state->formatContext) {

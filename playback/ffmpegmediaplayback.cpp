@@ -269,6 +269,13 @@ int64_t FfmpegMediaPlayback::durationMicroseconds() const
     return hasOpenInput() ? int64_t(activePlayer->duration) : 0;
 }
 
+std::optional<int64_t> FfmpegMediaPlayback::lastPictureMicroseconds() const
+{
+    if (!hasOpenInput() || !activePlayer->lastPictureRead)
+        return std::nullopt;
+    return int64_t(activePlayer->lastPictureTime);
+}
+
 QImage FfmpegMediaPlayback::fullSizePicture() const
 {
     if (!activePlayer || !activePlayer->shownFrame->buf[0])

@@ -32,6 +32,7 @@ public:
     void setStopTime(std::optional<double> seconds) override;
     bool stoppedAtStopTime() const override;
     int64_t durationMicroseconds() const override;
+    std::optional<int64_t> lastPictureMicroseconds() const override;
     QImage fullSizePicture() const override;
     void readjustShownPicture() override;
     PlaybackStatistics statistics() const override;

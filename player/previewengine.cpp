@@ -165,6 +165,11 @@ int64_t PreviewEngine::durationMicroseconds() const
     return media ? media->durationMicroseconds() : 0;
 }
 
+std::optional<int64_t> PreviewEngine::lastPictureMicroseconds() const
+{
+    return media ? media->lastPictureMicroseconds() : std::nullopt;
+}
+
 void PreviewEngine::setDisplayCanvasSize(const QSize &size)
 {
     hostState.canvas.size = size;

@@ -96,6 +96,12 @@ public:
 
     // The file's duration in microseconds; 0 when it is unknown or no file is open.
     int64_t durationMicroseconds() const;
+    // The edit dialog's playback: the stamp of the file's last picture in
+    // microseconds from its start, read from its last packets before the
+    // playback reads on from its start; for a file without pictures (a cover
+    // picture is none), its duration. None until read, and when the duration
+    // is unknown or the file cannot be sought.
+    std::optional<int64_t> lastPictureMicroseconds() const;
 
     // The host's canvas size (main window: the preview area): the size the
     // visualisation is drawn at, and the size the main window's pictures are

@@ -513,6 +513,89 @@ private slots:
         QCOMPARE(trim->duration, std::string("1"));
     }
 
+    // A trim to the file's end keeps a picture only where one stands after its
+    // start: read from the pictures, not the length. The first three end their
+    // pictures at 2 s with sound running on: a phone's MP4, a DVD's MPEG-PS
+    // (stamps from 0.5 s) and 10-bit HEVC (pictures reordered) to go into AVI;
+    // a trim of their last, partial second is refused as a start not before
+    // the end. So is one from 1 s where the pictures end at 1 s, long before
+    // the sound. Pictures to 2.44 s keep 12 of them, and a sound alone its
+    // last 0.48 s: one second, as Duration shows beside the job's.
+    void aTrimToTheEndNeedsAPictureAfterItsStart_data()
+    {
+        const auto picturesTo = [](const QString &seconds) {
+            return QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=" + seconds};
+        };
+        const auto soundTo = [](const QString &seconds) {
+            return QStringList{"-f", "lavfi", "-i", "sine=sample_rate=48000:duration=" + seconds};
+        };
+        const auto refusal = [](const QString &start, const QString &end) {
+            return QString("The trim must start before it ends: the start %1 is not before the end %2.").arg(start, end);
+        };
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("making");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("refused"); // empty: kept
+        QTest::newRow("MP4, sound to 2.010 s") << "clip.mp4" << picturesTo("2") + soundTo("2.010") + QStringList{"-c:v", "libx264", "-c:a", "aac"}
+                                               << 2 << refusal("00:00:02", "00:00:02");
+        QTest::newRow("MPEG-PS, sound to 2.016 s") << "clip.mpg" << picturesTo("2") + soundTo("2.016") + QStringList{"-c:v", "mpeg2video", "-c:a", "mp2"}
+                                                   << 2 << refusal("00:00:02", "00:00:02");
+        QTest::newRow("10-bit HEVC, sound to 2.031 s")
+            << "clip.mkv"
+            << picturesTo("2") + soundTo("2.031")
+                   + QStringList{"-c:v", "libx265", "-pix_fmt", "yuv420p10le", "-x265-params", "log-level=none", "-c:a", "pcm_s16le"}
+            << 2 << refusal("00:00:02", "00:00:02");
+        QTest::newRow("pictures to 1 s, sound to 2.4 s") << "clip.mkv" << picturesTo("1") + soundTo("2.4") + QStringList{"-c:v", "ffv1", "-c:a", "pcm_s16le"}
+                                                         << 1 << refusal("00:00:01", "00:00:01");
+        QTest::newRow("pictures to 2.44 s") << "clip.mkv" << picturesTo("2.48") + QStringList{"-c:v", "ffv1"} << 2 << QString();
+        QTest::newRow("sound alone to 2.48 s") << "clip.wav" << soundTo("2.48") << 2 << QString();
+    }
+    void aTrimToTheEndNeedsAPictureAfterItsStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, making);
+        QFETCH(int, start);
+        QFETCH(QString, refused);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath(name);
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", QStringList{"-v", "error"} + making + QStringList{"-y", clip});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(64, 48), 2);
+        dialog.applyLaunch(jobOf(clip), EditTab::Trim);
+        QStringList refusals;
+        watchModals(
+            [&refusals](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                    refusals << box->text();
+                    box->accept();
+                }
+                return false;
+            },
+            &dialog);
+        dialog.show();
+        // Played a while: the preview has read the file's length and its last picture before.
+        QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0, deadlineMs);
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 0, 2));
+        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, start));
+        child<QPushButton>(dialog, "pushButtonStart")->click();
+        child<QPushButton>(dialog, "pushButtonOK")->click();
+        if (!refused.isEmpty()) {
+            QCOMPARE(refusals, QStringList(2, refused));
+            QVERIFY(dialog.isVisible());
+            return;
+        }
+        QCOMPARE(refusals, QStringList());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const std::optional<TrimRange> trim = dialog.buildEditResult().trim();
+        QVERIFY(trim);
+        QCOMPARE(trim->start, std::to_string(start));
+        QCOMPARE(trim->duration, std::string("1"));
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditTrim")->time(), QTime(0, 0, 1));
+    }
+
     void relabelsInTheSavedLanguage_data()
     {
         QTest::addColumn<int>("language");
