@@ -11,7 +11,10 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+
+Q_DECLARE_METATYPE(std::optional<Parameter>)
 
 namespace {
 // A form of one combo for each parameter's name, less or more as told.
@@ -71,8 +74,6 @@ private slots:
         }
     }
 };
-
-Q_DECLARE_METATYPE(std::optional<Parameter>)
 
 QTEST_MAIN(ParameterCombosTest)
 #include "test_parameters_parametercombos.moc"

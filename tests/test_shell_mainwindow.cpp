@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(window->findChild<QWidget *>("treeWidget")->metaObject()->className(), "myTreeWidget");
     }
 
-    // The parameter combos, by which the window's areas find them.
+    // One combo of each parameter's name, the one the window's areas are given.
     void formHoldsOneComboOfEachParameter()
     {
         makeWindow();
