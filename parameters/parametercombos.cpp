@@ -2,6 +2,9 @@
 
 #include <QComboBox>
 
+#include <stdexcept>
+#include <string>
+
 ParameterCombos::ParameterCombos(const std::function<QComboBox *(Parameter)> &comboOf)
 {
     for (const Parameter parameter : allParameters)
@@ -11,6 +14,11 @@ ParameterCombos::ParameterCombos(const std::function<QComboBox *(Parameter)> &co
 ParameterCombos ParameterCombos::foundIn(const QWidget &window)
 {
     return ParameterCombos([&window](Parameter parameter) {
-        return window.findChild<QComboBox *>(QLatin1String(parameterRow(parameter).comboName));
+        const char *name = parameterRow(parameter).comboName;
+        const QList<QComboBox *> found = window.findChildren<QComboBox *>(QLatin1String(name));
+        if (found.size() != 1)
+            throw std::logic_error(std::string("the form of ") + window.metaObject()->className() + " holds "
+                                   + std::to_string(found.size()) + " combos named " + name + ", not one");
+        return found.first();
     });
 }

@@ -15,7 +15,9 @@ public:
     ParameterCombos() = default;
     // Each parameter's combo as 'comboOf' gives it.
     explicit ParameterCombos(const std::function<QComboBox *(Parameter)> &comboOf);
-    // The combos of the form set up on 'window', found by their names.
+    // The combos of the form set up on 'window', found by their names. A
+    // form that lacks one or holds two of a name is a fault of the program:
+    // std::logic_error.
     static ParameterCombos foundIn(const QWidget &window);
 
     QComboBox *of(Parameter parameter) const { return combos[std::size_t(parameter)]; }

@@ -69,6 +69,19 @@ bool queuesFull(PlayerState &state)
     return audioEnough && videoEnough && subtitleEnough;
 }
 
+// Waits, under 'locker' on the sound devices, until the ending playbacks have
+// closed theirs, at most for the hand-over's limit, and counts how the wait
+// ended. Whether none is open any more.
+bool waitForSoundDeviceHandOver(PlayerState &state, std::unique_lock<std::mutex> &locker)
+{
+    const auto limit = std::chrono::steady_clock::now() + soundDeviceHandOver;
+    std::cv_status ended = std::cv_status::no_timeout;
+    while (openSoundDevices > 0 && ended == std::cv_status::no_timeout)
+        ended = soundDeviceClosed.wait_until(locker, limit);
+    (ended == std::cv_status::timeout ? state.soundHandOversTimedOut : state.soundHandOversWoken) += 1;
+    return openSoundDevices == 0;
+}
+
 // Opens a sound device for 'rate' and 'channels' (SDL converts to what the
 // hardware takes), not yet started.
 bool openSoundDevice(PlayerState &state, int rate, int channels)
@@ -88,8 +101,7 @@ bool openSoundDevice(PlayerState &state, int rate, int channels)
             return SDL_WasInit(SDL_INIT_AUDIO) ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
         };
         state.sound.device = open();
-        if (!state.sound.device && openSoundDevices > 0
-            && soundDeviceClosed.wait_for(locker, soundDeviceHandOver, [] { return openSoundDevices == 0; }))
+        if (!state.sound.device && openSoundDevices > 0 && waitForSoundDeviceHandOver(state, locker))
             state.sound.device = open();
         if (state.sound.device)
             ++openSoundDevices;

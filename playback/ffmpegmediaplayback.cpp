@@ -305,6 +305,8 @@ PlaybackStatistics FfmpegMediaPlayback::statistics() const
     statistics.picturesDropped += activePlayer->picturesSkipped;
     statistics.picturesDecoded = activePlayer->picturesDecoded;
     statistics.picturesConverted = activePlayer->picturesConverted;
+    statistics.soundHandOversWoken = activePlayer->soundHandOversWoken;
+    statistics.soundHandOversTimedOut = activePlayer->soundHandOversTimedOut;
     return statistics;
 }
 

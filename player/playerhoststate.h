@@ -78,4 +78,9 @@ struct PlaybackStatistics {
     double firstShownAt = 0;       // steady wall time the first picture came on show (seconds)
     double lastShownPts = 0;       // stamp of the last picture shown
     double lastShownAt = 0;        // and the steady wall time it came on show (seconds)
+    // The sound's waits for an ending playback to give up the device, where
+    // the driver offers one at a time: woken as it was given up, or ended by
+    // the wait's limit.
+    int soundHandOversWoken = 0;
+    int soundHandOversTimedOut = 0;
 };

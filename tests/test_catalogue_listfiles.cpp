@@ -436,25 +436,30 @@ private slots:
 
     // A list file that cannot be read or written, or a profiles folder that
     // takes no new file: the failure names that file or folder and what went
-    // wrong. A pick is announced all the same.
+    // wrong, each in its place in the sentence. A pick is announced all the
+    // same.
     void fileFailuresNameTheFile_data()
     {
         QTest::addColumn<QString>("blocked"); // a list file, or "" for the profiles folder
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("sentence"); // the failure's first line: %1 the file or folder, %2 the reason
         const QString folderThere = "a folder stands in its place";
         const QString denied = "access is denied";
-        QTest::newRow("recent list a folder") << "recentused.xml" << "folder" << folderThere;
-        QTest::newRow("recent list unreadable") << "recentused.xml" << "unreadable" << denied;
-        QTest::newRow("user list a folder") << "userdefined.xml" << "folder" << folderThere;
-        QTest::newRow("user list unreadable") << "userdefined.xml" << "unreadable" << denied;
-        QTest::newRow("read-only profiles folder") << "" << "read-only" << denied;
+        const QString unread = "The profile list %1 cannot be read: %2.";
+        QTest::newRow("recent list a folder") << "recentused.xml" << "folder" << folderThere << unread;
+        QTest::newRow("recent list unreadable") << "recentused.xml" << "unreadable" << denied << unread;
+        QTest::newRow("user list a folder") << "userdefined.xml" << "folder" << folderThere << unread;
+        QTest::newRow("user list unreadable") << "userdefined.xml" << "unreadable" << denied << unread;
+        QTest::newRow("read-only profiles folder")
+            << "" << "read-only" << denied << "No new profile can be saved in the folder %1: %2.";
     }
     void fileFailuresNameTheFile()
     {
         QFETCH(QString, blocked);
         QFETCH(QString, how);
         QFETCH(QString, reason);
+        QFETCH(QString, sentence);
         CatalogueFolder::write(recentPath(), listFile("UNI_REC", entryElement("P1")));
         const auto made = chooser();
         const QString named = blocked.isEmpty() ? folder->path() + "/profiles" : folder->profilePath(blocked);
@@ -475,8 +480,7 @@ private slots:
         }
         QFile::setPermissions(named, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // The very file or folder, not one inside it.
-        QVERIFY2(error.contains(QRegularExpression(QRegularExpression::escape(named) + "[^/]")) && error.contains(reason),
-                 qPrintable(error));
+        QCOMPARE(error.section('\n', 0, 0), sentence.arg(named, reason));
         QVERIFY(!QFile::exists(folder->profilePath("Mine.user.xml")));
     }
 

@@ -58,6 +58,9 @@ private slots:
         QFile whole(path("whole.mp4"));
         QVERIFY(whole.open(QIODevice::ReadOnly));
         QVERIFY(writeFile(path("cut.mp4"), whole.read(whole.size() / 2))); // its index is at the end
+        // Names that hold the replacement character as valid UTF-8 text.
+        QVERIFY(writeFile(path("empty \uFFFD.mp4"), QByteArray()));
+        QVERIFY(QFile::link(path("gone.mp4"), path("dangling \uFFFD.mp4")));
         QVERIFY(QFile::copy(path("whole.mp4"), path("latin1.tmp")));
         QCOMPARE(::rename(QFile::encodeName(path("latin1.tmp")).constData(), latin1Name().constData()), 0);
     }
@@ -78,6 +81,9 @@ private slots:
         QTest::newRow("gone") << "gone.mp4" << "The file cannot be read: it is not there.";
         QTest::newRow("a name not UTF-8, as a drop names it")
             << "caf\uFFFD.mp4" << "Its name is not valid UTF-8 text: rename the file to add it.";
+        QTest::newRow("zero bytes, named with a replacement character") << "empty \uFFFD.mp4" << "The file is empty.";
+        QTest::newRow("a link to nothing, named with a replacement character")
+            << "dangling \uFFFD.mp4" << "The file cannot be read: it is not there.";
         QTest::newRow("a folder") << "." << "It is not a regular file.";
         if (geteuid() != 0)
             QTest::newRow("not to be read") << "locked.mp4" << "The file cannot be read: it may not be opened.";

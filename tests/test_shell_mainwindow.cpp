@@ -2,6 +2,7 @@
 // chooser row and the parameter combos reaching their slots.
 #include "consolemessages.h"
 #include "jobs/jobrow.h"
+#include "parametercombonames.h"
 #include "pickers.h"
 #include "shell/mainwindow.h"
 #include "settings/settings.h"
@@ -62,6 +63,13 @@ private slots:
                                  "mainMenuBar", "checkAll"})
             QVERIFY2(window->findChild<QWidget *>(name), name);
         QCOMPARE(window->findChild<QWidget *>("treeWidget")->metaObject()->className(), "myTreeWidget");
+    }
+
+    // One combo of each parameter's name, the one the window's areas are given.
+    void formHoldsOneComboOfEachParameter()
+    {
+        makeWindow();
+        QCOMPARE(comboNameFaults(*window), QStringList());
     }
 
     void constructionLeavesTheIdleState()

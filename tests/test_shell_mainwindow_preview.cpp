@@ -149,12 +149,14 @@ private slots:
     // Play pressed at once after a Stop, or after the end, which stops too:
     // the Stop's delayed pause leaves the new playback alone, and the new
     // playback's sound waits for the stopped one to give the device up (the
-    // test's sound driver offers one device at a time).
+    // test's sound driver offers one device at a time), woken as it is given
+    // up rather than by the wait's limit. Whether the stopped playback still
+    // holds the device when the new one asks is the machine's timing: Stop
+    // and Play are pressed again until a new playback had to wait.
     void playRightAfterAStopPlays()
     {
         addJobAndPlay("frame_numbers.mkv");
         QVERIFY(waitForPictureAfter(3));
-        widget<QAbstractButton>("StopButton")->click();
         QString told;
         answerNextModal<QMessageBox>(
             [&told](QMessageBox &box) {
@@ -162,11 +164,19 @@ private slots:
                 box.accept();
             },
             window.get());
-        widget<QAbstractButton>("PlayButton")->click();
         const PreviewEngine &engine = window->findChild<MainPreview *>()->engine();
-        QTRY_VERIFY_WITH_TIMEOUT(engine.host().playbackTime > 1, deadlineMs);
-        QVERIFY(!engine.isPaused());
-        QVERIFY(widget("PauseButton")->isVisible());
+        for (int round = 0; round < 10; ++round) {
+            widget<QAbstractButton>("StopButton")->click();
+            widget<QAbstractButton>("PlayButton")->click();
+            // The new playback reads nothing until its sound has a device.
+            QTRY_VERIFY_WITH_TIMEOUT(engine.statistics().lastShownPts > 1, deadlineMs);
+            QVERIFY(!engine.isPaused());
+            QVERIFY(widget("PauseButton")->isVisible());
+            const PlaybackStatistics statistics = engine.statistics();
+            QCOMPARE(statistics.soundHandOversTimedOut, 0);
+            if (statistics.soundHandOversWoken > 0)
+                break;
+        }
         QVERIFY2(told.isEmpty(), qPrintable(told));
     }
 
