@@ -70,15 +70,17 @@ bool queuesFull(PlayerState &state)
 }
 
 // Waits, under 'locker' on the sound devices, until the ending playbacks have
-// closed theirs, at most for the hand-over's limit, and counts how the wait
-// ended. Whether none is open any more.
+// closed theirs, at most for the hand-over's limit, and counts the wait and
+// whether it ran out. Whether none is open any more.
 bool waitForSoundDeviceHandOver(PlayerState &state, std::unique_lock<std::mutex> &locker)
 {
+    ++state.soundHandOverWaits;
     const auto limit = std::chrono::steady_clock::now() + soundDeviceHandOver;
-    std::cv_status ended = std::cv_status::no_timeout;
-    while (openSoundDevices > 0 && ended == std::cv_status::no_timeout)
-        ended = soundDeviceClosed.wait_until(locker, limit);
-    (ended == std::cv_status::timeout ? state.soundHandOversTimedOut : state.soundHandOversWoken) += 1;
+    bool ranOut = false;
+    while (openSoundDevices > 0 && !ranOut)
+        ranOut = soundDeviceClosed.wait_until(locker, limit) == std::cv_status::timeout;
+    if (ranOut)
+        ++state.soundHandOversTimedOut;
     return openSoundDevices == 0;
 }
 

@@ -305,7 +305,7 @@ PlaybackStatistics FfmpegMediaPlayback::statistics() const
     statistics.picturesDropped += activePlayer->picturesSkipped;
     statistics.picturesDecoded = activePlayer->picturesDecoded;
     statistics.picturesConverted = activePlayer->picturesConverted;
-    statistics.soundHandOversWoken = activePlayer->soundHandOversWoken;
+    statistics.soundHandOverWaits = activePlayer->soundHandOverWaits;
     statistics.soundHandOversTimedOut = activePlayer->soundHandOversTimedOut;
     return statistics;
 }

@@ -150,7 +150,7 @@ struct PlayerState {
     std::atomic<int> picturesDecoded{0};
     std::atomic<int> picturesConverted{0};
     std::atomic<int> picturesSkipped{0};
-    std::atomic<int> soundHandOversWoken{0};
+    std::atomic<int> soundHandOverWaits{0};
     std::atomic<int> soundHandOversTimedOut{0};
     PlaybackStatistics statistics;
 

@@ -79,8 +79,8 @@ struct PlaybackStatistics {
     double lastShownPts = 0;       // stamp of the last picture shown
     double lastShownAt = 0;        // and the steady wall time it came on show (seconds)
     // The sound's waits for an ending playback to give up the device, where
-    // the driver offers one at a time: woken as it was given up, or ended by
-    // the wait's limit.
-    int soundHandOversWoken = 0;
+    // the driver offers one at a time, and those of them that ran out their
+    // limit instead of being woken as the device was given up.
+    int soundHandOverWaits = 0;
     int soundHandOversTimedOut = 0;
 };

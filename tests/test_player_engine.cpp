@@ -923,6 +923,24 @@ private slots:
         QCOMPARE(int(dialog.host().stopLoop), -1);
         QVERIFY(engine->isRunning());
     }
+
+    // The tests' sound driver offers one device at a time: a playback that
+    // asks while another holds it waits, and is woken as that one ends,
+    // not left to the wait's limit.
+    void aPlaybackWaitingForTheSoundDeviceIsWokenAsItIsGivenUp()
+    {
+        startMain(mediaPath("frame_numbers.mkv"));
+        QVERIFY(waitForPictureFrom(3));
+        PreviewEngine dialog(PreviewRole::Dialog);
+        dialog.host().renderToImage = 1;
+        dialog.startDialogPreview(mediaPath("pal_16x15.mp4"));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.statistics().soundHandOverWaits, 1, deadlineMs);
+
+        engine->stopMainPlayer();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.statistics().lastShownPts > 0.5, deadlineMs);
+        QCOMPARE(dialog.statistics().soundHandOversTimedOut, 0);
+        QCOMPARE(dialog.statistics().soundHandOverWaits, 1);
+    }
 };
 
 QTEST_MAIN(PlayerEngineTest)

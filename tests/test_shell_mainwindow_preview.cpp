@@ -174,7 +174,7 @@ private slots:
             QVERIFY(widget("PauseButton")->isVisible());
             const PlaybackStatistics statistics = engine.statistics();
             QCOMPARE(statistics.soundHandOversTimedOut, 0);
-            if (statistics.soundHandOversWoken > 0)
+            if (statistics.soundHandOverWaits > 0)
                 break;
         }
         QVERIFY2(told.isEmpty(), qPrintable(told));
