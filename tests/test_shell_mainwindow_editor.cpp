@@ -190,16 +190,17 @@ private slots:
         dropUrls(window.get(), {QUrl::fromLocalFile(clip)});
         QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, deadlineMs);
         list->setCurrentItem(list->topLevelItem(1));
-        QTest::qWait(300);
+        QTest::qWait(300); // as in init()
         const ReplacedSource source(clip, replacement);
         if (!source.done())
             QSKIP("this user may not replace the source so");
         const int threadsBefore = threadCount();
+        QObject watching; // the watches end with this test
         QString told;
         answerNextModal<QMessageBox>([&told](QMessageBox &box) {
             told = box.text();
             box.accept();
-        });
+        }, &watching);
         QElapsedTimer opened;
         opened.start();
         watchModals([&](QWidget *modal) {
@@ -211,7 +212,7 @@ private slots:
             source.letWaitingReaderGo();
             QTest::keyClick(dialog, Qt::Key_Escape);
             return true;
-        });
+        }, &watching);
         trigger("editVideo");
         QCOMPARE(told, "The file cannot be read:\n" + clip);
         QVERIFY(child<QWidget>(*window, "AddFile")->isEnabled());
