@@ -100,6 +100,7 @@ void nextPlayer::connectParts()
 {
     connect(&engine, &PreviewEngine::pictureReady, this, &nextPlayer::showNewPicture);
     connect(&engine, &PreviewEngine::engineMessage, this, &showEngineMessage);
+    connect(&engine, &PreviewEngine::inputUnreadable, this, &showUnreadableInput);
     connect(crop.get(), &CropTab::changed, this, &nextPlayer::showNewPicture);
     connect(effect.get(), &EffectTab::pictureChanged, this, &nextPlayer::showNewPicture);
     connect(watermark.get(), &WatermarkTab::changed, this, &nextPlayer::showNewPicture);

@@ -5,10 +5,16 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -464,6 +470,26 @@ int64_t playedDuration(const AVFormatContext *context, int64_t startTime)
     return context->duration;
 }
 
+// FFmpeg opens the files of a playback here, and nothing but a regular file
+// (after links): a pipe or a device may keep its opening or its reading
+// waiting for ever. The name is looked up once without opening what it names
+// (O_PATH), and FFmpeg reads the file found through its descriptor's link,
+// so that a name replaced meanwhile changes nothing.
+int openRegularFile(AVFormatContext *context, AVIOContext **input, const char *url, int flags, AVDictionary **options)
+{
+    const int found = open(url, O_PATH | O_CLOEXEC);
+    if (found < 0)
+        return AVERROR(errno);
+    struct stat info {};
+    int result = AVERROR(EINVAL);
+    if (fstat(found, &info) == 0 && S_ISREG(info.st_mode)) {
+        const std::string link = "file:/proc/self/fd/" + std::to_string(found);
+        result = avio_open2(input, link.c_str(), flags, &context->interrupt_callback, options);
+    }
+    close(found);
+    return result;
+}
+
 // Opens the file and its streams; false (with the user told where it helps)
 // when the playback cannot go on.
 bool openInput(PlayerState &state)
@@ -473,6 +499,7 @@ bool openInput(PlayerState &state)
         return false;
     context->interrupt_callback.callback = demuxInterrupted;
     context->interrupt_callback.opaque = &state;
+    context->io_open = openRegularFile;
     if (avformat_open_input(&context, state.fileName.c_str(), nullptr, nullptr) < 0) {
         postUnreadable(state);
         return false;

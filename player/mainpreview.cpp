@@ -26,7 +26,7 @@ MainPreview::MainPreview(const TransportControls &controls, QObject *parent)
     connect(&previewEngine, &PreviewEngine::pictureReady, this, &MainPreview::pictureChanged);
     connect(&previewEngine, &PreviewEngine::engineMessage, this, &showEngineMessage);
     connect(&previewEngine, &PreviewEngine::playbackEnded, this, &MainPreview::showTornDown);
-    connect(&previewEngine, &PreviewEngine::inputUnreadable, this, &MainPreview::reportUnreadable);
+    connect(&previewEngine, &PreviewEngine::inputUnreadable, this, &showUnreadableInput);
 }
 
 void MainPreview::play(const QString &inputFile)
@@ -193,11 +193,6 @@ void MainPreview::showTornDown()
     positionDrag.forget();
     previewEngine.host().previewImage = QImage();
     emit pictureChanged();
-}
-
-void MainPreview::reportUnreadable(const QString &fileName)
-{
-    showEngineMessage(tr("The file cannot be read:\n%1").arg(fileName));
 }
 
 QImage MainPreview::shownPicture() const

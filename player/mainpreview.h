@@ -86,7 +86,6 @@ private:
     void showStoppedControls();
     // The controls and the area as after a teardown, the picture cleared.
     void showTornDown();
-    void reportUnreadable(const QString &fileName);
 
     MuteButtons muteButtons() const;
 

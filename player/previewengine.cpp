@@ -4,6 +4,7 @@
 #include "player/playbackmodule.h"
 #include "platform/ownfiles.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -222,4 +223,10 @@ void showEngineMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text.trimmed(), QMessageBox::Ok);
     box.exec();
+}
+
+void showUnreadableInput(const QString &fileName)
+{
+    // The text keeps the translation context of the main window's preview, which said it first.
+    showEngineMessage(QCoreApplication::translate("MainPreview", "The file cannot be read:\n%1").arg(fileName));
 }

@@ -125,8 +125,9 @@ signals:
     // The playback ended by itself because its file could not be played, or
     // did not start because the playback library could not be loaded.
     void playbackEnded();
-    // The file could not be opened (missing, unreadable or not media); sent
-    // just before playbackEnded(). The engine reports nothing else about it.
+    // The file could not be opened (missing, unreadable, not a regular file
+    // or not media); sent just before playbackEnded(). The engine reports
+    // nothing else about it.
     void inputUnreadable(const QString &fileName);
     // A message for the user; the host shows it (engine threads never wait on it).
     void engineMessage(const QString &text);
@@ -149,3 +150,6 @@ private:
 // Shows an engine message to the user in a plain message box (no title, one OK
 // button); hosts connect engineMessage() to it.
 void showEngineMessage(const QString &text);
+// Tells the user in the same box that 'fileName' cannot be read; hosts
+// connect inputUnreadable() to it.
+void showUnreadableInput(const QString &fileName);

@@ -1,21 +1,25 @@
 // Opening the edit dialog from the main window: the tab that matches the
 // command, the playback that starts by itself, the main controls locked while
-// the dialog runs, and a cancelled dialog that leaves the job as it was.
+// the dialog runs, a cancelled dialog that leaves the job as it was, and a
+// source that is no longer a file to read.
 #include "addfixture.h"
 #include "editor/nextplayer.h"
 #include "jobs/jobrow.h"
 #include "player/mainpreview.h"
 #include "processstate.h"
+#include "replacedsource.h"
 #include "testmedia.h"
 #include "windowfixture.h"
 #include "widgetlookup.h"
 #include "deadline.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
 
@@ -163,13 +167,56 @@ private slots:
     {
         list->setCurrentItem(nullptr);
         bool opened = false;
+        QObject watching; // the watch ends with this test
         answerNextModal<nextPlayer>([&opened](nextPlayer &dialog) {
             opened = true;
             dialog.reject();
-        }, this);
+        }, &watching);
         trigger("editVideo_Effect");
         QTest::qWait(100);
         QVERIFY(!opened);
+    }
+
+    // The dialog opened on a job whose file is gone, or was replaced by what
+    // may keep a reader waiting for ever, says that the file cannot be read;
+    // Escape then closes it at once, and no thread of its playback is left.
+    void aSourceNoLongerAFileIsSaidAndEscapeCloses_data() { addSourceReplacementRows(); }
+    void aSourceNoLongerAFileIsSaidAndEscapeCloses()
+    {
+        QFETCH(QString, replacement);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("clip.mp4");
+        QVERIFY(QFile::copy(mediaPath("h264_aac.mp4"), clip));
+        dropUrls(window.get(), {QUrl::fromLocalFile(clip)});
+        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, deadlineMs);
+        list->setCurrentItem(list->topLevelItem(1));
+        QTest::qWait(300); // as in init()
+        const ReplacedSource source(clip, replacement);
+        if (!source.done())
+            QSKIP("this user may not replace the source so");
+        const int threadsBefore = threadCount();
+        QObject watching; // the watches end with this test
+        QString told;
+        answerNextModal<QMessageBox>([&told](QMessageBox &box) {
+            told = box.text();
+            box.accept();
+        }, &watching);
+        QElapsedTimer opened;
+        opened.start();
+        watchModals([&](QWidget *modal) {
+            auto *dialog = qobject_cast<nextPlayer *>(modal);
+            if (!dialog || (told.isEmpty() && !opened.hasExpired(deadlineMs)))
+                return false;
+            // Had the pipe been opened after all, its reader is let go first:
+            // the test then fails on the message instead of hanging.
+            source.letWaitingReaderGo();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return true;
+        }, &watching);
+        trigger("editVideo");
+        QCOMPARE(told, "The file cannot be read:\n" + clip);
+        QVERIFY(child<QWidget>(*window, "AddFile")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, deadlineMs);
     }
 
 private:

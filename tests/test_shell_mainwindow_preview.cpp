@@ -1,7 +1,7 @@
 // The main window's preview of a job made from a generated clip, offscreen:
 // the playback library loaded ahead of Play, Play, Pause, Stop, the position
-// slider, snapshots in every format, and the playback's teardown when the list
-// changes or the window closes.
+// slider, snapshots in every format, the playback's teardown when the list
+// changes or the window closes, and a source that is no longer a file to read.
 #include "addfixture.h"
 #include "player/mainpreview.h"
 #include "player/mediaplayback.h"
@@ -9,6 +9,8 @@
 #include "shell/mainwindow.h"
 #include "settings/settings.h"
 #include "numberedclip.h"
+#include "processstate.h"
+#include "replacedsource.h"
 #include "testmedia.h"
 #include "widgetlookup.h"
 #include "deadline.h"
@@ -343,16 +345,24 @@ private slots:
         QCOMPARE(timeText(), time);
     }
 
-    void playOnADeletedFileStopsAndSaysSo()
+    // Play on a job whose file is gone, or was replaced by what may keep a
+    // reader waiting for ever: the preview says the file cannot be read and
+    // stops, and no thread of the playback is left for a closing window to wait on.
+    void playOnASourceNoLongerAFileStopsAndSaysSo_data() { addSourceReplacementRows(); }
+    void playOnASourceNoLongerAFileStopsAndSaysSo()
     {
+        QFETCH(QString, replacement);
         QTemporaryDir folder;
-        const QString clip = folder.filePath("gone.mkv");
+        const QString clip = folder.filePath("clip.mkv");
         QVERIFY(QFile::copy(mediaPath("frame_numbers.mkv"), clip));
         dropUrls(window.get(), {QUrl::fromLocalFile(clip)});
         auto *list = widget<QTreeWidget>("treeWidget");
         QCOMPARE(list->topLevelItemCount(), 1);
         list->setCurrentItem(list->topLevelItem(0));
-        QVERIFY(QFile::remove(clip));
+        const ReplacedSource source(clip, replacement);
+        if (!source.done())
+            QSKIP("this user may not replace the source so");
+        const int threadsBefore = threadCount();
         ModalAnswers answers;
         QString reported;
         answers.then([&](QWidget *dialog) {
@@ -360,12 +370,13 @@ private slots:
             dialog->close();
         });
         widget<QAbstractButton>("PlayButton")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(answers.allAnswered(), 30000);
-        QVERIFY2(reported.contains(clip), qPrintable(reported));
-        QTRY_VERIFY_WITH_TIMEOUT(widget("PlayButton")->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.allAnswered(), deadlineMs);
+        QCOMPARE(reported, "The file cannot be read:\n" + clip);
+        QTRY_VERIFY_WITH_TIMEOUT(widget("PlayButton")->isVisible(), deadlineMs);
         QVERIFY(!widget("PauseButton")->isVisible());
         QVERIFY(!widget("StopButton")->isEnabled());
         QVERIFY(!window->findChild<MainPreview *>()->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, deadlineMs);
     }
 
     // Rows 11 "X......XXXXX" and 13 "X..X X..X" of the 32 x 32 arrow: "X"
