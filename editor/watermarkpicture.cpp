@@ -1,5 +1,8 @@
 #include "watermarkpicture.h"
+#include "platform/ownfiles.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -27,7 +30,15 @@ private:
 
 WatermarkPicture readWatermarkPicture(const QString &path)
 {
-    QImageReader reader(path);
+    // Only a regular file is read: a named pipe or a device in the picture's
+    // place would keep the dialog waiting for ever.
+    const int descriptor = platform::openForReading(path);
+    if (descriptor < 0)
+        return {QImage(), WatermarkPicture::Problem::Unreadable};
+    QFile file;
+    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    // The name's extension helps the reader to the format, as it would with the name itself.
+    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
     const QSize size = reader.size();
     const qint64 megabytes = size.isValid() ? qint64(size.width()) * size.height() * bytesPerPixel / megabyte + 1 : 0;
     if (megabytes > largestPictureMegabytes)

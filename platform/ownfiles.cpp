@@ -261,12 +261,20 @@ bool replaceFile(const QString &path, const QByteArray &content)
 
 int openForReading(const QString &path)
 {
-    const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a named pipe's opening would wait for a writer.
+    // On a regular file the flag changes nothing.
+    const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
     struct stat status;
-    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode))
+    const int reason = ::fstat(fd, &status) != 0 ? errno
+        : S_ISREG(status.st_mode)                 ? 0
+        : S_ISDIR(status.st_mode)                 ? EISDIR
+                                                  : EINVAL;
+    if (reason == 0)
         return fd;
     ::close(fd);
-    errno = EISDIR;
+    errno = reason;
     return -1;
 }
 

@@ -9,6 +9,7 @@
 #include "modaldialogs.h"
 #include "widgetlookup.h"
 #include "deadline.h"
+#include "replacedsource.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -581,10 +582,17 @@ private slots:
         QVERIFY(!text->toolTip().isEmpty());
     }
 
-    // A picture watermark whose picture has gone: the dialog says so as it
-    // opens, and OK leaves the job's watermark picture as it was.
-    void aMissingPictureIsSaidAndTheJobKeepsItsWatermark()
+    // A picture watermark whose picture has gone, or is no longer a file to
+    // read (a named pipe would keep the dialog waiting for a writer): the
+    // dialog says so as it opens, and OK leaves the job's watermark picture
+    // as it was.
+    void aPictureNoLongerThereIsSaidAndTheJobKeepsItsWatermark_data()
     {
+        addSourceReplacementRows();
+    }
+    void aPictureNoLongerThereIsSaidAndTheJobKeepsItsWatermark()
+    {
+        QFETCH(QString, replacement);
         QTemporaryDir folder;
         const QString image = folder.filePath("avsifile1.png");
         QImage overlay(320, 240, QImage::Format_ARGB32);
@@ -595,6 +603,10 @@ private slots:
         const QByteArray written = file.readAll();
         file.close();
         const QString missing = folder.filePath("gone.png");
+        QVERIFY(QFile::copy(image, missing));
+        const ReplacedSource replaced(missing, replacement);
+        if (!replaced.done())
+            QSKIP("the picture cannot be replaced so here");
         const QString picture = "-watermark,1,-Horizontal,20,-Vertical,20,-Transparent,0,-imagePath," + missing
             + ",-waterWid,100,-waterHei,50";
 
