@@ -63,6 +63,9 @@ void EditTransport::setFile(const QString &path)
 
 void EditTransport::start()
 {
+    // Until a job's file is given there is nothing to play, nor to tell of.
+    if (inputFile.isEmpty())
+        return;
     setButtons(false, false, true, true, false);
     stopDelayTimer.stop();
     engine.host().endOfMedia = 0;
