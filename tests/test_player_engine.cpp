@@ -561,10 +561,12 @@ private slots:
     void aLongSeekTellsItsTargetUntilItsPictureIsOut()
     {
         QTemporaryDir folder;
-        // About 1,450 detailed pictures of 1280 x 720 from the only key picture to the target.
+        // About 1,450 detailed pictures of 1280 x 720 from the only key picture
+        // to the target; the sound goes on after them, so that it does not end
+        // while they are decoded.
         const QString clip = folder.filePath("far_keys.mp4");
         QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=60", "-f", "lavfi", "-i",
-                           "sine=duration=60", "-c:a", "aac", "-c:v", "libx264", "-preset", "ultrafast", "-g", "1500",
+                           "sine=duration=120", "-c:a", "aac", "-c:v", "libx264", "-preset", "ultrafast", "-g", "1500",
                            "-x264-params", "cabac=1:deblock=1:8x8dct=1", "-pix_fmt", "yuv420p", clip}));
         startMain(clip);
         QTRY_VERIFY_WITH_TIMEOUT(engine->statistics().picturesShown > 1, deadlineMs);
