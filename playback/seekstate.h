@@ -7,8 +7,9 @@
 // A seek is asked for by the GUI thread; one asked for while another waits
 // replaces it. The reading thread takes it, seeks the input, raises the
 // serial that its queues' flush markers carry (the pictures and the sound
-// decoded after it are told from those before by it) and marks it performed.
-// Then the seek of that serial comes to its phases, each reached by one thread:
+// decoded after it are told from those before by it) and marks it performed;
+// until then the seek stands requested. Then the seek of that serial comes to
+// its phases, each reached by one thread:
 //   KeyPictureDecoded  picture thread: the key picture before the target is queued
 //   KeyPictureShown    GUI thread: that key picture is on show while the decoding goes on
 //   TargetDecoded      picture thread: the target's picture is queued; its sound may start
@@ -56,7 +57,7 @@ public:
     // The seek of 'serial' or a later one has come to 'phase' (serials only grow).
     bool reachedSince(SeekPhase phase, int serial) const;
     // What is decoded for the seek of 'serial' is given up: a newer seek has
-    // been performed, or asked for and not yet performed.
+    // been performed, or has been asked for and waits for the reading thread.
     bool replaces(int serial) const;
 
 private:
