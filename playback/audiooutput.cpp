@@ -86,7 +86,7 @@ int soundGapBytes(PlayerState &state, const AVFrame *frame)
         return 0;
     double expected = state.sound.endPts;
     if (state.sound.startPending) {
-        const std::optional<double> sought = servedSeekStamp(state);
+        const std::optional<double> sought = performedSeekStamp(state);
         if (!sought)
             return 0;
         expected = *sought;
@@ -171,7 +171,8 @@ bool picturesAwaited(PlayerState &state)
 {
     // Serials only grow: pictures of a later seek open the way to that seek's flush marker.
     const int serial = state.audioDecoder.serial;
-    if (!state.hasVideo || serial < 0 || state.videoPrimedSerial >= serial || state.videoDecoder.drainedSerial >= serial)
+    if (!state.hasVideo || serial < 0 || state.seek.reachedSince(SeekPhase::TargetDecoded, serial)
+        || state.videoDecoder.drainedSerial >= serial)
         return false;
     const int64_t now = wallMicroseconds();
     if (state.sound.gateSerial != serial) {
@@ -179,17 +180,6 @@ bool picturesAwaited(PlayerState &state)
         state.sound.gateSince = now;
     }
     return now - state.sound.gateSince < longestWaitForPictures * 1000000;
-}
-
-// The device is being handed the first samples of the current serial's sound
-// at 'callbackTime': its clock now says where that serial's sound is.
-void noteSoundStarted(PlayerState &state, int64_t callbackTime)
-{
-    const int serial = state.audioDecoder.serial;
-    if (state.sound.startedSerial == serial)
-        return;
-    state.sound.startedAt = callbackTime;
-    state.sound.startedSerial = serial;
 }
 
 // The decoded sound ends before the stamp of the seek it follows: it is left
@@ -310,8 +300,10 @@ void audioFeedCallback(void *opaque, Uint8 *stream, int length)
         const std::lock_guard<std::mutex> locker(state.soundClock.mutex);
         state.soundClock.handover = SoundHandover{handedEnd - double(streamBytes) / bytesPerSecond(state), handedEnd, callbackTime};
     }
+    // Samples of the current serial's sound are handed over: from the first
+    // ones on, its clock says where that serial's sound is.
     if (streamBytes > 0)
-        noteSoundStarted(state, callbackTime);
+        state.seek.reach(SeekPhase::SoundStarted, state.audioDecoder.serial);
     const std::lock_guard<std::mutex> locker(state.tapMutex);
     state.tap.bufferedBytes = buffered;
     state.tap.callbackTime = callbackTime;

@@ -171,7 +171,7 @@ void passPauseToDemuxer(PlayerState &state)
 void restFromReading(PlayerState &state)
 {
     if (state.paused && seekPictureShown(state))
-        waitWhilePaused(state, [&state] { return seekPending(state); });
+        waitWhilePaused(state, [&state] { return state.seek.pending(); });
     else
         sleepMilliseconds(10);
 }
@@ -245,24 +245,16 @@ void seekFurtherBack(PlayerState &state)
 
 void performSeek(PlayerState &state)
 {
-    int64_t target;
-    int request;
-    {
-        const std::lock_guard<std::mutex> locker(state.seek.mutex);
-        if (!state.seek.requested)
-            return;
-        target = state.seek.target;
-        request = state.seek.requestsMade;
-        state.seek.requested = false;
-    }
-    target += state.startTime;
+    const std::optional<int64_t> requested = state.seek.take();
+    if (!requested)
+        return;
+    const int64_t target = *requested + state.startTime;
     if (!seekInput(state, target)) {
         const QString name = QString::fromUtf8(state.formatContext->url);
         postMessage(state, state.role == PreviewRole::Main ? QCoreApplication::translate("PreviewEngine", "%1: error while seeking.\n").arg(name)
                                                            : QCoreApplication::translate("PreviewEngine", "%1: error while seeking\n").arg(name));
     } else {
-        const int serial = state.seek.serial + 1;
-        state.seek.serial = serial;
+        const int serial = state.seek.raiseSerial();
         if (state.hasAudio) {
             packetFifoFlush(state.audioDecoder.packets);
             packetFifoPutFlush(state.audioDecoder.packets, serial);
@@ -279,8 +271,7 @@ void performSeek(PlayerState &state)
     }
     state.inputEndedSerial = -1;
     state.drainQueued = false;
-    // After the serial: whoever sees the request served reads the serial it made.
-    state.seek.requestsServed = request;
+    state.seek.finishPerforming();
 }
 
 // At the end of the input the decoders are asked once for what they still hold.
@@ -371,7 +362,7 @@ void readLoop(PlayerState &state)
             restFromReading(state);
             continue;
         }
-        if (state.inputEndedSerial == state.seek.serial) {
+        if (state.inputEndedSerial == state.seek.serial()) {
             queueDrain(state);
             restFromReading(state);
             continue;
@@ -388,7 +379,7 @@ void readLoop(PlayerState &state)
             if (state.landing.checking)
                 seekFurtherBack(state);
             else
-                state.inputEndedSerial = int(state.seek.serial);
+                state.inputEndedSerial = state.seek.serial();
         } else {
             sleepMilliseconds(100);
         }
@@ -607,7 +598,7 @@ int openStream(PlayerState &state, int index)
         return -1;
     }
     stream->discard = AVDISCARD_DEFAULT;
-    const int serial = state.seek.serial;
+    const int serial = state.seek.serial();
     if (type == AVMEDIA_TYPE_AUDIO) {
         state.audioDecoder.streamIndex = index;
         state.audioDecoder.stream = stream;

@@ -213,13 +213,8 @@ void FfmpegMediaPlayback::requestSeek(int64_t targetMicroseconds)
 {
     if (!activePlayer)
         return;
-    {
-        const std::lock_guard<std::mutex> locker(activePlayer->seek.mutex);
-        activePlayer->seek.target = targetMicroseconds;
-        activePlayer->seek.requested = true;
-        activePlayer->seek.requestsMade += 1;
-    }
-    // After the lock: a paused reading thread tests for the seek while resting.
+    activePlayer->seek.request(targetMicroseconds);
+    // After the request: a paused reading thread tests for the seek while resting.
     wakePlayback(*activePlayer);
 }
 
@@ -233,12 +228,7 @@ void FfmpegMediaPlayback::pauseAtSeekPicture()
     // playback back to that picture should it have played past it meanwhile.
     if (!::seekPictureShown(*activePlayer))
         return;
-    int64_t target;
-    {
-        const std::lock_guard<std::mutex> locker(activePlayer->seek.mutex);
-        target = activePlayer->seek.target;
-    }
-    requestSeek(target);
+    requestSeek(activePlayer->seek.target());
 }
 
 bool FfmpegMediaPlayback::seekPictureShown() const

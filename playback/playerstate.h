@@ -5,9 +5,10 @@
 // As in a classic player, the shared state is grouped by stream: each of the
 // sound, the pictures and the subtitles has its decoder (with the packet
 // queue the reading thread fills), the pictures and the subtitles their
-// queue of decoded ones, the pictures and the sound their clock; the seek
-// request is one record. Who writes what:
-//   reading thread   the input, the seek serial, the packet queues
+// queue of decoded ones, the pictures and the sound their clock; the seek,
+// from its request until its sound plays, is one record (SeekState, which
+// names who moves it on). Who writes what:
+//   reading thread   the input, the packet queues
 //   picture thread   the picture decoder, the picture queue's write side
 //   sound callback   the sound decoder and output, the sound clock
 //   subtitle thread  the subtitle decoder, the subtitle queue's write side
@@ -15,7 +16,8 @@
 #include "playback/pictureimage.h"
 #include "playback/picturequeue.h"
 #include "playback/playbackclocks.h"
-#include "playback/seekrequest.h"
+#include "playback/seeklanding.h"
+#include "playback/seekstate.h"
 #include "playback/soundfeed.h"
 #include "playback/streamdecoder.h"
 #include "playback/subtitlequeue.h"
@@ -69,7 +71,7 @@ struct PlayerState {
     std::mutex restMutex;
     std::condition_variable restCond;
 
-    SeekRequest seek;
+    SeekState seek;
     // GUI thread: the playback time (seconds from the start of the file) at
     // which the pictures of the last seek stop; set when it was reached and
     // the playback paused there.
@@ -115,8 +117,6 @@ struct PlayerState {
     QSize pictureArea;
     int pictureRotation = 0; // the clockwise turn that shows the pictures upright
     double frameDuration = 0; // seconds between two pictures by the stream's rate
-    // The seek serial whose first picture is queued: the sound of that serial may start.
-    std::atomic<int> videoPrimedSerial{-1};
     // Pictures after which the gaps the decoder's leaving out pictures makes are still counted.
     int gapsCountedFor = 0;
     // Wall time at which the decoding queued its last picture, and how long
@@ -127,18 +127,12 @@ struct PlayerState {
     double frameSkipCounter = 0;
     // The pictures come later than their sound: the decoder leaves out those no other is decoded from.
     bool catchingUp = false;
-    // The seek serial whose key picture, shown while the decoding goes on to its target, is queued.
-    int keyPictureSerial = -1;
     PictureConverter converter;
     PictureConverter adjustConverter;
     SwsContext *subtitleScaler = nullptr;
     AVFrame *subtitledFrame = nullptr;
     bool conversionFailureReported = false;
 
-    // The seek serial of the last picture shown, and of the last key picture
-    // shown before a seek's target (written by the GUI thread).
-    std::atomic<int> shownPictureSerial{-1};
-    std::atomic<int> keyPictureShownSerial{-1};
     // GUI thread: the decoded picture shown now; main, what converts its
     // snapshots; dialog, what renders it again with new colours.
     AVFrame *shownFrame = av_frame_alloc();
@@ -185,18 +179,12 @@ void postUnreadable(PlayerState &state);
 double audioClock(PlayerState &state);
 double videoClock(PlayerState &state);
 double masterClock(PlayerState &state);
-// When the sound of seek serial 'serial' began to play (µs), 0 while it has not.
-int64_t soundStartOf(PlayerState &state, int serial);
 // How far the sound has passed the picture stamped 'pts' of seek serial
 // 'serial' (negative: the picture is early, or the sound does not set its pace).
 double latenessBehindSound(PlayerState &state, double pts, int serial);
 int togglePause(PlayerState &state);
-// The last requested seek has been performed.
-bool seekServed(PlayerState &state);
-// A seek has been asked for that the reading thread has not performed yet.
-bool seekPending(PlayerState &state);
-// Its target in the file's stamps (seconds) once it has been performed.
-std::optional<double> servedSeekStamp(PlayerState &state);
+// The target of the last requested seek in the file's stamps (seconds) once it has been performed.
+std::optional<double> performedSeekStamp(PlayerState &state);
 // The picture of the last requested seek has been shown.
 bool seekPictureShown(PlayerState &state);
 // The key picture before its target, or the target's picture, has been shown.

@@ -28,7 +28,7 @@ int queuedPictures(PlayerState &state)
 // decoders drained and every picture shown.
 bool playedToEnd(PlayerState &state)
 {
-    const int serial = state.seek.serial;
+    const int serial = state.seek.serial();
     if (state.inputEndedSerial != serial)
         return false;
     if (state.hasVideo && (state.videoDecoder.drainedSerial != serial || queuedPictures(state) > 0))
@@ -75,7 +75,7 @@ PictureSlot &queuedPicture(PlayerState &state, int place)
 // pictures after it keep their own pace.
 bool soundPlayedOut(PlayerState &state)
 {
-    return state.hasVideo && state.audioDecoder.drainedSerial == state.seek.serial;
+    return state.hasVideo && state.audioDecoder.drainedSerial == state.seek.serial();
 }
 
 // The first picture of the start or of a seek is shown as soon as it is
@@ -84,7 +84,7 @@ bool soundPlayedOut(PlayerState &state)
 // queued behind it, and those queued next, are due by their stamps from it on.
 bool opensSerial(const PlayerState &state, int serial)
 {
-    return state.shownPictureSerial != serial;
+    return !state.seek.reachedBy(SeekPhase::TargetShown, serial);
 }
 
 void scheduleFromFirstPicture(PlayerState &state, double firstPts, double now)
@@ -121,9 +121,8 @@ bool showPicture(PlayerState &state, PictureSlot *slot, int serial)
 {
     expireSubtitles(state);
     // The first picture of a seek publishes its time with it.
-    if (state.shownPictureSerial != serial)
+    if (state.seek.reach(SeekPhase::TargetShown, serial))
         state.lastStatusTime = 0;
-    state.shownPictureSerial = serial;
     const bool shown = presentPicture(state, slot);
     releaseShownSlot(state);
     return shown;
@@ -152,7 +151,7 @@ PictureSlot *firstPictureOf(PlayerState &state, int serial)
 // picture, and so does the playback time, which stands at the target.
 bool showKeyPicture(PlayerState &state, PictureSlot *slot, int serial)
 {
-    state.keyPictureShownSerial = serial;
+    state.seek.reach(SeekPhase::KeyPictureShown, serial);
     const bool shown = presentPicture(state, slot);
     releaseShownSlot(state);
     return shown;
@@ -178,7 +177,7 @@ bool showFirstPicture(PlayerState &state, PictureSlot *slot, int serial)
 bool showDuePicture(PlayerState &state, bool &waiting)
 {
     for (;;) {
-        const int serial = state.seek.serial;
+        const int serial = state.seek.serial();
         PictureSlot *slot = firstPictureOf(state, serial);
         if (!slot)
             return false;
@@ -189,7 +188,7 @@ bool showDuePicture(PlayerState &state, bool &waiting)
         // A seek asked for meanwhile leaves this position: it plays no further
         // (a resume to rewind would show the pictures after a stop time). The
         // first picture of each seek still comes, as a drag shows where it passes.
-        if (!seekServed(state))
+        if (!state.seek.reached(SeekPhase::Performed))
             return false;
         int count;
         double target, nextTarget;
@@ -235,9 +234,9 @@ bool showDuePicture(PlayerState &state, bool &waiting)
 bool showSoughtPicture(PlayerState &state)
 {
     // Until the seek is performed, the queued pictures are of the position it leaves.
-    if (!seekServed(state))
+    if (!state.seek.reached(SeekPhase::Performed))
         return false;
-    const int seekSerial = state.seek.serial;
+    const int seekSerial = state.seek.serial();
     PictureSlot *slot = firstPictureOf(state, seekSerial);
     if (!slot)
         return false;
@@ -253,7 +252,7 @@ bool soughtPictureOwed(PlayerState &state)
 {
     if (seekPictureShown(state))
         return false;
-    return !state.hasVideo || state.videoDecoder.drainedSerial != state.seek.serial || queuedPictures(state) > 0;
+    return !state.hasVideo || state.videoDecoder.drainedSerial != state.seek.serial() || queuedPictures(state) > 0;
 }
 
 // How long the ticker rests before its next refresh: until the next queued
@@ -286,12 +285,6 @@ void restTicker(PlayerState &state, std::chrono::microseconds rest)
 
 } // namespace
 
-int64_t soundStartOf(PlayerState &state, int serial)
-{
-    const int startedSerial = state.sound.startedSerial;
-    return startedSerial == serial ? state.sound.startedAt.load() : 0;
-}
-
 double wallSeconds()
 {
     return av_gettime_relative() / 1000000.0;
@@ -321,8 +314,8 @@ namespace {
 // and the picture the playback or its last seek started with is out.
 bool soundSetsThePace(PlayerState &state, int serial)
 {
-    return state.hasAudio && !state.paused && soundStartOf(state, serial) != 0 && serial == state.seek.serial
-        && state.shownPictureSerial == serial;
+    return state.hasAudio && !state.paused && serial == state.seek.serial()
+        && state.seek.reachedBy(SeekPhase::SoundStarted, serial) && state.seek.reachedBy(SeekPhase::TargetShown, serial);
 }
 
 // The picture stamped 'pts' comes on show at 'now'.
@@ -351,43 +344,32 @@ double masterClock(PlayerState &state)
     return state.hasAudio && !soundPlayedOut(state) ? audioClock(state) : videoClock(state);
 }
 
-std::optional<double> servedSeekStamp(PlayerState &state)
+std::optional<double> performedSeekStamp(PlayerState &state)
 {
-    const std::lock_guard<std::mutex> locker(state.seek.mutex);
-    if (state.seek.requested || state.seek.requestsServed != state.seek.requestsMade)
+    const std::optional<int64_t> target = state.seek.performedTarget();
+    if (!target)
         return std::nullopt;
-    return (state.seek.target + state.startTime) / 1000000.0;
-}
-
-bool seekServed(PlayerState &state)
-{
-    return servedSeekStamp(state).has_value();
-}
-
-bool seekPending(PlayerState &state)
-{
-    const std::lock_guard<std::mutex> locker(state.seek.mutex);
-    return state.seek.requested;
+    return (*target + state.startTime) / 1000000.0;
 }
 
 bool beforeSeekStamp(PlayerState &state, int serial, double end)
 {
     // Serial 0: no seek yet, the playback starts where the file starts.
-    if (serial != state.seek.serial || serial == 0)
+    if (serial != state.seek.serial() || serial == 0)
         return false;
-    const std::optional<double> sought = servedSeekStamp(state);
+    const std::optional<double> sought = performedSeekStamp(state);
     return sought && end < *sought;
 }
 
 // The picture of the last requested seek is out (at once for a file without pictures).
 bool seekPictureShown(PlayerState &state)
 {
-    return seekServed(state) && (!state.hasVideo || state.shownPictureSerial == state.seek.serial);
+    return state.seek.reached(state.hasVideo ? SeekPhase::TargetShown : SeekPhase::Performed);
 }
 
 bool firstSeekPictureShown(PlayerState &state)
 {
-    return seekPictureShown(state) || (seekServed(state) && state.keyPictureShownSerial == state.seek.serial);
+    return seekPictureShown(state) || state.seek.reached(SeekPhase::KeyPictureShown);
 }
 
 int togglePause(PlayerState &state)
@@ -427,20 +409,31 @@ namespace {
 // that seek starts.
 bool standsAtShownPicture(PlayerState &state)
 {
-    const int serial = state.seek.serial;
-    return state.hasVideo && (state.paused || (state.shownPictureSerial == serial && soundStartOf(state, serial) == 0));
+    const int serial = state.seek.serial();
+    return state.hasVideo
+        && (state.paused
+            || (state.seek.reachedBy(SeekPhase::TargetShown, serial) && !state.seek.reachedBy(SeekPhase::SoundStarted, serial)));
 }
 
-// A seek's target (seconds from the start of the file) while the playback
-// decodes on to its picture, whatever it shows meanwhile (the picture before
-// the seek, the key picture before the target); none once the target's
-// picture or the seek's sound has come.
+// The target's picture of the last seek asked for is still to come: the seek
+// waits to be performed, or its pictures have not ended without it.
+bool seekPictureToCome(PlayerState &state)
+{
+    if (!state.hasVideo || seekPictureShown(state))
+        return false;
+    return !state.seek.reached(SeekPhase::Performed) || state.videoDecoder.drainedSerial != state.seek.serial()
+        || queuedPictures(state) > 0;
+}
+
+// A seek's target (seconds from the start of the file) from its request until
+// its target's picture is out, whatever the playback shows meanwhile (the
+// picture before the seek, the key picture before the target) and however
+// long the decoding takes, even when the seek's sound starts before it.
 std::optional<double> targetOfSeekUnderWay(PlayerState &state)
 {
-    if (!state.hasVideo || seekPictureShown(state) || (seekServed(state) && soundStartOf(state, state.seek.serial) != 0))
+    if (!seekPictureToCome(state))
         return std::nullopt;
-    const std::lock_guard<std::mutex> locker(state.seek.mutex);
-    return state.seek.target / 1000000.0;
+    return state.seek.target() / 1000000.0;
 }
 
 } // namespace

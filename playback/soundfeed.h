@@ -4,7 +4,6 @@
 // yet handed over, and the wait for the pictures after the start and each seek.
 #include <SDL.h>
 
-#include <atomic>
 #include <cstdint>
 
 extern "C" {
@@ -26,11 +25,6 @@ struct SoundFeed {
     AVFrame *frame = nullptr;
     int gateSerial = -1;   // the seek serial the sound last waited for pictures at
     int64_t gateSince = 0; // µs
-    // The seek serial whose sound the device last began to play, and when
-    // (µs): from then on that serial's pictures follow the sound's clock.
-    // startedAt is written first, so that a reader of the new serial finds its time.
-    std::atomic<int64_t> startedAt{0};
-    std::atomic<int> startedSerial{-1};
     // The converter and what it was made for.
     SwrContext *converter = nullptr;
     int sourceFormat = -1;

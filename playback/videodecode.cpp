@@ -191,14 +191,6 @@ bool renderSlotImages(PlayerState &state, PictureSlot &slot, AVFrame *frame, dou
     return true;
 }
 
-// The first picture of the start or of a seek is queued: the resting refresh
-// ticker is woken to have it shown at once, and the sound may start.
-void primeSerial(PlayerState &state, int serial)
-{
-    state.videoPrimedSerial = serial;
-    wakePlayback(state);
-}
-
 void reportConversionFailure(PlayerState &state)
 {
     if (state.conversionFailureReported)
@@ -254,8 +246,10 @@ void queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int ser
     }
     state.lastQueuedAt = converted;
     publishSlot(state, *slot, frame, pts, serial, target, false);
-    if (state.videoPrimedSerial != serial)
-        primeSerial(state, serial);
+    // The first picture of the start or of a seek: the resting refresh ticker
+    // is woken to have it shown at once, and the sound may start.
+    if (state.seek.reach(SeekPhase::TargetDecoded, serial))
+        wakePlayback(state);
 }
 
 // The first picture a seek decodes, the key picture before its target, is
@@ -263,7 +257,7 @@ void queueStampedPicture(PlayerState &state, AVFrame *frame, double pts, int ser
 // waits for the target's picture. False when the playback is aborted.
 bool queueKeyPicture(PlayerState &state, AVFrame *frame, double pts, int serial)
 {
-    state.keyPictureSerial = serial;
+    state.seek.reach(SeekPhase::KeyPictureDecoded, serial);
     if (!waitForFreeSlot(state))
         return false;
     if (PictureSlot *slot = renderedFreeSlot(state, frame, pts)) {
@@ -303,17 +297,11 @@ bool beforeSoughtPicture(PlayerState &state, double pts, int serial)
     return true;
 }
 
-// The decoding of seek serial 'serial' has been replaced by a newer seek,
-// performed or waiting to be: what it was decoding on to is given up at once.
-bool replacedBySeek(PlayerState &state, int serial)
-{
-    return serial != state.seek.serial || seekPending(state);
-}
-
-// A picture decoded for a replaced seek is left out unconverted.
+// A picture decoded for a seek a newer one replaced, performed or waiting to
+// be, is left out unconverted: what it was decoding on to is given up at once.
 bool leftOutAsReplaced(PlayerState &state, int serial)
 {
-    if (!replacedBySeek(state, serial))
+    if (!state.seek.replaces(serial))
         return false;
     state.picturesSkipped += 1;
     return true;
@@ -336,7 +324,7 @@ bool queuePicture(PlayerState &state, AVFrame *frame, int serial, SkippedPicture
     if (leftOutAsReplaced(state, serial))
         return leaveOut();
     if (beforeSoughtPicture(state, pts, serial)) {
-        if (state.keyPictureSerial != serial && !queueKeyPicture(state, frame, pts, serial))
+        if (!state.seek.reachedBy(SeekPhase::KeyPictureDecoded, serial) && !queueKeyPicture(state, frame, pts, serial))
             return false;
         return leaveOut();
     }
@@ -389,7 +377,7 @@ bool packetBeforeTarget(PlayerState &state, const AVPacket *packet, int serial)
 // target's picture always is.
 bool decodePacket(PlayerState &state, const AVPacket *packet, int serial)
 {
-    if (replacedBySeek(state, serial))
+    if (state.seek.replaces(serial))
         return false;
     const bool leftOut = state.catchingUp || packetBeforeTarget(state, packet, serial);
     state.videoDecoder.codec->skip_frame = leftOut ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
@@ -401,8 +389,7 @@ bool decodePacket(PlayerState &state, const AVPacket *packet, int serial)
 // the pictures left out before it), so that it can be shown.
 bool decodesWhilePaused(PlayerState &state, const SkippedPicture &skipped)
 {
-    return packetFifoAborted(state.videoDecoder.packets) || !seekServed(state)
-        || state.videoPrimedSerial != state.seek.serial || skipped.held();
+    return packetFifoAborted(state.videoDecoder.packets) || !state.seek.reached(SeekPhase::TargetDecoded) || skipped.held();
 }
 
 } // namespace

@@ -554,6 +554,43 @@ private slots:
         QVERIFY2(decoded < 120, qPrintable(QString("%1 pictures decoded").arg(decoded)));
     }
 
+    // A playing seek whose decoding on to its target takes longer than its
+    // sound waits for the pictures: the sound then starts, yet the time told
+    // stands at the target from the first time told after the request until
+    // the target's picture is out, and goes on from there.
+    void aLongSeekTellsItsTargetUntilItsPictureIsOut()
+    {
+        QTemporaryDir folder;
+        // About 1,450 detailed pictures of 1280 x 720 from the only key picture
+        // to the target; the sound goes on after them, so that it does not end
+        // while they are decoded.
+        const QString clip = folder.filePath("far_keys.mp4");
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=60", "-f", "lavfi", "-i",
+                           "sine=duration=120", "-c:a", "aac", "-c:v", "libx264", "-preset", "ultrafast", "-g", "1500",
+                           "-x264-params", "cabac=1:deblock=1:8x8dct=1", "-pix_fmt", "yuv420p", clip}));
+        startMain(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->statistics().picturesShown > 1, deadlineMs);
+        const double before = engine->host().playbackTime;
+        constexpr double target = 58.0;
+        engine->requestSeek(int64_t(target * 1000000));
+        QList<double> told;
+        QElapsedTimer timer;
+        timer.start();
+        while (!engine->seekPictureShown() && timer.elapsed() < deadlineMs) {
+            QTest::qWait(5);
+            const double time = engine->host().playbackTime;
+            // Told before the first publication after the request: where it played.
+            if (!told.isEmpty() || time != before)
+                told.append(time);
+        }
+        QVERIFY(engine->seekPictureShown());
+        QCOMPARE(engine->statistics().lastShownPts, target);
+        QVERIFY(!told.isEmpty());
+        for (const double time : told)
+            QVERIFY2(qAbs(time - target) < 0.02, qPrintable(QString("told %1 s on the way to %2 s").arg(time).arg(target)));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > target + 0.5, deadlineMs);
+    }
+
     // A seek asked for while the decoding goes on to an earlier target gives
     // that one up: its target's picture is neither converted nor shown.
     void aNewerSeekReplacesOneStillDecodingOnToItsTarget()

@@ -1,0 +1,58 @@
+// The seek of a playback through its phases: which decoding it gives up, when
+// it counts as performed, and which seek a phase reached belongs to.
+#include "playback/seekstate.h"
+
+#include <QTest>
+
+class SeekStateTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The decoding of the seek performed last goes on until a newer one is
+    // asked for: from the request on, before the reading thread performs it,
+    // what it decodes on to is given up, and after it as well.
+    void aNewerSeekReplacesTheDecodingFromItsRequestOn()
+    {
+        SeekState seek;
+        const int decoding = seek.serial();
+        QVERIFY(!seek.replaces(decoding));
+        seek.request(50000000);
+        QVERIFY(seek.pending());
+        QVERIFY(seek.replaces(decoding));
+        QCOMPARE(seek.take(), std::optional<int64_t>(50000000));
+        const int newer = seek.raiseSerial();
+        seek.finishPerforming();
+        QVERIFY(seek.replaces(decoding));
+        QVERIFY(!seek.replaces(newer));
+    }
+
+    // A seek asked for while the reading thread performs the one before keeps
+    // the seek unperformed, and the picture shown of the one performed is not
+    // its picture.
+    void aSeekAskedForWhileOneIsPerformedWaitsForItsOwnTurn()
+    {
+        SeekState seek;
+        seek.request(10000000);
+        QVERIFY(!seek.reached(SeekPhase::Performed));
+        seek.take();
+        const int first = seek.raiseSerial();
+        seek.request(20000000);
+        seek.finishPerforming();
+        QVERIFY(!seek.reached(SeekPhase::Performed));
+        QVERIFY(!seek.performedTarget());
+        QVERIFY(seek.reach(SeekPhase::TargetShown, first));
+        QVERIFY(!seek.reached(SeekPhase::TargetShown));
+
+        QCOMPARE(seek.take(), std::optional<int64_t>(20000000));
+        const int second = seek.raiseSerial();
+        seek.finishPerforming();
+        QCOMPARE(seek.performedTarget(), std::optional<int64_t>(20000000));
+        QVERIFY(!seek.reached(SeekPhase::TargetShown));
+        QVERIFY(seek.reach(SeekPhase::TargetShown, second));
+        QVERIFY(!seek.reach(SeekPhase::TargetShown, second));
+        QVERIFY(seek.reached(SeekPhase::TargetShown));
+        QVERIFY(seek.reachedSince(SeekPhase::TargetShown, first));
+    }
+};
+
+QTEST_APPLESS_MAIN(SeekStateTest)
+#include "test_playback_seekstate.moc"
