@@ -206,7 +206,7 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+200"/>
+        <location filename="../../player/previewengine.cpp" line="+231"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Die Datei kann nicht gelesen werden:
@@ -907,7 +907,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+235"/>
+        <location filename="../../playback/demux.cpp" line="+254"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -921,7 +921,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+246"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: Codec-Parameter nicht gefunden
@@ -935,21 +935,21 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location line="-344"/>
+        <location line="-406"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+207"/>
+        <location filename="../../playback/videodecode.cpp" line="+199"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Der Umwandlungskontext kann nicht eingerichtet werden
 </translation>
     </message>
     <message>
-        <location filename="../../player/previewengine.cpp" line="+64"/>
+        <location filename="../../player/previewengine.cpp" line="-166"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
         <translation>Die Vorschau kann nicht abspielen, weil ihre Wiedergabebibliothek nicht geladen werden konnte:
@@ -1190,7 +1190,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+154"/>
+        <location filename="../../editor/nextplayer.cpp" line="+155"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -1340,7 +1340,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+213"/>
+        <location filename="../../editor/trimtab.cpp" line="+225"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>Der gekürzte Bereich muss vor seinem Ende beginnen: Der Anfang %1 liegt nicht vor dem Ende %2.</translation>
     </message>

@@ -206,7 +206,7 @@ Make sure you may write in that folder and that its drive has room.</translation
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+200"/>
+        <location filename="../../player/previewengine.cpp" line="+231"/>
         <source>The file cannot be read:
 %1</source>
         <translation>The file cannot be read:
@@ -907,7 +907,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+235"/>
+        <location filename="../../playback/demux.cpp" line="+254"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: error while seeking.
@@ -921,7 +921,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+246"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: could not find codec parameters
@@ -935,21 +935,21 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="-344"/>
+        <location line="-406"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+207"/>
+        <location filename="../../playback/videodecode.cpp" line="+199"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Cannot initialize the conversion context
 </translation>
     </message>
     <message>
-        <location filename="../../player/previewengine.cpp" line="+64"/>
+        <location filename="../../player/previewengine.cpp" line="-166"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
         <translation>The preview cannot play because its playback library could not be loaded:
@@ -1190,7 +1190,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+154"/>
+        <location filename="../../editor/nextplayer.cpp" line="+155"/>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
@@ -1340,7 +1340,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+213"/>
+        <location filename="../../editor/trimtab.cpp" line="+225"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>The trim must start before it ends: the start %1 is not before the end %2.</translation>
     </message>

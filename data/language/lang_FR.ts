@@ -206,7 +206,7 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+200"/>
+        <location filename="../../player/previewengine.cpp" line="+231"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Le fichier ne peut pas être lu :
@@ -907,7 +907,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+235"/>
+        <location filename="../../playback/demux.cpp" line="+254"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -921,7 +921,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+246"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
@@ -935,21 +935,21 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location line="-344"/>
+        <location line="-406"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio : %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+207"/>
+        <location filename="../../playback/videodecode.cpp" line="+199"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>Impossible d&apos;initialiser le contexte de conversion
 </translation>
     </message>
     <message>
-        <location filename="../../player/previewengine.cpp" line="+64"/>
+        <location filename="../../player/previewengine.cpp" line="-166"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
         <translation>L&apos;aperçu ne peut pas lire, car sa bibliothèque de lecture n&apos;a pas pu être chargée :
@@ -1190,7 +1190,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+154"/>
+        <location filename="../../editor/nextplayer.cpp" line="+155"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
@@ -1340,7 +1340,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+213"/>
+        <location filename="../../editor/trimtab.cpp" line="+225"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>La découpe doit commencer avant sa fin : le début %1 n&apos;est pas avant la fin %2.</translation>
     </message>

@@ -206,7 +206,7 @@ Make sure you may write in that folder and that its drive has room.</source>
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/mainpreview.cpp" line="+200"/>
+        <location filename="../../player/previewengine.cpp" line="+231"/>
         <source>The file cannot be read:
 %1</source>
         <translation>ファイルを読み込めません：
@@ -907,7 +907,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+235"/>
+        <location filename="../../playback/demux.cpp" line="+254"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -921,7 +921,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+246"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: コーデックのパラメーターが見つかりません
@@ -935,21 +935,21 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="-344"/>
+        <location line="-406"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
 </translation>
     </message>
     <message>
-        <location filename="../../playback/videodecode.cpp" line="+207"/>
+        <location filename="../../playback/videodecode.cpp" line="+199"/>
         <source>Cannot initialize the conversion context
 </source>
         <translation>変換コンテキストを初期化できません
 </translation>
     </message>
     <message>
-        <location filename="../../player/previewengine.cpp" line="+64"/>
+        <location filename="../../player/previewengine.cpp" line="-166"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
         <translation>再生ライブラリを読み込めなかったため、プレビューを再生できません：
@@ -1191,7 +1191,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+154"/>
+        <location filename="../../editor/nextplayer.cpp" line="+155"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
@@ -1371,7 +1371,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>画像 %1 を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+213"/>
+        <location filename="../../editor/trimtab.cpp" line="+225"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>カットは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
     </message>
