@@ -4,6 +4,9 @@
 # after changing the engine's threads:
 #   scripts/tsan-player-tests.sh
 # TSAN_BUILD_JOBS=N builds with N jobs at once (else one per processor).
+# Run them outside gdb: under gdb, once a test has made a fixture with ffmpeg
+# (QProcess starts it as a vfork child), ThreadSanitizer stops seeing the GUI
+# thread's locks and reports every variable it shares under a mutex.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-tsan"
