@@ -107,8 +107,11 @@ void rowTaps(const SourcePlane &source, const AreaTaps &down, int y, std::vector
 }
 
 // The loops below are plain ones that the compiler vectorises; on x86-64 it
-// makes them a second time for AVX2, taken where the processor has it.
-#if defined(__x86_64__) && defined(__GNUC__)
+// makes them a second time for AVX2, taken where the processor has it. Not in a
+// ThreadSanitizer build: the loader calls the function that picks the version
+// before the sanitizer has started, and in a program linked with this library
+// that function, instrumented, crashes the program as it is loaded.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
 #define VECTORISED_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
 #else
 #define VECTORISED_FOR_AVX2
