@@ -576,9 +576,13 @@ private slots:
         QList<double> told;
         QElapsedTimer timer;
         timer.start();
-        while (!engine->seekPictureShown() && timer.elapsed() < deadlineMs) {
+        while (timer.elapsed() < deadlineMs) {
             QTest::qWait(5);
             const double time = engine->host().playbackTime;
+            // Read before the picture is known to be out: once it is, the time
+            // read may already have gone on from it.
+            if (engine->seekPictureShown())
+                break;
             // Told before the first publication after the request: where it played.
             if (!told.isEmpty() || time != before)
                 told.append(time);
