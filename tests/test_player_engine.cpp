@@ -573,19 +573,18 @@ private slots:
         const double before = engine->host().playbackTime;
         constexpr double target = 58.0;
         engine->requestSeek(int64_t(target * 1000000));
+        // Each time told until the target's picture is out, read before the
+        // picture is known to be out: once it is, the time read may already
+        // have gone on from it.
         QList<double> told;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < deadlineMs) {
-            QTest::qWait(5);
-            const double time = engine->host().playbackTime;
-            // Read before the picture is known to be out: once it is, the time
-            // read may already have gone on from it.
+        double last = before;
+        for (;;) {
+            QVERIFY(QTest::qWaitFor(
+                [&] { return engine->host().playbackTime != last || engine->seekPictureShown(); }, deadlineMs));
+            last = engine->host().playbackTime;
             if (engine->seekPictureShown())
                 break;
-            // Told before the first publication after the request: where it played.
-            if (!told.isEmpty() || time != before)
-                told.append(time);
+            told.append(last);
         }
         QVERIFY(engine->seekPictureShown());
         QCOMPARE(engine->statistics().lastShownPts, target);

@@ -67,14 +67,21 @@ private slots:
         openWindow();
         window->show();
         list = jobList();
-        dropUrls(window.get(), {QUrl::fromLocalFile(mediaPath("h264_aac.mp4"))});
+        // The job's own copy of the clip, which a test may replace on disk.
+        sources = std::make_unique<QTemporaryDir>();
+        QVERIFY(QFile::copy(mediaPath("h264_aac.mp4"), jobSource()));
+        dropUrls(window.get(), {QUrl::fromLocalFile(jobSource())});
         QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 1, deadlineMs);
         list->setCurrentItem(list->topLevelItem(0));
         // The window loads a new job 100 ms after adding it; a person edits later than that.
         QTest::qWait(300);
         QVERIFY(child<QWidget>(*window, "editVideo")->isEnabled());
     }
-    void cleanup() { closeWindow(); }
+    void cleanup()
+    {
+        closeWindow();
+        sources.reset();
+    }
 
     void eachCommandOpensItsTabAndPlays_data()
     {
@@ -184,13 +191,7 @@ private slots:
     void aSourceNoLongerAFileIsSaidAndEscapeCloses()
     {
         QFETCH(QString, replacement);
-        QTemporaryDir folder;
-        const QString clip = folder.filePath("clip.mp4");
-        QVERIFY(QFile::copy(mediaPath("h264_aac.mp4"), clip));
-        dropUrls(window.get(), {QUrl::fromLocalFile(clip)});
-        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, deadlineMs);
-        list->setCurrentItem(list->topLevelItem(1));
-        QTest::qWait(300); // as in init()
+        const QString clip = jobSource();
         const ReplacedSource source(clip, replacement);
         if (!source.done())
             QSKIP("this user may not replace the source so");
@@ -228,7 +229,10 @@ private:
             child<QAbstractButton>(*window, qPrintable(command))->click();
     }
 
+    QString jobSource() const { return sources->filePath("clip.mp4"); }
+
     QTreeWidget *list = nullptr;
+    std::unique_ptr<QTemporaryDir> sources;
 };
 
 QTEST_MAIN(ShellMainWindowEditorTest)
