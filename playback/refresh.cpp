@@ -416,13 +416,10 @@ bool standsAtShownPicture(PlayerState &state)
 }
 
 // The target's picture of the last seek asked for is still to come: the seek
-// waits to be performed, or its pictures have not ended without it.
+// waits to be performed, or its picture is owed.
 bool seekPictureToCome(PlayerState &state)
 {
-    if (!state.hasVideo || seekPictureShown(state))
-        return false;
-    return !state.seek.reached(SeekPhase::Performed) || state.videoDecoder.drainedSerial != state.seek.serial()
-        || queuedPictures(state) > 0;
+    return state.hasVideo && (!state.seek.reached(SeekPhase::Performed) || soughtPictureOwed(state));
 }
 
 // A seek's target (seconds from the start of the file) from its request until
