@@ -12,7 +12,7 @@ EncoderProcess::EncoderProcess(QObject *parent)
     : QObject(parent)
 {
     process.setStandardOutputFile(QProcess::nullDevice());
-    platform::endWithParent(process);
+    platform::endWithParentAsGroup(process);
     connect(&process, &QProcess::readyReadStandardError, this, &EncoderProcess::forwardStandardError);
     connect(&process, &QProcess::finished, this, &EncoderProcess::onProcessFinished);
     connect(&process, &QProcess::errorOccurred, this, &EncoderProcess::onProcessError);
@@ -71,7 +71,7 @@ qint64 EncoderProcess::pid() const
 
 bool EncoderProcess::suspend()
 {
-    if (!isRunning() || !platform::suspendProcess(pid()))
+    if (!isRunning() || !platform::suspendProcessGroup(pid()))
         return false;
     suspended = true;
     return true;
@@ -79,7 +79,7 @@ bool EncoderProcess::suspend()
 
 bool EncoderProcess::resume()
 {
-    if (!isRunning() || !platform::resumeProcess(pid()))
+    if (!isRunning() || !platform::resumeProcessGroup(pid()))
         return false;
     suspended = false;
     return true;
@@ -89,7 +89,7 @@ void EncoderProcess::stop()
 {
     if (!isRunning())
         return;
-    platform::endProcess(pid());
+    platform::endProcessGroup(pid());
     process.waitForFinished(stopWaitMs);
 }
 

@@ -2,7 +2,9 @@
 // The encoder of one job: started by its path in the program folder (never
 // through PATH), with the program folder as its working directory. Its
 // standard error is handed on chunk by chunk; its standard output is dropped.
-// Pause, continue and stop act on this very process, by its process id.
+// The encoder leads a process group of its own, which the ffmpeg it runs
+// joins: pause, continue and stop act on that group, by the encoder's process
+// id, so that they reach ffmpeg too.
 #include "joboutcome.h"
 
 #include <QByteArray>

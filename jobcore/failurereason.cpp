@@ -90,6 +90,10 @@ const AdapterReason adapterReasons[] = {
                        "MPEG-1 takes only the standard frame rates (23.976, 24, 25, 29.97, 30, 50, 59.94, 60), not %1.")},
     {"this ffmpeg has no MS-MPEG-4 v1 encoder",
      QT_TRANSLATE_NOOP("FailureReason", "This system has no MS-MPEG-4 v1 encoder.")},
+    {"the output holds no picture, though its source has pictures",
+     QT_TRANSLATE_NOOP("FailureReason", "The converted file holds no picture, though its source has pictures.")},
+    {"the output holds no sound, though its source has sound",
+     QT_TRANSLATE_NOOP("FailureReason", "The converted file holds no sound, though its source has sound.")},
     {"cannot start ffmpeg", QT_TRANSLATE_NOOP("FailureReason", "ffmpeg could not be started.")},
     {"cannot write ", QT_TRANSLATE_NOOP("FailureReason", "The output cannot be written: %1")},
 };

@@ -4,39 +4,49 @@
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
-bool sendSignal(qint64 pid, int signalNumber)
+// The group is named by its leader's id; kill() with 0 or a negative id
+// would reach the converter's own group or every process.
+bool signalGroup(qint64 pid, int signalNumber)
 {
-    // kill() with 0 or a negative id would reach a whole process group.
     if (pid <= 0)
         return false;
-    return kill(static_cast<pid_t>(pid), signalNumber) == 0;
+    return killpg(static_cast<pid_t>(pid), signalNumber) == 0;
 }
 
 } // namespace
 
-bool suspendProcess(qint64 pid)
+bool suspendProcessGroup(qint64 pid)
 {
-    return sendSignal(pid, SIGSTOP);
+    return signalGroup(pid, SIGSTOP);
 }
 
-bool resumeProcess(qint64 pid)
+bool resumeProcessGroup(qint64 pid)
 {
-    return sendSignal(pid, SIGCONT);
+    return signalGroup(pid, SIGCONT);
 }
 
-bool endProcess(qint64 pid)
+bool endProcessGroup(qint64 pid)
 {
-    return sendSignal(pid, SIGKILL);
+    return signalGroup(pid, SIGKILL);
 }
 
 void endWithParent(QProcess &process)
 {
     // Runs in the child between fork and exec; the setting survives the exec.
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+void endWithParentAsGroup(QProcess &process)
+{
+    process.setChildProcessModifier([] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setpgid(0, 0);
+    });
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 // The encoder process: started by path in the program folder, its standard error
-// handed on, its end reported, and pause, continue and stop acting on its own id.
+// handed on, its end reported, and pause, continue and stop acting on its own
+// process group.
 #include "jobcore/encoderprocess.h"
 
 #include "processstate.h"
@@ -10,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 class EncoderProcessTest : public QObject {
     Q_OBJECT
@@ -50,27 +53,36 @@ private slots:
         QCOMPARE(ended.at(0).at(1).toInt(), 3);
     }
 
-    void pauseContinueAndStopActOnItsProcess()
+    // The encoder and what it runs in turn, as ffmpeg: pause holds them
+    // all, continue lets them go on, stop ends them all.
+    void pauseContinueAndStopActOnItsProcessGroup()
     {
         EncoderProcess encoder;
-        encoder.setProgram("/bin/sleep");
+        encoder.setProgram("/bin/sh");
         QSignalSpy ended(&encoder, &EncoderProcess::finished);
-        QVERIFY(encoder.start({"30"}));
+        QVERIFY(encoder.start({"-c", "sleep 30 & wait"}));
         QTRY_VERIFY_WITH_TIMEOUT(encoder.pid() > 0, deadlineMs);
         const qint64 pid = encoder.pid();
+        QList<qint64> group;
+        QTRY_COMPARE_WITH_TIMEOUT((group = processGroupMembers(pid)).size(), 2, deadlineMs);
+        const auto allIn = [&](char state) {
+            return std::all_of(group.begin(), group.end(), [&](qint64 member) { return processState(member) == state; });
+        };
 
         QVERIFY(encoder.suspend());
-        QTRY_COMPARE_WITH_TIMEOUT(processState(pid), 'T', deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(allIn('T'), deadlineMs);
         QVERIFY(encoder.resume());
-        QTRY_VERIFY_WITH_TIMEOUT(processState(pid) != 'T', deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(group.begin(), group.end(),
+                                              [](qint64 member) { return processState(member) == 'T'; }),
+                                 deadlineMs);
 
         QVERIFY(encoder.suspend());
-        QTRY_COMPARE_WITH_TIMEOUT(processState(pid), 'T', deadlineMs);
-        encoder.stop(); // also ends a suspended process
+        QTRY_VERIFY_WITH_TIMEOUT(allIn('T'), deadlineMs);
+        encoder.stop(); // also ends a suspended group
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.at(0).at(0).value<EncoderEnd>(), EncoderEnd::Crashed);
         QVERIFY(!encoder.isRunning());
-        QVERIFY(!QFile::exists(QString("/proc/%1").arg(pid)));
+        QTRY_VERIFY_WITH_TIMEOUT(allIn('?'), deadlineMs);
         QVERIFY(!encoder.suspend());
     }
 };

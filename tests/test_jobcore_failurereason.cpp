@@ -68,6 +68,15 @@ private slots:
                           "Error while decoding stream #0:0: input file missing (mrqenc)\n")
             << exited << 1 << "" << "The input file \"a.mp4\" is missing or cannot be read."
             << "Die Eingabedatei \"a.mp4\" fehlt oder kann nicht gelesen werden.";
+        QTest::newRow("no picture written, said by the adapter after ffmpeg's statistics")
+            << openingHeader + "frame=    0 fps=0.0 q=0.0 Lsize=       1kB time=00:00:01.00 bitrate=   8.2kbits/s\n"
+                               "video:0kB audio:16kB subtitle:0kB other streams:0kB global headers:0kB muxing "
+                               "overhead: 4.1%\n"
+                               "mrqenc: the output holds no picture, though its source has pictures\n"
+                               "Error while decoding stream #0:0: the output holds no picture, though its source has "
+                               "pictures (mrqenc)\n"
+            << exited << 1 << "" << "The converted file holds no picture, though its source has pictures."
+            << "Die konvertierte Datei enthält kein Bild, obwohl ihre Quelle Bilder hat.";
         QTest::newRow("an adapter reason it does not know, under the lead")
             << QByteArray("mrqenc: something new\n") << exited << 1 << "" << "The encoder reported: something new"
             << "Der Encoder meldete: something new";

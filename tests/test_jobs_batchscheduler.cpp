@@ -109,6 +109,10 @@ private slots:
         maker.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
                                "sine=duration=6", "-c:a", "pcm_s16le", longMedia.filePath("six.wav")});
         QVERIFY(maker.waitForFinished(60000) && maker.exitCode() == 0);
+        maker.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                               "testsrc=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i", "sine=duration=6",
+                               "-c:v", "mpeg4", "-c:a", "aac", longMedia.filePath("pictures_end_early.mp4")});
+        QVERIFY(maker.waitForFinished(60000) && maker.exitCode() == 0);
     }
 
     void init()
@@ -403,6 +407,25 @@ private slots:
         QCOMPARE(job->toolTip(JobColumn::Name), JobRow(job).failureReason());
     }
 
+    // A conversion that ends well but holds no picture, though pictures were
+    // asked for and its source has them, fails with the reason in the
+    // program's words and leaves nothing behind.
+    void outputWithoutPicturesFailsAndLeavesNothing()
+    {
+        scheduler->setEncoderProgram(QDir(builtProgramFolder()).filePath("mrqenc"));
+        QVERIFY(QDir(outputs->path()).mkdir("out"));
+        QTreeWidgetItem *job =
+            addJob({"-ss", "4", "-t", "1"}, longMedia.filePath("pictures_end_early.mp4"), "out/after.mp4", true, 6);
+        JobRow(job).setOutputDuration(1);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(stateOf(job), JobState::Failed);
+        QCOMPARE(JobRow(job).failureReason(), QString("The converted file holds no picture, though its source has pictures."));
+        QCOMPARE(QDir(outputs->filePath("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
     // Each job starts as soon as the one before it ends, not on a later tick.
     void nextJobStartsWhenThePreviousEnds()
     {
@@ -569,8 +592,8 @@ private slots:
                  QStringList());
     }
 
-    // A TERM from outside to the encoder's ffmpeg, which catches it and exits
-    // on its own, fails the job with the signal named as for any other.
+    // A TERM from outside to the ffmpeg under the encoder, which catches it
+    // and exits on its own, fails the job with the signal named as for any other.
     void ffmpegTerminatedFromOutside_data()
     {
         QTest::addColumn<bool>("amr");
@@ -591,12 +614,9 @@ private slots:
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
         QTRY_VERIFY_WITH_TIMEOUT(output.size() > 2 && output.last().at(0).toString().contains("time="), deadlineMs);
-        qint64 ffmpeg = scheduler->encoderPid();
-        if (amr) {
-            QFile children(QString("/proc/%1/task/%1/children").arg(ffmpeg));
-            QVERIFY(children.open(QIODevice::ReadOnly));
-            ffmpeg = children.readAll().trimmed().toLongLong();
-        }
+        QFile children(QString("/proc/%1/task/%1/children").arg(scheduler->encoderPid()));
+        QVERIFY(children.open(QIODevice::ReadOnly));
+        const qint64 ffmpeg = children.readAll().trimmed().toLongLong();
         QVERIFY(ffmpeg > 0 && ::kill(pid_t(ffmpeg), SIGTERM) == 0);
         QVERIFY(ended.wait(deadlineMs));
         QCOMPARE(stateOf(job), JobState::Failed);

@@ -1,11 +1,13 @@
 // Conversions and merges through the encoder with the real ffmpeg, and the
 // checks that refuse a job before ffmpeg starts.
+#include "numberedclip.h"
 #include "testmedia.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -81,10 +83,41 @@ QStringList mergeInputs(const QStringList &fixtures, const QString &scale)
     return inputs;
 }
 
-bool endsWithStatistics(const QString &text)
+bool hasFinalStatistics(const QString &text)
 {
     return text.contains("time=") && text.contains("video:") && text.contains("audio:") && text.contains("headers:") &&
-           text.contains("overhead") && !text.contains("Error while decoding stream");
+           text.contains("overhead");
+}
+
+bool endsWithStatistics(const QString &text)
+{
+    return hasFinalStatistics(text) && !text.contains("Error while decoding stream");
+}
+
+// "codec_type,start_time,duration,nb_read_frames" of each stream, frames counted by decoding.
+QStringList decodedStreamsOf(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
+                              "stream=codec_type,start_time,nb_read_frames,duration", "-of", "csv=p=0", path});
+    ffprobe.waitForFinished(30000);
+    return QString::fromLatin1(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+QImage firstPictureOf(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-frames:v", "1", "-f", "image2pipe", "-c:v", "png", "-"});
+    ffmpeg.waitForFinished(30000);
+    return QImage::fromData(ffmpeg.readAllStandardOutput(), "PNG");
+}
+
+bool makeMedia(const QString &folder, const QStringList &arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.setWorkingDirectory(folder);
+    ffmpeg.start("ffmpeg", QStringList{"-hide_banner", "-nostdin", "-loglevel", "error", "-y"} + arguments);
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
 }
 
 const QStringList x264Output{"-b:v", "300K", "-vcodec", "libx264", "-fpre", "x264/libx264-superfast.ffpreset",
@@ -96,10 +129,38 @@ class MrqencConvertTest : public QObject {
     Q_OBJECT
 private:
     ScratchProgramFolder *folder = nullptr;
+    // Clips of 10.52 s whose pictures tell their number, with B-pictures and
+    // key pictures only at 0, 4.64 and 8.08 s, and sound throughout; and
+    // clips whose pictures end at 5 s while their sound goes on to 10 s.
+    QTemporaryDir clips;
 
     QString output(const QString &name) const { return folder->filePath(name); }
 
 private slots:
+    void initTestCase()
+    {
+        const QStringList numbered{"-f", "lavfi", "-i",
+                                   QString("color=c=black:size=64x48:rate=25:duration=10.52,format=yuv420p,") +
+                                       longNumberedPictures,
+                                   "-f", "lavfi", "-i", "sine=frequency=440:duration=10.52"};
+        const QStringList sparseKeys{"-g", "1000", "-force_key_frames", "0,4.64,8.08"};
+        // Each encoder's own way of leaving scene changes without a key picture.
+        const QStringList h264 = QStringList{"-c:v", "libx264", "-bf", "3", "-sc_threshold", "0"} + sparseKeys +
+                                 QStringList{"-c:a", "aac"};
+        QVERIFY(makeMedia(clips.path(), numbered + h264 + QStringList{"numbered.ts"}));
+        QVERIFY(makeMedia(clips.path(), numbered + h264 + QStringList{"numbered.mp4"}));
+        QVERIFY(makeMedia(clips.path(), numbered + h264 + QStringList{"numbered.mkv"}));
+        // Small pictures share their packets, so that most of them have no stamp of their own.
+        QVERIFY(makeMedia(clips.path(), numbered +
+                                            QStringList{"-c:v", "mpeg2video", "-bf", "2", "-q:v", "2", "-sc_threshold",
+                                                        "1000000000"} +
+                                            sparseKeys + QStringList{"-c:a", "mp2", "-f", "mpeg", "numbered.mpg"}));
+        const QStringList shortPictures{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=5", "-f", "lavfi",
+                                        "-i", "sine=duration=10"};
+        QVERIFY(makeMedia(clips.path(), shortPictures + h264 + QStringList{"short_pictures.mp4"}));
+        QVERIFY(makeMedia(clips.path(), shortPictures + h264 + QStringList{"short_pictures.ts"}));
+    }
+
     void init() { folder = new ScratchProgramFolder; }
     void cleanup()
     {
@@ -188,6 +249,78 @@ private slots:
                                    x264Output + QStringList{out});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(durationOf(out) > 1.5, qPrintable(run.errorText.right(400)));
+    }
+
+    // A trim converts the pictures and the sound of its range, both from its
+    // start, whatever the container and wherever its key pictures lie.
+    void trimHoldsItsRange_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QStringList>("trim");
+        QTest::addColumn<int>("firstPicture");
+        QTest::addColumn<int>("pictures");
+        for (const QString clip : {"numbered.ts", "numbered.mpg", "numbered.mp4", "numbered.mkv"}) {
+            for (const int start : {2, 5, 9}) {
+                QTest::addRow("%s from %d s for 1 s", qPrintable(clip), start)
+                    << clip << QStringList{"-ss", QString::number(start), "-t", "1"} << start * 25 << 25;
+            }
+            QTest::addRow("%s from 9 s to the end", qPrintable(clip)) << clip << QStringList{"-ss", "9"} << 225 << 38;
+        }
+    }
+    void trimHoldsItsRange()
+    {
+        QFETCH(QString, clip);
+        QFETCH(QStringList, trim);
+        QFETCH(int, firstPicture);
+        QFETCH(int, pictures);
+        const QString out = output("trimmed.mp4");
+        const Run run = runEncoder(trim + QStringList{"-i", QDir(clips.path()).filePath(clip), "-y"} + x264Output +
+                                   QStringList{out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorText.right(600)));
+        // A seek into a program stream may cut a sound frame, which then fails to decode before the range.
+        QVERIFY2(hasFinalStatistics(run.errorText), qPrintable(run.errorText.right(400)));
+        const QStringList streams = decodedStreamsOf(out);
+        QCOMPARE(streams.size(), 2);
+        const QStringList picture = streams.at(0).split(',');
+        const QStringList sound = streams.at(1).split(',');
+        QCOMPARE(picture.at(0), QString("video"));
+        QCOMPARE(sound.at(0), QString("audio"));
+        // Within one picture, and within a sound frame or two, both starting together.
+        QVERIFY2(qAbs(picture.at(3).toInt() - pictures) <= 1, qPrintable(streams.join(' ')));
+        QVERIFY2(qAbs(sound.at(2).toDouble() - pictures / 25.0) <= 0.05, qPrintable(streams.join(' ')));
+        QVERIFY2(qAbs(picture.at(1).toDouble() - sound.at(1).toDouble()) <= 0.04, qPrintable(streams.join(' ')));
+        QCOMPARE(longClipFrameNumber(firstPictureOf(out)), firstPicture);
+    }
+
+    // A conversion that ends well but wrote no picture, where its source has
+    // pictures and the output takes them, fails with its reason.
+    void outputWithoutPicturesFails_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::newRow("MP4") << "short_pictures.mp4";
+        QTest::newRow("MPEG-TS") << "short_pictures.ts";
+    }
+    void outputWithoutPicturesFails()
+    {
+        QFETCH(QString, clip);
+        const QString out = output("after_the_pictures.mp4");
+        const Run run = runEncoder(QStringList{"-ss", "7", "-t", "1", "-i", QDir(clips.path()).filePath(clip), "-y"} +
+                                   x264Output + QStringList{out});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errorText.count("Error while decoding stream"), 1);
+        QVERIFY2(run.errorText.contains("\nmrqenc: the output holds no picture, though its source has pictures\n"),
+                 qPrintable(run.errorText.right(400)));
+    }
+
+    // The same range as sound alone is whole: no picture was asked for.
+    void soundOnlyTrimAfterThePictures()
+    {
+        const QString out = output("after_the_pictures.mp3");
+        const Run run = runEncoder({"-ss", "7", "-t", "1", "-i", QDir(clips.path()).filePath("short_pictures.mp4"),
+                                    "-y", "-vn", "-acodec", "libmp3lame", "-ab", "64K", out});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(streamsOf(out), QStringList({"audio"}));
+        QVERIFY2(qAbs(durationOf(out) - 1.0) < 0.1, qPrintable(QString::number(durationOf(out))));
     }
 
     void mergeOfDifferentSizesLastsTheSum()

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(cut::Cut)
+
 namespace {
 
 std::vector<std::string> toList(const QStringList &list)
@@ -130,13 +132,6 @@ private slots:
                                     << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.mp3 -vn -acodec libmp3lame "
                                        "-b:a 128k -map 0:a:0? /out.mp3"
                                     << 0;
-        QTest::newRow("trim stays on the input, crop keys go")
-            << QStringList{"-ss", "10", "-t", "20", "-i", "/in.avi", "-vf", "crop=624:472:8:4,scale=640:480",
-                           "-cropleft", "8", "-croptop", "4", "-cropright", "8", "-cropbottom", "4", "-cropWidth", "624",
-                           "-cropHeight", "472", "-y", "-vcodec", "-acodec", "", "/out.avi"}
-            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 10 -t 20 -i /in.avi -vf crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480 "
-               "-map 0:V:0? -map 0:a:0? /out.avi"
-            << 1;
         QTest::newRow("unusable values dropped")
             << QStringList{"-i", "/in.mp4", "-y", "-b:v", "Auto", "-r", "Auto", "-aspect", "0:0", "-vcodec", "",
                            "-acodec", "aac", "-ar", "x", "-ab", "", "-ac", "3", "/out.mp4"}
@@ -171,10 +166,42 @@ private slots:
         const job::OutputTranslation output = job::translateOutputOptions(parsed);
         QVERIFY(!output.failure);
         const filters::Translation chain = filters::translate(parsed.inputs.front().chain.value_or(""));
-        QTEST(joined(command::plain(parsed, chain.chain, output)), "expected");
+        QTEST(joined(command::plain(parsed, {}, chain.chain, output)), "expected");
         QTEST(int(output.warnings.size()), "warnings");
         for (const std::string &warning : output.warnings)
             QVERIFY(!messages::holdsMarker(messages::warning(warning)));
+    }
+
+    // A trim leaves the input as its seek and the output as what is dropped
+    // after decoding and what is kept; the crop keys go.
+    void trimmedInputIsCutAfterDecoding_data()
+    {
+        QTest::addColumn<cut::Cut>("inputCut");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("seek found before the start")
+            << cut::Cut{8000000, 2000000, 20000000}
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 8.000000 -i /in.avi -vf "
+               "crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480 -ss 2.000000 -t 20.000000 -map 0:V:0? "
+               "-map 0:a:0? /out.avi";
+        QTest::newRow("read from the beginning")
+            << cut::Cut{0, 10000000, 20000000}
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.avi -vf "
+               "crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480 -ss 10.000000 -t 20.000000 -map 0:V:0? "
+               "-map 0:a:0? /out.avi";
+        QTest::newRow("seek right at the start, to the end")
+            << cut::Cut{10000000, 0, std::nullopt}
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 10.000000 -i /in.avi -vf "
+               "crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480 -map 0:V:0? -map 0:a:0? /out.avi";
+    }
+    void trimmedInputIsCutAfterDecoding()
+    {
+        QFETCH(cut::Cut, inputCut);
+        const job::Job parsed = job::parse(toList({"-ss", "10", "-t", "20", "-i", "/in.avi", "-vf",
+                                                   "crop=624:472:8:4,scale=640:480", "-cropleft", "8", "-croptop",
+                                                   "4", "-cropright", "8", "-cropbottom", "4", "-cropWidth", "624",
+                                                   "-cropHeight", "472", "-y", "-vcodec", "-acodec", "", "/out.avi"}));
+        const filters::Translation chain = filters::translate(parsed.inputs.front().chain.value_or(""));
+        QTEST(joined(command::plain(parsed, {inputCut}, chain.chain, job::translateOutputOptions(parsed))), "expected");
     }
 
     void codecsThisFfmpegLacksFail_data()
@@ -319,6 +346,23 @@ private slots:
                          "[v0][0:a:0][v1][a1][v2][2:a:0]concat=n=3:v=1:a=1[joined][a];[joined]fps=30/1[v]"));
         QCOMPARE(QString::fromStdString(merge::graph(parts, picture, true)),
                  QString("anullsrc=r=44100:cl=stereo:d=2[a1];[0:a:0][a1][2:a:0]concat=n=3:v=0:a=1[a]"));
+    }
+
+    // A trimmed part reaches the join cut after decoding, its picture and its
+    // sound alike; a part without a trim reaches it whole.
+    void mergeGraphCutsTrimmedParts()
+    {
+        std::vector<merge::Part> parts(2);
+        parts[0].facts = {true, true, 10, 320, 240, "25/1", "1:1"};
+        parts[0].cut = cut::Cut{3000000, 1500000, 1000000};
+        parts[1].facts = {true, true, 4, 320, 240, "25/1", "1:1"};
+        const merge::Picture picture = merge::commonPicture(std::nullopt, parts, "libx264");
+        QCOMPARE(QString::fromStdString(merge::graph(parts, picture, false)),
+                 QString("[0:V:0]trim=start=1.500000:duration=1.000000,setpts=PTS-STARTPTS[cutv0];"
+                         "[cutv0]scale=320:240,setsar=sar=1/1:max=1000[v0];"
+                         "[0:a:0]atrim=start=1.500000:duration=1.000000,asetpts=PTS-STARTPTS[cuta0];"
+                         "[1:V:0]scale=320:240,setsar=sar=1/1:max=1000[v1];"
+                         "[v0][cuta0][v1][1:a:0]concat=n=2:v=1:a=1[joined][a];[joined]fps=25/1[v]"));
     }
 
     // A part of other proportions than the common frame keeps them, on bars.

@@ -1,4 +1,4 @@
-// Pause, continue and stop of a real conversion by its process id, the
+// Pause, continue and stop of a real conversion by its process group, the
 // shutdown command and the updater stand-in.
 #include "platform/desktop.h"
 #include "platform/processcontrol.h"
@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -56,49 +58,71 @@ const char *const bindingParentVariable = "PLATFORM_TEST_BINDING_PARENT";
 class PlatformTest : public QObject {
     Q_OBJECT
 private slots:
-    void processIdsThatAreNotOneProcessAreRefused_data()
+    void processIdsThatAreNotAChildsAreRefused_data()
     {
         QTest::addColumn<qint64>("pid");
         QTest::newRow("own process group") << qint64(0);
         QTest::newRow("every process") << qint64(-1);
         QTest::newRow("a process group") << qint64(-12345);
     }
-    void processIdsThatAreNotOneProcessAreRefused()
+    void processIdsThatAreNotAChildsAreRefused()
     {
         QFETCH(qint64, pid);
-        QVERIFY(!platform::suspendProcess(pid));
-        QVERIFY(!platform::resumeProcess(pid));
-        QVERIFY(!platform::endProcess(pid));
+        QVERIFY(!platform::suspendProcessGroup(pid));
+        QVERIFY(!platform::resumeProcessGroup(pid));
+        QVERIFY(!platform::endProcessGroup(pid));
     }
 
+    // A child that leads no group of its own is not reached, nor the converter's own group through it.
+    void aChildInTheConvertersGroupIsNotReached()
+    {
+        QProcess child;
+        child.start("sleep", {"30"});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(!platform::suspendProcessGroup(child.processId()));
+        QVERIFY(processState(child.processId()) != 'T');
+        QVERIFY(processState(getpid()) != 'T');
+        child.kill();
+        child.waitForFinished(deadlineMs);
+    }
+
+    // The encoder runs ffmpeg as its own child, in its group: pause holds
+    // both, continue lets both go on, stop ends both.
     void pauseContinueAndStopARealConversion()
     {
         ScratchProgramFolder folder;
         QProcess encoder;
+        platform::endWithParentAsGroup(encoder);
         encoder.start(QDir(builtProgramFolder()).filePath("mrqenc"),
                       {"-re", "-i", mediaPath("h264_aac.mp4"), "-y", "-vcodec", "libx264", "-fpre",
                        "x264/libx264-superfast.ffpreset", "-acodec", "libfaac", folder.filePath("slow.mp4")});
         QVERIFY(encoder.waitForStarted());
         const qint64 pid = encoder.processId();
         QVERIFY(waitForOutput(encoder, "time="));
-        // The process the converter started is ffmpeg itself, not a wrapper around it.
-        QCOMPARE(QFileInfo(QString("/proc/%1/exe").arg(pid)).symLinkTarget(), QString("/usr/bin/ffmpeg"));
+        const QList<qint64> group = processGroupMembers(pid);
+        QCOMPARE(group.size(), 2);
+        QCOMPARE(QFileInfo(QString("/proc/%1/exe").arg(group.last())).symLinkTarget(), QString("/usr/bin/ffmpeg"));
+        const auto allBecome = [&](char state) {
+            return std::all_of(group.begin(), group.end(), [&](qint64 member) { return becomes(member, state); });
+        };
 
-        QVERIFY(platform::suspendProcess(pid));
-        QVERIFY(becomes(pid, 'T'));
+        QVERIFY(platform::suspendProcessGroup(pid));
+        QVERIFY(allBecome('T'));
         QTest::qWait(100);
         encoder.readAllStandardError();
         QVERIFY(!encoder.waitForReadyRead(700));
 
-        QVERIFY(platform::resumeProcess(pid));
+        QVERIFY(platform::resumeProcessGroup(pid));
         QVERIFY(waitForOutput(encoder, "time="));
-        QVERIFY(processState(pid) != 'T');
+        for (const qint64 member : group)
+            QVERIFY(processState(member) != 'T');
 
-        QVERIFY(platform::suspendProcess(pid));
-        QVERIFY(becomes(pid, 'T'));
-        QVERIFY(platform::endProcess(pid));
+        QVERIFY(platform::suspendProcessGroup(pid));
+        QVERIFY(allBecome('T'));
+        QVERIFY(platform::endProcessGroup(pid));
         QVERIFY(encoder.waitForFinished(deadlineMs));
         QCOMPARE(encoder.exitStatus(), QProcess::CrashExit);
+        QVERIFY(allBecome('?'));
     }
 
     // A helper copy of this test starts a long child bound to it, prints the
@@ -114,7 +138,8 @@ private slots:
         const qint64 child = parent.readLine().trimmed().toLongLong();
         QVERIFY(child > 0);
         QVERIFY(processState(child) != '?');
-        QVERIFY(platform::endProcess(parent.processId()));
+        QVERIFY(parent.state() == QProcess::Running);
+        parent.kill();
         QVERIFY(parent.waitForFinished(deadlineMs));
         QTRY_COMPARE_WITH_TIMEOUT(processState(child), '?', deadlineMs);
     }

@@ -18,6 +18,24 @@ char processState(qint64 pid)
     return close > 0 && close + 2 < text.size() ? text.at(close + 2) : '?';
 }
 
+QList<qint64> processGroupMembers(qint64 groupId)
+{
+    QList<qint64> members;
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isProcess = false;
+        const qint64 pid = entry.toLongLong(&isProcess);
+        QFile stat(QString("/proc/%1/stat").arg(entry));
+        if (!isProcess || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // After the name: state, parent, group.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields.at(2).toLongLong() == groupId)
+            pid == groupId ? members.prepend(pid) : members.append(pid);
+    }
+    return members;
+}
+
 bool isProcessAlive(qint64 pid)
 {
     const char state = pid > 0 ? processState(pid) : '?';

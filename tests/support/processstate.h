@@ -1,10 +1,14 @@
 #pragma once
 // What the kernel says of a process, for tests that pause and stop encoders.
+#include <QList>
 #include <QtGlobal>
 
 // The state letter of /proc/<pid>/stat ('T' while stopped, 'R'/'S' while running);
 // '?' when the process is gone or the file cannot be read.
 char processState(qint64 pid);
+
+// The processes of the process group 'groupId', its leader first when it is there.
+QList<qint64> processGroupMembers(qint64 groupId);
 
 // Running, sleeping or stopped; a process that is gone or a zombie does not count.
 bool isProcessAlive(qint64 pid);

@@ -7,10 +7,8 @@
 #include <opencore-amrnb/interf_enc.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace amrnb {
@@ -131,18 +129,6 @@ int cannotWrite(const std::string &outputPath, int error)
     return 1;
 }
 
-// ffmpeg's end as this process's own: the same exit code, or the same signal.
-int endedAs(int status)
-{
-    if (status < 0)
-        return 1;
-    if (WIFSIGNALED(status)) {
-        std::signal(WTERMSIG(status), SIG_DFL);
-        raise(WTERMSIG(status));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
 } // namespace
 
 bool isAmrJob(const job::Job &job)
@@ -199,7 +185,7 @@ int encode(std::vector<std::string> decodeLine, const std::string &outputPath, i
     const int closed = close(fd);
     if (!written || closed != 0)
         return cannotWrite(outputPath, written ? errno : writer.writeError());
-    return endedAs(status);
+    return child::endAsChildEnded(status);
 }
 
 } // namespace amrnb

@@ -45,6 +45,34 @@ std::vector<char *> cArguments(const std::vector<std::string> &argv)
     _exit(127);
 }
 
+// Runs argv in this process, its output channels kept; what keeps it from
+// running is written to 'failureFd' for the parent.
+[[noreturn]] void becomeRunningChild(const std::vector<char *> &arguments, int failureFd, pid_t parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127);
+    dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
+    execv(arguments[0], arguments.data());
+    const int error = errno;
+    while (write(failureFd, &error, sizeof error) < 0 && errno == EINTR) {
+    }
+    _exit(127);
+}
+
+// Whether the child reported that it could not run its program: the channel
+// closes without a word once the program runs.
+bool reportsFailureToRun(int failureFd)
+{
+    int error = 0;
+    while (true) {
+        const ssize_t got = read(failureFd, &error, sizeof error);
+        if (got < 0 && errno == EINTR)
+            continue;
+        return got > 0;
+    }
+}
+
 // Reads what is there; false at the end of the channel.
 bool readInto(int fd, std::vector<char> &buffer, size_t &got)
 {
@@ -184,10 +212,34 @@ std::string besideThisProgram(const std::string &name)
     return ownPath.substr(0, ownPath.rfind('/') + 1) + name;
 }
 
-void replaceProcess(const std::vector<std::string> &argv)
+int run(const std::vector<std::string> &argv)
 {
+    int failure[2];
+    if (pipe2(failure, O_CLOEXEC) != 0)
+        return -1;
     const std::vector<char *> arguments = cArguments(argv);
-    execv(arguments[0], arguments.data());
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0)
+        becomeRunningChild(arguments, failure[1], parent);
+    close(failure[1]);
+    const bool started = pid > 0 && !reportsFailureToRun(failure[0]);
+    close(failure[0]);
+    if (pid < 0)
+        return -1;
+    const int status = waitStatusOf(pid);
+    return started ? status : -1;
+}
+
+int endAsChildEnded(int waitStatus)
+{
+    if (waitStatus < 0)
+        return 1;
+    if (WIFSIGNALED(waitStatus)) {
+        std::signal(WTERMSIG(waitStatus), SIG_DFL);
+        raise(WTERMSIG(waitStatus));
+    }
+    return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 1;
 }
 
 void writeError(const std::string &text)

@@ -1,6 +1,5 @@
 #pragma once
-// Running ffmpeg and ffprobe: as a child whose output is collected, or in
-// place of this process.
+// Running ffmpeg, ffprobe and mediaprobe as children of this process.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -28,8 +27,15 @@ int runStreaming(const std::vector<std::string> &argv, const std::function<bool(
 // The full path of the program 'name' in the folder this program runs from.
 std::string besideThisProgram(const std::string &name);
 
-// Replaces this process by argv[0]; returns only when that fails.
-void replaceProcess(const std::vector<std::string> &argv);
+// Runs argv[0] (a full path) with no standard input and this process's own
+// output channels, and waits for it. The child is killed when this process
+// dies first. Returns its wait status as waitpid() gives it, -1 when it could
+// not be started.
+int run(const std::vector<std::string> &argv);
+
+// A child's end as this process's own: its exit code, or, when a signal
+// ended it, the same signal, which ends this process; 1 when it did not run.
+int endAsChildEnded(int waitStatus);
 
 // Writes the whole text to standard error in one write call where the system allows.
 void writeError(const std::string &text);

@@ -1,21 +1,29 @@
 #pragma once
 // The ffmpeg command lines of a plain job and of a merge.
 #include "filterchain.h"
+#include "inputcut.h"
 #include "outputoptions.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace command {
 
-// ffmpeg, its inputs with their own options, the -vf chain right after the
-// input path (left out when empty or with -vn), the translated output options,
-// the first picture and sound streams mapped (cover art skipped), the output.
-std::vector<std::string> plain(const job::Job &job, const filters::Chain &chain, const job::OutputTranslation &output);
+// Each input's cut, in the order of the job's inputs.
+using Cuts = std::vector<std::optional<cut::Cut>>;
 
-// ffmpeg, every input with its own options, the merge graph, its [v] and [a]
-// mapped, the translated output options, the output.
-std::vector<std::string> merged(const job::Job &job, const std::string &graph, bool audioOnly,
+// ffmpeg, its input with its own options and its cut's seek, the -vf chain
+// right after the input path (left out when empty or with -vn), the
+// translated output options, what the cut drops and keeps, the first picture
+// and sound streams mapped (cover art skipped), the output.
+std::vector<std::string> plain(const job::Job &job, const Cuts &cuts, const filters::Chain &chain,
+                               const job::OutputTranslation &output);
+
+// ffmpeg, every input with its own options and its cut's seek, the merge
+// graph (which cuts each input), its [v] and [a] mapped, the translated output
+// options, the output.
+std::vector<std::string> merged(const job::Job &job, const Cuts &cuts, const std::string &graph, bool audioOnly,
                                 const job::OutputTranslation &output);
 
 } // namespace command

@@ -4,9 +4,11 @@
 #include "childprocess.h"
 #include "commandline.h"
 #include "devices/devicepreset.h"
+#include "inputcut.h"
 #include "mediafacts.h"
 #include "mergegraph.h"
 #include "messages.h"
+#include "outputcheck.h"
 #include "preflight.h"
 #include "probetext.h"
 #include "rawstream.h"
@@ -14,6 +16,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -42,13 +46,6 @@ void warn(const std::vector<std::string> &warnings)
     child::writeError(text);
 }
 
-int handOver(const std::vector<std::string> &commandLine, const std::vector<std::string> &warnings)
-{
-    warn(warnings);
-    child::replaceProcess(commandLine);
-    return fail("cannot start ffmpeg");
-}
-
 // The output options of a job whose sound the adapter encodes itself: ffmpeg
 // hands it raw PCM instead.
 job::OutputTranslation decoderOutput(const job::Job &job, const job::OutputTranslation &output)
@@ -56,13 +53,37 @@ job::OutputTranslation decoderOutput(const job::Job &job, const job::OutputTrans
     return amrnb::isAmrJob(job) ? amrnb::pcmOutput(output) : output;
 }
 
-// ffmpeg takes over, or decodes for the adapter's own AMR-NB encoder.
-int run(const job::Job &job, const std::vector<std::string> &commandLine, const job::OutputTranslation &output)
+// ffmpeg converts, or decodes for the adapter's own AMR-NB encoder; its end
+// is this process's end.
+int runFfmpeg(const job::Job &job, const std::vector<std::string> &commandLine, const job::OutputTranslation &output)
 {
-    if (!amrnb::isAmrJob(job))
-        return handOver(commandLine, output.warnings);
     warn(output.warnings);
-    return amrnb::encode(commandLine, job.outputPath, amrnb::modeFor(job::outputValue(job, "-ab").value_or("")));
+    if (amrnb::isAmrJob(job))
+        return amrnb::encode(commandLine, job.outputPath, amrnb::modeFor(job::outputValue(job, "-ab").value_or("")));
+    const int status = child::run(commandLine);
+    if (status < 0)
+        return fail("cannot start ffmpeg");
+    return child::endAsChildEnded(status);
+}
+
+// ffmpeg's run, and a clean one's output held to what it should hold, which
+// is asked for only then.
+int convertAndCheck(const job::Job &job, const std::vector<std::string> &commandLine,
+                    const job::OutputTranslation &output, const std::function<outputcheck::Wanted()> &wanted)
+{
+    const int code = runFfmpeg(job, commandLine, output);
+    if (code != 0)
+        return code;
+    if (auto missing = outputcheck::shortfall(job.outputPath, wanted, child::Clock::now() + factsBudget))
+        return fail(*missing);
+    return 0;
+}
+
+// Whether the job's output holds pictures: not when it is sound-only, nor
+// when the adapter encodes its sound itself.
+bool writesPictures(const job::Job &job)
+{
+    return !job::hasOutputOption(job, "-vn") && !amrnb::isAmrJob(job);
 }
 
 long long fileBytes(const std::string &path)
@@ -203,6 +224,26 @@ std::optional<double> measuredDuration(const std::string &path, const std::strin
     return media::measuredDuration(path, deadline);
 }
 
+// What a plain job's output must hold: the source's pictures where the output
+// takes pictures, and its sound where that reaches past the start of the part
+// converted (a sound whose end the file does not say is not held to it).
+outputcheck::Wanted plainJobWants(const job::Job &job, const std::optional<cut::Cut> &cut)
+{
+    const media::Contents source = media::contentsOf(job.inputs.front().path, child::Clock::now() + factsBudget);
+    const double start = cut::startSeconds(cut);
+    const bool soundInPart = start <= 0 || (source.soundEndSeconds && *source.soundEndSeconds > start);
+    return {writesPictures(job) && source.picture, source.sound && soundInPart};
+}
+
+// What a merge's output must hold: the joined pictures unless it is
+// sound-only, and sound where a source has any.
+outputcheck::Wanted mergeWants(const job::Job &job, const std::vector<merge::Part> &parts, bool audioOnly)
+{
+    const bool anySound =
+        std::any_of(parts.begin(), parts.end(), [](const merge::Part &part) { return part.facts.hasAudio; });
+    return {!audioOnly && writesPictures(job), anySound};
+}
+
 } // namespace
 
 int probe(const std::string &path)
@@ -241,7 +282,10 @@ int convert(const std::vector<std::string> &arguments)
         fitPlainJob(*limits, job, source, chain, output);
     if (auto problem = pictureProblem(job, chain.outputSize, source))
         return fail(*problem);
-    return run(job, command::plain(job, chain, decoderOutput(job, output)), output);
+    const std::optional<cut::Cut> cut =
+        cut::of(job.inputs.front(), writesPictures(job), child::Clock::now() + factsBudget);
+    return convertAndCheck(job, command::plain(job, {cut}, chain, decoderOutput(job, output)), output,
+                           [&] { return plainJobWants(job, cut); });
 }
 
 int merge(const std::vector<std::string> &arguments)
@@ -270,8 +314,14 @@ int merge(const std::vector<std::string> &arguments)
     FirstSource first(parts.front().facts);
     if (auto problem = pictureProblem(job, picture.size, first))
         return fail(*problem);
-    return run(job, command::merged(job, merge::graph(parts, picture, audioOnly), audioOnly, decoderOutput(job, output)),
-               output);
+    command::Cuts cuts;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        parts[i].cut = cut::of(job.inputs[i], !audioOnly && writesPictures(job), child::Clock::now() + factsBudget);
+        cuts.push_back(parts[i].cut);
+    }
+    return convertAndCheck(
+        job, command::merged(job, cuts, merge::graph(parts, picture, audioOnly), audioOnly, decoderOutput(job, output)),
+        output, [&] { return mergeWants(job, parts, audioOnly); });
 }
 
 } // namespace encoder

@@ -120,7 +120,8 @@ std::string Chain::simpleGraph() const
     return text::join(parts, ",");
 }
 
-std::string Chain::mergeInputGraph(int index, const std::string &fit, const std::string &tail) const
+std::string Chain::mergeInputGraph(const std::string &picture, int index, const std::string &fit,
+                                   const std::string &tail) const
 {
     const std::string number = std::to_string(index);
     std::vector<std::string> rest = filters;
@@ -129,7 +130,6 @@ std::string Chain::mergeInputGraph(int index, const std::string &fit, const std:
     else
         rest.push_back(fit);
     rest.push_back(tail);
-    const std::string picture = "[" + number + ":V:0]";
     std::vector<std::string> parts = watermark ? std::vector<std::string>{watermarkOver(picture, number)} : colour;
     parts.insert(parts.end(), rest.begin(), rest.end());
     const std::string head = watermark ? "" : picture;

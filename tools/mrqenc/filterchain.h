@@ -33,8 +33,9 @@ struct Chain {
     std::string simpleGraph() const;
     // The same filters for input number index of a merge, its scale replaced
     // by 'fit' (or 'fit' added), followed by 'tail' and labelled [v<index>];
-    // the picture comes from [<index>:V:0].
-    std::string mergeInputGraph(int index, const std::string &fit, const std::string &tail) const;
+    // the picture comes from the pad labelled 'picture'.
+    std::string mergeInputGraph(const std::string &picture, int index, const std::string &fit,
+                                const std::string &tail) const;
 
 private:
     // The watermark over the picture labelled 'picture', coloured first; what

@@ -91,6 +91,21 @@ Facts factsOf(const std::string &path, child::Clock::time_point deadline)
     return parseFacts(out);
 }
 
+Contents contentsOf(const std::string &path, child::Clock::time_point deadline)
+{
+    const std::string out = child::runAndCollect(
+        {child::besideThisProgram("mediaprobe"), "-contents", fileArgument(path)}, child::Channel::StandardOutput,
+        deadline);
+    Contents contents;
+    for (const std::string &line : text::split(out, '\n')) {
+        contents.picture = contents.picture || line == "picture";
+        contents.sound = contents.sound || line == "sound";
+        if (text::startsWith(line, "sound-end "))
+            contents.soundEndSeconds = text::toNumber(line.substr(10));
+    }
+    return contents;
+}
+
 std::optional<double> measuredDuration(const std::string &path, child::Clock::time_point deadline)
 {
     const std::string out = child::runAndCollect({ffprobeProgram, "-v", "error", "-select_streams", "0", "-show_entries",

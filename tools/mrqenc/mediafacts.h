@@ -29,6 +29,15 @@ Facts factsOf(const std::string &path, child::Clock::time_point deadline);
 // ffprobe's "key=value" lines read into facts; exposed for the tests.
 Facts parseFacts(const std::string &ffprobeText);
 
+// What a file holds, as mediaprobe reads it.
+struct Contents {
+    bool picture = false; // its first picture stream (cover art aside) holds a picture
+    bool sound = false;
+    std::optional<double> soundEndSeconds; // after the file's start, when the file tells
+};
+
+Contents contentsOf(const std::string &path, child::Clock::time_point deadline);
+
 // The length of a stream whose container does not say, read packet by packet without decoding.
 std::optional<double> measuredDuration(const std::string &path, child::Clock::time_point deadline);
 

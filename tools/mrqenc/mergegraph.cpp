@@ -132,13 +132,40 @@ std::optional<Ratio> commonShownAspect(const Part *first, device::FrameSize size
     return shown;
 }
 
-std::string pictureOf(const Part &part, int index, const Picture &picture)
+// The pad a part's stream comes from: the input's own, or, when the part is
+// trimmed, a pad of its own that the stream reaches cut, through a chain
+// added to 'sources'.
+std::string cutPad(const std::string &stream, const std::optional<std::string> &cutFilter, const std::string &cutLabel,
+                   std::string &sources)
 {
-    const std::string label = "[v" + std::to_string(index) + "];";
-    if (part.facts.hasVideo)
-        return part.chain.mergeInputGraph(index, fitIntoFrame(part, picture), pixelShapeFilter(picture)) + ";";
-    return "color=c=black:s=" + std::to_string(picture.size.width) + "x" + std::to_string(picture.size.height) +
-           ":r=" + picture.frameRate + ":d=" + text::number(part.seconds) + "," + pixelShapeFilter(picture) + label;
+    if (!cutFilter)
+        return stream;
+    sources += stream + *cutFilter + cutLabel + ";";
+    return cutLabel;
+}
+
+std::optional<std::string> pictureCut(const Part &part)
+{
+    return part.cut ? std::optional(cut::pictureFilter(*part.cut)) : std::nullopt;
+}
+
+std::optional<std::string> soundCut(const Part &part)
+{
+    return part.cut ? std::optional(cut::soundFilter(*part.cut)) : std::nullopt;
+}
+
+// Adds the chain of a part's picture, labelled [v<index>], to 'sources'.
+void addPicture(const Part &part, int index, const Picture &picture, std::string &sources)
+{
+    const std::string number = std::to_string(index);
+    if (part.facts.hasVideo) {
+        const std::string pad = cutPad("[" + number + ":V:0]", pictureCut(part), "[cutv" + number + "]", sources);
+        sources += part.chain.mergeInputGraph(pad, index, fitIntoFrame(part, picture), pixelShapeFilter(picture)) + ";";
+        return;
+    }
+    sources += "color=c=black:s=" + std::to_string(picture.size.width) + "x" + std::to_string(picture.size.height) +
+               ":r=" + picture.frameRate + ":d=" + text::number(part.seconds) + "," + pixelShapeFilter(picture) +
+               "[v" + number + "];";
 }
 
 std::string silenceOf(const Part &part, int index)
@@ -178,11 +205,11 @@ std::string graph(const std::vector<Part> &parts, const Picture &picture, bool a
         const int index = static_cast<int>(i);
         const std::string number = std::to_string(index);
         if (!audioOnly) {
-            sources += pictureOf(parts[i], index, picture);
+            addPicture(parts[i], index, picture, sources);
             joined += "[v" + number + "]";
         }
         if (parts[i].facts.hasAudio) {
-            joined += "[" + number + ":a:0]";
+            joined += cutPad("[" + number + ":a:0]", soundCut(parts[i]), "[cuta" + number + "]", sources);
         } else {
             sources += silenceOf(parts[i], index);
             joined += "[a" + number + "]";

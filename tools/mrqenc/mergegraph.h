@@ -4,6 +4,7 @@
 // Each picture keeps the proportions it is shown in, on black bars where they
 // differ from the common frame's.
 #include "filterchain.h"
+#include "inputcut.h"
 #include "mediafacts.h"
 
 #include <optional>
@@ -16,6 +17,7 @@ struct Part {
     filters::Chain chain;  // the input's own picture filters
     media::Facts facts;    // what the input holds
     double seconds = 0;    // how long it lasts after its trim
+    std::optional<cut::Cut> cut; // its trim, cut after decoding
 };
 
 // Width over height as a fraction.
@@ -42,8 +44,9 @@ Picture commonPicture(const std::optional<std::string> &frameRateOption, const s
 // "N/D": the pixel shape that shows the picture's frame at its display aspect.
 std::string sampleAspect(const Picture &picture);
 
-// Inputs without sound get silence and, unless audioOnly, inputs without a
-// picture get black, each for that input's length. The joined picture is
+// Each input is cut to its trim; inputs without sound get silence and,
+// unless audioOnly, inputs without a picture get black, each for that input's
+// length. The joined picture is
 // brought to the common frame rate, so that inputs of different rates join
 // into one steady stream.
 std::string graph(const std::vector<Part> &parts, const Picture &picture, bool audioOnly);

@@ -1,0 +1,37 @@
+#pragma once
+// An input opened as the ffmpeg program opens one, so that what is read from
+// it here is what ffmpeg reads.
+extern "C" {
+#include <libavcodec/packet.h>
+#include <libavformat/avformat.h>
+}
+
+#include <memory>
+
+namespace ffmpeginput {
+
+struct Closer {
+    void operator()(AVFormatContext *input) const { avformat_close_input(&input); }
+};
+using Input = std::unique_ptr<AVFormatContext, Closer>;
+
+// Non-blocking, with every program of an MPEG transport stream looked for,
+// and its streams' parameters found; says why on the log and gives none when
+// the input cannot be opened or holds no stream.
+Input open(const char *name);
+
+struct PacketFreer {
+    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+};
+using Packet = std::unique_ptr<AVPacket, PacketFreer>;
+
+// The next packet of the input, whichever stream it belongs to; false at its end.
+bool readPacket(AVFormatContext &input, AVPacket &packet);
+
+// Where the input's clock starts, in microseconds; 0 when it does not say.
+int64_t startOf(const AVFormatContext &input);
+
+// The index of the input's first stream of 'type', cover art aside; -1 when it has none.
+int firstStream(const AVFormatContext &input, AVMediaType type);
+
+} // namespace ffmpeginput
