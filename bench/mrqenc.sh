@@ -2,7 +2,9 @@
 # The cost of going through mrqenc: a probe and a short conversion, each run
 # through build/app/mrqenc and as the same ffmpeg command run directly; then
 # the probe of a WAV file and of raw H.264 streams of about 20 MB and 200 MB,
-# which state no length, with the length mrqenc gives against the true one.
+# which state no length, with the length mrqenc gives against the true one;
+# then a trim of 2 s at 40 s of a 60 s 720p clip in MP4, Matroska and MPEG-TS,
+# cut by mrqenc after decoding against ffmpeg's own seek before the input.
 # Prints the median times of several interleaved runs and their ratio (mrqenc / ffmpeg).
 #   bench/mrqenc.sh [runs]      (default 9; build first with ./test or cmake)
 set -euo pipefail
@@ -74,4 +76,16 @@ for stream in "raw20.h264 20" "raw200.h264 200"; do
     compare_probe "probe $(($(stat -c %s "$1") >> 20)) MB raw" "$1"
     awk -v p="$(probed_seconds "$1")" -v t="$2" \
         'BEGIN {printf "%-10s probed %.2f s of %d s   error %.2f %%\n", "", p, t, (p - t) * 100 / t}'
+done
+
+# A key picture every 10 s, as a camera might write.
+ff -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=60" -f lavfi -i sine=duration=60 -c:v libx264 \
+    -preset ultrafast -g 250 -bf 3 -pix_fmt yuv420p -c:a aac clip.mp4
+ff -i clip.mp4 -c copy clip.mkv
+ff -i clip.mp4 -c copy clip.ts
+for container in mp4 mkv ts; do
+    compare "trim $container" "$encoder" -ss 40 -t 2 -i "clip.$container" -y -vcodec libx264 \
+        -fpre x264/libx264-superfast.ffpreset -acodec libfaac -ab 96K "cut1.$container.mp4" -- \
+        ffmpeg -hide_banner -nostdin -y -ss 40 -t 2 -i "clip.$container" -vcodec libx264 -preset superfast \
+        -acodec aac -b:a 96k -map '0:V:0?' -map '0:a:0?' "cut2.$container.mp4"
 done
