@@ -143,6 +143,16 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
         <translation>Dieses System hat keinen MS-MPEG-4-v1-Encoder.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The converted file holds no picture, though its source has pictures.</source>
+        <translation>Die konvertierte Datei enthält kein Bild, obwohl ihre Quelle Bilder hat.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The converted file holds no sound, though its source has sound.</source>
+        <translation>Die konvertierte Datei enthält keinen Ton, obwohl ihre Quelle Ton hat.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>ffmpeg could not be started.</source>
         <translation>ffmpeg konnte nicht gestartet werden.</translation>

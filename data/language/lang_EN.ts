@@ -143,6 +143,16 @@ Make sure you may write in that folder and that its drive has room.</translation
         <translation>This system has no MS-MPEG-4 v1 encoder.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The converted file holds no picture, though its source has pictures.</source>
+        <translation>The converted file holds no picture, though its source has pictures.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The converted file holds no sound, though its source has sound.</source>
+        <translation>The converted file holds no sound, though its source has sound.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>ffmpeg could not be started.</source>
         <translation>ffmpeg could not be started.</translation>

@@ -143,6 +143,16 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
         <translation>Ce système n&apos;a pas d&apos;encodeur MS-MPEG-4 v1.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The converted file holds no picture, though its source has pictures.</source>
+        <translation>Le fichier converti ne contient aucune image, bien que sa source en ait.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The converted file holds no sound, though its source has sound.</source>
+        <translation>Le fichier converti ne contient aucun son, bien que sa source en ait.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>ffmpeg could not be started.</source>
         <translation>ffmpeg n&apos;a pas pu être lancé.</translation>

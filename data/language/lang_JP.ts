@@ -143,6 +143,16 @@ Make sure you may write in that folder and that its drive has room.</source>
         <translation>このシステムには MS-MPEG-4 v1 エンコーダーがありません。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The converted file holds no picture, though its source has pictures.</source>
+        <translation>ソースには画像がありますが、変換したファイルには画像がありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The converted file holds no sound, though its source has sound.</source>
+        <translation>ソースにはオーディオがありますが、変換したファイルにはオーディオがありません。</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>ffmpeg could not be started.</source>
         <translation>ffmpeg を起動できませんでした。</translation>
