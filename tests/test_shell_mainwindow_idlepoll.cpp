@@ -11,6 +11,7 @@
 #include "testmedia.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QTest>
 #include <functional>
@@ -19,23 +20,47 @@ namespace {
 // Several rounds of the idle polls, which come every 100 and 200 ms.
 constexpr int pollRoundsMs = 1000;
 
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
+// Counts the paint events of the widgets it watches and remembers where in
+// its window each was last painted.
+class PaintWatch : public QObject {
 public:
-    explicit PaintCounter(const QList<QWidget *> &widgets)
+    explicit PaintWatch(const QList<QWidget *> &widgets)
+        : widgets(widgets)
     {
         for (QWidget *widget : widgets)
             widget->installEventFilter(this);
     }
     int paints = 0;
 
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    // No shown widget still owes the paint of a move or a resize, its own or an ancestor's.
+    bool paintedWhereTheyStand() const
     {
-        if (event->type() == QEvent::Paint)
+        for (const QWidget *widget : widgets) {
+            if (widget->isVisible() && lastPainted.value(widget) != placeInWindow(widget))
+                return false;
+        }
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            const auto *widget = static_cast<const QWidget *>(watched);
+            lastPainted.insert(widget, placeInWindow(widget));
+        }
         return false;
     }
+
+private:
+    static QRect placeInWindow(const QWidget *widget)
+    {
+        return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+    }
+
+    const QList<QWidget *> widgets;
+    QHash<const QWidget *, QRect> lastPainted;
 };
 
 // The states as one text, "1" for each control enabled, in the struct's order.
@@ -135,27 +160,32 @@ private slots:
         const QList<QTreeWidgetItem *> jobs = addJobs(list, 2);
         jobs.last()->setCheckState(JobColumn::Check, Qt::Unchecked);
         list->setCurrentItem(jobs.first());
-        list->show();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QCheckBox *>("checkAll")->checkState(), Qt::PartiallyChecked,
-                                  deadlineMs);
-        // Both polls have come round once Convert is enabled; what they changed is painted.
-        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QWidget *>("ConvertePushButton")->isEnabled(), deadlineMs);
-        QCoreApplication::processEvents();
-
         QList<QWidget *> watched = {window.findChild<QWidget *>("checkAll"),
                                     window.findChild<QWidget *>("ConvertePushButton")};
         for (const char *label : {"lab_AudioCodec", "lab_FrameRate", "lab_OutputFormat", "lab_VideoCodec",
                                   "lab_VideoSize", "lab_VodecBitrate"})
             watched << window.findChild<QLabel *>(label);
-        const PaintCounter counter(watched);
+        PaintWatch watch(watched);
+        list->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QCheckBox *>("checkAll")->checkState(), Qt::PartiallyChecked,
+                                  deadlineMs);
+        // Both polls have come round once Convert is enabled, and their changes are laid out.
+        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QWidget *>("ConvertePushButton")->isEnabled(), deadlineMs);
+        QCoreApplication::processEvents();
+        // The first poll hides the welcome picture and the list grows into its
+        // place; on a busy machine the window may be painted before that, and
+        // still owes the list's header, with the check-all box, its paint there.
+        QTRY_VERIFY_WITH_TIMEOUT(watch.paintedWhereTheyStand(), deadlineMs);
+
+        watch.paints = 0;
         QTest::qWait(pollRoundsMs); // both polls come round several times
-        QCOMPARE(counter.paints, 0);
+        QCOMPARE(watch.paints, 0);
 
         jobs.last()->setCheckState(JobColumn::Check, Qt::Checked);
         QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QCheckBox *>("checkAll")->checkState(), Qt::Checked, deadlineMs);
-        QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.paints > 0, deadlineMs);
     }
 };
 
