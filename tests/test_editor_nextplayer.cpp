@@ -514,13 +514,20 @@ private slots:
     }
 
     // A trim to the file's end keeps a picture only where one stands after its
-    // start: read from the pictures, not the length. The first three end their
-    // pictures at 2 s with sound running on: a phone's MP4, a DVD's MPEG-PS
-    // (stamps from 0.5 s) and 10-bit HEVC (pictures reordered) to go into AVI;
-    // a trim of their last, partial second is refused as a start not before
-    // the end. So is one from 1 s where the pictures end at 1 s, long before
-    // the sound. Pictures to 2.44 s keep 12 of them, and a sound alone its
-    // last 0.48 s: one second, as Duration shows beside the job's.
+    // start: read from the pictures, not the length, and only for a job whose
+    // output holds pictures. The first three end their pictures at 2 s with
+    // sound running on: a phone's MP4, a DVD's MPEG-PS (stamps from 0.5 s) and
+    // 10-bit HEVC (pictures reordered) to go into AVI; a trim of their last,
+    // partial second is refused, the refusal telling where the file's last
+    // picture stands, to the second below it (so that a start at that second
+    // is kept). So is one from 1 s where the pictures end at 1 s, long before
+    // the sound. Pictures to 2.44 s keep 12 of them; H.264 with B-pictures to
+    // 2.04 s keeps its last one, at 2 s, which the file holds before the
+    // B-picture shown ahead of it; a sound alone, or one with a cover picture,
+    // keeps its last 0.48 s: one second, as Duration shows beside the job's.
+    // A start after the end is refused with the end its field shows. A video
+    // whose sound runs 5 s past its pictures keeps the trims after its
+    // pictures for a sound-only output, and refuses them for one with pictures.
     void aTrimToTheEndNeedsAPictureAfterItsStart_data()
     {
         const auto picturesTo = [](const QString &seconds) {
@@ -529,33 +536,65 @@ private slots:
         const auto soundTo = [](const QString &seconds) {
             return QStringList{"-f", "lavfi", "-i", "sine=sample_rate=48000:duration=" + seconds};
         };
-        const auto refusal = [](const QString &start, const QString &end) {
+        const auto coverPicture = QStringList{"-f", "lavfi", "-i", "color=c=red:size=64x64:duration=0.04"};
+        const auto lossless = QStringList{"-c:v", "ffv1", "-c:a", "pcm_s16le"};
+        const auto endRefusal = [](const QString &start, const QString &end) {
             return QString("The trim must start before it ends: the start %1 is not before the end %2.").arg(start, end);
+        };
+        const auto picturesRefusal = [](const QString &start, const QString &lastPicture) {
+            return QString("The trim must start before the file's pictures end: the start %1 is after the file's last "
+                           "picture, at %2.")
+                .arg(start, lastPicture);
         };
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("making");
+        QTest::addColumn<int>("fileSeconds");
+        QTest::addColumn<bool>("outputHasPictures");
         QTest::addColumn<int>("start");
         QTest::addColumn<QString>("refused"); // empty: kept
+        QTest::addColumn<int>("kept");
         QTest::newRow("MP4, sound to 2.010 s") << "clip.mp4" << picturesTo("2") + soundTo("2.010") + QStringList{"-c:v", "libx264", "-c:a", "aac"}
-                                               << 2 << refusal("00:00:02", "00:00:02");
+                                               << 2 << true << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
         QTest::newRow("MPEG-PS, sound to 2.016 s") << "clip.mpg" << picturesTo("2") + soundTo("2.016") + QStringList{"-c:v", "mpeg2video", "-c:a", "mp2"}
-                                                   << 2 << refusal("00:00:02", "00:00:02");
+                                                   << 2 << true << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
         QTest::newRow("10-bit HEVC, sound to 2.031 s")
             << "clip.mkv"
             << picturesTo("2") + soundTo("2.031")
                    + QStringList{"-c:v", "libx265", "-pix_fmt", "yuv420p10le", "-x265-params", "log-level=none", "-c:a", "pcm_s16le"}
-            << 2 << refusal("00:00:02", "00:00:02");
-        QTest::newRow("pictures to 1 s, sound to 2.4 s") << "clip.mkv" << picturesTo("1") + soundTo("2.4") + QStringList{"-c:v", "ffv1", "-c:a", "pcm_s16le"}
-                                                         << 1 << refusal("00:00:01", "00:00:01");
-        QTest::newRow("pictures to 2.44 s") << "clip.mkv" << picturesTo("2.48") + QStringList{"-c:v", "ffv1"} << 2 << QString();
-        QTest::newRow("sound alone to 2.48 s") << "clip.wav" << soundTo("2.48") << 2 << QString();
+            << 2 << true << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
+        QTest::newRow("pictures to 1 s, sound to 2.4 s") << "clip.mkv" << picturesTo("1") + soundTo("2.4") + lossless
+                                                         << 2 << true << 1 << picturesRefusal("00:00:01", "00:00:00") << 0;
+        QTest::newRow("pictures to 2.44 s") << "clip.mkv" << picturesTo("2.48") + QStringList{"-c:v", "ffv1"} << 2 << true << 2 << QString() << 1;
+        // The end told is the one its field shows, not the file's 2.6 s rounded.
+        QTest::newRow("start after the end of 2.6 s") << "clip.mkv" << picturesTo("2.6") + QStringList{"-c:v", "ffv1"} << 2 << true << 3
+                                                      << endRefusal("00:00:03", "00:00:02") << 0;
+        QTest::newRow("H.264 B-pictures to 2 s") << "clip.mp4" << picturesTo("2.04") + QStringList{"-c:v", "libx264", "-bf", "3"}
+                                                 << 2 << true << 2 << QString() << 1;
+        QTest::newRow("sound alone to 2.48 s") << "clip.wav" << soundTo("2.48") << 2 << true << 2 << QString() << 1;
+        QTest::newRow("sound to 2.48 s with a cover")
+            << "clip.mp3"
+            << soundTo("2.48") + coverPicture
+                   + QStringList{"-map", "0", "-map", "1", "-c:a", "libmp3lame", "-c:v", "png", "-disposition:v", "attached_pic"}
+            << 2 << true << 2 << QString() << 1;
+        const QStringList soundPastPictures = picturesTo("10.4") + soundTo("15.4") + lossless;
+        for (int start : {15, 14, 12}) {
+            const QString startText = QString("00:00:%1").arg(start);
+            QTest::addRow("sound-only output, %d to 15 s after the pictures", start)
+                << "clip.mkv" << soundPastPictures << 15 << false << start << QString() << qMax(1, 15 - start);
+            QTest::addRow("output with pictures, %d to 15 s after the pictures", start)
+                << "clip.mkv" << soundPastPictures << 15 << true << start << picturesRefusal(startText, "00:00:10") << 0;
+        }
+        QTest::newRow("output with pictures, 10 to 15 s") << "clip.mkv" << soundPastPictures << 15 << true << 10 << QString() << 5;
     }
     void aTrimToTheEndNeedsAPictureAfterItsStart()
     {
         QFETCH(QString, name);
         QFETCH(QStringList, making);
+        QFETCH(int, fileSeconds);
+        QFETCH(bool, outputHasPictures);
         QFETCH(int, start);
         QFETCH(QString, refused);
+        QFETCH(int, kept);
         QTemporaryDir folder;
         const QString clip = folder.filePath(name);
         QProcess ffmpeg;
@@ -563,8 +602,10 @@ private slots:
         QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
 
         nextPlayer dialog;
-        dialog.setSourceDetails(QSize(64, 48), 2);
-        dialog.applyLaunch(jobOf(clip), EditTab::Trim);
+        dialog.setSourceDetails(QSize(64, 48), fileSeconds);
+        EditedJob job = jobOf(clip);
+        job.outputHasPictures = outputHasPictures;
+        dialog.applyLaunch(job, EditTab::Trim);
         QStringList refusals;
         watchModals(
             [&refusals](QWidget *modal) {
@@ -578,7 +619,7 @@ private slots:
         dialog.show();
         // Played a while: the preview has read the file's length and its last picture before.
         QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0, deadlineMs);
-        QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 0, 2));
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 0, fileSeconds));
         child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, start));
         child<QPushButton>(dialog, "pushButtonStart")->click();
         child<QPushButton>(dialog, "pushButtonOK")->click();
@@ -592,8 +633,8 @@ private slots:
         const std::optional<TrimRange> trim = dialog.buildEditResult().trim();
         QVERIFY(trim);
         QCOMPARE(trim->start, std::to_string(start));
-        QCOMPARE(trim->duration, std::string("1"));
-        QCOMPARE(child<QTimeEdit>(dialog, "timeEditTrim")->time(), QTime(0, 0, 1));
+        QCOMPARE(trim->duration, std::to_string(kept));
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditTrim")->time(), QTime(0, 0, kept));
     }
 
     void relabelsInTheSavedLanguage_data()
