@@ -7,6 +7,7 @@
 #include "modaldialogs.h"
 #include "numberedclip.h"
 #include "processstate.h"
+#include "replacedsource.h"
 #include "settings/settings.h"
 #include "testmedia.h"
 #include "widgetlookup.h"
@@ -126,6 +127,37 @@ bool isPlaying(nextPlayer &dialog)
     return dialog.previewEngine().hasActivePlayer() && !dialog.previewEngine().isPaused()
         && child<QPushButton>(dialog, "pushButtonPause")->isVisible();
 }
+
+// The transport as Stop leaves it: Play offered, Stop off, the trimmed range offered.
+bool looksStopped(nextPlayer &dialog)
+{
+    return child<QPushButton>(dialog, "pushButtonPlay")->isVisible()
+        && !child<QPushButton>(dialog, "pushButtonPause")->isVisible()
+        && !child<QPushButton>(dialog, "pushButton_2")->isVisible()
+        && !child<QPushButton>(dialog, "pushButtonStop")->isEnabled()
+        && child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled();
+}
+
+// Answers each message box shown while 'context' lives, keeping its text.
+void keepMessages(QStringList &told, QObject *context)
+{
+    watchModals(
+        [&told](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                told << box->text();
+                box->accept();
+            }
+            return false;
+        },
+        context);
+}
+
+// Puts a copy of 'original' back at 'path', in place of what replaced it.
+bool putBack(const QString &original, const QString &path)
+{
+    QFile::remove(path);
+    return QFile::copy(original, path);
+}
 }
 
 class EditorNextPlayerTest : public QObject {
@@ -161,6 +193,73 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
         QCOMPARE(child<QSlider>(dialog, "horizontalSliderTime")->value(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().playbackTime < 0.5, deadlineMs);
+    }
+
+    // A file that cannot be read is said so as the dialog opens, and the
+    // transport then stands stopped. Each Play, and the trimmed range, tries
+    // the file again and says so again while it cannot be read; once it can,
+    // Play plays it.
+    void anUnreadableFileIsTriedAgainByEachPlay_data() { addSourceReplacementRows(); }
+    void anUnreadableFileIsTriedAgainByEachPlay()
+    {
+        QFETCH(QString, replacement);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("clip.mkv");
+        QVERIFY(QFile::copy(mediaPath(everyFrameAKeyFrame), clip));
+        auto replaced = std::make_unique<ReplacedSource>(clip, replacement);
+        if (!replaced->done())
+            QSKIP("this user may not replace the file so");
+        nextPlayer dialog;
+        dialog.applyLaunch(jobOf(clip), EditTab::Trim);
+        QStringList told;
+        keepMessages(told, &dialog);
+        const QString unreadable = "The file cannot be read:\n" + clip;
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(told.size() == 1 && looksStopped(dialog), deadlineMs);
+
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonPlay"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(told.size() == 2 && looksStopped(dialog), deadlineMs);
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonPlayTrim"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(told.size() == 3 && looksStopped(dialog), deadlineMs);
+        QCOMPARE(told, QStringList(3, unreadable));
+
+        replaced.reset();
+        QVERIFY(putBack(mediaPath(everyFrameAKeyFrame), clip));
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonPlay"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog) && dialog.previewEngine().host().adjustedImage.width() > 2, deadlineMs);
+        QCOMPARE(told.size(), 3);
+    }
+
+    // The trimmed range, pressed once the file can be read again, plays from
+    // its start and stops at its end.
+    void theTrimmedRangePlaysOnceTheFileCanBeRead()
+    {
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("clip.mkv");
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(64, 48), 4);
+        dialog.applyLaunch(jobOf(clip), EditTab::Trim);
+        QStringList told;
+        keepMessages(told, &dialog);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(told.size() == 1 && looksStopped(dialog), deadlineMs);
+
+        QVERIFY(putBack(mediaPath(everyFrameAKeyFrame), clip));
+        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 1));
+        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 2));
+        QList<int> shown;
+        PreviewEngine &engine = dialog.previewEngine();
+        connect(&engine, &PreviewEngine::pictureReady, &dialog, [&shown, &engine] {
+            if (engine.host().sourceImage.width() > 2)
+                shown << frameNumber(engine.host().sourceImage);
+        });
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonPlayTrim"), Qt::LeftButton);
+        QVERIFY(child<QPushButton>(dialog, "pushButtonPause")->isVisible());
+        // Played to its end, the range stops: back at the file's start, paused.
+        QTRY_VERIFY_WITH_TIMEOUT(looksStopped(dialog) && engine.isPaused() && shown.contains(0), deadlineMs);
+        QCOMPARE(told.size(), 1);
+        const QList<int> played = picturesFrom(shown, 25);
+        QVERIFY2(!played.isEmpty() && played.first() == 25 && played.last() < 50, qPrintable(numbersText(shown)));
     }
 
     // The trimmed range plays from its start and stops before the picture at
