@@ -585,13 +585,14 @@ private slots:
         QVERIFY(!text->toolTip().isEmpty());
     }
 
-    // A picture watermark whose picture has gone, or is no longer a file to
-    // read (a named pipe would keep the dialog waiting for a writer): the
-    // dialog says so as it opens, and OK leaves the job's watermark picture
-    // as it was.
+    // A picture watermark whose picture has gone, is no longer a file to
+    // read (a named pipe would keep the dialog waiting for a writer) or no
+    // longer holds a picture: the dialog says so as it opens, and OK leaves
+    // the job's watermark picture as it was.
     void aPictureNoLongerThereIsSaidAndTheJobKeepsItsWatermark_data()
     {
         addSourceReplacementRows();
+        QTest::newRow("text file") << QString("text file");
     }
     void aPictureNoLongerThereIsSaidAndTheJobKeepsItsWatermark()
     {
@@ -622,7 +623,9 @@ private slots:
             box.accept();
         }, &dialog);
         dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(told.contains(missing), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 30000);
+        QCOMPARE(told, "The picture " + missing
+                           + " cannot be read. The job keeps its watermark as it was until you change the watermark.");
         QCOMPARE(child<QLineEdit>(dialog, "lineEditPic")->text(), missing);
 
         child<QPushButton>(dialog, "pushButtonOK")->click();
