@@ -3,7 +3,6 @@
 #include "jobcore/timetext.h"
 #include "player/playerhoststate.h"
 
-#include <algorithm>
 #include <cmath>
 
 QString dialogTimeText(double seconds)
@@ -37,7 +36,9 @@ double EditSource::end() const
     return playEnd > 0 && lastPicture ? playEnd : duration();
 }
 
-double EditSource::picturesEndBy(double end) const
+std::optional<double> EditSource::lastPictureBefore(double end) const
 {
-    return lastPicture ? std::min(end, *lastPicture) : end;
+    if (!outputPictures || !lastPicture || *lastPicture >= end)
+        return std::nullopt;
+    return lastPicture;
 }

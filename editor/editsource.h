@@ -22,6 +22,9 @@ public:
     explicit EditSource(const PlayerHostState &host) : host(host) {}
 
     void setJobDetails(const QSize &frameSize, int durationSeconds);
+    // Whether the job's output holds pictures, as the job was handed over:
+    // only then does the file's last picture limit a trim.
+    void setOutputPictures(bool holdsPictures) { outputPictures = holdsPictures; }
     // The file's length as the preview reads it; 0 while unknown.
     void setPlayDuration(double seconds) { playEnd = seconds; }
     // Its whole seconds.
@@ -36,10 +39,10 @@ public:
     // Where the file ends: to the fraction of a second once the preview has
     // read its length and its last picture, else at its last whole second.
     double end() const;
-    // Where the pictures of a part of the file that ends at 'end' end: at the
-    // file's last picture when it comes before. A file without pictures ends
-    // with its sound; while the last picture is unknown, at 'end'.
-    double picturesEndBy(double end) const;
+    // The stamp of the file's last picture where it comes before 'end' and the
+    // job's output holds pictures: a part of the file that ends at 'end' keeps
+    // pictures only up to there. None otherwise, and while it is unknown.
+    std::optional<double> lastPictureBefore(double end) const;
 
 private:
     const PlayerHostState &host;
@@ -47,4 +50,5 @@ private:
     int jobDurationSeconds = 0;
     double playEnd = 0;
     std::optional<double> lastPicture;
+    bool outputPictures = true;
 };

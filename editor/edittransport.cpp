@@ -51,6 +51,10 @@ EditTransport::EditTransport(const TransportWidgets &widgets, PreviewEngine &eng
     connect(widgets.sound.mute, &QAbstractButton::clicked, this, [this] { muteSound(true); });
     connect(widgets.sound.unMute, &QAbstractButton::clicked, this, [this] { muteSound(false); });
 
+    // A playback that could not play its file has ended, and the user has
+    // been told why: the transport stands stopped, and a Play tries again.
+    connect(&engine, &PreviewEngine::playbackEnded, this, &EditTransport::stop);
+
     setButtons(true, false, false, false, true);
     widgets.position->setValue(1);
     autoPlayTimer.start(autoPlayDelayMs);
@@ -157,6 +161,10 @@ void EditTransport::playAfterBox()
 
 void EditTransport::play()
 {
+    if (!hasPlayback()) {
+        start();
+        return;
+    }
     showPlaying();
     if (engine.isPaused())
         engine.toggleDialogPause();
@@ -193,11 +201,12 @@ void EditTransport::finishStop()
 
 void EditTransport::playRange()
 {
+    if (!hasPlayback())
+        start();
     showPlaying();
-    const double start = range.start();
     if (!hasPlayback())
         return;
-    seekToSeconds(start);
+    seekToSeconds(range.start());
     engine.setStopTime(range.end());
     if (engine.isPaused())
         engine.toggleDialogPause();

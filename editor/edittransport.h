@@ -46,6 +46,8 @@ public:
     void setFile(const QString &path);
 
     void start();
+    // Without a live playback (its file could not be played) Play and the
+    // trimmed range start the file again; the range plays once it is open.
     void play();
     void pause();
     void stop();

@@ -27,7 +27,7 @@ QStringList launchSettingsOf(const EditedJob &job)
 
 EditedJob EditedJob::of(const JobRow &row)
 {
-    return {row.crop(), row.trim(), row.filters(), row.watermarkSettings()};
+    return {row.crop(), row.trim(), row.filters(), row.watermarkSettings(), !row.arguments().contains(QStringLiteral("-vn"))};
 }
 
 QStringList buildLaunchList(const EditedJob &job, EditTab tab)

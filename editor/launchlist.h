@@ -23,6 +23,7 @@ struct EditedJob {
     std::optional<TrimRange> trim;  // none: the whole file
     JobFilterValues filters;        // the colour values, the previewed file and the watermark image
     QString watermarkSettings;      // empty: no watermark
+    bool outputHasPictures = true;  // false: its output is sound alone ("-vn")
 
     static EditedJob of(const JobRow &row);
 };

@@ -118,6 +118,7 @@ void nextPlayer::connectParts()
 void nextPlayer::applyLaunch(const EditedJob &job, EditTab tab)
 {
     ui->textEditTime->append(job.filters.previewSource);
+    source.setOutputPictures(job.outputHasPictures);
     transport->setFile(job.filters.previewSource);
     ui->tabWidgetSettings->setCurrentIndex(static_cast<int>(tab));
     watermark->applyLaunch(job.filters.watermarkImage, WatermarkSettings::fromString(job.watermarkSettings));

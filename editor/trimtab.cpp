@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QTimeEdit>
 
+#include <cmath>
+
 namespace {
 constexpr int trackLength = 665;        // the markers' track under the time slider
 constexpr int startMarkerOrigin = 21;
@@ -78,15 +80,16 @@ void TrimTab::updateLength()
         showSeconds(widgets.length, length);
 }
 
-// The whole seconds the trim keeps, as its job lists them. 0 when it keeps no
-// picture: its start not before its end, or after the file's last picture (a
-// file without pictures: after its end). A start in the file's last, partial
-// second keeps that part as a second.
+// The whole seconds the trim keeps, as its job lists them. 0 when it keeps
+// nothing: its start not before its end, or, for an output with pictures,
+// after the file's last picture. A start in the file's last, partial second
+// keeps that part as a second.
 int TrimTab::keptSeconds() const
 {
     const int start = static_cast<int>(startSeconds());
     const double end = endSeconds();
-    return start < end && start <= source.picturesEndBy(end) ? qMax(1, static_cast<int>(end) - start) : 0;
+    const std::optional<double> lastPicture = source.lastPictureBefore(end);
+    return start < end && (!lastPicture || start <= *lastPicture) ? qMax(1, static_cast<int>(end) - start) : 0;
 }
 
 // An end beyond the file comes back to the file's end, once its length is known.
@@ -212,19 +215,30 @@ void TrimTab::paintRangeLine(QPainter &painter) const
     painter.drawLine(start->x() + trimLineInset, y, end->x(), y);
 }
 
-// A trim of nothing: a start at or after the end, or after the file's last
-// picture. Start and end both at 00:00:00 (a length never known) stand for
-// the whole file.
+// A trim of nothing: a start at or after the end, or, for an output with
+// pictures, after the file's last picture. Start and end both at 00:00:00 (a
+// length never known) stand for the whole file.
 bool TrimTab::refuseEmpty()
 {
     const double end = endSeconds();
     if (keptSeconds() > 0 || end <= 0)
         return false;
-    // The end told is where the trim's pictures end.
-    QMessageBox::warning(dialog, QString(),
-                         QCoreApplication::translate("nextPlayer", "The trim must start before it ends: the start %1 is not before the end %2.")
-                             .arg(dialogTimeText(startSeconds()), dialogTimeText(source.picturesEndBy(end))));
+    QMessageBox::warning(dialog, QString(), emptyTrimReason(end));
     return true;
+}
+
+// Why a trim to 'end' keeps nothing, in the times the user sees: the end as
+// its field shows it, or the file's last picture to the whole second below
+// its stamp, so that every start after the time told is refused and none up to it.
+QString TrimTab::emptyTrimReason(double end) const
+{
+    const double start = startSeconds();
+    const std::optional<double> lastPicture = source.lastPictureBefore(end);
+    if (start < end && lastPicture)
+        return QCoreApplication::translate("nextPlayer", "The trim must start before the file's pictures end: the start %1 is after the file's last picture, at %2.")
+            .arg(dialogTimeText(start), dialogTimeText(std::floor(*lastPicture)));
+    return QCoreApplication::translate("nextPlayer", "The trim must start before it ends: the start %1 is not before the end %2.")
+        .arg(dialogTimeText(start), dialogTimeText(secondsOf(widgets.end)));
 }
 
 void TrimTab::addTo(EditResult &edit) const

@@ -50,8 +50,8 @@ public:
     double endSeconds() const;
     // The file's length as the preview reads it caps the length field.
     void limitLength(double fileSeconds);
-    // A trim of nothing, or of no picture of the file, is refused with a box
-    // that says why: true when it was.
+    // A trim of nothing, or of no picture of the file where the job's output
+    // holds pictures, is refused with a box that says why: true when it was.
     bool refuseEmpty();
     void addTo(EditResult &edit) const;
     // The chosen range as a line under the time slider, from the start marker to the end marker.
@@ -72,6 +72,7 @@ private:
     void placeEndMarker(double seconds);
     void updateLength();
     int keptSeconds() const;
+    QString emptyTrimReason(double end) const;
     double withinFile(double end) const;
     double reachedEnd(double end) const;
     double moveMarkerTo(QWidget *marker, int x, int origin);

@@ -1,19 +1,25 @@
-// What the main window hands the edit dialog: the effect value conversions and
-// the launch list built from a job.
+// What the main window hands the edit dialog: the effect value conversions,
+// the job's edits as read from its row and the launch list built from them.
 #include "editor/effectvalues.h"
 #include "editor/launchlist.h"
+#include "jobs/jobrow.h"
 
 #include <QTest>
+#include <QTreeWidgetItem>
 
 namespace {
 const QStringList plainArguments = {"-i", "/v/in.avi", "-y", "-vcodec", "libx264", "/out/in.mp4"};
 const QStringList neutralFilters = {"1", "0", "1", "/v/in.avi", "/app/tmp/avsifile3.ad", "/app/tmp/avsifile3.png"};
 
-// A job as its row stores it.
+// A job as its row stores it, read as the main window hands it over.
 EditedJob storedJob(const QStringList &arguments, const QStringList &filterValues, const QString &watermarkSettings)
 {
-    const JobArguments list(arguments);
-    return {cropOf(list), list.trim(), filterValuesOf(filterValues), watermarkSettings};
+    QTreeWidgetItem item;
+    JobRow row(&item);
+    row.setArguments(JobArguments(arguments));
+    row.setFilterValues(filterValues);
+    row.setWatermarkSettings(watermarkSettings);
+    return EditedJob::of(row);
 }
 }
 
@@ -73,6 +79,25 @@ private slots:
         QCOMPARE(list.at(12), QString("2"));
         QCOMPARE(list.at(13), QString("/t/a.png"));
         QCOMPARE(list.at(15), watermark);
+    }
+
+    // The dialog is told whether the job's output holds pictures: a sound-only
+    // profile leaves them out ("-vn"), whatever the source holds.
+    void whetherTheOutputHoldsPictures_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("pictures");
+        QTest::newRow("video profile") << plainArguments << true;
+        QTest::newRow("sound-only profile")
+            << QStringList{"-i", "/v/in.avi", "-y", "-vn", "-acodec", "libmp3lame", "-ab", "192K", "/out/in.mp3"} << false;
+        QTest::newRow("trimmed sound-only profile")
+            << QStringList{"-ss", "15", "-t", "1", "-i", "/v/in.avi", "-y", "-vn", "-acodec", "libmp3lame", "/out/in.mp3"}
+            << false;
+    }
+    void whetherTheOutputHoldsPictures()
+    {
+        QFETCH(QStringList, arguments);
+        QTEST(storedJob(arguments, neutralFilters, QString()).outputHasPictures, "pictures");
     }
 
     void trimThatIsNoNumberCountsAsZero()

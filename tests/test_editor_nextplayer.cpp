@@ -7,6 +7,7 @@
 #include "modaldialogs.h"
 #include "numberedclip.h"
 #include "processstate.h"
+#include "replacedsource.h"
 #include "settings/settings.h"
 #include "testmedia.h"
 #include "widgetlookup.h"
@@ -126,6 +127,37 @@ bool isPlaying(nextPlayer &dialog)
     return dialog.previewEngine().hasActivePlayer() && !dialog.previewEngine().isPaused()
         && child<QPushButton>(dialog, "pushButtonPause")->isVisible();
 }
+
+// The transport as Stop leaves it: Play offered, Stop off, the trimmed range offered.
+bool looksStopped(nextPlayer &dialog)
+{
+    return child<QPushButton>(dialog, "pushButtonPlay")->isVisible()
+        && !child<QPushButton>(dialog, "pushButtonPause")->isVisible()
+        && !child<QPushButton>(dialog, "pushButton_2")->isVisible()
+        && !child<QPushButton>(dialog, "pushButtonStop")->isEnabled()
+        && child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled();
+}
+
+// Answers each message box shown while 'context' lives, keeping its text.
+void keepMessages(QStringList &told, QObject *context)
+{
+    watchModals(
+        [&told](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                told << box->text();
+                box->accept();
+            }
+            return false;
+        },
+        context);
+}
+
+// Puts a copy of 'original' back at 'path', in place of what replaced it.
+bool putBack(const QString &original, const QString &path)
+{
+    QFile::remove(path);
+    return QFile::copy(original, path);
+}
 }
 
 class EditorNextPlayerTest : public QObject {
@@ -161,6 +193,73 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().isPaused(), deadlineMs);
         QCOMPARE(child<QSlider>(dialog, "horizontalSliderTime")->value(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(dialog.previewEngine().host().playbackTime < 0.5, deadlineMs);
+    }
+
+    // A file that cannot be read is said so as the dialog opens, and the
+    // transport then stands stopped. Each Play, and the trimmed range, tries
+    // the file again and says so again while it cannot be read; once it can,
+    // Play plays it.
+    void anUnreadableFileIsTriedAgainByEachPlay_data() { addSourceReplacementRows(); }
+    void anUnreadableFileIsTriedAgainByEachPlay()
+    {
+        QFETCH(QString, replacement);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("clip.mkv");
+        QVERIFY(QFile::copy(mediaPath(everyFrameAKeyFrame), clip));
+        auto replaced = std::make_unique<ReplacedSource>(clip, replacement);
+        if (!replaced->done())
+            QSKIP("this user may not replace the file so");
+        nextPlayer dialog;
+        dialog.applyLaunch(jobOf(clip), EditTab::Trim);
+        QStringList told;
+        keepMessages(told, &dialog);
+        const QString unreadable = "The file cannot be read:\n" + clip;
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(told.size() == 1 && looksStopped(dialog), deadlineMs);
+
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonPlay"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(told.size() == 2 && looksStopped(dialog), deadlineMs);
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonPlayTrim"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(told.size() == 3 && looksStopped(dialog), deadlineMs);
+        QCOMPARE(told, QStringList(3, unreadable));
+
+        replaced.reset();
+        QVERIFY(putBack(mediaPath(everyFrameAKeyFrame), clip));
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonPlay"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(isPlaying(dialog) && dialog.previewEngine().host().adjustedImage.width() > 2, deadlineMs);
+        QCOMPARE(told.size(), 3);
+    }
+
+    // The trimmed range, pressed once the file can be read again, plays from
+    // its start and stops at its end.
+    void theTrimmedRangePlaysOnceTheFileCanBeRead()
+    {
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("clip.mkv");
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(64, 48), 4);
+        dialog.applyLaunch(jobOf(clip), EditTab::Trim);
+        QStringList told;
+        keepMessages(told, &dialog);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(told.size() == 1 && looksStopped(dialog), deadlineMs);
+
+        QVERIFY(putBack(mediaPath(everyFrameAKeyFrame), clip));
+        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 1));
+        child<QTimeEdit>(dialog, "timeEditLast")->setTime(QTime(0, 0, 2));
+        QList<int> shown;
+        PreviewEngine &engine = dialog.previewEngine();
+        connect(&engine, &PreviewEngine::pictureReady, &dialog, [&shown, &engine] {
+            if (engine.host().sourceImage.width() > 2)
+                shown << frameNumber(engine.host().sourceImage);
+        });
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonPlayTrim"), Qt::LeftButton);
+        QVERIFY(child<QPushButton>(dialog, "pushButtonPause")->isVisible());
+        // Played to its end, the range stops: back at the file's start, paused.
+        QTRY_VERIFY_WITH_TIMEOUT(looksStopped(dialog) && engine.isPaused() && shown.contains(0), deadlineMs);
+        QCOMPARE(told.size(), 1);
+        const QList<int> played = picturesFrom(shown, 25);
+        QVERIFY2(!played.isEmpty() && played.first() == 25 && played.last() < 50, qPrintable(numbersText(shown)));
     }
 
     // The trimmed range plays from its start and stops before the picture at
@@ -514,13 +613,20 @@ private slots:
     }
 
     // A trim to the file's end keeps a picture only where one stands after its
-    // start: read from the pictures, not the length. The first three end their
-    // pictures at 2 s with sound running on: a phone's MP4, a DVD's MPEG-PS
-    // (stamps from 0.5 s) and 10-bit HEVC (pictures reordered) to go into AVI;
-    // a trim of their last, partial second is refused as a start not before
-    // the end. So is one from 1 s where the pictures end at 1 s, long before
-    // the sound. Pictures to 2.44 s keep 12 of them, and a sound alone its
-    // last 0.48 s: one second, as Duration shows beside the job's.
+    // start: read from the pictures, not the length, and only for a job whose
+    // output holds pictures. The first three end their pictures at 2 s with
+    // sound running on: a phone's MP4, a DVD's MPEG-PS (stamps from 0.5 s) and
+    // 10-bit HEVC (pictures reordered) to go into AVI; a trim of their last,
+    // partial second is refused, the refusal telling where the file's last
+    // picture stands, to the second below it (so that a start at that second
+    // is kept). So is one from 1 s where the pictures end at 1 s, long before
+    // the sound. Pictures to 2.44 s keep 12 of them; H.264 with B-pictures to
+    // 2.04 s keeps its last one, at 2 s, which the file holds before the
+    // B-picture shown ahead of it; a sound alone, or one with a cover picture,
+    // keeps its last 0.48 s: one second, as Duration shows beside the job's.
+    // A start after the end is refused with the end its field shows. A video
+    // whose sound runs 5 s past its pictures keeps the trims after its
+    // pictures for a sound-only output, and refuses them for one with pictures.
     void aTrimToTheEndNeedsAPictureAfterItsStart_data()
     {
         const auto picturesTo = [](const QString &seconds) {
@@ -529,33 +635,65 @@ private slots:
         const auto soundTo = [](const QString &seconds) {
             return QStringList{"-f", "lavfi", "-i", "sine=sample_rate=48000:duration=" + seconds};
         };
-        const auto refusal = [](const QString &start, const QString &end) {
+        const auto coverPicture = QStringList{"-f", "lavfi", "-i", "color=c=red:size=64x64:duration=0.04"};
+        const auto lossless = QStringList{"-c:v", "ffv1", "-c:a", "pcm_s16le"};
+        const auto endRefusal = [](const QString &start, const QString &end) {
             return QString("The trim must start before it ends: the start %1 is not before the end %2.").arg(start, end);
+        };
+        const auto picturesRefusal = [](const QString &start, const QString &lastPicture) {
+            return QString("The trim must start before the file's pictures end: the start %1 is after the file's last "
+                           "picture, at %2.")
+                .arg(start, lastPicture);
         };
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("making");
+        QTest::addColumn<int>("fileSeconds");
+        QTest::addColumn<bool>("outputHasPictures");
         QTest::addColumn<int>("start");
         QTest::addColumn<QString>("refused"); // empty: kept
+        QTest::addColumn<int>("kept");
         QTest::newRow("MP4, sound to 2.010 s") << "clip.mp4" << picturesTo("2") + soundTo("2.010") + QStringList{"-c:v", "libx264", "-c:a", "aac"}
-                                               << 2 << refusal("00:00:02", "00:00:02");
+                                               << 2 << true << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
         QTest::newRow("MPEG-PS, sound to 2.016 s") << "clip.mpg" << picturesTo("2") + soundTo("2.016") + QStringList{"-c:v", "mpeg2video", "-c:a", "mp2"}
-                                                   << 2 << refusal("00:00:02", "00:00:02");
+                                                   << 2 << true << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
         QTest::newRow("10-bit HEVC, sound to 2.031 s")
             << "clip.mkv"
             << picturesTo("2") + soundTo("2.031")
                    + QStringList{"-c:v", "libx265", "-pix_fmt", "yuv420p10le", "-x265-params", "log-level=none", "-c:a", "pcm_s16le"}
-            << 2 << refusal("00:00:02", "00:00:02");
-        QTest::newRow("pictures to 1 s, sound to 2.4 s") << "clip.mkv" << picturesTo("1") + soundTo("2.4") + QStringList{"-c:v", "ffv1", "-c:a", "pcm_s16le"}
-                                                         << 1 << refusal("00:00:01", "00:00:01");
-        QTest::newRow("pictures to 2.44 s") << "clip.mkv" << picturesTo("2.48") + QStringList{"-c:v", "ffv1"} << 2 << QString();
-        QTest::newRow("sound alone to 2.48 s") << "clip.wav" << soundTo("2.48") << 2 << QString();
+            << 2 << true << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
+        QTest::newRow("pictures to 1 s, sound to 2.4 s") << "clip.mkv" << picturesTo("1") + soundTo("2.4") + lossless
+                                                         << 2 << true << 1 << picturesRefusal("00:00:01", "00:00:00") << 0;
+        QTest::newRow("pictures to 2.44 s") << "clip.mkv" << picturesTo("2.48") + QStringList{"-c:v", "ffv1"} << 2 << true << 2 << QString() << 1;
+        // The end told is the one its field shows, not the file's 2.6 s rounded.
+        QTest::newRow("start after the end of 2.6 s") << "clip.mkv" << picturesTo("2.6") + QStringList{"-c:v", "ffv1"} << 2 << true << 3
+                                                      << endRefusal("00:00:03", "00:00:02") << 0;
+        QTest::newRow("H.264 B-pictures to 2 s") << "clip.mp4" << picturesTo("2.04") + QStringList{"-c:v", "libx264", "-bf", "3"}
+                                                 << 2 << true << 2 << QString() << 1;
+        QTest::newRow("sound alone to 2.48 s") << "clip.wav" << soundTo("2.48") << 2 << true << 2 << QString() << 1;
+        QTest::newRow("sound to 2.48 s with a cover")
+            << "clip.mp3"
+            << soundTo("2.48") + coverPicture
+                   + QStringList{"-map", "0", "-map", "1", "-c:a", "libmp3lame", "-c:v", "png", "-disposition:v", "attached_pic"}
+            << 2 << true << 2 << QString() << 1;
+        const QStringList soundPastPictures = picturesTo("10.4") + soundTo("15.4") + lossless;
+        for (int start : {15, 14, 12}) {
+            const QString startText = QString("00:00:%1").arg(start);
+            QTest::addRow("sound-only output, %d to 15 s after the pictures", start)
+                << "clip.mkv" << soundPastPictures << 15 << false << start << QString() << qMax(1, 15 - start);
+            QTest::addRow("output with pictures, %d to 15 s after the pictures", start)
+                << "clip.mkv" << soundPastPictures << 15 << true << start << picturesRefusal(startText, "00:00:10") << 0;
+        }
+        QTest::newRow("output with pictures, 10 to 15 s") << "clip.mkv" << soundPastPictures << 15 << true << 10 << QString() << 5;
     }
     void aTrimToTheEndNeedsAPictureAfterItsStart()
     {
         QFETCH(QString, name);
         QFETCH(QStringList, making);
+        QFETCH(int, fileSeconds);
+        QFETCH(bool, outputHasPictures);
         QFETCH(int, start);
         QFETCH(QString, refused);
+        QFETCH(int, kept);
         QTemporaryDir folder;
         const QString clip = folder.filePath(name);
         QProcess ffmpeg;
@@ -563,8 +701,10 @@ private slots:
         QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
 
         nextPlayer dialog;
-        dialog.setSourceDetails(QSize(64, 48), 2);
-        dialog.applyLaunch(jobOf(clip), EditTab::Trim);
+        dialog.setSourceDetails(QSize(64, 48), fileSeconds);
+        EditedJob job = jobOf(clip);
+        job.outputHasPictures = outputHasPictures;
+        dialog.applyLaunch(job, EditTab::Trim);
         QStringList refusals;
         watchModals(
             [&refusals](QWidget *modal) {
@@ -578,7 +718,7 @@ private slots:
         dialog.show();
         // Played a while: the preview has read the file's length and its last picture before.
         QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0, deadlineMs);
-        QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 0, 2));
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 0, fileSeconds));
         child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, start));
         child<QPushButton>(dialog, "pushButtonStart")->click();
         child<QPushButton>(dialog, "pushButtonOK")->click();
@@ -592,8 +732,8 @@ private slots:
         const std::optional<TrimRange> trim = dialog.buildEditResult().trim();
         QVERIFY(trim);
         QCOMPARE(trim->start, std::to_string(start));
-        QCOMPARE(trim->duration, std::string("1"));
-        QCOMPARE(child<QTimeEdit>(dialog, "timeEditTrim")->time(), QTime(0, 0, 1));
+        QCOMPARE(trim->duration, std::to_string(kept));
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditTrim")->time(), QTime(0, 0, kept));
     }
 
     void relabelsInTheSavedLanguage_data()

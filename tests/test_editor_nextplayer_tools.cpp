@@ -332,22 +332,26 @@ private slots:
     // nothing is refused with its reason and changes nothing.
     void trimLimits_data()
     {
+        const auto refusal = [](const QString &start, const QString &end) {
+            return QString("The trim must start before it ends: the start %1 is not before the end %2.").arg(start, end);
+        };
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("typed");
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("refusal"); // empty: kept
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("duration");
-        QTest::newRow("end beyond the file") << "timeEditLast" << 599 << false << 30 << 90;
-        QTest::newRow("end at the file's end") << "timeEditLast" << 120 << false << 30 << 90;
-        QTest::newRow("start after the end") << "timeEditFirst" << 100 << true << 100 << 0;
-        QTest::newRow("start equal to the end") << "timeEditFirst" << 90 << true << 90 << 0;
-        QTest::newRow("end before the start") << "timeEditLast" << 10 << true << 30 << 0;
+        QTest::newRow("end beyond the file") << "timeEditLast" << 599 << QString() << 30 << 90;
+        QTest::newRow("end at the file's end") << "timeEditLast" << 120 << QString() << 30 << 90;
+        QTest::newRow("start after the end") << "timeEditFirst" << 100 << refusal("00:01:40", "00:01:30") << 100 << 0;
+        QTest::newRow("start equal to the end") << "timeEditFirst" << 90 << refusal("00:01:30", "00:01:30") << 90 << 0;
+        QTest::newRow("end before the start") << "timeEditLast" << 10 << refusal("00:00:30", "00:00:10") << 30 << 0;
     }
     void trimLimits()
     {
         QFETCH(QString, field);
         QFETCH(int, typed);
-        QFETCH(bool, refused);
+        QFETCH(QString, refusal);
+        const bool refused = !refusal.isEmpty();
         nextPlayer dialog;
         dialog.setSourceDetails(QSize(320, 240), 120);
         dialog.applyLaunch(trimmedJob(), EditTab::Crop);
@@ -368,9 +372,8 @@ private slots:
             return told;
         };
         const QString told = pressTelling(field == "timeEditFirst" ? "pushButtonStart" : "pushButtonEnd");
-        QCOMPARE(!told.isEmpty(), refused);
+        QCOMPARE(told, refusal);
         if (refused) {
-            QVERIFY2(told.contains("start before it ends"), qPrintable(told));
             QCOMPARE(child<QPushButton>(dialog, "pushButton_3")->x(), startMarker);
             QCOMPARE(child<QPushButton>(dialog, "pushButton_4")->x(), endMarker);
         }
@@ -380,7 +383,7 @@ private slots:
         QVERIFY(child<QTimeEdit>(dialog, "timeEditLast")->time() <= QTime(0, 2, 0));
 
         // Dialog OK refuses the same trims: the dialog is not accepted.
-        QCOMPARE(!pressTelling("pushButtonOK").isEmpty(), refused);
+        QCOMPARE(pressTelling("pushButtonOK"), refusal);
         QCOMPARE(dialog.result() == QDialog::Accepted, !refused);
     }
 
@@ -582,13 +585,14 @@ private slots:
         QVERIFY(!text->toolTip().isEmpty());
     }
 
-    // A picture watermark whose picture has gone, or is no longer a file to
-    // read (a named pipe would keep the dialog waiting for a writer): the
-    // dialog says so as it opens, and OK leaves the job's watermark picture
-    // as it was.
+    // A picture watermark whose picture has gone, is no longer a file to
+    // read (a named pipe would keep the dialog waiting for a writer) or no
+    // longer holds a picture: the dialog says so as it opens, and OK leaves
+    // the job's watermark picture as it was.
     void aPictureNoLongerThereIsSaidAndTheJobKeepsItsWatermark_data()
     {
         addSourceReplacementRows();
+        QTest::newRow("text file") << QString("text file");
     }
     void aPictureNoLongerThereIsSaidAndTheJobKeepsItsWatermark()
     {
@@ -619,7 +623,9 @@ private slots:
             box.accept();
         }, &dialog);
         dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(told.contains(missing), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 30000);
+        QCOMPARE(told, "The picture " + missing
+                           + " cannot be read. The job keeps its watermark as it was until you change the watermark.");
         QCOMPARE(child<QLineEdit>(dialog, "lineEditPic")->text(), missing);
 
         child<QPushButton>(dialog, "pushButtonOK")->click();

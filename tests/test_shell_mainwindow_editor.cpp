@@ -1,10 +1,13 @@
 // Opening the edit dialog from the main window: the tab that matches the
 // command, the playback that starts by itself, the main controls locked while
-// the dialog runs, a cancelled dialog that leaves the job as it was, and a
-// source that is no longer a file to read.
+// the dialog runs, a cancelled dialog that leaves the job as it was, a trim
+// that the job's profile keeps or refuses, and a source that is no longer a
+// file to read.
 #include "addfixture.h"
 #include "editor/nextplayer.h"
 #include "jobs/jobrow.h"
+#include "modaldialogs.h"
+#include "pickers.h"
 #include "player/mainpreview.h"
 #include "processstate.h"
 #include "replacedsource.h"
@@ -13,7 +16,9 @@
 #include "widgetlookup.h"
 #include "deadline.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -168,6 +173,72 @@ private slots:
         QCOMPARE(list->topLevelItem(0)->text(JobColumn::Output), QString("00:00:02"));
         QCOMPARE(job.watermarkSettings(), QString());
         QCOMPARE(QFileInfo(job.filterValues().value(5)).size(), 0);
+    }
+
+    // A video whose sound runs 5 s past its pictures, trimmed to its last
+    // second: a sound-only profile keeps the trim, as its sound is there; a
+    // video profile refuses it, as no picture is left, and the job stays as it was.
+    void aTrimAfterThePicturesIsTheProfilesToKeep_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("profileFile");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("MP3 Audio") << "MP3 Audio" << "mp3_audio.format.xml" << true;
+        QTest::newRow("MP4 Video") << "MP4 Video" << "mp4_video.format.xml" << false;
+    }
+    void aTrimAfterThePicturesIsTheProfilesToKeep()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, profileFile);
+        QFETCH(bool, kept);
+        const QString clip = sources->filePath("sound past pictures.mp4");
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=10.4", "-f",
+                                "lavfi", "-i", "sine=duration=15.4", "-c:v", "libx264", "-c:a", "aac", "-y", clip});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+        dropUrls(window.get(), {QUrl::fromLocalFile(clip)});
+        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, deadlineMs);
+        QTreeWidgetItem *job = list->topLevelItem(1);
+        list->setCurrentItem(job);
+        QTRY_VERIFY_WITH_TIMEOUT(list->itemWidget(job, JobColumn::Profile), deadlineMs);
+        pickProfile(qobject_cast<ComboBox *>(list->itemWidget(job, JobColumn::Profile)), profile, profileFile);
+        QCOMPARE(JobRow::of(job).arguments().contains("-vn"), kept);
+        const JobSnapshot before = snapshotOf(job);
+
+        QObject watching; // the watches end with this test
+        QStringList told;
+        watchModals(
+            [&told](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                    told << box->text();
+                    box->accept();
+                }
+                return false;
+            },
+            &watching);
+        answerNextModal<nextPlayer>(
+            [](nextPlayer &dialog) {
+                // The preview has read the file's length and its last picture once it has played a while.
+                QTest::qWaitFor([&dialog] { return child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0; },
+                                deadlineMs);
+                child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 15));
+                child<QPushButton>(dialog, "pushButtonOK")->click();
+                if (dialog.isVisible())
+                    dialog.reject();
+            },
+            &watching);
+        trigger("editVideo_Trim");
+        if (!kept) {
+            QCOMPARE(told, QStringList("The trim must start before the file's pictures end: the start 00:00:15 is "
+                                       "after the file's last picture, at 00:00:10."));
+            QVERIFY(snapshotOf(job) == before);
+            return;
+        }
+        QCOMPARE(told, QStringList());
+        const QStringList arguments = JobRow::of(job).arguments().toStringList();
+        QCOMPARE(arguments.mid(0, 5), QStringList({"-ss", "15", "-t", "1", "-i"}));
+        QVERIFY(arguments.contains("-vn"));
+        QCOMPARE(job->text(JobColumn::Output), QString("00:00:01"));
     }
 
     void nothingOpensWithoutACurrentJob()

@@ -1200,7 +1200,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+155"/>
+        <location filename="../../editor/nextplayer.cpp" line="+156"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -1350,7 +1350,12 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+225"/>
+        <location filename="../../editor/trimtab.cpp" line="+238"/>
+        <source>The trim must start before the file&apos;s pictures end: the start %1 is after the file&apos;s last picture, at %2.</source>
+        <translation>Der gekürzte Bereich muss beginnen, bevor die Bilder der Datei enden: Der Anfang %1 liegt nach dem letzten Bild der Datei bei %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>Der gekürzte Bereich muss vor seinem Ende beginnen: Der Anfang %1 liegt nicht vor dem Ende %2.</translation>
     </message>

@@ -1200,7 +1200,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+155"/>
+        <location filename="../../editor/nextplayer.cpp" line="+156"/>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
@@ -1350,7 +1350,12 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+225"/>
+        <location filename="../../editor/trimtab.cpp" line="+238"/>
+        <source>The trim must start before the file&apos;s pictures end: the start %1 is after the file&apos;s last picture, at %2.</source>
+        <translation>The trim must start before the file&apos;s pictures end: the start %1 is after the file&apos;s last picture, at %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>The trim must start before it ends: the start %1 is not before the end %2.</translation>
     </message>

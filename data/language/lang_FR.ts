@@ -1200,7 +1200,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+155"/>
+        <location filename="../../editor/nextplayer.cpp" line="+156"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
@@ -1350,7 +1350,12 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+225"/>
+        <location filename="../../editor/trimtab.cpp" line="+238"/>
+        <source>The trim must start before the file&apos;s pictures end: the start %1 is after the file&apos;s last picture, at %2.</source>
+        <translation>La découpe doit commencer avant la fin des images du fichier : le début %1 est après la dernière image du fichier, à %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>La découpe doit commencer avant sa fin : le début %1 n&apos;est pas avant la fin %2.</translation>
     </message>

@@ -1201,7 +1201,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
     <name>nextPlayer</name>
     <message>
         <location filename="../../editor/nextPlayer.ui" line="+28"/>
-        <location filename="../../editor/nextplayer.cpp" line="+155"/>
+        <location filename="../../editor/nextplayer.cpp" line="+156"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
@@ -1381,7 +1381,12 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>画像 %1 を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+225"/>
+        <location filename="../../editor/trimtab.cpp" line="+238"/>
+        <source>The trim must start before the file&apos;s pictures end: the start %1 is after the file&apos;s last picture, at %2.</source>
+        <translation>カットはファイルの画像が終わる前に開始する必要があります。開始 %1 がファイルの最後の画像 (%2) より後になっています。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>カットは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
     </message>

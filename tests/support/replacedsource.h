@@ -2,6 +2,7 @@
 // A job's source replaced on disk by what is no longer a file to read: gone,
 // a named pipe (whose opening waits for a writer), a device node, or a link
 // to either. Tests of the previews take the rows from addSourceReplacementRows().
+// A "text file" in its place is a regular file that holds no media nor picture.
 #include <QFile>
 #include <QString>
 #include <QTest>
@@ -41,6 +42,9 @@ public:
             replaced = mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; // the null device
         } else if (replacement == "link to /dev/zero") {
             replaced = symlink("/dev/zero", name.constData()) == 0;
+        } else if (replacement == "text file") {
+            QFile text(path);
+            replaced = text.open(QIODevice::WriteOnly) && text.write("neither media nor a picture\n") > 0;
         }
     }
     // Lets a reader go that opened the pipe after all and waits there for a
