@@ -219,8 +219,12 @@ private slots:
         answerNextModal<nextPlayer>(
             [](nextPlayer &dialog) {
                 // The preview has read the file's length and its last picture once it has played a while.
-                QTest::qWaitFor([&dialog] { return child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0; },
-                                deadlineMs);
+                if (!QTest::qWaitFor(
+                        [&dialog] { return child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0; },
+                        deadlineMs)) {
+                    dialog.reject(); // the test then fails on what the job holds
+                    return;
+                }
                 child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, 15));
                 child<QPushButton>(dialog, "pushButtonOK")->click();
                 if (dialog.isVisible())
