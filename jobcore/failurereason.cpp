@@ -94,6 +94,8 @@ const AdapterReason adapterReasons[] = {
      QT_TRANSLATE_NOOP("FailureReason", "The converted file holds no picture, though its source has pictures.")},
     {"the output holds no sound, though its source has sound",
      QT_TRANSLATE_NOOP("FailureReason", "The converted file holds no sound, though its source has sound.")},
+    {"the output holds neither picture nor sound",
+     QT_TRANSLATE_NOOP("FailureReason", "The converted file holds neither picture nor sound.")},
     {"cannot start ffmpeg", QT_TRANSLATE_NOOP("FailureReason", "ffmpeg could not be started.")},
     {"cannot write ", QT_TRANSLATE_NOOP("FailureReason", "The output cannot be written: %1")},
 };

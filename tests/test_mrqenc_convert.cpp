@@ -131,7 +131,8 @@ private:
     ScratchProgramFolder *folder = nullptr;
     // Clips of 10.52 s whose pictures tell their number, with B-pictures and
     // key pictures only at 0, 4.64 and 8.08 s, and sound throughout; and
-    // clips whose pictures end at 5 s while their sound goes on to 10 s.
+    // clips whose pictures end at 5 s while their sound goes on to 10 s, and
+    // one whose sound ends at 5 s while its pictures go on to 10 s.
     QTemporaryDir clips;
 
     QString output(const QString &name) const { return folder->filePath(name); }
@@ -159,6 +160,9 @@ private slots:
                                         "-i", "sine=duration=10"};
         QVERIFY(makeMedia(clips.path(), shortPictures + h264 + QStringList{"short_pictures.mp4"}));
         QVERIFY(makeMedia(clips.path(), shortPictures + h264 + QStringList{"short_pictures.ts"}));
+        QVERIFY(makeMedia(clips.path(), QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=10", "-f",
+                                                    "lavfi", "-i", "sine=duration=5"} +
+                                            h264 + QStringList{"short_sound.mp4"}));
     }
 
     void init() { folder = new ScratchProgramFolder; }
@@ -321,6 +325,32 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(streamsOf(out), QStringList({"audio"}));
         QVERIFY2(qAbs(durationOf(out) - 1.0) < 0.1, qPrintable(QString::number(durationOf(out))));
+    }
+
+    // A part after the sound's end: its pictures alone are whole, but a
+    // sound-only file of it would hold nothing and fails.
+    void trimAfterTheSound_data()
+    {
+        QTest::addColumn<QStringList>("outputOptions");
+        QTest::addColumn<QString>("outputName");
+        QTest::addColumn<QString>("reason"); // empty: converted
+        QTest::newRow("pictures") << x264Output << "after_the_sound.mp4" << "";
+        QTest::newRow("sound only") << QStringList{"-vn", "-acodec", "libmp3lame", "-ab", "64K"} << "after_the_sound.mp3"
+                                    << "mrqenc: the output holds neither picture nor sound\n";
+    }
+    void trimAfterTheSound()
+    {
+        QFETCH(QStringList, outputOptions);
+        QFETCH(QString, outputName);
+        QFETCH(QString, reason);
+        const QString out = output(outputName);
+        const Run run = runEncoder(QStringList{"-ss", "7", "-t", "1", "-i", QDir(clips.path()).filePath("short_sound.mp4"),
+                                               "-y"} +
+                                   outputOptions + QStringList{out});
+        QCOMPARE(run.exitCode, reason.isEmpty() ? 0 : 1);
+        QVERIFY2(run.errorText.contains(reason), qPrintable(run.errorText.right(400)));
+        if (reason.isEmpty())
+            QCOMPARE(streamsOf(out), QStringList({"video,64,48"}));
     }
 
     void mergeOfDifferentSizesLastsTheSum()

@@ -9,21 +9,25 @@ extern "C" {
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace contents {
 namespace {
 
-// Reads until a packet of the stream comes, or the input ends.
-bool holdsPacket(AVFormatContext &input, int streamIndex)
+// Which of the two streams hold a packet: read until both have shown one, or
+// the input ends.
+std::pair<bool, bool> holdPackets(AVFormatContext &input, int first, int second)
 {
+    bool firstHolds = false;
+    bool secondHolds = false;
     const ffmpeginput::Packet packet(av_packet_alloc());
-    while (packet && ffmpeginput::readPacket(input, *packet)) {
-        const bool ours = packet->stream_index == streamIndex;
+    const auto waiting = [&] { return (first >= 0 && !firstHolds) || (second >= 0 && !secondHolds); };
+    while (packet && waiting() && ffmpeginput::readPacket(input, *packet)) {
+        firstHolds = firstHolds || packet->stream_index == first;
+        secondHolds = secondHolds || packet->stream_index == second;
         av_packet_unref(packet.get());
-        if (ours)
-            return true;
     }
-    return false;
+    return {firstHolds, secondHolds};
 }
 
 // Where the stream ends on the input's clock, in microseconds: after its
@@ -44,15 +48,17 @@ std::optional<int64_t> endStamp(const AVStream &stream)
 
 void write(AVFormatContext &input)
 {
-    const int sound = ffmpeginput::firstStream(input, AVMEDIA_TYPE_AUDIO);
-    if (sound >= 0) {
-        std::printf("sound\n");
-        if (const std::optional<int64_t> end = endStamp(*input.streams[sound]))
-            std::printf("sound-end %.6f\n", static_cast<double>(*end - ffmpeginput::startOf(input)) / AV_TIME_BASE);
-    }
     const int picture = ffmpeginput::firstStream(input, AVMEDIA_TYPE_VIDEO);
-    if (picture >= 0 && holdsPacket(input, picture))
+    const int sound = ffmpeginput::firstStream(input, AVMEDIA_TYPE_AUDIO);
+    const auto [holdsPicture, holdsSound] = holdPackets(input, picture, sound);
+    if (holdsPicture)
         std::printf("picture\n");
+    if (holdsSound)
+        std::printf("sound\n");
+    if (sound < 0)
+        return;
+    if (const std::optional<int64_t> end = endStamp(*input.streams[sound]))
+        std::printf("sound-end %.6f\n", static_cast<double>(*end - ffmpeginput::startOf(input)) / AV_TIME_BASE);
 }
 
 } // namespace contents

@@ -9,8 +9,8 @@ namespace contents {
 
 // Writes on standard output one line for each of: "picture" when the
 // input's first picture stream (cover art aside) holds a picture, "sound"
-// when it has a sound stream, and "sound-end SECONDS" with where that sound
-// ends after the input's start, when the input tells.
+// when its first sound stream holds sound, and "sound-end SECONDS" with where
+// that sound stream ends after the input's start, when the input tells.
 void write(AVFormatContext &input);
 
 } // namespace contents

@@ -32,7 +32,7 @@ Facts parseFacts(const std::string &ffprobeText);
 // What a file holds, as mediaprobe reads it.
 struct Contents {
     bool picture = false; // its first picture stream (cover art aside) holds a picture
-    bool sound = false;
+    bool sound = false;   // its first sound stream holds sound
     std::optional<double> soundEndSeconds; // after the file's start, when the file tells
 };
 

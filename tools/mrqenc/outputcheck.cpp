@@ -8,6 +8,8 @@ std::optional<std::string> shortfall(const std::string &path, const std::functio
                                      child::Clock::time_point deadline)
 {
     const media::Contents written = media::contentsOf(path, deadline);
+    if (!written.picture && !written.sound)
+        return "the output holds neither picture nor sound";
     if (written.picture && written.sound)
         return std::nullopt;
     const Wanted want = wanted();

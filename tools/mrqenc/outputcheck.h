@@ -16,8 +16,9 @@ struct Wanted {
     bool sound = false;    // the source has sound in the part converted
 };
 
-// Why the output at 'path' falls short of what is wanted; nothing when it
-// holds it. What is wanted is asked only of an output without picture or sound.
+// Why the output at 'path' falls short: it holds nothing at all, or less than
+// is wanted, which is asked only of an output without picture or sound;
+// nothing when it holds what it should.
 std::optional<std::string> shortfall(const std::string &path, const std::function<Wanted()> &wanted,
                                      child::Clock::time_point deadline);
 
