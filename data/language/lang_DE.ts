@@ -153,6 +153,11 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
         <translation>Die konvertierte Datei enthält keinen Ton, obwohl ihre Quelle Ton hat.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The converted file holds neither picture nor sound.</source>
+        <translation>Die konvertierte Datei enthält weder Bild noch Ton.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>ffmpeg could not be started.</source>
         <translation>ffmpeg konnte nicht gestartet werden.</translation>

@@ -153,6 +153,11 @@ Make sure you may write in that folder and that its drive has room.</translation
         <translation>The converted file holds no sound, though its source has sound.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The converted file holds neither picture nor sound.</source>
+        <translation>The converted file holds neither picture nor sound.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>ffmpeg could not be started.</source>
         <translation>ffmpeg could not be started.</translation>

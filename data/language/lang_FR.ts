@@ -153,6 +153,11 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
         <translation>Le fichier converti ne contient aucun son, bien que sa source en ait.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The converted file holds neither picture nor sound.</source>
+        <translation>Le fichier converti ne contient ni image ni son.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>ffmpeg could not be started.</source>
         <translation>ffmpeg n&apos;a pas pu être lancé.</translation>

@@ -153,6 +153,11 @@ Make sure you may write in that folder and that its drive has room.</source>
         <translation>ソースにはオーディオがありますが、変換したファイルにはオーディオがありません。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The converted file holds neither picture nor sound.</source>
+        <translation>変換したファイルには画像もオーディオもありません。</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>ffmpeg could not be started.</source>
         <translation>ffmpeg を起動できませんでした。</translation>
