@@ -4,6 +4,7 @@
 #include "model.h"
 #include "profileroles.h"
 #include "platform/ownfiles.h"
+#include "platform/regularfile/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -65,10 +66,9 @@ QDomElement newEntryElement(QDomDocument &document, const ProfileListEntry &entr
     return element;
 }
 
-// The translated 'text' naming the file 'path' and why it failed, as errno tells.
-QString failureText(const char *text, const QString &path)
+// The translated 'text' naming the file 'path' and why it failed.
+QString failureText(const char *text, const QString &path, const QString &reason)
 {
-    const QString reason = fileFailureReason(errno);
     return QCoreApplication::translate("ComboBox", text).arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -106,16 +106,16 @@ ProfileListFile::ReadResult ProfileListFile::read()
     startFresh();
     if (!QFileInfo::exists(path))
         return ReadResult::NotFound;
-    const int descriptor = platform::openForReading(path);
-    if (descriptor < 0) {
+    const platform::OpenedFile opened = platform::openRegularFile(QFile::encodeName(path).constData());
+    if (!opened.isOpen()) {
         error = failureText(QT_TRANSLATE_NOOP("ComboBox", "The profile list %1 cannot be read: %2.\nMove it out of "
                                                           "the way to start the list afresh, or make it a file "
                                                           "you may read."),
-                            path);
+                            path, openingFailureReason(opened));
         return ReadResult::Unreadable;
     }
     QFile file;
-    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    file.open(opened.descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     if (file.size() == 0)
         return ReadResult::NotFound;
     QXmlStreamReader reader(&file);
@@ -248,7 +248,7 @@ bool ProfileListFile::write()
     if (!platform::replaceFile(path, encodedDocument())) {
         error = failureText(QT_TRANSLATE_NOOP("ComboBox", "The profile list %1 cannot be written: %2.\nMake sure it "
                                                           "is a file you may change, in a folder you may write in."),
-                            path);
+                            path, fileFailureReason(errno));
         return false;
     }
     return true;

@@ -1,5 +1,5 @@
 #include "watermarkpicture.h"
-#include "platform/ownfiles.h"
+#include "platform/regularfile/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,11 +32,11 @@ WatermarkPicture readWatermarkPicture(const QString &path)
 {
     // Only a regular file is read: a named pipe or a device in the picture's
     // place would keep the dialog waiting for ever.
-    const int descriptor = platform::openForReading(path);
-    if (descriptor < 0)
+    const platform::OpenedFile opened = platform::openRegularFile(QFile::encodeName(path).constData());
+    if (!opened.isOpen())
         return {QImage(), WatermarkPicture::Problem::Unreadable};
     QFile file;
-    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    file.open(opened.descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     // The name's extension helps the reader to the format, as it would with the name itself.
     QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
     const QSize size = reader.size();

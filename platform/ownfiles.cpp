@@ -259,25 +259,6 @@ bool replaceFile(const QString &path, const QByteArray &content)
     return false;
 }
 
-int openForReading(const QString &path)
-{
-    // Opened without waiting: a named pipe's opening would wait for a writer.
-    // On a regular file the flag changes nothing.
-    const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return -1;
-    struct stat status;
-    const int reason = ::fstat(fd, &status) != 0 ? errno
-        : S_ISREG(status.st_mode)                 ? 0
-        : S_ISDIR(status.st_mode)                 ? EISDIR
-                                                  : EINVAL;
-    if (reason == 0)
-        return fd;
-    ::close(fd);
-    errno = reason;
-    return -1;
-}
-
 bool removeFile(const FixedFolder &folder, const QString &name)
 {
     const Descriptor opened(folder.open());

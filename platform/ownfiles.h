@@ -71,12 +71,6 @@ bool writeNewFile(const QString &path, const QByteArray &content = QByteArray())
 // nothing changed and errno telling why, when any of that fails.
 bool replaceFile(const QString &path, const QByteArray &content);
 
-// Opens the file 'path' for reading (through a link, as any reader does) and
-// returns its descriptor, which the caller closes; -1, with errno telling why,
-// when it cannot be opened or is not a regular file: a folder (EISDIR), or a
-// named pipe or a device (EINVAL), whose reading may wait for ever.
-int openForReading(const QString &path);
-
 // Removes the file 'name' in 'folder', a link as the link; never a folder.
 // False when nothing was removed.
 bool removeFile(const FixedFolder &folder, const QString &name);

@@ -1,6 +1,7 @@
 // The reading thread of a playback: opens the file, opens one sound, one
 // picture and one subtitle stream, and feeds their queues until aborted.
 #include "playback/playerstate.h"
+#include "platform/regularfile/regularfile.h"
 
 #include <QCoreApplication>
 
@@ -12,8 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 extern "C" {
@@ -463,21 +462,16 @@ int64_t playedDuration(const AVFormatContext *context, int64_t startTime)
 
 // FFmpeg opens the files of a playback here, and nothing but a regular file
 // (after links): a pipe or a device may keep its opening or its reading
-// waiting for ever. The name is looked up once without opening what it names
-// (O_PATH), and FFmpeg reads the file found through its descriptor's link,
-// so that a name replaced meanwhile changes nothing.
-int openRegularFile(AVFormatContext *context, AVIOContext **input, const char *url, int flags, AVDictionary **options)
+// waiting for ever. FFmpeg reads the file found through its descriptor's
+// link, so that a name replaced meanwhile changes nothing.
+int openPlaybackFile(AVFormatContext *context, AVIOContext **input, const char *url, int flags, AVDictionary **options)
 {
-    const int found = open(url, O_PATH | O_CLOEXEC);
-    if (found < 0)
-        return AVERROR(errno);
-    struct stat info {};
-    int result = AVERROR(EINVAL);
-    if (fstat(found, &info) == 0 && S_ISREG(info.st_mode)) {
-        const std::string link = "file:/proc/self/fd/" + std::to_string(found);
-        result = avio_open2(input, link.c_str(), flags, &context->interrupt_callback, options);
-    }
-    close(found);
+    const platform::OpenedFile opened = platform::openRegularFile(url);
+    if (!opened.isOpen())
+        return AVERROR(opened.error != 0 ? opened.error : EINVAL);
+    const std::string link = "file:/proc/self/fd/" + std::to_string(opened.descriptor);
+    const int result = avio_open2(input, link.c_str(), flags, &context->interrupt_callback, options);
+    close(opened.descriptor);
     return result;
 }
 
@@ -490,7 +484,7 @@ bool openInput(PlayerState &state)
         return false;
     context->interrupt_callback.callback = demuxInterrupted;
     context->interrupt_callback.opaque = &state;
-    context->io_open = openRegularFile;
+    context->io_open = openPlaybackFile;
     if (avformat_open_input(&context, state.fileName.c_str(), nullptr, nullptr) < 0) {
         postUnreadable(state);
         return false;

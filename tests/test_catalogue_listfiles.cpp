@@ -1,7 +1,7 @@
 // The recently used and user-defined lists, on copies of the shipped catalogue:
 // the cap of eight, recording picks, creating and deleting a user-defined
-// profile, unsafe names, and list files that are empty, broken, missing or
-// cannot be written.
+// profile, unsafe names, and list files that are empty, broken, missing, no
+// files to read or cannot be written.
 #include "catalogue/combobox.h"
 #include "catalogue/model.h"
 #include "catalogue/profilelistfile.h"
@@ -10,6 +10,7 @@
 #include "catalogue/programfolders.h"
 #include "cataloguefixture.h"
 #include "permissionsbindroot.h"
+#include "replacedsource.h"
 
 #include <QDomDocument>
 #include <QProcess>
@@ -18,6 +19,8 @@
 #include <QStandardItem>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 QString entryElement(const QString &text, const QString &file = "mp4_video.format.xml")
@@ -434,22 +437,34 @@ private slots:
         QVERIFY(made->isNotDefined(name.trimmed()));
     }
 
-    // A list file that cannot be read or written, or a profiles folder that
-    // takes no new file: the failure names that file or folder and what went
-    // wrong, each in its place in the sentence. A pick is announced all the
-    // same.
+    // A list file that cannot be read or written, is no file to read (a named
+    // pipe would keep its reading waiting for a writer), or a profiles folder
+    // that takes no new file: the failure names that file or folder and what
+    // went wrong, each in its place in the sentence. A pick is announced all
+    // the same.
     void fileFailuresNameTheFile_data()
     {
         QTest::addColumn<QString>("blocked"); // a list file, or "" for the profiles folder
-        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("how");     // as blockPath() blocks it, or what replaces it
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("sentence"); // the failure's first line: %1 the file or folder, %2 the reason
         const QString folderThere = "a folder stands in its place";
+        const QString notRegular = "it is not a regular file";
         const QString denied = "access is denied";
         const QString unread = "The profile list %1 cannot be read: %2.";
         QTest::newRow("recent list a folder") << "recentused.xml" << "folder" << folderThere << unread;
+        QTest::newRow("recent list a named pipe") << "recentused.xml" << "named pipe" << notRegular << unread;
+        QTest::newRow("recent list a link to /dev/zero") << "recentused.xml" << "link to /dev/zero" << notRegular
+                                                         << unread;
         QTest::newRow("recent list unreadable") << "recentused.xml" << "unreadable" << denied << unread;
         QTest::newRow("user list a folder") << "userdefined.xml" << "folder" << folderThere << unread;
+        QTest::newRow("user list a named pipe") << "userdefined.xml" << "named pipe" << notRegular << unread;
+        QTest::newRow("user list a link to a named pipe") << "userdefined.xml" << "link to a named pipe" << notRegular
+                                                          << unread;
+        QTest::newRow("user list a character device") << "userdefined.xml" << "character device" << notRegular
+                                                       << unread;
+        QTest::newRow("user list a link to /dev/zero") << "userdefined.xml" << "link to /dev/zero" << notRegular
+                                                        << unread;
         QTest::newRow("user list unreadable") << "userdefined.xml" << "unreadable" << denied << unread;
         QTest::newRow("read-only profiles folder")
             << "" << "read-only" << denied << "No new profile can be saved in the folder %1: %2.";
@@ -463,7 +478,14 @@ private slots:
         CatalogueFolder::write(recentPath(), listFile("UNI_REC", entryElement("P1")));
         const auto made = chooser();
         const QString named = blocked.isEmpty() ? folder->path() + "/profiles" : folder->profilePath(blocked);
-        QVERIFY(blockPath(named, how));
+        std::optional<ReplacedSource> replaced;
+        if (how == "unreadable" || how == "read-only") {
+            QVERIFY(blockPath(named, how));
+        } else {
+            replaced.emplace(named, how);
+            if (!replaced->done())
+                QSKIP("this user may not replace the file so");
+        }
 
         QString error;
         {
@@ -478,7 +500,8 @@ private slots:
             }
             error = made->listStore().error();
         }
-        QFile::setPermissions(named, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (!replaced) // a replacement may be a link to a device, whose permissions stay
+            QFile::setPermissions(named, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // The very file or folder, not one inside it.
         QCOMPARE(error.section('\n', 0, 0), sentence.arg(named, reason));
         QVERIFY(!QFile::exists(folder->profilePath("Mine.user.xml")));

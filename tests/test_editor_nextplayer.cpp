@@ -155,7 +155,8 @@ void keepMessages(QStringList &told, QObject *context)
 // Puts a copy of 'original' back at 'path', in place of what replaced it.
 bool putBack(const QString &original, const QString &path)
 {
-    QFile::remove(path);
+    if (!QFile::remove(path))
+        QDir().rmdir(path); // an empty folder stood there
     return QFile::copy(original, path);
 }
 }

@@ -473,6 +473,10 @@ private slots:
         QTest::newRow("merge input replaced by a FIFO")
             << QStringList{"-si", "-y", "-vf", "", "-i", input, "-vf", "", "-i", "fifo.mp4", "out.mp4"}
             << "input is not a regular file";
+        QTest::newRow("input replaced by a link to a FIFO") << QStringList{"-i", "fifo link.mp4", "-y", "out.mp4"}
+                                                            << "input is not a regular file";
+        QTest::newRow("input replaced by a folder") << QStringList{"-i", "folder.mp4", "-y", "out.mp4"}
+                                                    << "input is not a regular file";
         QTest::newRow("input a link to a device") << QStringList{"-i", "zero.mp4", "-y", "out.mp4"}
                                                   << "input is not a regular file";
         QTest::newRow("input a device") << QStringList{"-i", "/dev/zero", "-y", "out.mp4"}
@@ -492,6 +496,8 @@ private slots:
         QVERIFY(comma.open(QIODevice::WriteOnly) && comma.write("x") == 1);
         comma.close();
         QCOMPARE(mkfifo("fifo.mp4", 0600), 0);
+        QVERIFY(QFile::link("fifo.mp4", "fifo link.mp4"));
+        QVERIFY(QDir().mkdir("folder.mp4"));
         QVERIFY(QFile::link("/dev/zero", "zero.mp4"));
 
         const Run run = runEncoder(arguments);

@@ -1,21 +1,12 @@
 // The converter's own files: emptying the working folder, making and writing
 // files in it, never following a link out of it.
 #include "platform/ownfiles.h"
-#include "deadline.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cerrno>
-#include <chrono>
-#include <fcntl.h>
-#include <future>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <utility>
 
 namespace {
 void writeFile(const QString &path, const QByteArray &content = "x")
@@ -194,52 +185,6 @@ private slots:
         QVERIFY(QFile::link(outside(), app() + "/linked"));
         QVERIFY(!platform::makeOwnFolder(app() + "/linked"));
         QVERIFY(!platform::isOwnFolder(app() + "/linked"));
-    }
-
-    // Only a regular file is opened for reading, through a link too; a named
-    // pipe, whose opening would wait for a writer, and a device are refused
-    // at once.
-    void openForReadingTakesOnlyRegularFiles_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("refusal"); // 0: opened
-        QTest::newRow("regular file") << "regular" << 0;
-        QTest::newRow("link to a regular file") << "link to regular" << 0;
-        QTest::newRow("folder") << "folder" << EISDIR;
-        QTest::newRow("named pipe") << "pipe" << EINVAL;
-        QTest::newRow("link to a device") << "link to a device" << EINVAL;
-    }
-    void openForReadingTakesOnlyRegularFiles()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, refusal);
-        QTemporaryDir folder;
-        const auto in = [&folder](const char *entry) { return QFile::encodeName(folder.filePath(entry)); };
-        writeFile(folder.filePath("regular"), "content");
-        QVERIFY(::symlink(in("regular").constData(), in("link to regular").constData()) == 0);
-        QVERIFY(QDir(folder.path()).mkdir("folder"));
-        QVERIFY(::mkfifo(in("pipe").constData(), 0600) == 0);
-        QVERIFY(::symlink("/dev/zero", in("link to a device").constData()) == 0);
-
-        std::future<std::pair<int, int>> opening = std::async(std::launch::async, [path = folder.filePath(name)] {
-            const int descriptor = platform::openForReading(path);
-            return std::pair{descriptor, errno};
-        });
-        if (opening.wait_for(std::chrono::milliseconds(deadlineMs)) != std::future_status::ready) {
-            // A writer lets the waiting opening go, so that the test ends.
-            ::close(::open(in("pipe").constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-            QFAIL("the opening waited");
-        }
-        const auto [descriptor, reason] = opening.get();
-        if (refusal != 0) {
-            QCOMPARE(descriptor, -1);
-            QCOMPARE(reason, refusal);
-            return;
-        }
-        QVERIFY(descriptor >= 0);
-        QFile file;
-        QVERIFY(file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
-        QCOMPARE(file.readAll(), QByteArray("content"));
     }
 };
 

@@ -15,6 +15,7 @@
 #include "parametersfixture.h"
 #include "permissionsbindroot.h"
 #include "pickers.h"
+#include "replacedsource.h"
 #include "parameters/outputformats.h"
 #include "parameters/profilechoice.h"
 #include "parameters/saveasdialog.h"
@@ -25,6 +26,7 @@
 #include "windowfixture.h"
 #include "deadline.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -435,6 +437,57 @@ private slots:
         QFile::setPermissions(named, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(answers.allAnswered());
         QVERIFY2(warning.contains(QRegularExpression(QRegularExpression::escape(named) + "[^/]")), qPrintable(warning));
+        QCOMPARE(dialog.chosenProfile().fileName, QString("mp4_video.format.xml"));
+        QVERIFY(!QFile::exists(profilesFolder() + "Mine.user.xml"));
+    }
+
+    // Save As where the user list is no file to read (a named pipe would
+    // keep its reading waiting for a writer): the box says why in the
+    // language chosen in the window, the whole sentence translated.
+    void saveAsSaysWhyTheUserListIsNoFile_data()
+    {
+        QTest::addColumn<QString>("language"); // the window's menu entry
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("sentence"); // %1 the list file
+        const QString german = "Die Profilliste %1 kann nicht gelesen werden: %2.\nVerschieben Sie sie an einen "
+                               "anderen Ort, um die Liste neu zu beginnen, oder machen Sie sie zu einer Datei, die "
+                               "Sie lesen dürfen.";
+        const QString french = "La liste de profils %1 ne peut pas être lue : %2.\nDéplacez-la ailleurs pour "
+                               "recommencer la liste, ou faites-en un fichier que vous pouvez lire.";
+        const QString japanese = "プロファイル一覧 %1 を読み込めません: %2。\n一覧を新しく始めるにはこれを別の場所へ"
+                                 "移動するか、読み取り可能なファイルにしてください。";
+        const QString english = "The profile list %1 cannot be read: %2.\nMove it out of the way to start the list "
+                                "afresh, or make it a file you may read.";
+        QTest::newRow("German, named pipe") << "germanAction" << "named pipe"
+                                            << german.arg("%1", "es ist keine gewöhnliche Datei");
+        QTest::newRow("German, folder") << "germanAction" << "folder"
+                                        << german.arg("%1", "an ihrer Stelle steht ein Ordner");
+        QTest::newRow("French, link to /dev/zero")
+            << "frenchAction" << "link to /dev/zero" << french.arg("%1", "ce n'est pas un fichier ordinaire");
+        QTest::newRow("Japanese, character device")
+            << "japaneseAction" << "character device" << japanese.arg("%1", "通常のファイルではありません");
+        QTest::newRow("English, link to a named pipe")
+            << "englishAction" << "link to a named pipe" << english.arg("%1", "it is not a regular file");
+    }
+    void saveAsSaysWhyTheUserListIsNoFile()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, replacement);
+        QFETCH(QString, sentence);
+        window->findChild<QAction *>(language)->trigger();
+        settingDialog dialog;
+        showProfile(dialog, catalogueName("mp4_video.format.xml"), "mp4_video.format.xml");
+        const QString list = profilesFolder() + "userdefined.xml";
+        const ReplacedSource replaced(list, replacement);
+        if (!replaced.done())
+            QSKIP("this user may not replace the file so");
+        ModalAnswers answers;
+        QString warning;
+        answerName(answers, "Mine");
+        answerMessage(answers, &warning);
+        dialog.findChild<QToolButton *>("saveBtn")->click();
+        QVERIFY(answers.allAnswered());
+        QCOMPARE(warning, sentence.arg(list));
         QCOMPARE(dialog.chosenProfile().fileName, QString("mp4_video.format.xml"));
         QVERIFY(!QFile::exists(profilesFolder() + "Mine.user.xml"));
     }

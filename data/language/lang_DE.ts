@@ -34,17 +34,17 @@
         <translation>Ein Profilname darf nicht leer sein, nicht mit &quot;.&quot; beginnen oder enden, weder &quot;..&quot;, &quot;/&quot;, &quot;\&quot; noch Steuerzeichen enthalten und nicht länger als %1 Zeichen sein.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/filefailure.cpp" line="+14"/>
+        <location filename="../../catalogue/filefailure.cpp" line="+23"/>
         <source>access is denied</source>
         <translation>der Zugriff wird verweigert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-10"/>
         <source>a folder stands in its place</source>
         <translation>an ihrer Stelle steht ein Ordner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+14"/>
         <source>the drive is read-only</source>
         <translation>das Laufwerk ist schreibgeschützt</translation>
     </message>
@@ -52,6 +52,11 @@
         <location line="+3"/>
         <source>the drive is full</source>
         <translation>das Laufwerk ist voll</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <location filename="../../catalogue/profilelistfile.cpp" line="-16"/>
@@ -922,7 +927,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+254"/>
+        <location filename="../../playback/demux.cpp" line="+253"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -936,7 +941,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+241"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: Codec-Parameter nicht gefunden
@@ -950,7 +955,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-401"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1

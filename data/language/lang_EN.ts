@@ -34,17 +34,17 @@
         <translation>A profile name cannot be empty, start or end with &quot;.&quot;, hold &quot;..&quot;, &quot;/&quot;, &quot;\&quot; or control characters, or be longer than %1 characters.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/filefailure.cpp" line="+14"/>
+        <location filename="../../catalogue/filefailure.cpp" line="+23"/>
         <source>access is denied</source>
         <translation>access is denied</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-10"/>
         <source>a folder stands in its place</source>
         <translation>a folder stands in its place</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+14"/>
         <source>the drive is read-only</source>
         <translation>the drive is read-only</translation>
     </message>
@@ -52,6 +52,11 @@
         <location line="+3"/>
         <source>the drive is full</source>
         <translation>the drive is full</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
     </message>
     <message>
         <location filename="../../catalogue/profilelistfile.cpp" line="-16"/>
@@ -922,7 +927,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+254"/>
+        <location filename="../../playback/demux.cpp" line="+253"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: error while seeking.
@@ -936,7 +941,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+241"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: could not find codec parameters
@@ -950,7 +955,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-401"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1

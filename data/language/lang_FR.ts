@@ -34,17 +34,17 @@
         <translation>Un nom de profil ne peut pas être vide, commencer ou finir par &quot;.&quot;, contenir &quot;..&quot;, &quot;/&quot;, &quot;\&quot; ou des caractères de contrôle, ni dépasser %1 caractères.</translation>
     </message>
     <message>
-        <location filename="../../catalogue/filefailure.cpp" line="+14"/>
+        <location filename="../../catalogue/filefailure.cpp" line="+23"/>
         <source>access is denied</source>
         <translation>l&apos;accès est refusé</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-10"/>
         <source>a folder stands in its place</source>
         <translation>un dossier se trouve à sa place</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+14"/>
         <source>the drive is read-only</source>
         <translation>le lecteur est en lecture seule</translation>
     </message>
@@ -52,6 +52,11 @@
         <location line="+3"/>
         <source>the drive is full</source>
         <translation>le lecteur est plein</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location filename="../../catalogue/profilelistfile.cpp" line="-16"/>
@@ -922,7 +927,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+254"/>
+        <location filename="../../playback/demux.cpp" line="+253"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -936,7 +941,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+241"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
@@ -950,7 +955,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-401"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio : %1

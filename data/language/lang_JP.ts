@@ -34,17 +34,17 @@
         <translation>プロファイル名は空にできず、&quot;.&quot; で始まったり終わったりできず、&quot;..&quot;、&quot;/&quot;、&quot;\&quot;、制御文字を含めることも、%1 文字を超えることもできません。</translation>
     </message>
     <message>
-        <location filename="../../catalogue/filefailure.cpp" line="+14"/>
+        <location filename="../../catalogue/filefailure.cpp" line="+23"/>
         <source>access is denied</source>
         <translation>アクセスが拒否されました</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-10"/>
         <source>a folder stands in its place</source>
         <translation>その場所にフォルダーがあります</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+14"/>
         <source>the drive is read-only</source>
         <translation>ドライブが読み取り専用です</translation>
     </message>
@@ -52,6 +52,11 @@
         <location line="+3"/>
         <source>the drive is full</source>
         <translation>ドライブがいっぱいです</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <location filename="../../catalogue/profilelistfile.cpp" line="-16"/>
@@ -922,7 +927,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+254"/>
+        <location filename="../../playback/demux.cpp" line="+253"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -936,7 +941,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+241"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: コーデックのパラメーターが見つかりません
@@ -950,7 +955,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-401"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1

@@ -33,6 +33,11 @@ cases=(
     'shell/widget.cpp|#include <QtWidgets/QWidget>|'
     'shell/form.cpp|#include "ui_MainWindowForm.h"|'
     'editor/own.cpp|#include "own.h"|'
+    'platform/regularfile/qt.cpp|#include <QString>|platform/regularfile is plain C++ but includes <QString>'
+    'platform/regularfile/up.h|#include "platform/ownfiles.h"|platform/regularfile includes platform/ownfiles.h (upward)'
+    'platform/regularfile/own.cpp|#include <sys/stat.h>|'
+    'platform/down.cpp|#include "platform/regularfile/regularfile.h"|'
+    'playback/down.cpp|#include "platform/regularfile/regularfile.h"|'
 )
 
 mkdir -p "$tree/qtcore"

@@ -5,7 +5,8 @@
 #   - a header of a library on the same layer or above (sideways or upward);
 #   - in the Qt Core libraries (settings, platform, jobcore), a Qt header
 #     that is not Qt Core's;
-#   - in the plain C++ libraries (devices, arguments), any Qt header;
+#   - in the plain C++ libraries (devices, arguments, platform/regularfile), any
+#     Qt header;
 #   - a generated form (ui_NAME.h) whose NAME.ui is not in the including folder.
 # Usage: check-includes.sh SOURCE-ROOT QTCORE-HEADER-FOLDER
 # Prints one line per fault and exits 1 when there is any; needs no build.
@@ -14,14 +15,15 @@ root="$1"
 qtcore="$2"
 
 # Each library's folder and its layer, bottom first. A folder may include its
-# own headers and those of the folders on lower layers.
+# own headers and those of the folders on lower layers. A library inside
+# another's folder (platform/regularfile) is a folder of its own here.
 declare -A layer=(
-    [devices]=0 [settings]=0 [arguments]=1 [platform]=1 [jobcore]=2 [widgets]=3
+    [devices]=0 [settings]=0 [platform/regularfile]=0 [arguments]=1 [platform]=1 [jobcore]=2 [widgets]=3
     [jobs]=4 [catalogue]=4 [player]=4
     [parameters]=5 [editor]=5 [playback]=5
     [shell]=6)
 qt_core_only=(settings platform jobcore)
-qt_free=(devices arguments)
+qt_free=(devices arguments platform/regularfile)
 
 faults=0
 fault() { # FILE:LINE MESSAGE
@@ -30,12 +32,13 @@ fault() { # FILE:LINE MESSAGE
 }
 
 # Sets 'owner' to the library folder a path (relative to the root) belongs
-# to, or to nothing.
+# to, the innermost where one lies inside another, or to nothing.
 owner_of() {
     owner=""
-    case "$1" in
-        */*) [[ -n "${layer[${1%%/*}]+set}" ]] && owner="${1%%/*}" ;;
-    esac
+    local folder
+    for folder in "${!layer[@]}"; do
+        [[ "$1" == "$folder"/* && ${#folder} -gt ${#owner} ]] && owner="$folder"
+    done
 }
 
 is_among() { # FOLDER LIST...

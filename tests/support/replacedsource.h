@@ -1,8 +1,10 @@
 #pragma once
 // A job's source replaced on disk by what is no longer a file to read: gone,
-// a named pipe (whose opening waits for a writer), a device node, or a link
-// to either. Tests of the previews take the rows from addSourceReplacementRows().
-// A "text file" in its place is a regular file that holds no media nor picture.
+// a folder, a named pipe (whose opening waits for a writer), a device node, or
+// a link to either of the last two. Tests of the previews take the rows from
+// addSourceReplacementRows(). A "text file" in its place is a regular file
+// that holds no media nor picture.
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTest>
@@ -16,7 +18,8 @@
 inline void addSourceReplacementRows()
 {
     QTest::addColumn<QString>("replacement");
-    for (const char *replacement : {"deleted", "named pipe", "link to a named pipe", "character device", "link to /dev/zero"})
+    for (const char *replacement :
+         {"deleted", "folder", "named pipe", "link to a named pipe", "character device", "link to /dev/zero"})
         QTest::newRow(replacement) << QString(replacement);
 }
 
@@ -32,6 +35,8 @@ public:
         const QByteArray name = QFile::encodeName(path);
         if (replacement == "deleted") {
             replaced = true;
+        } else if (replacement == "folder") {
+            replaced = QDir().mkdir(path);
         } else if (replacement == "named pipe") {
             pipe = name;
             replaced = mkfifo(pipe.constData(), 0600) == 0;

@@ -2,6 +2,7 @@
 
 #include "messages.h"
 #include "devices/textutil.h"
+#include "platform/regularfile/regularfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +12,25 @@
 namespace preflight {
 namespace {
 
-bool isReadableFile(const std::string &path)
+// What stands at an input's name, as the program's one check for a regular
+// file finds it. A regular file is closed again at once: ffmpeg opens the
+// input itself.
+struct FoundInput {
+    platform::FoundKind kind;
+    bool readable;
+};
+
+FoundInput foundInput(const std::string &path)
 {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && access(path.c_str(), R_OK) == 0;
+    const platform::OpenedFile opened = platform::openRegularFile(path.c_str());
+    if (opened.isOpen())
+        close(opened.descriptor);
+    return {opened.found, opened.isOpen()};
+}
+
+std::string notRegularFile(const std::string &path)
+{
+    return "input is not a regular file: " + messages::quoted(path);
 }
 
 bool isH263Size(const device::FrameSize &size)
@@ -54,10 +70,11 @@ std::optional<std::string> unusableInput(const job::Job &job)
     if (job.inputs.empty())
         return std::string("no input file given");
     for (const job::Input &input : job.inputs) {
-        if (!isReadableFile(input.path))
+        const FoundInput found = foundInput(input.path);
+        if (found.kind == platform::FoundKind::Folder || found.kind == platform::FoundKind::OtherKind)
+            return notRegularFile(input.path);
+        if (!found.readable)
             return "input file missing: " + messages::quoted(text::baseName(input.path));
-        if (auto special = specialFileInput(input.path))
-            return special;
     }
     return std::nullopt;
 }
@@ -75,10 +92,9 @@ std::optional<std::string> unusableOutputFolder(const std::string &outputPath)
 
 std::optional<std::string> specialFileInput(const std::string &path)
 {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
+    if (foundInput(path).kind != platform::FoundKind::OtherKind)
         return std::nullopt;
-    return "input is not a regular file: " + messages::quoted(path);
+    return notRegularFile(path);
 }
 
 std::optional<std::string> watermarkProblem(filters::Chain &chain)

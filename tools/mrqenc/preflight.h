@@ -12,8 +12,8 @@ namespace preflight {
 
 // A FIFO, socket or device: reading it may wait for ever for data.
 std::optional<std::string> specialFileInput(const std::string &path);
-// No input, or one that is missing, unreadable or a special file as above
-// (a file may have been replaced since it was probed).
+// No input, or one that is missing, unreadable, a folder or a special file as
+// above (a file may have been replaced since it was probed).
 std::optional<std::string> unusableInput(const job::Job &job);
 std::optional<std::string> unusableOutputFolder(const std::string &outputPath);
 
