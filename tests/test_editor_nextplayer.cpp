@@ -138,20 +138,6 @@ bool looksStopped(nextPlayer &dialog)
         && child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled();
 }
 
-// Answers each message box shown while 'context' lives, keeping its text.
-void keepMessages(QStringList &told, QObject *context)
-{
-    watchModals(
-        [&told](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                told << box->text();
-                box->accept();
-            }
-            return false;
-        },
-        context);
-}
-
 // Puts a copy of 'original' back at 'path', in place of what replaced it.
 bool putBack(const QString &original, const QString &path)
 {
@@ -213,7 +199,7 @@ private slots:
         nextPlayer dialog;
         dialog.applyLaunch(jobOf(clip), EditTab::Trim);
         QStringList told;
-        keepMessages(told, &dialog);
+        keepMessageBoxTexts(told, &dialog);
         const QString unreadable = "The file cannot be read:\n" + clip;
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(told.size() == 1 && looksStopped(dialog), deadlineMs);
@@ -241,7 +227,7 @@ private slots:
         dialog.setSourceDetails(QSize(64, 48), 4);
         dialog.applyLaunch(jobOf(clip), EditTab::Trim);
         QStringList told;
-        keepMessages(told, &dialog);
+        keepMessageBoxTexts(told, &dialog);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(told.size() == 1 && looksStopped(dialog), deadlineMs);
 
@@ -707,15 +693,7 @@ private slots:
         job.outputHasPictures = outputHasPictures;
         dialog.applyLaunch(job, EditTab::Trim);
         QStringList refusals;
-        watchModals(
-            [&refusals](QWidget *modal) {
-                if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                    refusals << box->text();
-                    box->accept();
-                }
-                return false;
-            },
-            &dialog);
+        keepMessageBoxTexts(refusals, &dialog);
         dialog.show();
         // Played a while: the preview has read the file's length and its last picture before.
         QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0, deadlineMs);

@@ -207,15 +207,7 @@ private slots:
 
         QObject watching; // the watches end with this test
         QStringList told;
-        watchModals(
-            [&told](QWidget *modal) {
-                if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                    told << box->text();
-                    box->accept();
-                }
-                return false;
-            },
-            &watching);
+        keepMessageBoxTexts(told, &watching);
         answerNextModal<nextPlayer>(
             [](nextPlayer &dialog) {
                 // The preview has read the file's length and its last picture once it has played a while.

@@ -4,6 +4,8 @@
 // dialog's own event loop, so such code can be tested headless.
 #include <QApplication>
 #include <QList>
+#include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -22,6 +24,20 @@ inline void watchModals(const std::function<bool(QWidget *modal)> &answer, QObje
         poll->deleteLater();
     });
     poll->start();
+}
+
+// Accepts each message box shown while 'context' lives, keeping its text in 'told'.
+inline void keepMessageBoxTexts(QStringList &told, QObject *context)
+{
+    watchModals(
+        [&told](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                told << box->text();
+                box->accept();
+            }
+            return false;
+        },
+        context);
 }
 
 // Answers the next modal dialog of class Dialog.
