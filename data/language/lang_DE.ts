@@ -221,7 +221,7 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/previewengine.cpp" line="+231"/>
+        <location filename="../../player/previewengine.cpp" line="+236"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Die Datei kann nicht gelesen werden:
@@ -922,7 +922,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+254"/>
+        <location filename="../../playback/demux.cpp" line="+256"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -936,7 +936,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+375"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: Codec-Parameter nicht gefunden
@@ -950,7 +950,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-535"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
@@ -964,7 +964,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location filename="../../player/previewengine.cpp" line="-166"/>
+        <location filename="../../player/previewengine.cpp" line="-171"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
         <translation>Die Vorschau kann nicht abspielen, weil ihre Wiedergabebibliothek nicht geladen werden konnte:
@@ -1355,12 +1355,17 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+238"/>
+        <location filename="../../editor/trimtab.cpp" line="+40"/>
+        <source>The trim must start before the file&apos;s sound ends: the start %1 is after the end of the file&apos;s sound, at %2.</source>
+        <translation>Der gekürzte Bereich muss beginnen, bevor der Ton der Datei endet: Der Anfang %1 liegt nach dem Ende des Tons der Datei bei %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The trim must start before the file&apos;s pictures end: the start %1 is after the file&apos;s last picture, at %2.</source>
         <translation>Der gekürzte Bereich muss beginnen, bevor die Bilder der Datei enden: Der Anfang %1 liegt nach dem letzten Bild der Datei bei %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+206"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>Der gekürzte Bereich muss vor seinem Ende beginnen: Der Anfang %1 liegt nicht vor dem Ende %2.</translation>
     </message>

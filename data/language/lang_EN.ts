@@ -221,7 +221,7 @@ Make sure you may write in that folder and that its drive has room.</translation
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/previewengine.cpp" line="+231"/>
+        <location filename="../../player/previewengine.cpp" line="+236"/>
         <source>The file cannot be read:
 %1</source>
         <translation>The file cannot be read:
@@ -922,7 +922,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+254"/>
+        <location filename="../../playback/demux.cpp" line="+256"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: error while seeking.
@@ -936,7 +936,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+375"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: could not find codec parameters
@@ -950,7 +950,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-535"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
@@ -964,7 +964,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../player/previewengine.cpp" line="-166"/>
+        <location filename="../../player/previewengine.cpp" line="-171"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
         <translation>The preview cannot play because its playback library could not be loaded:
@@ -1355,12 +1355,17 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+238"/>
+        <location filename="../../editor/trimtab.cpp" line="+40"/>
+        <source>The trim must start before the file&apos;s sound ends: the start %1 is after the end of the file&apos;s sound, at %2.</source>
+        <translation>The trim must start before the file&apos;s sound ends: the start %1 is after the end of the file&apos;s sound, at %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The trim must start before the file&apos;s pictures end: the start %1 is after the file&apos;s last picture, at %2.</source>
         <translation>The trim must start before the file&apos;s pictures end: the start %1 is after the file&apos;s last picture, at %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+206"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>The trim must start before it ends: the start %1 is not before the end %2.</translation>
     </message>
