@@ -36,9 +36,11 @@ double EditSource::end() const
     return playEnd > 0 && lastPicture ? playEnd : duration();
 }
 
-std::optional<double> EditSource::lastPictureBefore(double end) const
+std::optional<TrimStartLimit> EditSource::startLimitBefore(double end) const
 {
-    if (!outputPictures || !lastPicture || *lastPicture >= end)
-        return std::nullopt;
-    return lastPicture;
+    if (outputPictures && lastPicture && *lastPicture < end)
+        return TrimStartLimit{TrimStartLimit::Pictures, static_cast<int>(std::floor(*lastPicture))};
+    if (!outputPictures && soundEnd && *soundEnd < end)
+        return TrimStartLimit{TrimStartLimit::Sound, static_cast<int>(std::ceil(*soundEnd)) - 1};
+    return std::nullopt;
 }

@@ -17,13 +17,23 @@ constexpr int timeSliderSteps = 10000;
 // (hours not capped), "00:00:00" for a negative value.
 QString dialogTimeText(double seconds);
 
+// What limits a trim's start before the file's end: the last whole second a
+// trim may start at and still keep some of what its job's output holds, and
+// which of the file's contents ends after it.
+struct TrimStartLimit {
+    enum Content { Pictures, Sound };
+    Content endingContent;
+    int latestStart;
+};
+
 class EditSource {
 public:
     explicit EditSource(const PlayerHostState &host) : host(host) {}
 
     void setJobDetails(const QSize &frameSize, int durationSeconds);
     // Whether the job's output holds pictures, as the job was handed over:
-    // only then does the file's last picture limit a trim.
+    // the file's last picture limits a trim of a job with pictures, where
+    // the file's sound ends one of a job whose output is sound alone.
     void setOutputPictures(bool holdsPictures) { outputPictures = holdsPictures; }
     // The file's length as the preview reads it; 0 while unknown.
     void setPlayDuration(double seconds) { playEnd = seconds; }
@@ -32,6 +42,9 @@ public:
     // The stamp of the file's last picture (a file without pictures: its
     // length), in seconds from its start as the preview reads it; none while unknown.
     void setLastPicture(std::optional<double> seconds) { lastPicture = seconds; }
+    // Where the file's sound ends, in seconds from its start as the preview
+    // reads it; none while unknown and for a file without sound.
+    void setSoundEnd(std::optional<double> seconds) { soundEnd = seconds; }
 
     QSize frameSize() const;
     // The file's whole seconds: the preview's, else the job's.
@@ -39,10 +52,11 @@ public:
     // Where the file ends: to the fraction of a second once the preview has
     // read its length and its last picture, else at its last whole second.
     double end() const;
-    // The stamp of the file's last picture where it comes before 'end' and the
-    // job's output holds pictures: a part of the file that ends at 'end' keeps
-    // pictures only up to there. None otherwise, and while it is unknown.
-    std::optional<double> lastPictureBefore(double end) const;
+    // How far a trim to 'end' may start: up to the second of the file's last
+    // picture where the job's output holds pictures, up to the last whole
+    // second before the file's sound ends where it is sound alone. None where
+    // that content runs on to 'end', and while it is unknown.
+    std::optional<TrimStartLimit> startLimitBefore(double end) const;
 
 private:
     const PlayerHostState &host;
@@ -50,5 +64,6 @@ private:
     int jobDurationSeconds = 0;
     double playEnd = 0;
     std::optional<double> lastPicture;
+    std::optional<double> soundEnd;
     bool outputPictures = true;
 };

@@ -18,6 +18,12 @@ constexpr int stopWhilePlayingMs = 70;
 constexpr int stopWhilePausedMs = 80;
 constexpr int rangeCheckMs = 100;
 constexpr double microsecondsPerSecond = 1000000.0;
+
+// A time the engine tells in microseconds, in seconds; none while it tells none.
+std::optional<double> inSeconds(std::optional<int64_t> microseconds)
+{
+    return microseconds ? std::optional<double>(static_cast<double>(*microseconds) / microsecondsPerSecond) : std::nullopt;
+}
 }
 
 EditTransport::EditTransport(const TransportWidgets &widgets, PreviewEngine &engine, EditSource &source, const RangeReader &range)
@@ -260,9 +266,8 @@ void EditTransport::showProgress()
 {
     if (engine.isRunning() && engine.hasOpenInput()) {
         source.setPlayDuration(static_cast<double>(engine.durationMicroseconds()) / microsecondsPerSecond);
-        const std::optional<int64_t> lastPicture = engine.lastPictureMicroseconds();
-        source.setLastPicture(lastPicture ? std::optional<double>(static_cast<double>(*lastPicture) / microsecondsPerSecond)
-                                          : std::nullopt);
+        source.setLastPicture(inSeconds(engine.lastPictureMicroseconds()));
+        source.setSoundEnd(inSeconds(engine.soundEndMicroseconds()));
         const double playDuration = source.playDuration();
         const double time = engine.host().playbackTime;
         // Stopped or ended, the knob stays where Stop, the end or the last seek put it.

@@ -11,8 +11,6 @@
 #include <QPainter>
 #include <QTimeEdit>
 
-#include <cmath>
-
 namespace {
 constexpr int trackLength = 665;        // the markers' track under the time slider
 constexpr int startMarkerOrigin = 21;
@@ -32,6 +30,15 @@ void showSeconds(QTimeEdit *edit, double seconds)
     const QTime time = QTime::fromString(dialogTimeText(seconds), "hh:mm:ss");
     if (time.isValid())
         edit->setTime(time);
+}
+
+// The refusal of a start after the file's pictures or sound, with the start
+// (%1) and the last second a trim may start at (%2) still to fill in.
+QString contentEndReason(TrimStartLimit::Content content)
+{
+    if (content == TrimStartLimit::Sound)
+        return QCoreApplication::translate("nextPlayer", "The trim must start before the file's sound ends: the start %1 is after the end of the file's sound, at %2.");
+    return QCoreApplication::translate("nextPlayer", "The trim must start before the file's pictures end: the start %1 is after the file's last picture, at %2.");
 }
 }
 
@@ -81,15 +88,15 @@ void TrimTab::updateLength()
 }
 
 // The whole seconds the trim keeps, as its job lists them. 0 when it keeps
-// nothing: its start not before its end, or, for an output with pictures,
-// after the file's last picture. A start in the file's last, partial second
-// keeps that part as a second.
+// nothing: its start not before its end, or after the file's last picture
+// (an output with pictures) or the file's sound (an output of sound alone).
+// A start in the file's last, partial second keeps that part as a second.
 int TrimTab::keptSeconds() const
 {
     const int start = static_cast<int>(startSeconds());
     const double end = endSeconds();
-    const std::optional<double> lastPicture = source.lastPictureBefore(end);
-    return start < end && (!lastPicture || start <= *lastPicture) ? qMax(1, static_cast<int>(end) - start) : 0;
+    const std::optional<TrimStartLimit> limit = source.startLimitBefore(end);
+    return start < end && (!limit || start <= limit->latestStart) ? qMax(1, static_cast<int>(end) - start) : 0;
 }
 
 // An end beyond the file comes back to the file's end, once its length is known.
@@ -215,9 +222,9 @@ void TrimTab::paintRangeLine(QPainter &painter) const
     painter.drawLine(start->x() + trimLineInset, y, end->x(), y);
 }
 
-// A trim of nothing: a start at or after the end, or, for an output with
-// pictures, after the file's last picture. Start and end both at 00:00:00 (a
-// length never known) stand for the whole file.
+// A trim of nothing: a start at or after the end, or after the end of the
+// file's content that the job's output holds. Start and end both at 00:00:00
+// (a length never known) stand for the whole file.
 bool TrimTab::refuseEmpty()
 {
     const double end = endSeconds();
@@ -228,15 +235,15 @@ bool TrimTab::refuseEmpty()
 }
 
 // Why a trim to 'end' keeps nothing, in the times the user sees: the end as
-// its field shows it, or the file's last picture to the whole second below
-// its stamp, so that every start after the time told is refused and none up to it.
+// its field shows it, or the last second a trim may start at before the
+// file's pictures or sound end, so that every start after the time told is
+// refused and none up to it.
 QString TrimTab::emptyTrimReason(double end) const
 {
     const double start = startSeconds();
-    const std::optional<double> lastPicture = source.lastPictureBefore(end);
-    if (start < end && lastPicture)
-        return QCoreApplication::translate("nextPlayer", "The trim must start before the file's pictures end: the start %1 is after the file's last picture, at %2.")
-            .arg(dialogTimeText(start), dialogTimeText(std::floor(*lastPicture)));
+    const std::optional<TrimStartLimit> limit = source.startLimitBefore(end);
+    if (start < end && limit)
+        return contentEndReason(limit->endingContent).arg(dialogTimeText(start), dialogTimeText(limit->latestStart));
     return QCoreApplication::translate("nextPlayer", "The trim must start before it ends: the start %1 is not before the end %2.")
         .arg(dialogTimeText(start), dialogTimeText(secondsOf(widgets.end)));
 }

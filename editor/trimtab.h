@@ -50,8 +50,9 @@ public:
     double endSeconds() const;
     // The file's length as the preview reads it caps the length field.
     void limitLength(double fileSeconds);
-    // A trim of nothing, or of no picture of the file where the job's output
-    // holds pictures, is refused with a box that says why: true when it was.
+    // A trim of nothing, or of none of the file's pictures where the job's
+    // output holds pictures, or of none of its sound where the output is sound
+    // alone, is refused with a box that says why: true when it was.
     bool refuseEmpty();
     void addTo(EditResult &edit) const;
     // The chosen range as a line under the time slider, from the start marker to the end marker.

@@ -17,6 +17,8 @@
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/intreadwrite.h>
+#include <libavutil/parseutils.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -387,19 +389,59 @@ void readLoop(PlayerState &state)
     dropHeldPackets(state.landing);
 }
 
+// Hands the packets from where the input stands to 'take' until it returns
+// false, the input ends or the playback is aborted.
+template <typename Take>
+void readPackets(PlayerState &state, Take take)
+{
+    AVPacket *packet = av_packet_alloc();
+    bool more = packet != nullptr;
+    while (more && !state.abortRequest && av_read_frame(state.formatContext, packet) >= 0) {
+        more = take(*packet);
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+}
+
+// Reads the input from the key picture at or before 'position' (µs, the
+// file's stamps) with 'read', then seeks it back to its first packet. None
+// when it cannot be sought there.
+template <typename Read>
+std::optional<int64_t> readFrom(PlayerState &state, int64_t position, Read read)
+{
+    const std::optional<int64_t> found = seekInput(state, position) ? read() : std::nullopt;
+    seekInput(state, earliestPosition(state));
+    return found;
+}
+
+// A packet's stamp (µs, the file's stamps): its presentation stamp, else its
+// decoding stamp; none without either.
+std::optional<int64_t> packetStamp(const AVPacket &packet, const AVStream &stream)
+{
+    const int64_t stamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    if (stamp == AV_NOPTS_VALUE)
+        return std::nullopt;
+    return av_rescale_q(stamp, stream.time_base, AV_TIME_BASE_Q);
+}
+
+// Where the file's last second starts (µs, the file's stamps), not before its first packet.
+int64_t lastSecondPosition(PlayerState &state)
+{
+    return std::max(state.startTime + state.duration - AV_TIME_BASE, earliestPosition(state));
+}
+
 // The largest stamp of the picture packets from where the input stands to
 // its end (µs, the file's stamps); none without one.
 std::optional<int64_t> latestPictureStamp(PlayerState &state)
 {
-    AVPacket *packet = av_packet_alloc();
     std::optional<int64_t> latest;
-    while (packet && !state.abortRequest && av_read_frame(state.formatContext, packet) >= 0) {
-        const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-        if (packet->stream_index == state.videoDecoder.streamIndex && stamp != AV_NOPTS_VALUE)
-            latest = std::max(latest.value_or(INT64_MIN), av_rescale_q(stamp, state.videoDecoder.stream->time_base, AV_TIME_BASE_Q));
-        av_packet_unref(packet);
-    }
-    av_packet_free(&packet);
+    readPackets(state, [&state, &latest](const AVPacket &packet) {
+        if (packet.stream_index != state.videoDecoder.streamIndex)
+            return true;
+        if (const std::optional<int64_t> stamp = packetStamp(packet, *state.videoDecoder.stream))
+            latest = std::max(latest.value_or(INT64_MIN), *stamp);
+        return true;
+    });
     return latest;
 }
 
@@ -407,13 +449,10 @@ std::optional<int64_t> latestPictureStamp(PlayerState &state)
 // the picture packets from its last second on. The seek there lands on a key
 // picture at or before it, and pictures reordered for decoding come within
 // that second. None when the input cannot be sought or no picture packet
-// comes after the landing. The input is then sought back to its first packet.
+// comes after the landing.
 std::optional<int64_t> lastPictureStamp(PlayerState &state)
 {
-    const int64_t earliest = earliestPosition(state);
-    const int64_t lastSecond = std::max(state.startTime + state.duration - AV_TIME_BASE, earliest);
-    const std::optional<int64_t> latest = seekInput(state, lastSecond) ? latestPictureStamp(state) : std::nullopt;
-    seekInput(state, earliest);
+    const std::optional<int64_t> latest = readFrom(state, lastSecondPosition(state), [&state] { return latestPictureStamp(state); });
     return latest ? std::optional<int64_t>(*latest - state.startTime) : std::nullopt;
 }
 
@@ -444,6 +483,98 @@ int firstStream(AVFormatContext *context, AVMediaType type)
         if (context->streams[i]->codecpar->codec_type == type)
             return int(i);
     return -1;
+}
+
+// How far the file's other packets are read past the sound's latest end
+// before the sound is taken to have ended there: a file lays its streams
+// side by side within a few seconds of each other.
+constexpr int64_t soundEndSettle = 5 * AV_TIME_BASE;
+
+// Where a sound stream ends as its file states it (µs, the file's stamps):
+// its start plus its length. Matroska states instead, in the stream's
+// "DURATION" tag as ffmpeg's muxer writes it, the stamp its last packet ends
+// at. None where the file states neither.
+std::optional<int64_t> statedSoundEnd(const AVFormatContext &context, const AVStream &sound)
+{
+    if (std::string_view(context.iformat->name).rfind("matroska,", 0) == 0) {
+        const AVDictionaryEntry *tag = av_dict_get(sound.metadata, "DURATION", nullptr, 0);
+        int64_t end = 0;
+        return tag && av_parse_time(&end, tag->value, 1) >= 0 ? std::optional<int64_t>(end) : std::nullopt;
+    }
+    if (sound.start_time == AV_NOPTS_VALUE || sound.duration == AV_NOPTS_VALUE || sound.duration <= 0)
+        return std::nullopt;
+    return av_rescale_q(sound.start_time + sound.duration, sound.time_base, AV_TIME_BASE_Q);
+}
+
+// Where a sound packet stamped 'stamp' ends (µs, the file's stamps): after
+// its length, less the samples the file marks to be dropped at its end (the
+// padding of an MP3's last frame).
+int64_t soundPacketEnd(const AVPacket &packet, const AVStream &sound, int64_t stamp)
+{
+    const int64_t end = stamp + av_rescale_q(packet.duration, sound.time_base, AV_TIME_BASE_Q);
+    size_t size = 0;
+    const uint8_t *skipped = av_packet_get_side_data(&packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
+    if (!skipped || size < 8 || sound.codecpar->sample_rate <= 0)
+        return end;
+    return end - av_rescale(AV_RL32(skipped + 4), AV_TIME_BASE, sound.codecpar->sample_rate);
+}
+
+// The latest end of the sound's packets from where the input stands on (µs,
+// the file's stamps). The reading follows the sound until the file's other
+// packets stand 'soundEndSettle' past its latest end, or past 'from' while
+// that lies before.
+std::optional<int64_t> latestSoundEnd(PlayerState &state, const AVStream &sound, int64_t from)
+{
+    std::optional<int64_t> latest;
+    readPackets(state, [&state, &sound, from, &latest](const AVPacket &packet) {
+        const AVStream &stream = *state.formatContext->streams[packet.stream_index];
+        const std::optional<int64_t> stamp = packetStamp(packet, stream);
+        if (!stamp)
+            return true;
+        if (&stream != &sound)
+            return *stamp <= std::max(from, latest.value_or(from)) + soundEndSettle;
+        latest = std::max(latest.value_or(INT64_MIN), soundPacketEnd(packet, sound, *stamp));
+        return true;
+    });
+    return latest;
+}
+
+std::optional<int64_t> latestOf(std::optional<int64_t> one, std::optional<int64_t> other)
+{
+    if (!one || !other)
+        return one ? one : other;
+    return std::max(*one, *other);
+}
+
+// A trim of a job whose output is sound alone keeps something only where it
+// starts before the file's sound ends, so the edit dialog needs to know where
+// that is: it is read before the reading starts, from the packets of the
+// file's first sound (the one a job's output takes) from a second before
+// where the file states that sound ends, and from the file's last second,
+// where a muxer may have put the sound's last packets as it closed the file.
+// Left unread for a file without sound, and where no packet of that sound
+// comes in either place.
+void readSoundEnd(PlayerState &state)
+{
+    const int index = firstStream(state.formatContext, AVMEDIA_TYPE_AUDIO);
+    if (index < 0)
+        return;
+    AVStream &sound = *state.formatContext->streams[index];
+    const std::optional<int64_t> stated = statedSoundEnd(*state.formatContext, sound);
+    // Read also where the playback leaves that sound out.
+    const AVDiscard discard = sound.discard;
+    sound.discard = AVDISCARD_DEFAULT;
+    const auto soundEndFrom = [&state, &sound](int64_t from) {
+        return readFrom(state, from, [&state, &sound, from] { return latestSoundEnd(state, sound, from); });
+    };
+    std::optional<int64_t> end = stated ? soundEndFrom(*stated - AV_TIME_BASE) : std::nullopt;
+    if (state.duration > 0)
+        end = latestOf(end, soundEndFrom(lastSecondPosition(state)));
+    sound.discard = discard;
+    if (!end)
+        return;
+    state.soundEndTime = *end - state.startTime;
+    state.soundEndRead = true;
 }
 
 // MP4, MOV and Matroska state their length from time zero, not from their first
@@ -670,8 +801,10 @@ void demuxThread(PlayerState *state)
     // Live since the engine started it (FfmpegMediaPlayback::start()).
     const bool opened = openInput(*state);
     if (opened) {
-        if (state->role == PreviewRole::Dialog)
+        if (state->role == PreviewRole::Dialog) {
             readLastPicture(*state);
+            readSoundEnd(*state);
+        }
         readLoop(*state);
     }
     state->readThreadLive = false;

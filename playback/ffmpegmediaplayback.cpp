@@ -266,6 +266,13 @@ std::optional<int64_t> FfmpegMediaPlayback::lastPictureMicroseconds() const
     return int64_t(activePlayer->lastPictureTime);
 }
 
+std::optional<int64_t> FfmpegMediaPlayback::soundEndMicroseconds() const
+{
+    if (!hasOpenInput() || !activePlayer->soundEndRead)
+        return std::nullopt;
+    return int64_t(activePlayer->soundEndTime);
+}
+
 QImage FfmpegMediaPlayback::fullSizePicture() const
 {
     if (!activePlayer || !activePlayer->shownFrame->buf[0])

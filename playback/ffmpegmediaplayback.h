@@ -33,6 +33,7 @@ public:
     bool stoppedAtStopTime() const override;
     int64_t durationMicroseconds() const override;
     std::optional<int64_t> lastPictureMicroseconds() const override;
+    std::optional<int64_t> soundEndMicroseconds() const override;
     QImage fullSizePicture() const override;
     void readjustShownPicture() override;
     PlaybackStatistics statistics() const override;

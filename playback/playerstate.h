@@ -87,6 +87,10 @@ struct PlayerState {
     // from the start of the file; without pictures, the duration), once read.
     std::atomic<int64_t> lastPictureTime{0};
     std::atomic<bool> lastPictureRead{false};
+    // The edit dialog's playback: where the file's first sound ends (µs from
+    // the start of the file), once read.
+    std::atomic<int64_t> soundEndTime{0};
+    std::atomic<bool> soundEndRead{false};
     // The input has been read to its end since the seek of this serial (-1: not).
     std::atomic<int> inputEndedSerial{-1};
     bool drainQueued = false;

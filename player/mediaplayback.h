@@ -53,6 +53,7 @@ public:
     virtual bool stoppedAtStopTime() const = 0;
     virtual int64_t durationMicroseconds() const = 0;
     virtual std::optional<int64_t> lastPictureMicroseconds() const = 0;
+    virtual std::optional<int64_t> soundEndMicroseconds() const = 0;
     virtual QImage fullSizePicture() const = 0;
     virtual void readjustShownPicture() = 0;
     virtual PlaybackStatistics statistics() const = 0;

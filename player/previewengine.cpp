@@ -171,6 +171,11 @@ std::optional<int64_t> PreviewEngine::lastPictureMicroseconds() const
     return media ? media->lastPictureMicroseconds() : std::nullopt;
 }
 
+std::optional<int64_t> PreviewEngine::soundEndMicroseconds() const
+{
+    return media ? media->soundEndMicroseconds() : std::nullopt;
+}
+
 void PreviewEngine::setDisplayCanvasSize(const QSize &size)
 {
     hostState.canvas.size = size;

@@ -102,6 +102,12 @@ public:
     // picture is none), its duration. None until read, and when the duration
     // is unknown or the file cannot be sought.
     std::optional<int64_t> lastPictureMicroseconds() const;
+    // The edit dialog's playback: where the file's first sound (the one a
+    // job's output takes) ends, in microseconds from the file's start, read
+    // from its last packets before the playback reads on from its start. None
+    // until read, for a file without sound, and when the file states no end
+    // for its sound or the file cannot be sought.
+    std::optional<int64_t> soundEndMicroseconds() const;
 
     // The host's canvas size (main window: the preview area): the size the
     // visualisation is drawn at, and the size the main window's pictures are

@@ -138,6 +138,39 @@ bool looksStopped(nextPlayer &dialog)
         && child<QPushButton>(dialog, "pushButtonPlayTrim")->isEnabled();
 }
 
+// ffmpeg's arguments for an input of made pictures, or of made sound, that lasts 'seconds'.
+QStringList picturesTo(const QString &seconds)
+{
+    return {"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=" + seconds};
+}
+
+QStringList soundTo(const QString &seconds)
+{
+    return {"-f", "lavfi", "-i", "sine=sample_rate=48000:duration=" + seconds};
+}
+
+// A trim table's row: the clip 'name' that ffmpeg makes from 'making', as long
+// as its job lists it, a job whose output holds pictures or is sound alone,
+// the start typed, the refusal told on each OK (empty: kept) and the whole
+// seconds kept.
+void addTrimColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("making");
+    QTest::addColumn<int>("fileSeconds");
+    QTest::addColumn<bool>("outputHasPictures");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("refused"); // empty: kept
+    QTest::addColumn<int>("kept");
+}
+
+// Types 'seconds' into a time field as the user does, section by section from its hours.
+void typeTime(QTimeEdit *field, int seconds)
+{
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, QTime(0, 0).addSecs(seconds).toString("hhmmss"));
+}
+
 // Puts a copy of 'original' back at 'path', in place of what replaced it.
 bool putBack(const QString &original, const QString &path)
 {
@@ -616,12 +649,6 @@ private slots:
     // pictures for a sound-only output, and refuses them for one with pictures.
     void aTrimToTheEndNeedsAPictureAfterItsStart_data()
     {
-        const auto picturesTo = [](const QString &seconds) {
-            return QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=" + seconds};
-        };
-        const auto soundTo = [](const QString &seconds) {
-            return QStringList{"-f", "lavfi", "-i", "sine=sample_rate=48000:duration=" + seconds};
-        };
         const auto coverPicture = QStringList{"-f", "lavfi", "-i", "color=c=red:size=64x64:duration=0.04"};
         const auto lossless = QStringList{"-c:v", "ffv1", "-c:a", "pcm_s16le"};
         const auto endRefusal = [](const QString &start, const QString &end) {
@@ -632,13 +659,7 @@ private slots:
                            "picture, at %2.")
                 .arg(start, lastPicture);
         };
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("making");
-        QTest::addColumn<int>("fileSeconds");
-        QTest::addColumn<bool>("outputHasPictures");
-        QTest::addColumn<int>("start");
-        QTest::addColumn<QString>("refused"); // empty: kept
-        QTest::addColumn<int>("kept");
+        addTrimColumns();
         QTest::newRow("MP4, sound to 2.010 s") << "clip.mp4" << picturesTo("2") + soundTo("2.010") + QStringList{"-c:v", "libx264", "-c:a", "aac"}
                                                << 2 << true << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
         QTest::newRow("MPEG-PS, sound to 2.016 s") << "clip.mpg" << picturesTo("2") + soundTo("2.016") + QStringList{"-c:v", "mpeg2video", "-c:a", "mp2"}
@@ -674,45 +695,57 @@ private slots:
     }
     void aTrimToTheEndNeedsAPictureAfterItsStart()
     {
-        QFETCH(QString, name);
-        QFETCH(QStringList, making);
-        QFETCH(int, fileSeconds);
-        QFETCH(bool, outputHasPictures);
-        QFETCH(int, start);
-        QFETCH(QString, refused);
-        QFETCH(int, kept);
-        QTemporaryDir folder;
-        const QString clip = folder.filePath(name);
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", QStringList{"-v", "error"} + making + QStringList{"-y", clip});
-        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+        trimFromTheRowsStart();
+    }
 
-        nextPlayer dialog;
-        dialog.setSourceDetails(QSize(64, 48), fileSeconds);
-        EditedJob job = jobOf(clip);
-        job.outputHasPictures = outputHasPictures;
-        dialog.applyLaunch(job, EditTab::Trim);
-        QStringList refusals;
-        keepMessageBoxTexts(refusals, &dialog);
-        dialog.show();
-        // Played a while: the preview has read the file's length and its last picture before.
-        QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0, deadlineMs);
-        QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 0, fileSeconds));
-        child<QTimeEdit>(dialog, "timeEditFirst")->setTime(QTime(0, 0, start));
-        child<QPushButton>(dialog, "pushButtonStart")->click();
-        child<QPushButton>(dialog, "pushButtonOK")->click();
-        if (!refused.isEmpty()) {
-            QCOMPARE(refusals, QStringList(2, refused));
-            QVERIFY(dialog.isVisible());
-            return;
-        }
-        QCOMPARE(refusals, QStringList());
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        const std::optional<TrimRange> trim = dialog.buildEditResult().trim();
-        QVERIFY(trim);
-        QCOMPARE(trim->start, std::to_string(start));
-        QCOMPARE(trim->duration, std::to_string(kept));
-        QCOMPARE(child<QTimeEdit>(dialog, "timeEditTrim")->time(), QTime(0, 0, kept));
+    // A job whose output is sound alone keeps a trim only where it starts
+    // before the file's sound ends, which the refusal tells to the last whole
+    // second before that end; its pictures running on change nothing, and a
+    // job with pictures keeps the trims its pictures cover. A phone's MP4 with
+    // pictures to 10 s and sound to 5 s; a Matroska file whose sound starts at
+    // 2 s and lasts 2 s (its "DURATION" tag is where its sound ends, not how
+    // long it lasts); an MPEG-TS whose sound runs to 5.03 s, though the file
+    // says 4.8 s; an MP3 of 5 s, which states 5.04 s with the padding of its
+    // last frame. The sound that counts is the file's first, which a job's
+    // output takes. Without sound, nothing limits the trim.
+    void aSoundOnlyTrimNeedsSoundAfterItsStart_data()
+    {
+        const auto soundRefusal = [](const QString &start, const QString &latestStart) {
+            return QString("The trim must start before the file's sound ends: the start %1 is after the end of the "
+                           "file's sound, at %2.")
+                .arg(start, latestStart);
+        };
+        addTrimColumns();
+        const QStringList soundToFive = picturesTo("10") + soundTo("5") + QStringList{"-c:v", "libx264", "-c:a", "aac"};
+        QTest::newRow("MP4 sound to 5 s, sound-only output from 4 s") << "clip.mp4" << soundToFive << 10 << false << 4 << QString() << 6;
+        QTest::newRow("MP4 sound to 5 s, sound-only output from 7 s")
+            << "clip.mp4" << soundToFive << 10 << false << 7 << soundRefusal("00:00:07", "00:00:04") << 0;
+        QTest::newRow("MP4 sound to 5 s, output with pictures from 4 s") << "clip.mp4" << soundToFive << 10 << true << 4 << QString() << 6;
+        QTest::newRow("MP4 sound to 5 s, output with pictures from 7 s") << "clip.mp4" << soundToFive << 10 << true << 7 << QString() << 3;
+        const QStringList lateSound = picturesTo("10") + QStringList{"-itsoffset", "2"} + soundTo("2")
+                                    + QStringList{"-c:v", "ffv1", "-c:a", "pcm_s16le"};
+        QTest::newRow("Matroska sound from 2 s to 4 s, from 3 s") << "clip.mkv" << lateSound << 10 << false << 3 << QString() << 7;
+        QTest::newRow("Matroska sound from 2 s to 4 s, from 4 s")
+            << "clip.mkv" << lateSound << 10 << false << 4 << soundRefusal("00:00:04", "00:00:03") << 0;
+        const QStringList transportStream = picturesTo("10") + soundTo("5") + QStringList{"-c:v", "mpeg2video", "-c:a", "aac"};
+        QTest::newRow("MPEG-TS sound to 5.03 s, from 5 s") << "clip.ts" << transportStream << 10 << false << 5 << QString() << 5;
+        QTest::newRow("MPEG-TS sound to 5.03 s, from 7 s")
+            << "clip.ts" << transportStream << 10 << false << 7 << soundRefusal("00:00:07", "00:00:05") << 0;
+        const QStringList mp3 = soundTo("5") + QStringList{"-c:a", "libmp3lame"};
+        QTest::newRow("MP3 of 5 s, from 4 s") << "clip.mp3" << mp3 << 5 << false << 4 << QString() << 1;
+        QTest::newRow("MP3 of 5 s, from 5 s") << "clip.mp3" << mp3 << 5 << false << 5 << soundRefusal("00:00:05", "00:00:04") << 0;
+        // The preview plays the second sound, marked as the one to play; the job's output takes the first.
+        const QStringList twoSounds = picturesTo("10") + soundTo("3") + soundTo("8")
+                                    + QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "ffv1", "-c:a", "pcm_s16le",
+                                                  "-disposition:a:0", "0", "-disposition:a:1", "default"};
+        QTest::newRow("two sounds, the first to 3 s, from 5 s")
+            << "clip.mkv" << twoSounds << 10 << false << 5 << soundRefusal("00:00:05", "00:00:02") << 0;
+        QTest::newRow("no sound, from 7 s") << "clip.mkv" << picturesTo("10") + QStringList{"-c:v", "ffv1"} << 10 << false << 7
+                                            << QString() << 3;
+    }
+    void aSoundOnlyTrimNeedsSoundAfterItsStart()
+    {
+        trimFromTheRowsStart();
     }
 
     void relabelsInTheSavedLanguage_data()
@@ -793,6 +826,57 @@ private slots:
         QCOMPARE(result, way == "OK" ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QVERIFY(!dialog.previewEngine().hasActivePlayer());
         QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, deadlineMs);
+    }
+
+private:
+    // Makes the row's clip, opens the edit dialog on a job of it, types the
+    // row's start, presses its OK and the dialog's: each OK refuses the trim
+    // with the row's text, or the dialog is accepted keeping the row's seconds.
+    void trimFromTheRowsStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, making);
+        QFETCH(int, fileSeconds);
+        QFETCH(bool, outputHasPictures);
+        QFETCH(int, start);
+        QFETCH(QString, refused);
+        QFETCH(int, kept);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath(name);
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", QStringList{"-v", "error"} + making + QStringList{"-y", clip});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(64, 48), fileSeconds);
+        EditedJob job = jobOf(clip);
+        job.outputHasPictures = outputHasPictures;
+        dialog.applyLaunch(job, EditTab::Trim);
+        QStringList refusals;
+        keepMessageBoxTexts(refusals, &dialog);
+        dialog.show();
+        // Played a while: the preview has read the file's length, its last
+        // picture and where its sound ends before.
+        QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0, deadlineMs);
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 0, fileSeconds));
+        // The keys go to the field that has the focus.
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), deadlineMs);
+        typeTime(child<QTimeEdit>(dialog, "timeEditFirst"), start);
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditFirst")->time(), QTime(0, 0).addSecs(start));
+        child<QPushButton>(dialog, "pushButtonStart")->click();
+        child<QPushButton>(dialog, "pushButtonOK")->click();
+        if (!refused.isEmpty()) {
+            QCOMPARE(refusals, QStringList(2, refused));
+            QVERIFY(dialog.isVisible());
+            return;
+        }
+        QCOMPARE(refusals, QStringList());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const std::optional<TrimRange> trim = dialog.buildEditResult().trim();
+        QVERIFY(trim);
+        QCOMPARE(trim->start, std::to_string(start));
+        QCOMPARE(trim->duration, std::to_string(kept));
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditTrim")->time(), QTime(0, 0, kept));
     }
 };
 

@@ -226,7 +226,7 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/previewengine.cpp" line="+231"/>
+        <location filename="../../player/previewengine.cpp" line="+236"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Die Datei kann nicht gelesen werden:
@@ -927,7 +927,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+253"/>
+        <location filename="../../playback/demux.cpp" line="+255"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -941,7 +941,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+370"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: Codec-Parameter nicht gefunden
@@ -955,7 +955,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-530"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
@@ -969,7 +969,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location filename="../../player/previewengine.cpp" line="-166"/>
+        <location filename="../../player/previewengine.cpp" line="-171"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
         <translation>Die Vorschau kann nicht abspielen, weil ihre Wiedergabebibliothek nicht geladen werden konnte:
@@ -1360,12 +1360,17 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+238"/>
+        <location filename="../../editor/trimtab.cpp" line="+40"/>
+        <source>The trim must start before the file&apos;s sound ends: the start %1 is after the end of the file&apos;s sound, at %2.</source>
+        <translation>Der gekürzte Bereich muss beginnen, bevor der Ton der Datei endet: Der Anfang %1 liegt nach dem Ende des Tons der Datei bei %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The trim must start before the file&apos;s pictures end: the start %1 is after the file&apos;s last picture, at %2.</source>
         <translation>Der gekürzte Bereich muss beginnen, bevor die Bilder der Datei enden: Der Anfang %1 liegt nach dem letzten Bild der Datei bei %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+206"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>Der gekürzte Bereich muss vor seinem Ende beginnen: Der Anfang %1 liegt nicht vor dem Ende %2.</translation>
     </message>

@@ -226,7 +226,7 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/previewengine.cpp" line="+231"/>
+        <location filename="../../player/previewengine.cpp" line="+236"/>
         <source>The file cannot be read:
 %1</source>
         <translation>Le fichier ne peut pas être lu :
@@ -927,7 +927,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+253"/>
+        <location filename="../../playback/demux.cpp" line="+255"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -941,7 +941,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+370"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
@@ -955,7 +955,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-530"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio : %1
@@ -969,7 +969,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location filename="../../player/previewengine.cpp" line="-166"/>
+        <location filename="../../player/previewengine.cpp" line="-171"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
         <translation>L&apos;aperçu ne peut pas lire, car sa bibliothèque de lecture n&apos;a pas pu être chargée :
@@ -1360,12 +1360,17 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+238"/>
+        <location filename="../../editor/trimtab.cpp" line="+40"/>
+        <source>The trim must start before the file&apos;s sound ends: the start %1 is after the end of the file&apos;s sound, at %2.</source>
+        <translation>La découpe doit commencer avant la fin du son du fichier : le début %1 est après la fin du son du fichier, à %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The trim must start before the file&apos;s pictures end: the start %1 is after the file&apos;s last picture, at %2.</source>
         <translation>La découpe doit commencer avant la fin des images du fichier : le début %1 est après la dernière image du fichier, à %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+206"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>La découpe doit commencer avant sa fin : le début %1 n&apos;est pas avant la fin %2.</translation>
     </message>

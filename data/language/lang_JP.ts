@@ -226,7 +226,7 @@ Make sure you may write in that folder and that its drive has room.</source>
 <context>
     <name>MainPreview</name>
     <message>
-        <location filename="../../player/previewengine.cpp" line="+231"/>
+        <location filename="../../player/previewengine.cpp" line="+236"/>
         <source>The file cannot be read:
 %1</source>
         <translation>ファイルを読み込めません：
@@ -927,7 +927,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+253"/>
+        <location filename="../../playback/demux.cpp" line="+255"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -941,7 +941,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+370"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: コーデックのパラメーターが見つかりません
@@ -955,7 +955,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-530"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
@@ -969,7 +969,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../player/previewengine.cpp" line="-166"/>
+        <location filename="../../player/previewengine.cpp" line="-171"/>
         <source>The preview cannot play because its playback library could not be loaded:
 %1</source>
         <translation>再生ライブラリを読み込めなかったため、プレビューを再生できません：
@@ -1391,12 +1391,17 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>画像 %1 を読み込めません。</translation>
     </message>
     <message>
-        <location filename="../../editor/trimtab.cpp" line="+238"/>
+        <location filename="../../editor/trimtab.cpp" line="+40"/>
+        <source>The trim must start before the file&apos;s sound ends: the start %1 is after the end of the file&apos;s sound, at %2.</source>
+        <translation>カットはファイルのオーディオが終わる前に開始する必要があります。開始 %1 がファイルのオーディオの終わり (%2) より後になっています。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The trim must start before the file&apos;s pictures end: the start %1 is after the file&apos;s last picture, at %2.</source>
         <translation>カットはファイルの画像が終わる前に開始する必要があります。開始 %1 がファイルの最後の画像 (%2) より後になっています。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+206"/>
         <source>The trim must start before it ends: the start %1 is not before the end %2.</source>
         <translation>カットは終了より前に開始する必要があります。開始 %1 が終了 %2 より前になっていません。</translation>
     </message>
