@@ -18,7 +18,10 @@
 // A seek whose target is a key picture has no key picture phases, and its
 // sound starts before its target is shown when the decoding takes longer than
 // the sound waits. A phase reached for an older serial belongs to a seek a
-// newer one has replaced. Everything is kept under one lock, taken only here.
+// newer one has replaced; once a newer seek has reached a phase, an older one
+// no longer moves it. A seek whose input could not be sought is not performed:
+// the playback stays with the seek performed before it, target and phases.
+// Everything is kept under one lock, taken only here.
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -35,10 +38,12 @@ public:
     std::optional<int64_t> take();
     // Reading thread: the input has been sought; the serial its flush markers carry.
     int raiseSerial();
-    // Reading thread: the seek taken has been acted on (unless a newer one has been asked for meanwhile).
+    // Reading thread: the seek taken has been acted on (unless a newer one has
+    // been asked for meanwhile); performed when the serial was raised for it.
     void finishPerforming();
     // The thread named above: the seek of 'serial' comes to 'phase' (but
-    // Performed, which finishPerforming() reaches); true when it had not before.
+    // Performed, which finishPerforming() reaches); true when it had not
+    // before, false too when a newer seek has come to it already.
     bool reach(SeekPhase phase, int serial);
 
     // ---- Readings, from any thread
@@ -69,7 +74,9 @@ private:
     mutable std::mutex mutex;
     Request requestState = Request::Performed;
     int64_t requestedTarget = 0;
+    int64_t lastPerformedTarget = 0;
     int currentSerial = 0;
+    int takenAtSerial = 0; // the serial when the seek being performed was taken
     // The serial that last reached each phase (-1: none).
     std::array<int, phaseCount> reachedSerial{0, -1, -1, -1, -1, -1};
 };
