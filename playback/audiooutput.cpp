@@ -166,13 +166,15 @@ int takeDecodedFrame(PlayerState &state)
 }
 
 // After the start and after each seek the sound waits for the pictures, which
-// take the decoder a while: the two start together.
+// take the decoder a while: the two start together. Where no picture is to
+// come (a cover picture alone, pictures that end before the seek's target) it
+// waits for none.
 bool picturesAwaited(PlayerState &state)
 {
     // Serials only grow: pictures of a later seek open the way to that seek's flush marker.
     const int serial = state.audioDecoder.serial;
-    if (!state.hasVideo || serial < 0 || state.seek.reachedSince(SeekPhase::TargetDecoded, serial)
-        || state.videoDecoder.drainedSerial >= serial)
+    if (!hasMovingPictures(state) || serial < 0 || state.seek.reachedSince(SeekPhase::TargetDecoded, serial)
+        || state.seek.reachedSince(SeekPhase::TargetWithoutPicture, serial) || state.videoDecoder.drainedSerial >= serial)
         return false;
     const int64_t now = wallMicroseconds();
     if (state.sound.gateSerial != serial) {

@@ -10,11 +10,13 @@
 // decoded after it are told from those before by it) and marks it performed;
 // until then the seek stands requested. Then the seek of that serial comes to
 // its phases, each reached by one thread:
-//   KeyPictureDecoded  picture thread: the key picture before the target is queued
-//   KeyPictureShown    GUI thread: that key picture is on show while the decoding goes on
-//   TargetDecoded      picture thread: the target's picture is queued; its sound may start
-//   TargetShown        GUI thread: the target's picture (then the ones after it) is on show
-//   SoundStarted       sound callback: its sound plays
+//   KeyPictureDecoded     picture thread: the key picture before the target is queued
+//   KeyPictureShown       GUI thread: that key picture is on show while the decoding goes on
+//   TargetDecoded         picture thread: the target's picture is queued; its sound may start
+//   TargetShown           GUI thread: the target's picture (then the ones after it) is on show
+//   TargetWithoutPicture  reading thread: the pictures end before the target; the
+//                         seek goes on without a picture of its own, its sound may start
+//   SoundStarted          sound callback: its sound plays
 // A seek whose target is a key picture has no key picture phases, and its
 // sound starts before its target is shown when the decoding takes longer than
 // the sound waits. A phase reached for an older serial belongs to a seek a
@@ -27,7 +29,15 @@
 #include <mutex>
 #include <optional>
 
-enum class SeekPhase { Performed, KeyPictureDecoded, KeyPictureShown, TargetDecoded, TargetShown, SoundStarted };
+enum class SeekPhase {
+    Performed,
+    KeyPictureDecoded,
+    KeyPictureShown,
+    TargetDecoded,
+    TargetShown,
+    TargetWithoutPicture,
+    SoundStarted
+};
 
 class SeekState {
 public:
@@ -78,5 +88,5 @@ private:
     int currentSerial = 0;
     int takenAtSerial = 0; // the serial when the seek being performed was taken
     // The serial that last reached each phase (-1: none).
-    std::array<int, phaseCount> reachedSerial{0, -1, -1, -1, -1, -1};
+    std::array<int, phaseCount> reachedSerial{0, -1, -1, -1, -1, -1, -1};
 };
