@@ -120,9 +120,7 @@ void markDisplayed(PlayerState &state, const PictureSlot &slot, double now)
 bool showPicture(PlayerState &state, PictureSlot *slot, int serial)
 {
     expireSubtitles(state);
-    // The first picture of a seek publishes its time with it.
-    if (state.seek.reach(SeekPhase::TargetShown, serial))
-        state.lastStatusTime = 0;
+    state.seek.reach(SeekPhase::TargetShown, serial);
     const bool shown = presentPicture(state, slot);
     releaseShownSlot(state);
     return shown;
@@ -174,7 +172,7 @@ bool showFirstPicture(PlayerState &state, PictureSlot *slot, int serial)
 
 // Shows the due picture, dropping late ones and those of an earlier seek;
 // false when none was shown.
-bool showDuePicture(PlayerState &state, bool &waiting)
+bool showDuePicture(PlayerState &state)
 {
     for (;;) {
         const int serial = state.seek.serial();
@@ -199,10 +197,8 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             nextTarget = count > 1 ? queuedPicture(state, 1).targetClock : 0;
         }
         const double now = wallSeconds();
-        if (now < target) {
-            waiting = true;
+        if (now < target)
             return false;
-        }
         if (pauseAtStopTime(state, slot->pts - state.startTime / 1000000.0))
             return false;
         markDisplayed(state, *slot, now);
@@ -212,10 +208,8 @@ bool showDuePicture(PlayerState &state, bool &waiting)
         }
         const double behindSound = latenessBehindSound(state, slot->pts, serial);
         const LateVerdict verdict = judgeDuePicture(now, nextTarget, behindSound, count, successorOf(state, serial));
-        if (verdict.hold) {
-            waiting = true;
+        if (verdict.hold)
             return false;
-        }
         if (verdict.late)
             state.frameSkipFactor = lateDisplaySkipFactor(state.frameSkipFactor, state.frameDuration);
         if (verdict.drop) {
@@ -524,10 +518,9 @@ bool refreshVideo(PlayerState &state)
 {
     checkEndOfMedia(state);
     bool published = false;
-    bool waiting = false;
     // A paused playback holds its picture but for the one of a seek.
     if (state.hasVideo && !state.paused)
-        published = showDuePicture(state, waiting);
+        published = showDuePicture(state);
     else if (state.hasVideo && !seekPictureShown(state))
         published = showSoughtPicture(state);
     else if (state.hasAudio)
@@ -535,12 +528,12 @@ bool refreshVideo(PlayerState &state)
     // After the pictures due: the clock passing the stop time leaves none
     // before it unshown.
     pauseAtStopTime(state, std::nullopt);
-    if (waiting)
-        return published;
 
-    // A paused playback is refreshed seldom: each refresh publishes.
+    // A picture shown publishes its time with it; else the time is published
+    // at intervals, also while a picture waits for its time (the clocks run on
+    // meanwhile). A paused playback is refreshed seldom: each refresh publishes.
     const int64_t now = wallMicroseconds();
-    if (!state.paused && state.lastStatusTime && now - state.lastStatusTime < publicationInterval)
+    if (!published && !state.paused && state.lastStatusTime && now - state.lastStatusTime < publicationInterval)
         return published;
     state.host.playbackTime = publishedPlaybackTime(state);
     state.lastStatusTime = now;

@@ -797,6 +797,23 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
+    // While the next picture waits for its time, the time told goes on with
+    // the sound: a clip of a picture every three seconds tells the seconds
+    // between, before its next picture comes.
+    void theTimeGoesOnWhileTheNextPictureWaits()
+    {
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("slides.mkv");
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", numberedPictures("1/3", 9), "-f", "lavfi", "-i", "sine=duration=9",
+                           "-c:v", "ffv1", "-c:a", "pcm_s16le", clip}));
+        startMain(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->statistics().picturesShown > 0, deadlineMs);
+        const double shown = engine->statistics().lastShownPts;
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > shown + 1 || engine->statistics().lastShownPts != shown,
+                                 deadlineMs);
+        QCOMPARE(engine->statistics().lastShownPts, shown);
+    }
+
     // The sound waits for the first picture: a clip of two pictures plays
     // them both and ends.
     void aClipOfTwoPicturesPlaysThemAndEnds()
