@@ -282,12 +282,17 @@ void queueDrain(PlayerState &state)
 
 void queuePacket(PlayerState &state, const AVPacket *packet)
 {
-    if (packet->stream_index == state.audioDecoder.streamIndex)
+    if (packet->stream_index == state.audioDecoder.streamIndex) {
         packetFifoPut(state.audioDecoder.packets, packet);
-    else if (packet->stream_index == state.videoDecoder.streamIndex)
+    } else if (packet->stream_index == state.videoDecoder.streamIndex) {
         packetFifoPut(state.videoDecoder.packets, packet);
-    else if (packet->stream_index == state.subtitleDecoder.streamIndex)
+        // A cover picture is its stream's only one: the decoder, which would
+        // keep it waiting for pictures after it, is asked for it at once.
+        if (state.videoIsCover)
+            packetFifoPutDrain(state.videoDecoder.packets);
+    } else if (packet->stream_index == state.subtitleDecoder.streamIndex) {
         packetFifoPut(state.subtitleDecoder.packets, packet);
+    }
 }
 
 enum class Landing { BeforeKeyPicture, KeyPicture, PastTarget };

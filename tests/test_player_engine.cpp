@@ -599,7 +599,8 @@ private slots:
     // and a video whose sound goes on long after its pictures, sought past
     // the last (the file too long to be read to its end meanwhile). From the
     // request on, the time told stands at the target until the seek's sound
-    // starts, also while paused, and goes on from there.
+    // starts, also while paused, and goes on from there; the cover, or a
+    // picture from where the pictures end, stays on show.
     void whereNoPictureIsToComeTheTimeFollowsTheSound_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -644,6 +645,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(double(engine->host().playbackTime), pausedTarget, deadlineMs);
         QCOMPARE(engine->togglePause(), 0);
         QVERIFY2(tellUntil(pausedTarget + 1), qPrintable(QString("the time stands at %1 s").arg(engine->host().playbackTime)));
+        QVERIFY(!engine->host().previewImage.isNull());
         // The sound starts with the block that holds the target: at most one
         // block (of 1152 samples in MP3) before it.
         for (qsizetype i = 0; i < told.size(); ++i) {
