@@ -166,13 +166,15 @@ int takeDecodedFrame(PlayerState &state)
 }
 
 // After the start and after each seek the sound waits for the pictures, which
-// take the decoder a while: the two start together.
+// take the decoder a while: the two start together. Where no picture is to
+// come (a cover picture alone, pictures that end before the seek's target) it
+// waits for none.
 bool picturesAwaited(PlayerState &state)
 {
     // Serials only grow: pictures of a later seek open the way to that seek's flush marker.
     const int serial = state.audioDecoder.serial;
-    if (!state.hasVideo || serial < 0 || state.seek.reachedSince(SeekPhase::TargetDecoded, serial)
-        || state.videoDecoder.drainedSerial >= serial)
+    if (!hasMovingPictures(state) || serial < 0 || state.seek.reachedSince(SeekPhase::TargetDecoded, serial)
+        || state.seek.reachedSince(SeekPhase::TargetWithoutPicture, serial) || state.videoDecoder.drainedSerial >= serial)
         return false;
     const int64_t now = wallMicroseconds();
     if (state.sound.gateSerial != serial) {
@@ -278,6 +280,7 @@ void audioFeedCallback(void *opaque, Uint8 *stream, int length)
                 state.sound.outSize = sizeof state.sound.silence;
             } else {
                 state.sound.outSize = size;
+                state.sound.outSerial = state.audioDecoder.serial;
                 if (state.visualisationMode != NoVisualisation) {
                     const std::lock_guard<std::mutex> locker(state.tapMutex);
                     copyIntoRing(state.tap, state.sound.out, size);
@@ -300,10 +303,11 @@ void audioFeedCallback(void *opaque, Uint8 *stream, int length)
         const std::lock_guard<std::mutex> locker(state.soundClock.mutex);
         state.soundClock.handover = SoundHandover{handedEnd - double(streamBytes) / bytesPerSecond(state), handedEnd, callbackTime};
     }
-    // Samples of the current serial's sound are handed over: from the first
-    // ones on, its clock says where that serial's sound is.
+    // Samples of a serial's sound are handed over: from the first ones on, its
+    // clock says where that serial's sound is. (A seek's flush marker taken
+    // after the last samples before it, with nothing after it yet, starts no sound.)
     if (streamBytes > 0)
-        state.seek.reach(SeekPhase::SoundStarted, state.audioDecoder.serial);
+        state.seek.reach(SeekPhase::SoundStarted, state.sound.outSerial);
     const std::lock_guard<std::mutex> locker(state.tapMutex);
     state.tap.bufferedBytes = buffered;
     state.tap.callbackTime = callbackTime;

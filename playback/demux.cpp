@@ -211,19 +211,13 @@ void dropHeldPackets(SeekLanding &landing)
     landing.held.clear();
 }
 
-// The playback has pictures to decode, not only a cover picture (which is read once, at the start).
-bool hasMovingPictures(const PlayerState &state)
-{
-    const AVStream *video = state.videoDecoder.stream;
-    return state.hasVideo && video && !(video->disposition & AV_DISPOSITION_ATTACHED_PIC);
-}
-
 // A seek's landing needs a check when the playback has pictures to decode.
 void startLanding(PlayerState &state, int64_t target)
 {
     SeekLanding &landing = state.landing;
     dropHeldPackets(landing);
     landing.checking = hasMovingPictures(state);
+    landing.targetPictureUnread = landing.checking;
     landing.target = target;
     landing.position = target;
     landing.stepBack = firstStepBack;
@@ -289,15 +283,32 @@ void queueDrain(PlayerState &state)
 
 void queuePacket(PlayerState &state, const AVPacket *packet)
 {
-    if (packet->stream_index == state.audioDecoder.streamIndex)
+    if (packet->stream_index == state.audioDecoder.streamIndex) {
         packetFifoPut(state.audioDecoder.packets, packet);
-    else if (packet->stream_index == state.videoDecoder.streamIndex)
+    } else if (packet->stream_index == state.videoDecoder.streamIndex) {
         packetFifoPut(state.videoDecoder.packets, packet);
-    else if (packet->stream_index == state.subtitleDecoder.streamIndex)
+        // A cover picture is its stream's only one: the decoder, which would
+        // keep it waiting for pictures after it, is asked for it at once.
+        if (state.videoIsCover)
+            packetFifoPutDrain(state.videoDecoder.packets);
+    } else if (packet->stream_index == state.subtitleDecoder.streamIndex) {
         packetFifoPut(state.subtitleDecoder.packets, packet);
+    }
 }
 
 enum class Landing { BeforeKeyPicture, KeyPicture, PastTarget };
+
+// Half a picture: a picture stamped this close to a seek's target is at it (µs).
+int64_t halfPicture(const PlayerState &state)
+{
+    return int64_t(state.frameDuration / 2 * AV_TIME_BASE);
+}
+
+// A stamp of 'stream' in µs of the file's stamps.
+int64_t microsecondsOf(int64_t stamp, const AVStream *stream)
+{
+    return av_rescale_q(stamp, stream->time_base, AV_TIME_BASE_Q);
+}
 
 // Where a picture packet read while a landing is checked stands. The key
 // picture is judged by its stamp (its decoding stamp when it has none); a
@@ -305,9 +316,9 @@ enum class Landing { BeforeKeyPicture, KeyPicture, PastTarget };
 // comes before. Half a picture past the target is still at it.
 Landing landingOf(PlayerState &state, const AVPacket *packet)
 {
-    const int64_t latest = state.landing.target + int64_t(state.frameDuration / 2 * AV_TIME_BASE);
+    const int64_t latest = state.landing.target + halfPicture(state);
     const auto pastTarget = [&](int64_t stamp) {
-        return stamp != AV_NOPTS_VALUE && av_rescale_q(stamp, state.videoDecoder.stream->time_base, AV_TIME_BASE_Q) > latest;
+        return stamp != AV_NOPTS_VALUE && microsecondsOf(stamp, state.videoDecoder.stream) > latest;
     };
     if (packet->flags & AV_PKT_FLAG_KEY)
         return pastTarget(packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts) ? Landing::PastTarget : Landing::KeyPicture;
@@ -345,10 +356,39 @@ bool takenByLandingCheck(PlayerState &state, AVPacket *packet)
     return false;
 }
 
+// A file keeps its pictures and their sound within this much of each other
+// (µs of their stamps) as it stores them.
+constexpr int64_t interleavingSpread = 10 * AV_TIME_BASE;
+
+// After a seek has landed, the packets read are watched for a picture at or
+// after its target. Where the sound read passes the target by the
+// interleaving spread first, the pictures end before it (a video whose sound
+// goes on after its pictures): the seek goes on without its picture.
+void watchForTargetPicture(PlayerState &state, const AVPacket *packet)
+{
+    SeekLanding &landing = state.landing;
+    const bool picture = packet->stream_index == state.videoDecoder.streamIndex;
+    const bool sound = packet->stream_index == state.audioDecoder.streamIndex;
+    const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    if (!landing.targetPictureUnread || (!picture && !sound) || stamp == AV_NOPTS_VALUE)
+        return;
+    const int64_t time = microsecondsOf(stamp, picture ? state.videoDecoder.stream : state.audioDecoder.stream);
+    if (picture && time >= landing.target - halfPicture(state)) {
+        landing.targetPictureUnread = false;
+    } else if (sound && time > landing.target + interleavingSpread) {
+        landing.targetPictureUnread = false;
+        state.seek.reach(SeekPhase::TargetWithoutPicture, state.seek.serial());
+        // A paused playback's threads rest until the seek is done.
+        wakePlayback(state);
+    }
+}
+
 void routePacket(PlayerState &state, AVPacket *packet)
 {
-    if (!takenByLandingCheck(state, packet))
+    if (!takenByLandingCheck(state, packet)) {
+        watchForTargetPicture(state, packet);
         queuePacket(state, packet);
+    }
     av_packet_unref(packet);
 }
 
@@ -747,6 +787,7 @@ int openStream(PlayerState &state, int index)
         const AVRational rate = av_guess_frame_rate(context, stream, nullptr);
         state.frameDuration = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
         state.pictureRotation = rotationOf(stream);
+        state.videoIsCover = (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
         packetFifoInit(state.videoDecoder.packets, serial);
         state.hasVideo = true;
         state.videoDecoder.thread = std::thread(videoDecodeThread, &state);

@@ -113,6 +113,7 @@ struct PlayerState {
 
     // ---- Pictures
     std::atomic<bool> hasVideo{false};
+    std::atomic<bool> videoIsCover{false}; // the picture stream is a cover picture, read once at the start
     StreamDecoder videoDecoder;
     PictureQueue pictures;
     PictureClock pictureClock;
@@ -156,6 +157,12 @@ struct PlayerState {
     int64_t lastStatusTime = 0;
     bool endReported = false;
 };
+
+// The playback has pictures to decode, not only a cover picture.
+inline bool hasMovingPictures(const PlayerState &state)
+{
+    return state.hasVideo && !state.videoIsCover;
+}
 
 // Wall time in seconds and microseconds (monotonic).
 double wallSeconds();

@@ -120,9 +120,7 @@ void markDisplayed(PlayerState &state, const PictureSlot &slot, double now)
 bool showPicture(PlayerState &state, PictureSlot *slot, int serial)
 {
     expireSubtitles(state);
-    // The first picture of a seek publishes its time with it.
-    if (state.seek.reach(SeekPhase::TargetShown, serial))
-        state.lastStatusTime = 0;
+    state.seek.reach(SeekPhase::TargetShown, serial);
     const bool shown = presentPicture(state, slot);
     releaseShownSlot(state);
     return shown;
@@ -174,7 +172,7 @@ bool showFirstPicture(PlayerState &state, PictureSlot *slot, int serial)
 
 // Shows the due picture, dropping late ones and those of an earlier seek;
 // false when none was shown.
-bool showDuePicture(PlayerState &state, bool &waiting)
+bool showDuePicture(PlayerState &state)
 {
     for (;;) {
         const int serial = state.seek.serial();
@@ -199,10 +197,8 @@ bool showDuePicture(PlayerState &state, bool &waiting)
             nextTarget = count > 1 ? queuedPicture(state, 1).targetClock : 0;
         }
         const double now = wallSeconds();
-        if (now < target) {
-            waiting = true;
+        if (now < target)
             return false;
-        }
         if (pauseAtStopTime(state, slot->pts - state.startTime / 1000000.0))
             return false;
         markDisplayed(state, *slot, now);
@@ -212,10 +208,8 @@ bool showDuePicture(PlayerState &state, bool &waiting)
         }
         const double behindSound = latenessBehindSound(state, slot->pts, serial);
         const LateVerdict verdict = judgeDuePicture(now, nextTarget, behindSound, count, successorOf(state, serial));
-        if (verdict.hold) {
-            waiting = true;
+        if (verdict.hold)
             return false;
-        }
         if (verdict.late)
             state.frameSkipFactor = lateDisplaySkipFactor(state.frameSkipFactor, state.frameDuration);
         if (verdict.drop) {
@@ -361,10 +355,15 @@ bool beforeSeekStamp(PlayerState &state, int serial, double end)
     return sought && end < *sought;
 }
 
-// The picture of the last requested seek is out (at once for a file without pictures).
+// The picture of the last requested seek is out: at once for a file without
+// pictures to decode (a cover picture is read once, at the start), and the
+// key picture it landed on where the pictures end before its target.
 bool seekPictureShown(PlayerState &state)
 {
-    return state.seek.reached(state.hasVideo ? SeekPhase::TargetShown : SeekPhase::Performed);
+    if (!hasMovingPictures(state))
+        return state.seek.reached(SeekPhase::Performed);
+    return state.seek.reached(SeekPhase::TargetShown)
+        || (state.seek.reached(SeekPhase::TargetWithoutPicture) && state.seek.reached(SeekPhase::KeyPictureShown));
 }
 
 bool firstSeekPictureShown(PlayerState &state)
@@ -404,22 +403,63 @@ void wakePlayback(PlayerState &state)
 
 namespace {
 
+bool soundOfSeekStarted(PlayerState &state)
+{
+    return state.seek.reachedBy(SeekPhase::SoundStarted, state.seek.serial());
+}
+
+// The pictures tell where the playback stands: it has pictures to decode, they
+// do not end before the last seek's target, and the decoder has not given
+// its last picture since that seek, or that one is still to be shown.
+bool picturesGoOn(PlayerState &state)
+{
+    const int serial = state.seek.serial();
+    return hasMovingPictures(state) && !state.seek.reachedBy(SeekPhase::TargetWithoutPicture, serial)
+        && (state.videoDecoder.drainedSerial != serial || queuedPictures(state) > 0);
+}
+
 // The playback stands at the picture it shows: while paused, wherever its
 // sound stopped, and from the first picture after a seek until the sound of
 // that seek starts.
 bool standsAtShownPicture(PlayerState &state)
 {
-    const int serial = state.seek.serial();
-    return state.hasVideo
-        && (state.paused
-            || (state.seek.reachedBy(SeekPhase::TargetShown, serial) && !state.seek.reachedBy(SeekPhase::SoundStarted, serial)));
+    return state.paused || (state.seek.reachedBy(SeekPhase::TargetShown, state.seek.serial()) && !soundOfSeekStarted(state));
+}
+
+// The pictures tell the time: the picture on show while the playback stands
+// at it, and in the main window also while the sound runs more than a second
+// ahead of it (a busy machine); else the clock that sets their pace.
+double picturesTime(PlayerState &state)
+{
+    if (standsAtShownPicture(state))
+        return videoClock(state);
+    double time = masterClock(state);
+    if (state.role == PreviewRole::Main && state.hasAudio) {
+        const double ahead = audioClock(state) - videoClock(state);
+        if (ahead > 1)
+            time -= ahead;
+    }
+    return time;
+}
+
+// Where no picture goes on (a file without pictures or with a cover picture
+// alone, past the last picture), the sound tells the time from the moment the
+// sound of the last seek starts; from the seek's request until then the time
+// stands at its target.
+double soundTime(PlayerState &state)
+{
+    if (!state.hasAudio)
+        return videoClock(state);
+    if (!state.seek.reached(SeekPhase::Performed) || !soundOfSeekStarted(state))
+        return (state.seek.target() + state.startTime) / 1000000.0;
+    return audioClock(state);
 }
 
 // The target's picture of the last seek asked for is still to come: the seek
 // waits to be performed, or its picture is owed.
 bool seekPictureToCome(PlayerState &state)
 {
-    return state.hasVideo && (!state.seek.reached(SeekPhase::Performed) || soughtPictureOwed(state));
+    return hasMovingPictures(state) && (!state.seek.reached(SeekPhase::Performed) || soughtPictureOwed(state));
 }
 
 // A seek's target (seconds from the start of the file) from its request until
@@ -439,14 +479,7 @@ double publishedPlaybackTime(PlayerState &state)
 {
     if (const std::optional<double> target = targetOfSeekUnderWay(state))
         return std::max(0.0, *target);
-    if (standsAtShownPicture(state))
-        return std::max(0.0, videoClock(state) - state.startTime / 1000000.0);
-    double time = masterClock(state);
-    if (state.role == PreviewRole::Main && state.hasAudio && state.hasVideo) {
-        const double ahead = audioClock(state) - videoClock(state);
-        if (ahead > 1)
-            time -= ahead;
-    }
+    const double time = picturesGoOn(state) ? picturesTime(state) : soundTime(state);
     return std::max(0.0, time - state.startTime / 1000000.0);
 }
 
@@ -485,10 +518,9 @@ bool refreshVideo(PlayerState &state)
 {
     checkEndOfMedia(state);
     bool published = false;
-    bool waiting = false;
     // A paused playback holds its picture but for the one of a seek.
     if (state.hasVideo && !state.paused)
-        published = showDuePicture(state, waiting);
+        published = showDuePicture(state);
     else if (state.hasVideo && !seekPictureShown(state))
         published = showSoughtPicture(state);
     else if (state.hasAudio)
@@ -496,12 +528,12 @@ bool refreshVideo(PlayerState &state)
     // After the pictures due: the clock passing the stop time leaves none
     // before it unshown.
     pauseAtStopTime(state, std::nullopt);
-    if (waiting)
-        return published;
 
-    // A paused playback is refreshed seldom: each refresh publishes.
+    // A picture shown publishes its time with it; else the time is published
+    // at intervals, also while a picture waits for its time (the clocks run on
+    // meanwhile). A paused playback is refreshed seldom: each refresh publishes.
     const int64_t now = wallMicroseconds();
-    if (!state.paused && state.lastStatusTime && now - state.lastStatusTime < publicationInterval)
+    if (!published && !state.paused && state.lastStatusTime && now - state.lastStatusTime < publicationInterval)
         return published;
     state.host.playbackTime = publishedPlaybackTime(state);
     state.lastStatusTime = now;

@@ -13,6 +13,7 @@ std::optional<int64_t> SeekState::take()
     if (requestState != Request::Waiting)
         return std::nullopt;
     requestState = Request::Taken;
+    takenAtSerial = currentSerial;
     return requestedTarget;
 }
 
@@ -28,6 +29,11 @@ void SeekState::finishPerforming()
     if (requestState != Request::Taken)
         return;
     requestState = Request::Performed;
+    if (currentSerial == takenAtSerial) {
+        requestedTarget = lastPerformedTarget;
+        return;
+    }
+    lastPerformedTarget = requestedTarget;
     reachedSerial[size_t(SeekPhase::Performed)] = currentSerial;
 }
 
@@ -35,7 +41,7 @@ bool SeekState::reach(SeekPhase phase, int serial)
 {
     const std::lock_guard<std::mutex> locker(mutex);
     int &reachedBy = reachedSerial[size_t(phase)];
-    if (reachedBy == serial)
+    if (reachedBy >= serial)
         return false;
     reachedBy = serial;
     return true;

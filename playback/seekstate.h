@@ -10,21 +10,34 @@
 // decoded after it are told from those before by it) and marks it performed;
 // until then the seek stands requested. Then the seek of that serial comes to
 // its phases, each reached by one thread:
-//   KeyPictureDecoded  picture thread: the key picture before the target is queued
-//   KeyPictureShown    GUI thread: that key picture is on show while the decoding goes on
-//   TargetDecoded      picture thread: the target's picture is queued; its sound may start
-//   TargetShown        GUI thread: the target's picture (then the ones after it) is on show
-//   SoundStarted       sound callback: its sound plays
+//   KeyPictureDecoded     picture thread: the key picture before the target is queued
+//   KeyPictureShown       GUI thread: that key picture is on show while the decoding goes on
+//   TargetDecoded         picture thread: the target's picture is queued; its sound may start
+//   TargetShown           GUI thread: the target's picture (then the ones after it) is on show
+//   TargetWithoutPicture  reading thread: the pictures end before the target; the
+//                         seek goes on without a picture of its own, its sound may start
+//   SoundStarted          sound callback: its sound plays
 // A seek whose target is a key picture has no key picture phases, and its
 // sound starts before its target is shown when the decoding takes longer than
 // the sound waits. A phase reached for an older serial belongs to a seek a
-// newer one has replaced. Everything is kept under one lock, taken only here.
+// newer one has replaced; once a newer seek has reached a phase, an older one
+// no longer moves it. A seek whose input could not be sought is not performed:
+// the playback stays with the seek performed before it, target and phases.
+// Everything is kept under one lock, taken only here.
 #include <array>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 
-enum class SeekPhase { Performed, KeyPictureDecoded, KeyPictureShown, TargetDecoded, TargetShown, SoundStarted };
+enum class SeekPhase {
+    Performed,
+    KeyPictureDecoded,
+    KeyPictureShown,
+    TargetDecoded,
+    TargetShown,
+    TargetWithoutPicture,
+    SoundStarted
+};
 
 class SeekState {
 public:
@@ -35,10 +48,12 @@ public:
     std::optional<int64_t> take();
     // Reading thread: the input has been sought; the serial its flush markers carry.
     int raiseSerial();
-    // Reading thread: the seek taken has been acted on (unless a newer one has been asked for meanwhile).
+    // Reading thread: the seek taken has been acted on (unless a newer one has
+    // been asked for meanwhile); performed when the serial was raised for it.
     void finishPerforming();
     // The thread named above: the seek of 'serial' comes to 'phase' (but
-    // Performed, which finishPerforming() reaches); true when it had not before.
+    // Performed, which finishPerforming() reaches); true when it had not
+    // before, false too when a newer seek has come to it already.
     bool reach(SeekPhase phase, int serial);
 
     // ---- Readings, from any thread
@@ -69,7 +84,9 @@ private:
     mutable std::mutex mutex;
     Request requestState = Request::Performed;
     int64_t requestedTarget = 0;
+    int64_t lastPerformedTarget = 0;
     int currentSerial = 0;
+    int takenAtSerial = 0; // the serial when the seek being performed was taken
     // The serial that last reached each phase (-1: none).
-    std::array<int, phaseCount> reachedSerial{0, -1, -1, -1, -1, -1};
+    std::array<int, phaseCount> reachedSerial{0, -1, -1, -1, -1, -1, -1};
 };

@@ -32,11 +32,13 @@ struct SoundFeed {
     int sourceRate = 0;
     uint8_t *convertBuffer = nullptr;
     unsigned convertBufferSize = 0;
-    // The samples being handed to the device, and the stamp they end at.
+    // The samples being handed to the device, the stamp they end at and the
+    // seek serial they were decoded after.
     const uint8_t *out = nullptr;
     int outSize = 0;
     int outIndex = 0;
     double endPts = 0;
+    int outSerial = -1;
     bool startPending = true; // no sound taken since the start or the last seek
     uint8_t silence[1024] = {};
 };

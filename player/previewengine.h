@@ -81,7 +81,9 @@ public:
     // requested seek, as a seek while paused does.
     void pauseAtSeekPicture();
     // The picture at the target of the last requested seek has been shown
-    // (the seek is done, for a file without pictures).
+    // (the seek is done, for a file without pictures or with a cover picture
+    // alone; where the pictures end before the target, once the key picture
+    // it landed on has been shown).
     bool seekPictureShown() const;
     // A picture of the last requested seek has been shown: the key picture
     // before its target or the target's (the seek is done, for a file

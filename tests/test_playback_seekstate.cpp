@@ -52,6 +52,49 @@ private slots:
         QVERIFY(seek.reached(SeekPhase::TargetShown));
         QVERIFY(seek.reachedSince(SeekPhase::TargetShown, first));
     }
+
+    // A phase a newer seek has come to stays with it: a thread still at an
+    // older seek (a sound or a picture of it, late) does not move it back.
+    void aPhaseStaysWithTheNewerSeekThatReachedIt()
+    {
+        SeekState seek;
+        seek.request(10000000);
+        seek.take();
+        const int older = seek.raiseSerial();
+        seek.finishPerforming();
+        seek.request(20000000);
+        seek.take();
+        const int newer = seek.raiseSerial();
+        seek.finishPerforming();
+        QVERIFY(seek.reach(SeekPhase::SoundStarted, newer));
+        QVERIFY(!seek.reach(SeekPhase::SoundStarted, older));
+        QVERIFY(seek.reached(SeekPhase::SoundStarted));
+        QVERIFY(seek.reachedBy(SeekPhase::SoundStarted, newer));
+        QVERIFY(seek.reachedSince(SeekPhase::SoundStarted, newer));
+    }
+
+    // A seek whose input could not be sought (the serial was not raised for
+    // it) leaves the playback with the seek performed before it: its target
+    // and the phases that one reached.
+    void aSeekThatCouldNotBePerformedLeavesTheOneBefore()
+    {
+        SeekState seek;
+        seek.request(10000000);
+        seek.take();
+        const int performed = seek.raiseSerial();
+        seek.finishPerforming();
+        seek.reach(SeekPhase::TargetShown, performed);
+
+        seek.request(50000000);
+        QCOMPARE(seek.take(), std::optional<int64_t>(50000000));
+        seek.finishPerforming();
+        QVERIFY(!seek.pending());
+        QCOMPARE(seek.serial(), performed);
+        QCOMPARE(seek.performedTarget(), std::optional<int64_t>(10000000));
+        QCOMPARE(seek.target(), int64_t(10000000));
+        QVERIFY(seek.reached(SeekPhase::TargetShown));
+        QVERIFY(!seek.replaces(performed));
+    }
 };
 
 QTEST_APPLESS_MAIN(SeekStateTest)

@@ -594,6 +594,66 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > target + 0.5, deadlineMs);
     }
 
+    // Where no picture is to come after a seek, the time follows the sound: a
+    // sound file whose only picture is its cover (read once, at the start),
+    // and a video whose sound goes on long after its pictures, sought past
+    // the last (the file too long to be read to its end meanwhile). From the
+    // request on, the time told stands at the target until the seek's sound
+    // starts, also while paused, and goes on from there; the cover, or a
+    // picture from where the pictures end, stays on show.
+    void whereNoPictureIsToComeTheTimeFollowsTheSound_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QStringList>("making"); // ffmpeg's arguments before the file's name
+        QTest::newRow("20 minutes of sound with a cover picture")
+            << "cover.mp3"
+            << QStringList{"-stream_loop", "300", "-i", mediaPath("audio.mp3"), "-i", mediaPath("cover.png"), "-map", "0",
+                           "-map", "1", "-c", "copy", "-id3v2_version", "3", "-disposition:v", "attached_pic"};
+        QTest::newRow("sound after the pictures")
+            << "pictures_end.mkv"
+            << QStringList{"-f", "lavfi", "-i", numberedPictures("25", 2), "-f", "lavfi", "-i",
+                           "sine=duration=150:sample_rate=48000", "-ac", "2", "-c:v", "ffv1", "-c:a", "pcm_s16le"};
+    }
+    void whereNoPictureIsToComeTheTimeFollowsTheSound()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QStringList, making);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath(fileName);
+        QVERIFY(runFfmpeg(making << clip));
+        startMain(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 0.5, deadlineMs);
+        // Each time told, as it changes, until it passes 'until'.
+        QList<double> told;
+        const auto tellUntil = [&](double until) {
+            double last = engine->host().playbackTime;
+            while (last <= until) {
+                if (!QTest::qWaitFor([&] { return engine->host().playbackTime != last; }, deadlineMs))
+                    return false;
+                last = engine->host().playbackTime;
+                told.append(last);
+            }
+            return true;
+        };
+        constexpr double playingTarget = 20.0, pausedTarget = 40.0;
+        engine->requestSeek(int64_t(playingTarget * 1000000));
+        QVERIFY2(tellUntil(playingTarget + 1), qPrintable(QString("the time stands at %1 s").arg(engine->host().playbackTime)));
+        QCOMPARE(engine->togglePause(), 1);
+        const qsizetype toldWhilePlaying = told.size();
+        engine->requestSeek(int64_t(pausedTarget * 1000000));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(double(engine->host().playbackTime), pausedTarget, deadlineMs);
+        QCOMPARE(engine->togglePause(), 0);
+        QVERIFY2(tellUntil(pausedTarget + 1), qPrintable(QString("the time stands at %1 s").arg(engine->host().playbackTime)));
+        QVERIFY(!engine->host().previewImage.isNull());
+        // The sound starts with the block that holds the target: at most one
+        // block (of 1152 samples in MP3) before it.
+        for (qsizetype i = 0; i < told.size(); ++i) {
+            const double target = i < toldWhilePlaying ? playingTarget : pausedTarget;
+            QVERIFY2(told[i] > target - 0.05, qPrintable(QString("told %1 s after the seek to %2 s").arg(told[i]).arg(target)));
+        }
+    }
+
     // A seek asked for while the decoding goes on to an earlier target gives
     // that one up: its target's picture is neither converted nor shown.
     void aNewerSeekReplacesOneStillDecodingOnToItsTarget()
@@ -737,6 +797,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime >= 2.0, deadlineMs);
         const QString fault = outOfStep();
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // While the next picture waits for its time, the time told goes on with
+    // the sound: a clip of a picture every three seconds tells the seconds
+    // between, before its next picture comes.
+    void theTimeGoesOnWhileTheNextPictureWaits()
+    {
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("slides.mkv");
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", numberedPictures("1/3", 9), "-f", "lavfi", "-i", "sine=duration=9",
+                           "-c:v", "ffv1", "-c:a", "pcm_s16le", clip}));
+        startMain(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->statistics().picturesShown > 0, deadlineMs);
+        const double shown = engine->statistics().lastShownPts;
+        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > shown + 1 || engine->statistics().lastShownPts != shown,
+                                 deadlineMs);
+        QCOMPARE(engine->statistics().lastShownPts, shown);
     }
 
     // The sound waits for the first picture: a clip of two pictures plays

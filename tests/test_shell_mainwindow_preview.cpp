@@ -182,6 +182,32 @@ private slots:
         QVERIFY2(told.isEmpty(), qPrintable(told));
     }
 
+    // A file cut short (its index names ten seconds, it holds about five),
+    // played to its end, which rewinds it, and played again: a drag held
+    // while it plays holds the picture at the knob, and once it is released
+    // (and the preview paused at once) the time reads the knob's place, as
+    // on a whole file.
+    void aDragAfterACutFileWasPlayedToItsEndHoldsThePictureAtTheKnob()
+    {
+        addJobAndPlay("cut_short.mp4");
+        const PreviewEngine &engine = window->findChild<MainPreview *>()->engine();
+        QTRY_VERIFY_WITH_TIMEOUT(engine.statistics().lastShownPts > 4, deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(widget("PlayButton")->isVisible(), deadlineMs);
+        widget<QAbstractButton>("PlayButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(engine.statistics().lastShownPts > 0.5, deadlineMs);
+        auto *slider = widget<QSlider>("horizontalSlider");
+        slider->setSliderDown(true);
+        slider->setSliderPosition(30);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.seekPictureShown(), deadlineMs);
+        QCOMPARE(engine.statistics().lastShownPts, 3.0);
+        QTest::qWait(300);
+        QVERIFY(engine.isPaused());
+        QCOMPARE(engine.statistics().lastShownPts, 3.0);
+        slider->setSliderDown(false);
+        widget<QAbstractButton>("PauseButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(timeText(), QString("00:00:03 / 00:00:10"), deadlineMs);
+    }
+
     // A rewind or slider seek of a paused preview shows the picture it asks
     // for and stays paused there, however long the picture takes to decode.
     void seeksEndPausedOnTheirPicture_data()

@@ -71,6 +71,11 @@ head -c 3000 h264_aac.mp4 > truncated.mp4
 ff -i h264_aac.mp4 -c copy whole.mkv
 head -c "$(( $(stat -c %s whole.mkv) / 2 ))" whole.mkv > cut_short.mkv
 rm whole.mkv
+# An MP4 with its index at the front, cut short: the index names ten seconds
+# of pictures and sound, the file holds about half of them.
+ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=10" -f lavfi -i "sine=duration=10" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -movflags +faststart whole.mp4
+head -c "$(( $(stat -c %s whole.mp4) / 2 ))" whole.mp4 > cut_short.mp4
+rm whole.mp4
 printf 'This is not a media file.\n' > notes.txt
 head -c 4096 /dev/urandom > not_media.mp4
 echo "$stamp" > .complete
