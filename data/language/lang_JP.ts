@@ -150,12 +150,12 @@ Make sure you may write in that folder and that its drive has room.</source>
     <message>
         <location line="+2"/>
         <source>The converted file holds no picture, though its source has pictures.</source>
-        <translation>ソースには画像がありますが、変換したファイルには画像がありません。</translation>
+        <translation>変換したファイルに画像がありません（ソースには画像があります）。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The converted file holds no sound, though its source has sound.</source>
-        <translation>ソースにはオーディオがありますが、変換したファイルにはオーディオがありません。</translation>
+        <translation>変換したファイルにオーディオがありません（ソースにはオーディオがあります）。</translation>
     </message>
     <message>
         <location line="+2"/>
