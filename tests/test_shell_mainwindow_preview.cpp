@@ -184,7 +184,8 @@ private slots:
 
     // A file cut short (its index names ten seconds, it holds about five),
     // played to its end, which rewinds it, and played again: a drag held
-    // while it plays holds the picture at the knob, and once it is released
+    // while it plays holds the picture at the knob wherever the knob goes,
+    // and once it is released
     // (and the preview paused at once) the time reads the knob's place, as
     // on a whole file.
     void aDragAfterACutFileWasPlayedToItsEndHoldsThePictureAtTheKnob()
@@ -200,12 +201,15 @@ private slots:
         slider->setSliderPosition(30);
         QTRY_VERIFY_WITH_TIMEOUT(engine.seekPictureShown(), deadlineMs);
         QCOMPARE(engine.statistics().lastShownPts, 3.0);
-        QTest::qWait(300);
         QVERIFY(engine.isPaused());
-        QCOMPARE(engine.statistics().lastShownPts, 3.0);
+        // Still held, the knob moved on: the picture follows it and stays there.
+        slider->setSliderPosition(40);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.seekPictureShown(), deadlineMs);
+        QVERIFY(engine.isPaused());
+        QCOMPARE(engine.statistics().lastShownPts, 4.0);
         slider->setSliderDown(false);
         widget<QAbstractButton>("PauseButton")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(timeText(), QString("00:00:03 / 00:00:10"), deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(timeText(), QString("00:00:04 / 00:00:10"), deadlineMs);
     }
 
     // A rewind or slider seek of a paused preview shows the picture it asks
