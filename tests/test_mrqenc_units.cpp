@@ -166,7 +166,7 @@ private slots:
         const job::OutputTranslation output = job::translateOutputOptions(parsed);
         QVERIFY(!output.failure);
         const filters::Translation chain = filters::translate(parsed.inputs.front().chain.value_or(""));
-        QTEST(joined(command::plain(parsed, {}, chain.chain, output)), "expected");
+        QTEST(joined(command::plain(parsed, std::nullopt, chain.chain, output)), "expected");
         QTEST(int(output.warnings.size()), "warnings");
         for (const std::string &warning : output.warnings)
             QVERIFY(!messages::holdsMarker(messages::warning(warning)));
@@ -201,7 +201,7 @@ private slots:
                                                    "4", "-cropright", "8", "-cropbottom", "4", "-cropWidth", "624",
                                                    "-cropHeight", "472", "-y", "-vcodec", "-acodec", "", "/out.avi"}));
         const filters::Translation chain = filters::translate(parsed.inputs.front().chain.value_or(""));
-        QTEST(joined(command::plain(parsed, {inputCut}, chain.chain, job::translateOutputOptions(parsed))), "expected");
+        QTEST(joined(command::plain(parsed, inputCut, chain.chain, job::translateOutputOptions(parsed))), "expected");
     }
 
     void codecsThisFfmpegLacksFail_data()

@@ -2,6 +2,8 @@
 
 #include "mediafacts.h"
 
+#include <functional>
+
 namespace command {
 namespace {
 
@@ -10,11 +12,13 @@ void append(std::vector<std::string> &line, const std::vector<std::string> &more
     line.insert(line.end(), more.begin(), more.end());
 }
 
-std::vector<std::string> withInputs(const job::Job &job, const Cuts &cuts)
+// The inputs, each with the cut that 'cutOf' gives for its index.
+std::vector<std::string> withInputs(const job::Job &job,
+                                    const std::function<std::optional<cut::Cut>(size_t)> &cutOf)
 {
     std::vector<std::string> line{media::ffmpegProgram, "-hide_banner", "-nostdin", "-y"};
     for (size_t i = 0; i < job.inputs.size(); ++i) {
-        append(line, cut::inputOptions(job.inputs[i], i < cuts.size() ? cuts[i] : std::nullopt));
+        append(line, cut::inputOptions(job.inputs[i], cutOf(i)));
         append(line, {"-i", media::fileArgument(job.inputs[i].path)});
     }
     return line;
@@ -22,26 +26,27 @@ std::vector<std::string> withInputs(const job::Job &job, const Cuts &cuts)
 
 } // namespace
 
-std::vector<std::string> plain(const job::Job &job, const Cuts &cuts, const filters::Chain &chain,
+std::vector<std::string> plain(const job::Job &job, const std::optional<cut::Cut> &cut, const filters::Chain &chain,
                                const job::OutputTranslation &output)
 {
     const bool videoDisabled = job::hasOutputOption(job, "-vn");
-    std::vector<std::string> line = withInputs(job, cuts);
+    std::vector<std::string> line = withInputs(job, [&](size_t i) { return i == 0 ? cut : std::nullopt; });
     if (!chain.empty() && !videoDisabled)
         append(line, {"-vf", chain.simpleGraph()});
     append(line, output.arguments);
-    if (!cuts.empty() && cuts.front())
-        append(line, cut::outputOptions(*cuts.front()));
+    if (cut)
+        append(line, cut::outputOptions(*cut));
     if (!videoDisabled)
         append(line, {"-map", "0:V:0?"});
     append(line, {"-map", "0:a:0?", media::fileArgument(job.outputPath)});
     return line;
 }
 
-std::vector<std::string> merged(const job::Job &job, const Cuts &cuts, const std::string &graph, bool audioOnly,
-                                const job::OutputTranslation &output)
+std::vector<std::string> merged(const job::Job &job, const std::vector<merge::Part> &parts, const std::string &graph,
+                                bool audioOnly, const job::OutputTranslation &output)
 {
-    std::vector<std::string> line = withInputs(job, cuts);
+    std::vector<std::string> line =
+        withInputs(job, [&](size_t i) { return i < parts.size() ? parts[i].cut : std::nullopt; });
     append(line, {"-filter_complex", graph});
     if (!audioOnly)
         append(line, {"-map", "[v]"});

@@ -2,6 +2,7 @@
 // The ffmpeg command lines of a plain job and of a merge.
 #include "filterchain.h"
 #include "inputcut.h"
+#include "mergegraph.h"
 #include "outputoptions.h"
 
 #include <optional>
@@ -10,20 +11,17 @@
 
 namespace command {
 
-// Each input's cut, in the order of the job's inputs.
-using Cuts = std::vector<std::optional<cut::Cut>>;
-
 // ffmpeg, its input with its own options and its cut's seek, the -vf chain
 // right after the input path (left out when empty or with -vn), the
 // translated output options, what the cut drops and keeps, the first picture
 // and sound streams mapped (cover art skipped), the output.
-std::vector<std::string> plain(const job::Job &job, const Cuts &cuts, const filters::Chain &chain,
+std::vector<std::string> plain(const job::Job &job, const std::optional<cut::Cut> &cut, const filters::Chain &chain,
                                const job::OutputTranslation &output);
 
-// ffmpeg, every input with its own options and its cut's seek, the merge
-// graph (which cuts each input), its [v] and [a] mapped, the translated output
-// options, the output.
-std::vector<std::string> merged(const job::Job &job, const Cuts &cuts, const std::string &graph, bool audioOnly,
-                                const job::OutputTranslation &output);
+// ffmpeg, every input with its own options and the seek of its part's cut,
+// the merge graph (which cuts each part), its [v] and [a] mapped, the
+// translated output options, the output.
+std::vector<std::string> merged(const job::Job &job, const std::vector<merge::Part> &parts, const std::string &graph,
+                                bool audioOnly, const job::OutputTranslation &output);
 
 } // namespace command

@@ -284,7 +284,7 @@ int convert(const std::vector<std::string> &arguments)
         return fail(*problem);
     const std::optional<cut::Cut> cut =
         cut::of(job.inputs.front(), writesPictures(job), child::Clock::now() + factsBudget);
-    return convertAndCheck(job, command::plain(job, {cut}, chain, decoderOutput(job, output)), output,
+    return convertAndCheck(job, command::plain(job, cut, chain, decoderOutput(job, output)), output,
                            [&] { return plainJobWants(job, cut); });
 }
 
@@ -314,13 +314,10 @@ int merge(const std::vector<std::string> &arguments)
     FirstSource first(parts.front().facts);
     if (auto problem = pictureProblem(job, picture.size, first))
         return fail(*problem);
-    command::Cuts cuts;
-    for (size_t i = 0; i < parts.size(); ++i) {
+    for (size_t i = 0; i < parts.size(); ++i)
         parts[i].cut = cut::of(job.inputs[i], !audioOnly && writesPictures(job), child::Clock::now() + factsBudget);
-        cuts.push_back(parts[i].cut);
-    }
     return convertAndCheck(
-        job, command::merged(job, cuts, merge::graph(parts, picture, audioOnly), audioOnly, decoderOutput(job, output)),
+        job, command::merged(job, parts, merge::graph(parts, picture, audioOnly), audioOnly, decoderOutput(job, output)),
         output, [&] { return mergeWants(job, parts, audioOnly); });
 }
 
