@@ -9,6 +9,7 @@ JobState stateAfter(JobOutcome outcome)
         return JobState::Finished;
     case JobOutcome::Error:
     case JobOutcome::Incomplete:
+    case JobOutcome::Unverified:
         return JobState::Failed;
     case JobOutcome::Stopped:
         break;

@@ -10,7 +10,7 @@ enum class JobState {
     Waiting,    // checked in a running batch, not started yet
     Converting, // its encoder runs
     Finished,
-    Failed,     // the encoder failed, or its output ended short
+    Failed,     // the encoder failed, or its output ended short, went unchecked or could not take its name
     Stopped,    // the user stopped the batch while it converted
 };
 

@@ -35,22 +35,20 @@ bool PendingOutput::begin(const QString &path)
     return false;
 }
 
-QString PendingOutput::commit()
+PendingOutput::Committed PendingOutput::commit()
 {
     if (!isActive())
-        return QString();
+        return {};
     // rename() never replaces a file: one that appears between the check and
     // the move makes it fail, and the next free name is tried.
-    QString written = temporary;
-    for (int attempt = 0; attempt < 10; ++attempt) {
+    Committed committed{temporary, false};
+    for (int attempt = 0; attempt < 10 && !committed.named; ++attempt) {
         const QString destination = freeOutputPath(finalPath);
-        if (QFile::rename(temporary, destination)) {
-            written = destination;
-            break;
-        }
+        if (QFile::rename(temporary, destination))
+            committed = {destination, true};
     }
     forgetTemporary();
-    return written;
+    return committed;
 }
 
 void PendingOutput::discard()

@@ -1,8 +1,8 @@
 #pragma once
 // A job's output file while its encoder writes it. The encoder writes under a
 // fresh hidden name beside the final one; the file takes its final name only
-// once the job has finished, and a stopped or failed job leaves nothing
-// behind. Only the file made here is ever moved or removed.
+// once the job has ended keeping it, and a stopped or failed job leaves
+// nothing behind. Only the file made here is ever moved or removed.
 #include <QString>
 #include <QStringList>
 
@@ -26,10 +26,17 @@ public:
     bool lacksRecord() const { return isActive() && !recordFolders.isEmpty() && record.isEmpty(); }
     QString temporaryPath() const { return temporary; }
 
+    // Where a committed file is.
+    struct Committed {
+        QString path;      // "" when no file was pending
+        bool named = true; // false: 'path' is the hidden name it could not leave
+    };
     // Gives the written file its final name, or the first free numbered name
-    // when something of that name appeared meanwhile. Returns the path the
-    // file has now (a finished file that cannot be moved keeps its own name).
-    QString commit();
+    // when something of that name appeared meanwhile. A file that can take
+    // neither (its folder refuses) stays whole under its hidden name: it is no
+    // partial file any more, and nothing removes it, neither this object nor
+    // a later start.
+    Committed commit();
     // Removes the partial file.
     void discard();
 

@@ -211,11 +211,16 @@ void BatchScheduler::onEncoderFinished(EncoderEnd end, int exitCode)
     const double expectedSeconds = isListed(item) ? double(JobRow::of(item).convertedSeconds()) : 0;
     const JobOutcome outcome =
         decideJobOutcome(end, exitCode, stopRequested, parser.reachedSeconds(), expectedSeconds);
-    settleOutput(item, outcome);
+    const ReasonText unnamed = settleOutput(item, outcome);
     // The next job starts once this signal's handlers are done, not on the next tick.
     QMetaObject::invokeMethod(this, &BatchScheduler::startNextJob, Qt::QueuedConnection);
     if (!isListed(item))
         return;
+    // A file left under its hidden name fails the job, however its encoder ended.
+    if (!unnamed.isEmpty()) {
+        showOutcome(item, JobOutcome::Error, unnamed);
+        return;
+    }
     showOutcome(item, outcome, reasonFor(outcome, failedJob(item, end, exitCode), expectedSeconds));
     if (outcome == JobOutcome::Finished)
         finishedThisBatch << item;
@@ -228,6 +233,8 @@ ReasonText BatchScheduler::reasonFor(JobOutcome outcome, const FailedJob &job, d
         return reasonReader.reason(job);
     case JobOutcome::Incomplete:
         return incompleteJobReason(parser.reachedSeconds(), expectedSeconds);
+    case JobOutcome::Unverified:
+        return unverifiedJobReason();
     case JobOutcome::Finished:
     case JobOutcome::Stopped:
         break;
@@ -235,17 +242,21 @@ ReasonText BatchScheduler::reasonFor(JobOutcome outcome, const FailedJob &job, d
     return ReasonText();
 }
 
-// A finished or incomplete job's file takes its final name; a failed or
-// stopped job's partial file goes.
-void BatchScheduler::settleOutput(QTreeWidgetItem *item, JobOutcome outcome)
+// The file a job keeps takes its final name (or a free numbered one); a failed
+// or stopped job's partial file goes. Returns why the job fails when its file
+// could take no name and stays, whole, under its hidden one; empty otherwise.
+ReasonText BatchScheduler::settleOutput(QTreeWidgetItem *item, JobOutcome outcome)
 {
-    if (outcome != JobOutcome::Finished && outcome != JobOutcome::Incomplete) {
+    if (!keepsOutput(outcome)) {
         output.discard();
-        return;
+        return ReasonText();
     }
-    const QString written = output.commit();
-    if (!written.isEmpty() && isListed(item) && written != JobRow::of(item).outputPath())
-        JobRow(item).setOutputFile(written);
+    const PendingOutput::Committed written = output.commit();
+    if (!written.named)
+        return unnamedOutputReason(written.path);
+    if (!written.path.isEmpty() && isListed(item) && written.path != JobRow::of(item).outputPath())
+        JobRow(item).setOutputFile(written.path);
+    return ReasonText();
 }
 
 // An encoder that reported its job complete is given time to write the end of

@@ -69,7 +69,7 @@ private:
     void failWithoutEncoder(QTreeWidgetItem *item, int row, const ReasonText &reason);
     void startJob(QTreeWidgetItem *item, int row);
     QStringList commandFor(const QTreeWidgetItem *item) const;
-    void settleOutput(QTreeWidgetItem *item, JobOutcome outcome);
+    ReasonText settleOutput(QTreeWidgetItem *item, JobOutcome outcome);
     void onEncoderOutput(const QByteArray &chunk);
     void onEncoderFinished(EncoderEnd end, int exitCode);
     void endSilentEncoderAfterJobEnd();

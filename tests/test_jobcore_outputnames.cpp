@@ -55,7 +55,7 @@ private slots:
             QVERIFY(hidden.startsWith('.') && hidden.contains(".converting-") && hidden.endsWith(extension));
             QVERIFY(stem.startsWith(hidden.mid(1, hidden.indexOf(".converting-") - 1)));
 
-            const QString finalName = QFileInfo(output.commit()).fileName();
+            const QString finalName = QFileInfo(output.commit().path).fileName();
             QVERIFY2(isWholeNameWithinLimit(finalName), qPrintable(finalName));
             QVERIFY(finalName.endsWith(extension));
             finalNames << finalName;
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(QFile::link(folder.filePath("gone.mp4"), link));
         PendingOutput output;
         QVERIFY(output.begin(link));
-        QCOMPARE(QFileInfo(output.commit()).fileName(), QString("clip1.mp4"));
+        QCOMPARE(QFileInfo(output.commit().path).fileName(), QString("clip1.mp4"));
         QCOMPARE(QFileInfo(link).symLinkTarget(), folder.filePath("gone.mp4"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList({"clip.mp4", "clip1.mp4"}));

@@ -2,6 +2,7 @@
 // that is gone, and nothing else.
 #include "jobcore/partialoutputrecord.h"
 #include "jobcore/pendingoutput.h"
+#include "permissionsbindroot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,6 +80,55 @@ private slots:
                 output.discard();
             QCOMPARE(recordDir.entryList(QDir::Files), QStringList());
         }
+    }
+
+    // A file whose folder lets it take neither its name nor, that name being
+    // taken, a numbered one stays whole under its hidden name. It is no
+    // partial file any more: its record goes, so that no start removes it.
+    void fileThatCannotTakeItsNameIsKept_data()
+    {
+        QTest::addColumn<bool>("nameTaken");
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<QString>("named"); // empty: no name taken
+        QTest::newRow("named") << false << true << "clip.mp4";
+        QTest::newRow("numbered") << true << true << "clip1.mp4";
+        QTest::newRow("read-only folder") << false << false << "";
+        QTest::newRow("read-only folder, name taken") << true << false << "";
+    }
+    void fileThatCannotTakeItsNameIsKept()
+    {
+        QFETCH(bool, nameTaken);
+        QFETCH(bool, folderWritable);
+        QFETCH(QString, named);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir("out"));
+        const QDir out(root.filePath("out"));
+        if (nameTaken)
+            writeFile(out.filePath("clip.mp4"), "earlier bytes");
+        const QString records = root.filePath("partial");
+        PendingOutput output;
+        output.keepRecordsIn({records});
+        QVERIFY(output.begin(out.filePath("clip.mp4")));
+        const QString hidden = output.temporaryPath();
+        writeFile(hidden, "converted bytes");
+
+        PendingOutput::Committed committed;
+        {
+            const PermissionsBindRoot bound;
+            if (!folderWritable)
+                QVERIFY(QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            committed = output.commit();
+        }
+        QVERIFY(QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString kept = named.isEmpty() ? hidden : out.filePath(named);
+        QCOMPARE(committed.named, !named.isEmpty());
+        QCOMPARE(committed.path, kept);
+        QCOMPARE(QDir(records).entryList(QDir::Files), QStringList());
+        output.discard();
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("converted bytes"));
+        QCOMPARE(out.entryList(QDir::Files | QDir::Hidden).size(), nameTaken ? 2 : 1);
     }
 
     void startRemovesOnlyWhatARunThatIsGoneLeft_data()

@@ -172,6 +172,13 @@ private slots:
         QTest::newRow("short clip cut in half") << EncoderEnd::Exited << 0 << false << 2.0 << 4.0
                                                 << JobOutcome::Incomplete;
         QTest::newRow("unknown length") << EncoderEnd::Exited << 0 << false << 2.0 << 0.0 << JobOutcome::Finished;
+        // The adapter ends with 3 when ffmpeg ended well but the written file could not be checked.
+        QTest::newRow("file not checked") << EncoderEnd::Exited << 3 << false << 4.0 << 4.0 << JobOutcome::Unverified;
+        QTest::newRow("file not checked, stopped as the encoder exited on its own")
+            << EncoderEnd::Exited << 3 << true << 4.0 << 4.0 << JobOutcome::Unverified;
+        QTest::newRow("file not checked and cut short") << EncoderEnd::Exited << 3 << false << 2.0 << 4.0
+                                                        << JobOutcome::Incomplete;
+        QTest::newRow("crash by signal 3") << EncoderEnd::Crashed << 3 << false << 4.0 << 4.0 << JobOutcome::Error;
     }
     void outcome()
     {

@@ -3,6 +3,7 @@
 #include "jobs/batchscheduler.h"
 #include "jobs/jobrow.h"
 #include "mediareport.h"
+#include "permissionsbindroot.h"
 #include "processstate.h"
 #include "testmedia.h"
 #include "deadline.h"
@@ -44,6 +45,21 @@ for output; do :; done
 printf 'partial' > "$output"
 exit 1
 )";
+
+// Converts as the ffmpeg stand-in does. Then, as LOCK_FOLDER and UNCHECKED
+// ask, takes the write permission off the output folder, as may happen while
+// the adapter checks the written file, and ends as the adapter does when it
+// could not check it.
+const char *keepingStandIn = R"sh(#!/bin/bash
+"$(dirname "$0")/ffmpeg-stand-in" "$@" || exit
+for output; do :; done
+[ "$LOCK_FOLDER" = 1 ] && chmod a-w "$(dirname "$output")"
+if [ "$UNCHECKED" = 1 ]; then
+    echo 'mrqenc: the converted file could not be checked: mediaprobe did not answer' >&2
+    exit 3
+fi
+exit 0
+)sh";
 
 } // namespace
 
@@ -362,6 +378,74 @@ private slots:
         } else {
             QVERIFY(JobRow(job).failureReason().isEmpty());
         }
+    }
+
+    // A job that keeps its file (finished, incomplete, or not checked by the
+    // encoder) fails when the folder no longer lets the file take its name:
+    // the file stays whole under its hidden name, which the reason names, and
+    // no record of it is left for a start to remove it by. A file the encoder
+    // could not check takes its name, and the job fails saying so.
+    void keptFileTakesItsNameOrSaysWhereItIs_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("folderLocks");
+        QTest::newRow("finished, folder made read-only") << "finished" << true;
+        QTest::newRow("incomplete, folder made read-only") << "incomplete" << true;
+        QTest::newRow("not checked") << "unchecked" << false;
+        QTest::newRow("not checked, folder made read-only") << "unchecked" << true;
+    }
+    void keptFileTakesItsNameOrSaysWhereItIs()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, folderLocks);
+        scheduler->setEncoderProgram(writeScript("keeping", keepingStandIn));
+        qputenv("LOCK_FOLDER", folderLocks ? "1" : "0");
+        qputenv("UNCHECKED", ending == "unchecked" ? "1" : "0");
+        QVERIFY(QDir(outputs->path()).mkdir("out"));
+        const QDir out(outputs->filePath("out"));
+        QTreeWidgetItem *job = nullptr;
+        if (ending == "incomplete") {
+            // The header says 6 s; 40 % of the samples are there.
+            const QString input = outputs->filePath("cut.wav");
+            QVERIFY(QFile::copy(longMedia.filePath("six.wav"), input));
+            QVERIFY(QFile::resize(input, 44 + (QFileInfo(input).size() - 44) * 4 / 10));
+            job = addJob({}, input, "out/kept.mp4", true, 6);
+        } else {
+            job = addJob({}, mediaPath("h264_aac.mp4"), "out/kept.mp4");
+        }
+        JobRow(job).setOutputFile(out.filePath("kept.mp4"));
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        {
+            // The rename meets the folder's permissions, also for the superuser.
+            const PermissionsBindRoot bound;
+            QVERIFY(scheduler->start());
+            QVERIFY(ended.wait(deadlineMs));
+        }
+        QVERIFY(QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        qunsetenv("LOCK_FOLDER");
+        qunsetenv("UNCHECKED");
+
+        QCOMPARE(stateOf(job), JobState::Failed);
+        QCOMPARE(job->checkState(JobColumn::Check), Qt::Checked);
+        QCOMPARE(JobRow(job).outputPath(), out.filePath("kept.mp4"));
+        QCOMPARE(job->text(JobColumn::OutputFile), QString("kept.mp4"));
+        const QStringList left = out.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(left.size(), 1);
+        const QString reason = JobRow(job).failureReason();
+        if (folderLocks) {
+            QVERIFY2(left.first().startsWith(".kept.converting-") && left.first().endsWith(".mp4"),
+                     qPrintable(left.first()));
+            QCOMPARE(reason, QString("The converted file could not be given its name in the folder \"%1\". It was "
+                                     "left there under the hidden name \"%2\".")
+                                 .arg(out.path(), left.first()));
+        } else {
+            QCOMPARE(left, QStringList{"kept.mp4"});
+            QCOMPARE(reason, QString("The converted file was kept, but it could not be checked for picture and sound."));
+        }
+        QCOMPARE(job->toolTip(JobColumn::Name), reason);
+        QCOMPARE(list->itemWidget(job, JobColumn::Status)->toolTip(), reason);
+        QVERIFY(streamCodecNames(out.filePath(left.first())).contains("aac"));
+        QCOMPARE(QDir(programFolder->filePath("partial")).entryList(QDir::Files), QStringList());
     }
 
     // A trimmed job's progress counts its trimmed length: four seconds of a

@@ -3,6 +3,7 @@
 #include "batchfixture.h"
 #include "blockedrecordfolders.h"
 #include "mediareport.h"
+#include "permissionsbindroot.h"
 #include "processstate.h"
 #include "jobcore/partialoutputrecord.h"
 #include "jobs/mergegroups.h"
@@ -66,6 +67,17 @@ class BatchConversionTest : public QObject, WindowFixture {
     void waitForBatchEnd()
     {
         QTRY_VERIFY_WITH_TIMEOUT(!window->isConverting(), batchTimeoutMs);
+    }
+
+    // Merges the jobs as the Merge button does; null when it stays disabled.
+    QTreeWidgetItem *mergedGroup(const QList<QTreeWidgetItem *> &members)
+    {
+        for (QTreeWidgetItem *member : members)
+            member->setSelected(true);
+        if (!QTest::qWaitFor([this] { return button("mergeFile")->isEnabled(); }, deadlineMs))
+            return nullptr;
+        button("mergeFile")->click();
+        return list->topLevelItem(list->topLevelItemCount() - 1);
     }
 
 private slots:
@@ -291,6 +303,61 @@ private slots:
                  QStringList({QFileInfo(outputPathOf(job)).fileName()}));
     }
 
+    // The output folder made read-only while the encoder writes: the job, a
+    // plain one or a merge group, fails and says where its whole file was left
+    // under its hidden name. The Output File column keeps the job's own name,
+    // the job stays checked, and no record is left by which a start would
+    // remove the file.
+    void fileThatCannotTakeItsNameFailsTheJob_data()
+    {
+        QTest::addColumn<bool>("merged");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("plain job") << false << 4.0;
+        QTest::newRow("merge group") << true << 8.0;
+    }
+    void fileThatCannotTakeItsNameFailsTheJob()
+    {
+        QFETCH(bool, merged);
+        QFETCH(double, seconds);
+        QTreeWidgetItem *job = merged ? mergedGroup({addJob("h264_aac.mp4", false), addJob("mpeg4_mp3.avi", false)})
+                                      : addJob("h264_aac.mp4");
+        QVERIFY(job);
+        const QString ownName = job->text(JobColumn::OutputFile);
+        const QString ownPath = outputPathOf(job);
+        // The encoder's progress comes while its file is written.
+        const QString folder = outputs->path();
+        auto *log = window->findChild<QTextEdit *>("textEdit");
+        const QMetaObject::Connection lockOnProgress = connect(log, &QTextEdit::textChanged, this, [log, folder] {
+            if (log->toPlainText().contains("time="))
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        });
+        {
+            // The rename meets the folder's permissions, also for the superuser.
+            const PermissionsBindRoot bound;
+            convert();
+            waitForBatchEnd();
+        }
+        disconnect(lockOnProgress);
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(isPartialOutputName(left.first()), qPrintable(left.first()));
+        const QString report = ffprobeReport(QDir(folder).filePath(left.first()));
+        QVERIFY2(report.contains("codec_name=mpeg4") && qAbs(reportedDuration(report) - seconds) < 0.5,
+                 qPrintable(report));
+        QCOMPARE(stateOf(job), JobState::Failed);
+        QCOMPARE(job->checkState(JobColumn::Check), Qt::Checked);
+        const QString reason = JobRow::of(job).failureReason();
+        QCOMPARE(reason, QString("The converted file could not be given its name in the folder \"%1\". It was left "
+                                 "there under the hidden name \"%2\".")
+                             .arg(folder, left.first()));
+        QCOMPARE(list->itemWidget(job, JobColumn::Status)->toolTip(), reason);
+        QCOMPARE(job->text(JobColumn::OutputFile), ownName);
+        QCOMPARE(outputPathOf(job), ownPath);
+        QCOMPARE(QDir(programFolder->filePath("partial")).entryList(QDir::Files), QStringList());
+    }
+
     // A job that chose no aspect keeps its source's display aspect, whatever its frame size.
     void displayAspectOfTheSourceIsKept_data()
     {
@@ -340,11 +407,8 @@ private slots:
                               : addJob("pal_16x15.mp4", false));
         for (QTreeWidgetItem *member : members)
             member->setText(JobColumn::Profile, JobRow::of(member).properties().outputFormat + " Video");
-        for (QTreeWidgetItem *member : members)
-            member->setSelected(true);
-        QTRY_VERIFY_WITH_TIMEOUT(button("mergeFile")->isEnabled(), deadlineMs);
-        button("mergeFile")->click();
-        QTreeWidgetItem *group = list->topLevelItem(list->topLevelItemCount() - 1);
+        QTreeWidgetItem *group = mergedGroup(members);
+        QVERIFY(group);
         QCOMPARE(group->childCount(), 3);
         QCOMPARE(group->text(JobColumn::Profile), members.last()->text(JobColumn::Profile));
         convert();

@@ -596,7 +596,7 @@ Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen und sein Laufwer
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobcore/jobstate.cpp" line="+25"/>
+        <location filename="../../jobcore/jobstate.cpp" line="+26"/>
         <source>waiting</source>
         <translation>wartet</translation>
     </message>
@@ -770,9 +770,19 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), bleibt die unfertige versteckte Datei &quot;.NAME.converting-...&quot; im Ausgabeordner. Die Konvertierung läuft weiter.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/joboutcome.cpp" line="+27"/>
+        <location filename="../../jobcore/joboutcome.cpp" line="+47"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Unvollständig: Die Ausgabe endet bei %1 von %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The converted file was kept, but it could not be checked for picture and sound.</source>
+        <translation>Die konvertierte Datei wurde behalten, konnte aber nicht auf Bild und Ton geprüft werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The converted file could not be given its name in the folder &quot;%1&quot;. It was left there under the hidden name &quot;%2&quot;.</source>
+        <translation>Die konvertierte Datei konnte ihren Namen nicht erhalten. Sie wurde im Ordner &quot;%1&quot; unter dem versteckten Namen &quot;%2&quot; belassen.</translation>
     </message>
     <message>
         <location filename="../../jobcore/knownfailure.cpp" line="+13"/>
@@ -927,7 +937,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+255"/>
+        <location filename="../../playback/demux.cpp" line="+249"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: Fehler beim Springen.
@@ -941,7 +951,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location line="+370"/>
+        <location line="+416"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: Codec-Parameter nicht gefunden
@@ -955,7 +965,7 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
 </translation>
     </message>
     <message>
-        <location line="-530"/>
+        <location line="-570"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1

@@ -596,7 +596,7 @@ Make sure you may write in that folder and that its drive has room.</translation
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobcore/jobstate.cpp" line="+25"/>
+        <location filename="../../jobcore/jobstate.cpp" line="+26"/>
         <source>waiting</source>
         <translation>waiting</translation>
     </message>
@@ -770,9 +770,19 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 If the converter is ended abruptly (killed, a crash, a power cut), the unfinished hidden file &quot;.NAME.converting-...&quot; stays in the output folder. The conversion goes on.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/joboutcome.cpp" line="+27"/>
+        <location filename="../../jobcore/joboutcome.cpp" line="+47"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Incomplete: the output ends at %1 of %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The converted file was kept, but it could not be checked for picture and sound.</source>
+        <translation>The converted file was kept, but it could not be checked for picture and sound.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The converted file could not be given its name in the folder &quot;%1&quot;. It was left there under the hidden name &quot;%2&quot;.</source>
+        <translation>The converted file could not be given its name in the folder &quot;%1&quot;. It was left there under the hidden name &quot;%2&quot;.</translation>
     </message>
     <message>
         <location filename="../../jobcore/knownfailure.cpp" line="+13"/>
@@ -927,7 +937,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+255"/>
+        <location filename="../../playback/demux.cpp" line="+249"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: error while seeking.
@@ -941,7 +951,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="+370"/>
+        <location line="+416"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: could not find codec parameters
@@ -955,7 +965,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="-530"/>
+        <location line="-570"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1

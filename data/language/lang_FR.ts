@@ -596,7 +596,7 @@ Vérifiez que vous pouvez écrire dans ce dossier et que son lecteur a de la pla
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobcore/jobstate.cpp" line="+25"/>
+        <location filename="../../jobcore/jobstate.cpp" line="+26"/>
         <source>waiting</source>
         <translation>en attente</translation>
     </message>
@@ -770,9 +770,19 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant), le fichier caché inachevé &quot;.NOM.converting-...&quot; reste dans le dossier de sortie. La conversion continue.</translation>
     </message>
     <message>
-        <location filename="../../jobcore/joboutcome.cpp" line="+27"/>
+        <location filename="../../jobcore/joboutcome.cpp" line="+47"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>Incomplet : la sortie s&apos;arrête à %1 sur %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The converted file was kept, but it could not be checked for picture and sound.</source>
+        <translation>Le fichier converti a été conservé, mais la présence d&apos;image et de son n&apos;a pas pu y être vérifiée.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The converted file could not be given its name in the folder &quot;%1&quot;. It was left there under the hidden name &quot;%2&quot;.</source>
+        <translation>Le fichier converti n&apos;a pas pu recevoir son nom dans le dossier &quot;%1&quot;. Il y a été laissé sous le nom caché &quot;%2&quot;.</translation>
     </message>
     <message>
         <location filename="../../jobcore/knownfailure.cpp" line="+13"/>
@@ -927,7 +937,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+255"/>
+        <location filename="../../playback/demux.cpp" line="+249"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1 : erreur lors du déplacement.
@@ -941,7 +951,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location line="+370"/>
+        <location line="+416"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1 : paramètres du codec introuvables
@@ -955,7 +965,7 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
 </translation>
     </message>
     <message>
-        <location line="-530"/>
+        <location line="-570"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio : %1

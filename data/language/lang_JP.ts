@@ -591,7 +591,7 @@ Make sure you may write in that folder and that its drive has room.</source>
         <translation>PNG</translation>
     </message>
     <message>
-        <location filename="../../jobcore/jobstate.cpp" line="+25"/>
+        <location filename="../../jobcore/jobstate.cpp" line="+26"/>
         <source>waiting</source>
         <translation>待機中</translation>
     </message>
@@ -765,9 +765,19 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 変換中にコンバーターが突然終了すると (強制終了、クラッシュ、停電など)、書きかけの隠しファイル &quot;.NAME.converting-...&quot; が出力フォルダーに残ります。変換は続行されます。</translation>
     </message>
     <message>
-        <location filename="../../jobcore/joboutcome.cpp" line="+27"/>
+        <location filename="../../jobcore/joboutcome.cpp" line="+47"/>
         <source>Incomplete: the output ends at %1 of %2.</source>
         <translation>未完了: 出力は %2 のうち %1 で終わっています。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The converted file was kept, but it could not be checked for picture and sound.</source>
+        <translation>変換したファイルは残しましたが、画像とオーディオの有無を確認できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The converted file could not be given its name in the folder &quot;%1&quot;. It was left there under the hidden name &quot;%2&quot;.</source>
+        <translation>変換したファイルに名前を付けられませんでした。フォルダー &quot;%1&quot; に隠しファイル &quot;%2&quot; として残っています。</translation>
     </message>
     <message>
         <location filename="../../jobcore/knownfailure.cpp" line="+13"/>
@@ -927,7 +937,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location filename="../../playback/demux.cpp" line="+255"/>
+        <location filename="../../playback/demux.cpp" line="+249"/>
         <source>%1: error while seeking.
 </source>
         <translation>%1: シーク中にエラーが発生しました。
@@ -941,7 +951,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="+370"/>
+        <location line="+416"/>
         <source>%1: could not find codec parameters
 </source>
         <translation>%1: コーデックのパラメーターが見つかりません
@@ -955,7 +965,7 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
 </translation>
     </message>
     <message>
-        <location line="-530"/>
+        <location line="-570"/>
         <source>SDL_OpenAudio: %1
 </source>
         <translation>SDL_OpenAudio: %1
