@@ -96,11 +96,28 @@ std::optional<double> toNumber(const std::string &s)
     return value;
 }
 
+namespace {
+
+bool isDigitsOnly(const std::string &s, size_t mostDigits)
+{
+    return !s.empty() && s.size() <= mostDigits &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+} // namespace
+
 std::optional<long> toCount(const std::string &s)
 {
-    if (s.empty() || s.size() > 9 || !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); }))
+    if (!isDigitsOnly(s, 9))
         return std::nullopt;
     return std::stol(s);
+}
+
+std::optional<long long> toLongCount(const std::string &s)
+{
+    if (!isDigitsOnly(s, 18))
+        return std::nullopt;
+    return std::stoll(s);
 }
 
 std::optional<double> toSeconds(const std::string &s)

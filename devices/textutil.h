@@ -23,8 +23,10 @@ std::string folderOf(const std::string &path);
 
 // A whole decimal number ("1.5", "-2", "3e2"); nothing for any other text.
 std::optional<double> toNumber(const std::string &s);
-// A whole non-negative decimal integer of digits only.
+// A whole non-negative decimal integer of digits only, of up to nine digits.
 std::optional<long> toCount(const std::string &s);
+// The same of up to eighteen digits, such as a time in microseconds.
+std::optional<long long> toLongCount(const std::string &s);
 // A time in seconds, given as seconds ("12.5") or as [[HH:]MM:]SS[.frac].
 std::optional<double> toSeconds(const std::string &s);
 

@@ -2,17 +2,15 @@
 
 #include "ffmpeginput.h"
 
-extern "C" {
-#include <libavutil/dict.h>
-#include <libavutil/parseutils.h>
-}
-
 #include <cstdio>
 #include <optional>
 #include <utility>
 
 namespace contents {
 namespace {
+
+// How far past a range pictures or sound are read for sound within it.
+constexpr int64_t searchSpan = 5 * AV_TIME_BASE;
 
 // Which of the two streams hold a packet: read until both have shown one, or
 // the input ends.
@@ -30,18 +28,30 @@ std::pair<bool, bool> holdPackets(AVFormatContext &input, int first, int second)
     return {firstHolds, secondHolds};
 }
 
-// Where the stream ends on the input's clock, in microseconds: after its
-// stated length, else at the "DURATION" tag, which Matroska writes as the
-// stamp its last packet ends at.
-std::optional<int64_t> endStamp(const AVStream &stream)
+// Whether the packets from where the input stands hold sound of 'stream'
+// between 'start' and 'end' (after the input's start, in microseconds): read
+// until such a packet comes, or the pictures or the sound are well past the end.
+bool soundWithin(AVFormatContext &input, int sound, int64_t start, std::optional<int64_t> end)
 {
-    if (stream.duration != AV_NOPTS_VALUE && stream.start_time != AV_NOPTS_VALUE)
-        return av_rescale_q(stream.start_time + stream.duration, stream.time_base, AV_TIME_BASE_Q);
-    const AVDictionaryEntry *tag = av_dict_get(stream.metadata, "DURATION", nullptr, 0);
-    int64_t end = 0;
-    if (tag && av_parse_time(&end, tag->value, 1) >= 0)
-        return end;
-    return std::nullopt;
+    const int64_t from = ffmpeginput::startOf(input) + start;
+    const int64_t to = end ? ffmpeginput::startOf(input) + *end : INT64_MAX;
+    const int64_t giveUpAt = (end ? to : from) + searchSpan;
+    const ffmpeginput::Packet packet(av_packet_alloc());
+    while (packet && ffmpeginput::readPacket(input, *packet)) {
+        const AVStream &stream = *input.streams[packet->stream_index];
+        const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        const int64_t begins = stamp == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : av_rescale_q(stamp, stream.time_base, AV_TIME_BASE_Q);
+        const int64_t ends = begins + av_rescale_q(packet->duration, stream.time_base, AV_TIME_BASE_Q);
+        const bool ours = packet->stream_index == sound;
+        av_packet_unref(packet.get());
+        if (begins == AV_NOPTS_VALUE)
+            continue;
+        if (ours && begins < to && ends > from)
+            return true;
+        if (begins > giveUpAt)
+            return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -55,10 +65,14 @@ void write(AVFormatContext &input)
         std::printf("picture\n");
     if (holdsSound)
         std::printf("sound\n");
-    if (sound < 0)
-        return;
-    if (const std::optional<int64_t> end = endStamp(*input.streams[sound]))
-        std::printf("sound-end %.6f\n", static_cast<double>(*end - ffmpeginput::startOf(input)) / AV_TIME_BASE);
+}
+
+void writeSoundWithin(AVFormatContext &input, int64_t start, std::optional<int64_t> end)
+{
+    const int sound = ffmpeginput::firstStream(input, AVMEDIA_TYPE_AUDIO);
+    const bool sought = start > 0 ? ffmpeginput::seekAsFfmpegDoes(input, start) : ffmpeginput::rewind(input);
+    if (sound >= 0 && sought && soundWithin(input, sound, start, end))
+        std::printf("sound-within\n");
 }
 
 } // namespace contents

@@ -47,6 +47,15 @@ bool findStreamInfo(AVFormatContext &input, const char *name)
     return input.nb_streams > 0;
 }
 
+bool hasDecodingDelay(const AVFormatContext &input)
+{
+    for (unsigned i = 0; i < input.nb_streams; ++i) {
+        if (input.streams[i]->codecpar->video_delay)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Input open(const char *name)
@@ -69,6 +78,22 @@ bool readPacket(AVFormatContext &input, AVPacket &packet)
 int64_t startOf(const AVFormatContext &input)
 {
     return input.start_time != AV_NOPTS_VALUE ? input.start_time : 0;
+}
+
+bool seekAsFfmpegDoes(AVFormatContext &input, int64_t from)
+{
+    if (from <= 0)
+        return true;
+    int64_t target = startOf(input) + from;
+    if (!(input.iformat->flags & AVFMT_SEEK_TO_PTS) && hasDecodingDelay(input))
+        target -= 3 * AV_TIME_BASE / 23;
+    return avformat_seek_file(&input, -1, INT64_MIN, target, target, 0) >= 0;
+}
+
+bool rewind(AVFormatContext &input)
+{
+    const int64_t start = startOf(input);
+    return avformat_seek_file(&input, -1, INT64_MIN, start, start, 0) >= 0;
 }
 
 int firstStream(const AVFormatContext &input, AVMediaType type)

@@ -31,6 +31,15 @@ bool readPacket(AVFormatContext &input, AVPacket &packet);
 // Where the input's clock starts, in microseconds; 0 when it does not say.
 int64_t startOf(const AVFormatContext &input);
 
+// The seek ffmpeg makes for "-ss" at 'from' (microseconds after the input's
+// start): a little earlier where the container seeks by decoding stamps and
+// pictures are decoded out of order. A seek to 0 or before is none: ffmpeg
+// reads from the beginning. False when the seek fails.
+bool seekAsFfmpegDoes(AVFormatContext &input, int64_t from);
+
+// Back to the input's start. False when the seek fails.
+bool rewind(AVFormatContext &input);
+
 // The index of the input's first stream of 'type', cover art aside; -1 when it has none.
 int firstStream(const AVFormatContext &input, AVMediaType type);
 

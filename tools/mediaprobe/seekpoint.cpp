@@ -1,6 +1,10 @@
 #include "seekpoint.h"
 
 #include "ffmpeginput.h"
+#include "streamspan.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace seekpoint {
 namespace {
@@ -9,108 +13,242 @@ namespace {
 constexpr int64_t firstStepBack = AV_TIME_BASE;
 // How close the seek found comes to the latest one that works.
 constexpr int64_t precision = AV_TIME_BASE / 2;
+// How far past the start pictures are read for a sound that may run there:
+// a sound that has not come by then has a gap there, or has ended.
+constexpr int64_t soundSearchSpan = 5 * AV_TIME_BASE;
+// How much further back a seek is made again to see that the stamps it
+// reaches have settled.
+constexpr int64_t settlingSpan = 2 * AV_TIME_BASE;
+// The jumps of a clock that ffmpeg takes for a discontinuity: back by more
+// than a tenth of a second, or on by more than ten seconds.
+constexpr int64_t largestStepBack = AV_TIME_BASE / 10;
+constexpr int64_t largestStepOn = 10 * AV_TIME_BASE;
 
-// The stream that must be whole from the start: the picture, else the sound.
-int streamToKeep(const AVFormatContext &input, Track track)
+// The streams that must be whole from the start.
+struct Needs {
+    int picture = -1; // its first key picture at or before the start
+    int sound = -1;   // its first stamped packet at or before the start
+};
+
+bool soundRunsAt(const AVFormatContext &input, int sound, int64_t start)
 {
-    const int picture = track == Track::Picture ? ffmpeginput::firstStream(input, AVMEDIA_TYPE_VIDEO) : -1;
-    return picture >= 0 ? picture : ffmpeginput::firstStream(input, AVMEDIA_TYPE_AUDIO);
+    const AVStream &stream = *input.streams[sound];
+    const int64_t onClock = ffmpeginput::startOf(input) + start;
+    const std::optional<int64_t> begins = streamspan::startOf(stream);
+    const std::optional<int64_t> ends = streamspan::endOf(stream);
+    return (!begins || *begins <= onClock) && (!ends || *ends > onClock);
 }
 
-bool hasDecodingDelay(const AVFormatContext &input)
+// The picture, else the sound; and with the picture, the sound where it runs at the start.
+Needs needsOf(const AVFormatContext &input, Track track, int64_t start)
 {
-    for (unsigned i = 0; i < input.nb_streams; ++i) {
-        if (input.streams[i]->codecpar->video_delay)
-            return true;
-    }
-    return false;
+    Needs needs;
+    if (track == Track::Picture)
+        needs.picture = ffmpeginput::firstStream(input, AVMEDIA_TYPE_VIDEO);
+    const int sound = ffmpeginput::firstStream(input, AVMEDIA_TYPE_AUDIO);
+    if (sound >= 0 && (needs.picture < 0 || soundRunsAt(input, sound, start)))
+        needs.sound = sound;
+    return needs;
 }
 
-// The seek ffmpeg makes for "-ss" at 'from' (after the input's start): a
-// little earlier where the container seeks by decoding stamps and pictures
-// are decoded out of order.
-bool seekAsFfmpegDoes(AVFormatContext &input, int64_t from)
-{
-    int64_t target = ffmpeginput::startOf(input) + from;
-    if (!(input.iformat->flags & AVFMT_SEEK_TO_PTS) && hasDecodingDelay(input))
-        target -= 3 * AV_TIME_BASE / 23;
-    return avformat_seek_file(&input, -1, INT64_MIN, target, target, 0) >= 0;
-}
+// One packet as the demuxer hands it on, its stamps in microseconds on the input's clock.
+struct Stamped {
+    int stream = -1;
+    int size = 0;
+    bool key = false;
+    int64_t pts = AV_NOPTS_VALUE;
+    int64_t dts = AV_NOPTS_VALUE;
 
-int64_t inMicroseconds(int64_t stamp, const AVStream &stream)
-{
-    return av_rescale_q(stamp, stream.time_base, AV_TIME_BASE_Q);
-}
+    int64_t shown() const { return pts != AV_NOPTS_VALUE ? pts : dts; }
+    int64_t decoded() const { return dts != AV_NOPTS_VALUE ? dts : pts; }
+};
 
-// Whether the packets of 'streamIndex' from where the input stands reach what
-// the cut needs at or before 'start' (a time of the stream's clock, in
-// microseconds): for pictures a key picture, every picture up to the start
-// with a stamp of its own; for sound the first packet with a stamp. After a
-// seek, pictures without a stamp are stamped by guess, and in a program
-// stream such guesses stay a few pictures off from then on.
-bool reachesStartWhole(AVFormatContext &input, int streamIndex, int64_t start)
+bool readStamped(AVFormatContext &input, AVPacket &packet, Stamped &read)
 {
-    const ffmpeginput::Packet packet(av_packet_alloc());
-    const AVStream &stream = *input.streams[streamIndex];
-    const bool picture = stream.codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
-    bool keyPictureSeen = false;
-    while (packet && ffmpeginput::readPacket(input, *packet)) {
-        const bool ours = packet->stream_index == streamIndex;
-        const int64_t shown = packet->pts;
-        const int64_t decoded = packet->dts;
-        const bool key = (packet->flags & AV_PKT_FLAG_KEY) != 0;
-        av_packet_unref(packet.get());
-        if (!ours || (shown == AV_NOPTS_VALUE && !picture))
-            continue;
-        if (!picture)
-            return inMicroseconds(shown, stream) <= start;
-        if (shown == AV_NOPTS_VALUE)
-            return false;
-        keyPictureSeen = keyPictureSeen || (key && inMicroseconds(shown, stream) <= start);
-        if (decoded != AV_NOPTS_VALUE && inMicroseconds(decoded, stream) > start)
-            return keyPictureSeen;
-    }
-    return keyPictureSeen;
-}
-
-// Whether a seek to 'from' leads to a whole start at 'start'. Each try opens
-// the input afresh, as ffmpeg does: a seek in a transport stream leaves the
-// stamps it read behind in the index, where they would steer the next seek.
-bool seekKeepsStartWhole(const char *name, int64_t from, int64_t start, Track track)
-{
-    const ffmpeginput::Input input = ffmpeginput::open(name);
-    if (!input)
+    if (!ffmpeginput::readPacket(input, packet))
         return false;
-    const int streamIndex = streamToKeep(*input, track);
-    if (streamIndex < 0)
-        return true;
-    return seekAsFfmpegDoes(*input, from) && reachesStartWhole(*input, streamIndex, ffmpeginput::startOf(*input) + start);
+    const AVStream &stream = *input.streams[packet.stream_index];
+    const auto inMicroseconds = [&](int64_t stamp) {
+        return stamp == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : av_rescale_q(stamp, stream.time_base, AV_TIME_BASE_Q);
+    };
+    read = {packet.stream_index, packet.size, (packet.flags & AV_PKT_FLAG_KEY) != 0, inMicroseconds(packet.pts),
+            inMicroseconds(packet.dts)};
+    av_packet_unref(&packet);
+    return true;
 }
+
+// What reading on from where the input stands brings for a cut from 'start'
+// (on the input's clock): whether it reaches what 'needs' asks at or before
+// the start, and the pictures it reads from the key picture it reached up to
+// the start. A key picture counts by the time it is shown at, else by the
+// time it is decoded at; a picture decoded after the start, before any such
+// key picture, means none is to come.
+struct Reach {
+    bool whole = false;
+    std::vector<Stamped> pictures;
+};
+
+Reach reachStart(AVFormatContext &input, const Needs &needs, int64_t start)
+{
+    Reach reach;
+    bool pictureMet = needs.picture < 0;
+    bool soundMet = needs.sound < 0;
+    bool pastStart = needs.picture < 0;
+    const ffmpeginput::Packet packet(av_packet_alloc());
+    Stamped read;
+    while (packet && !(pictureMet && soundMet && pastStart) && readStamped(input, *packet, read)) {
+        const bool afterStart = read.decoded() != AV_NOPTS_VALUE && read.decoded() > start;
+        if (read.stream == needs.picture) {
+            if (!pictureMet && read.key && read.shown() != AV_NOPTS_VALUE && read.shown() <= start)
+                pictureMet = true;
+            else if (!pictureMet && afterStart)
+                return reach;
+            if (pictureMet && !afterStart)
+                reach.pictures.push_back(read);
+            pastStart = pastStart || afterStart;
+            soundMet = soundMet || (pictureMet && read.decoded() > start + soundSearchSpan);
+        } else if (read.stream == needs.sound && !soundMet && read.shown() != AV_NOPTS_VALUE) {
+            if (read.shown() > start)
+                return reach;
+            soundMet = true;
+        }
+    }
+    reach.whole = pictureMet && soundMet;
+    return reach;
+}
+
+// Whether the pictures 'later' read are read with the same stamps in
+// 'earlier', which began further back: found there by their sizes.
+bool sameStamps(const std::vector<Stamped> &later, const std::vector<Stamped> &earlier)
+{
+    if (later.empty())
+        return true;
+    const auto sameSize = [](const Stamped &a, const Stamped &b) { return a.size == b.size && a.key == b.key; };
+    const auto sameStamp = [](const Stamped &a, const Stamped &b) { return a.pts == b.pts && a.dts == b.dts; };
+    const auto found = std::search(earlier.begin(), earlier.end(), later.begin(), later.end(), sameSize);
+    return found != earlier.end() && std::equal(later.begin(), later.end(), found, sameStamp);
+}
+
+// Whether the clocks of the needed streams run on from where the input
+// stands up to 'end' (on the input's clock) without a jump.
+bool runsOnWithoutJump(AVFormatContext &input, const Needs &needs, int64_t end)
+{
+    int64_t latest[2] = {AV_NOPTS_VALUE, AV_NOPTS_VALUE};
+    const int streams[2] = {needs.picture, needs.sound};
+    const ffmpeginput::Packet packet(av_packet_alloc());
+    Stamped read;
+    while (packet && readStamped(input, *packet, read)) {
+        const int64_t stamp = read.decoded();
+        for (int i = 0; i < 2; ++i) {
+            if (read.stream != streams[i] || stamp == AV_NOPTS_VALUE)
+                continue;
+            if (latest[i] != AV_NOPTS_VALUE && (stamp + largestStepBack < latest[i] || stamp > latest[i] + largestStepOn))
+                return false;
+            latest[i] = std::max(latest[i] == AV_NOPTS_VALUE ? stamp : latest[i], stamp);
+            if (stamp > end)
+                return true;
+        }
+    }
+    return true;
+}
+
+bool stampsMayJump(const AVFormatContext &input)
+{
+    return (input.iformat->flags & AVFMT_TS_DISCONT) != 0;
+}
+
+// How a seek holds up when ffmpeg makes it.
+enum class Outcome { Holds, Refused, ClockJumps };
+
+// The search for the latest seek that reaches the start whole. Tries seek
+// the input opened first; the seek found is then made as ffmpeg will make it,
+// on an input opened afresh: a seek in a transport stream leaves the stamps
+// it read behind in the index, where they steer later seeks.
+class Search {
+public:
+    Search(const char *name, AVFormatContext &working, int64_t start, std::optional<int64_t> end, Track track)
+        : name(name), working(working), start(start), end(end), track(track)
+    {
+    }
+
+    bool reachesFrom(int64_t from)
+    {
+        return ffmpeginput::seekAsFfmpegDoes(working, from) &&
+               reachStart(working, needsOf(working, track, start), onClockOf(working, start)).whole;
+    }
+
+    Outcome holdsFrom(int64_t from) const
+    {
+        const ffmpeginput::Input fresh = ffmpeginput::open(name);
+        if (!fresh || !ffmpeginput::seekAsFfmpegDoes(*fresh, from))
+            return Outcome::Refused;
+        const Needs needs = needsOf(*fresh, track, start);
+        const Reach reach = reachStart(*fresh, needs, onClockOf(*fresh, start));
+        if (!reach.whole)
+            return Outcome::Refused;
+        if (!stampsMayJump(*fresh))
+            return Outcome::Holds;
+        if (!settled(reach, from))
+            return Outcome::Refused;
+        const int64_t endOnClock = end ? onClockOf(*fresh, *end) : INT64_MAX;
+        return runsOnWithoutJump(*fresh, needs, endOnClock) ? Outcome::Holds : Outcome::ClockJumps;
+    }
+
+private:
+    static int64_t onClockOf(const AVFormatContext &input, int64_t time)
+    {
+        return ffmpeginput::startOf(input) + time;
+    }
+
+    // Whether the pictures reached from 'from' bear the stamps they bear when
+    // read from further back.
+    bool settled(const Reach &reach, int64_t from) const
+    {
+        const ffmpeginput::Input further = ffmpeginput::open(name);
+        if (!further || !ffmpeginput::seekAsFfmpegDoes(*further, from - settlingSpan))
+            return false;
+        const Reach again = reachStart(*further, needsOf(*further, track, start), onClockOf(*further, start));
+        return again.whole && sameStamps(reach.pictures, again.pictures);
+    }
+
+    const char *name;
+    AVFormatContext &working;
+    int64_t start;
+    std::optional<int64_t> end;
+    Track track;
+};
 
 } // namespace
 
-int64_t find(const char *name, int64_t startMicroseconds, Track track)
+Entry find(const char *name, AVFormatContext &input, int64_t start, std::optional<int64_t> end, Track track)
 {
-    const auto keepsStartWhole = [&](int64_t from) { return seekKeepsStartWhole(name, from, startMicroseconds, track); };
+    Search search(name, input, start, end, track);
     // Back from the start in growing steps until a seek is found...
     int64_t stepBack = 0;
-    int64_t refused = startMicroseconds;
-    while (startMicroseconds - stepBack > 0) {
-        const int64_t from = startMicroseconds - stepBack;
-        if (keepsStartWhole(from)) {
+    int64_t refused = start;
+    while (start - stepBack > 0) {
+        const int64_t from = start - stepBack;
+        if (search.reachesFrom(from)) {
             // ...then forward again, halving the gap to the last refused seek,
             // so that as little as possible is decoded only to be dropped.
             int64_t found = from;
             while (refused - found > precision) {
                 const int64_t middle = found + (refused - found) / 2;
-                (keepsStartWhole(middle) ? found : refused) = middle;
+                (search.reachesFrom(middle) ? found : refused) = middle;
             }
-            return found;
+            switch (search.holdsFrom(found)) {
+            case Outcome::Holds:
+                return {false, found, stampsMayJump(input)};
+            case Outcome::ClockJumps:
+                return {};
+            case Outcome::Refused:
+                break;
+            }
         }
         refused = from;
         stepBack = stepBack == 0 ? firstStepBack : stepBack * 2;
     }
-    return 0;
+    return {};
 }
 
 } // namespace seekpoint

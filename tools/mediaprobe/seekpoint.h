@@ -1,23 +1,40 @@
 #pragma once
-// Where a cut may let ffmpeg seek its input. ffmpeg's "-ss" before an input
-// seeks where the container lets it: through an index to the key picture
-// before the time in MP4 or Matroska, but to any packet near the time in an
-// MPEG transport or program stream, after which the pictures up to the next
-// key picture cannot be decoded. The seek point is the latest time, going
-// back from the cut's start, from which the packets that follow the very seek
-// ffmpeg makes hold what the cut needs at or before its start: a key picture,
-// with every picture up to the start stamped by the file rather than by
-// guess, or for sound alone its first stamped packet.
+// Where ffmpeg may seek an input for a cut ("-ss" before the input), so that
+// it decodes as little as possible before the cut's start and still has the
+// pictures (or, for sound alone, the sound) whole from the start on, stamped
+// as they are when the input is read from its beginning.
+//
+// The seek must reach a key picture at or before the start. In formats whose
+// stamps may jump (MPEG program and transport streams, Ogg, ...) ffmpeg takes
+// a stamp that goes back for a jump of the clock and shifts the input's clock
+// for good; after a seek the demuxer guesses the stamps of the first packets,
+// which sets that off. A seek there is only good when ffmpeg keeps the
+// input's own stamps ("-copyts"): when the stamps reached from the seek are
+// those reached from further back, and the clock runs on without a jump up
+// to the cut's end. Otherwise the input is read from its beginning.
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include <cstdint>
+#include <optional>
 
 namespace seekpoint {
 
 enum class Track { Picture, Sound };
 
-// The seek, in microseconds after the input's start, for a cut that begins
-// 'startMicroseconds' after it; 0 when the input must be read from its
-// beginning. A picture track falls back to the sound where the input has no
-// picture stream (cover art is none).
-int64_t find(const char *name, int64_t startMicroseconds, Track track);
+struct Entry {
+    bool fromBeginning = true;
+    int64_t seek = 0;         // where ffmpeg seeks, in microseconds after the input's start
+    bool keepsStamps = false; // ffmpeg must keep the input's own stamps
+};
+
+// The entry for a cut from 'start' to 'end' (none: to the input's end), in
+// microseconds after the start of the input 'name', opened as 'input'
+// (whose reading position it moves). With Track::Picture the pictures must
+// be whole from the start, and the sound too where the input's sound runs
+// at the start; a picture track falls back to the sound where the input has
+// no picture stream (cover art is none).
+Entry find(const char *name, AVFormatContext &input, int64_t start, std::optional<int64_t> end, Track track);
 
 } // namespace seekpoint

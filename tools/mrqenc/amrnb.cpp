@@ -169,7 +169,8 @@ job::OutputTranslation pcmOutput(const job::OutputTranslation &output)
     return pcm;
 }
 
-int encode(std::vector<std::string> decodeLine, const std::string &outputPath, int mode)
+int encode(std::vector<std::string> decodeLine, const std::string &outputPath, int mode,
+           const std::function<void(const char *, size_t)> &onError)
 {
     const int fd = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -179,7 +180,10 @@ int encode(std::vector<std::string> decodeLine, const std::string &outputPath, i
     const int status = writer.isHealthy()
                            ? child::runStreaming(
                                  decodeLine, [&](const char *data, size_t size) { return writer.take(data, size); },
-                                 [](const char *data, size_t size) { child::writeError(std::string(data, size)); })
+                                 [&](const char *data, size_t size) {
+                                     child::writeError(std::string(data, size));
+                                     onError(data, size);
+                                 })
                            : -1;
     const bool written = writer.finish();
     const int closed = close(fd);

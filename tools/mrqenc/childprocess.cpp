@@ -1,5 +1,7 @@
 #include "childprocess.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -10,6 +12,26 @@
 
 namespace child {
 namespace {
+
+// How often this process was continued after a stop.
+std::atomic<unsigned> continues{0};
+
+void countContinue(int)
+{
+    continues.fetch_add(1, std::memory_order_relaxed);
+}
+
+void watchContinues()
+{
+    static const bool watching = [] {
+        struct sigaction action {};
+        action.sa_handler = countContinue;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        return sigaction(SIGCONT, &action, nullptr) == 0;
+    }();
+    (void)watching;
+}
 
 std::vector<char *> cArguments(const std::vector<std::string> &argv)
 {
@@ -45,14 +67,16 @@ std::vector<char *> cArguments(const std::vector<std::string> &argv)
     _exit(127);
 }
 
-// Runs argv in this process, its output channels kept; what keeps it from
-// running is written to 'failureFd' for the parent.
-[[noreturn]] void becomeRunningChild(const std::vector<char *> &arguments, int failureFd, pid_t parent)
+// Runs argv in this process, its standard output kept and its standard
+// error on 'errorFd'; what keeps it from running is written to 'failureFd'
+// for the parent.
+[[noreturn]] void becomeRunningChild(const std::vector<char *> &arguments, int failureFd, int errorFd, pid_t parent)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent)
         _exit(127);
     dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
+    dup2(errorFd, STDERR_FILENO);
     execv(arguments[0], arguments.data());
     const int error = errno;
     while (write(failureFd, &error, sizeof error) < 0 && errno == EINTR) {
@@ -127,15 +151,27 @@ int waitStatusOf(pid_t pid)
     return status;
 }
 
-int millisecondsLeft(Clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
 } // namespace
 
-std::string runAndCollect(const std::vector<std::string> &argv, Channel channel, Clock::time_point deadline)
+Budget::Budget(std::chrono::milliseconds allowed)
+    : left(allowed), counted(Clock::now()), continuesCounted(continues.load())
+{
+    watchContinues();
+}
+
+int Budget::millisecondsLeft()
+{
+    const Clock::time_point now = Clock::now();
+    const unsigned seen = continues.load();
+    if (seen == continuesCounted)
+        left -= std::chrono::duration_cast<std::chrono::microseconds>(now - counted);
+    left = std::max(left, std::chrono::microseconds(0));
+    continuesCounted = seen;
+    counted = now;
+    return static_cast<int>((left.count() + 999) / 1000);
+}
+
+Collected runAndCollect(const std::vector<std::string> &argv, Channel channel, Budget &budget)
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
@@ -146,16 +182,19 @@ std::string runAndCollect(const std::vector<std::string> &argv, Channel channel,
     if (pid == 0)
         becomeChild(arguments, channel == Channel::StandardOutput ? STDOUT_FILENO : STDERR_FILENO, fds[1], parent);
     close(fds[1]);
-    std::string collected;
+    Collected collected;
     if (pid > 0) {
         pollfd reader{fds[0], POLLIN, 0};
         char buffer[16384];
+        bool killed = false;
         while (true) {
-            const int ready = poll(&reader, 1, millisecondsLeft(deadline));
+            const int ready = poll(&reader, 1, budget.millisecondsLeft());
             if (ready < 0 && errno == EINTR)
                 continue;
+            if (ready == 0 && budget.millisecondsLeft() > 0)
+                continue;
             if (ready <= 0) {
-                kill(pid, SIGKILL);
+                killed = kill(pid, SIGKILL) == 0;
                 break;
             }
             const ssize_t got = read(fds[0], buffer, sizeof buffer);
@@ -163,10 +202,10 @@ std::string runAndCollect(const std::vector<std::string> &argv, Channel channel,
                 continue;
             if (got <= 0)
                 break;
-            collected.append(buffer, static_cast<size_t>(got));
+            collected.text.append(buffer, static_cast<size_t>(got));
         }
-        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        const int status = waitStatusOf(pid);
+        collected.answered = !killed && status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     close(fds[0]);
     return collected;
@@ -212,19 +251,33 @@ std::string besideThisProgram(const std::string &name)
     return ownPath.substr(0, ownPath.rfind('/') + 1) + name;
 }
 
-int run(const std::vector<std::string> &argv)
+int run(const std::vector<std::string> &argv, const std::function<void(const char *, size_t)> &onError)
 {
     int failure[2];
+    int error[2];
     if (pipe2(failure, O_CLOEXEC) != 0)
         return -1;
+    if (pipe2(error, O_CLOEXEC) != 0) {
+        close(failure[0]);
+        close(failure[1]);
+        return -1;
+    }
     const std::vector<char *> arguments = cArguments(argv);
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0)
-        becomeRunningChild(arguments, failure[1], parent);
+        becomeRunningChild(arguments, failure[1], error[1], parent);
     close(failure[1]);
+    close(error[1]);
     const bool started = pid > 0 && !reportsFailureToRun(failure[0]);
     close(failure[0]);
+    std::vector<char> buffer(65536);
+    size_t got = 0;
+    while (pid > 0 && readInto(error[0], buffer, got)) {
+        writeError(std::string(buffer.data(), got));
+        onError(buffer.data(), got);
+    }
+    close(error[0]);
     if (pid < 0)
         return -1;
     const int status = waitStatusOf(pid);

@@ -9,12 +9,33 @@ namespace child {
 
 using Clock = std::chrono::steady_clock;
 
+// How long the steps it is handed to may run together, counted only while
+// this process runs: a conversion that is paused (stopped with its children)
+// does not use its limits up meanwhile. A wait that a continue interrupts
+// counts for nothing.
+class Budget {
+public:
+    explicit Budget(std::chrono::milliseconds allowed);
+    // What is left of the budget, in milliseconds; 0 once it is spent.
+    int millisecondsLeft();
+
+private:
+    std::chrono::microseconds left;
+    Clock::time_point counted;
+    unsigned continuesCounted;
+};
+
 enum class Channel { StandardOutput, StandardError };
+
+struct Collected {
+    std::string text; // what the channel brought
+    bool answered = false; // the child ran and ended by itself with exit code 0
+};
 
 // Runs argv[0] (a full path) with no standard input and collects one of its
 // output channels; the other goes to /dev/null. The child is killed when the
-// deadline passes and when this process dies first. Returns what was read.
-std::string runAndCollect(const std::vector<std::string> &argv, Channel channel, Clock::time_point deadline);
+// budget is spent and when this process dies first.
+Collected runAndCollect(const std::vector<std::string> &argv, Channel channel, Budget &budget);
 
 // Runs argv[0] (a full path) with no standard input; what it writes to standard
 // output is handed to 'onOutput' and what it writes to standard error to
@@ -28,10 +49,11 @@ int runStreaming(const std::vector<std::string> &argv, const std::function<bool(
 std::string besideThisProgram(const std::string &name);
 
 // Runs argv[0] (a full path) with no standard input and this process's own
-// output channels, and waits for it. The child is killed when this process
-// dies first. Returns its wait status as waitpid() gives it, -1 when it could
-// not be started.
-int run(const std::vector<std::string> &argv);
+// standard output, and waits for it. What it writes to standard error is
+// written on to this process's own as it comes, and handed to 'onError' too.
+// The child is killed when this process dies first. Returns its wait status
+// as waitpid() gives it, -1 when it could not be started.
+int run(const std::vector<std::string> &argv, const std::function<void(const char *, size_t)> &onError);
 
 // A child's end as this process's own: its exit code, or, when a signal
 // ended it, the same signal, which ends this process; 1 when it did not run.

@@ -12,16 +12,30 @@ void append(std::vector<std::string> &line, const std::vector<std::string> &more
     line.insert(line.end(), more.begin(), more.end());
 }
 
-// The inputs, each with the cut that 'cutOf' gives for its index.
+// The inputs, each with the cut that 'cutOf' gives for its index; the
+// inputs' own stamps kept where a cut needs them.
 std::vector<std::string> withInputs(const job::Job &job,
                                     const std::function<std::optional<cut::Cut>(size_t)> &cutOf)
 {
     std::vector<std::string> line{media::ffmpegProgram, "-hide_banner", "-nostdin", "-y"};
+    std::vector<std::string> inputs;
+    bool keepStamps = false;
     for (size_t i = 0; i < job.inputs.size(); ++i) {
-        append(line, cut::inputOptions(job.inputs[i], cutOf(i)));
-        append(line, {"-i", media::fileArgument(job.inputs[i].path)});
+        const std::optional<cut::Cut> cut = cutOf(i);
+        keepStamps = keepStamps || (cut && cut->keepsStamps);
+        append(inputs, cut::inputOptions(job.inputs[i], cut));
+        append(inputs, {"-i", media::fileArgument(job.inputs[i].path)});
     }
+    if (keepStamps)
+        append(line, cut::stampOptions());
+    append(line, inputs);
     return line;
+}
+
+// A filter chain led by another filter, which may stand alone.
+std::string ledBy(const std::string &first, const std::string &chain)
+{
+    return chain.empty() ? first : first + "," + chain;
 }
 
 } // namespace
@@ -31,11 +45,12 @@ std::vector<std::string> plain(const job::Job &job, const std::optional<cut::Cut
 {
     const bool videoDisabled = job::hasOutputOption(job, "-vn");
     std::vector<std::string> line = withInputs(job, [&](size_t i) { return i == 0 ? cut : std::nullopt; });
-    if (!chain.empty() && !videoDisabled)
-        append(line, {"-vf", chain.simpleGraph()});
-    append(line, output.arguments);
+    const std::string graph = chain.empty() ? std::string() : chain.simpleGraph();
+    if (!videoDisabled && (cut || !graph.empty()))
+        append(line, {"-vf", cut ? ledBy(cut::pictureFilter(*cut), graph) : graph});
     if (cut)
-        append(line, cut::outputOptions(*cut));
+        append(line, {"-af", cut::soundFilter(*cut)});
+    append(line, output.arguments);
     if (!videoDisabled)
         append(line, {"-map", "0:V:0?"});
     append(line, {"-map", "0:a:0?", media::fileArgument(job.outputPath)});

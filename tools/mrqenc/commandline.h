@@ -11,14 +11,16 @@
 
 namespace command {
 
-// ffmpeg, its input with its own options and its cut's seek, the -vf chain
-// right after the input path (left out when empty or with -vn), the
-// translated output options, what the cut drops and keeps, the first picture
-// and sound streams mapped (cover art skipped), the output.
+// ffmpeg (keeping the input's own stamps where the cut needs them), its
+// input with its own options and its cut's seek, the -vf chain right after
+// the input path, led by the cut's filter (left out when empty or with -vn),
+// the cut's filter of the sound, the translated output options, the first
+// picture and sound streams mapped (cover art skipped), the output.
 std::vector<std::string> plain(const job::Job &job, const std::optional<cut::Cut> &cut, const filters::Chain &chain,
                                const job::OutputTranslation &output);
 
-// ffmpeg, every input with its own options and the seek of its part's cut,
+// ffmpeg (keeping the inputs' own stamps where their cuts need them), every
+// input with its own options and the seek of its part's cut,
 // the merge graph (which cuts each part), its [v] and [a] mapped, the
 // translated output options, the output.
 std::vector<std::string> merged(const job::Job &job, const std::vector<merge::Part> &parts, const std::string &graph,

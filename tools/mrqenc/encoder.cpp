@@ -4,6 +4,7 @@
 #include "childprocess.h"
 #include "commandline.h"
 #include "devices/devicepreset.h"
+#include "finalaccount.h"
 #include "inputcut.h"
 #include "mediafacts.h"
 #include "mergegraph.h"
@@ -12,6 +13,7 @@
 #include "preflight.h"
 #include "probetext.h"
 #include "rawstream.h"
+#include "arguments/exitcodes.h"
 #include "devices/textutil.h"
 
 #include <sys/stat.h>
@@ -38,6 +40,13 @@ int fail(const std::string &why)
     return 1;
 }
 
+// ffmpeg ended well, and its output stays, though it could not be checked.
+int keptUnchecked(const std::string &why)
+{
+    child::writeError("mrqenc: " + why + "\n");
+    return job::exitcode::outputUnchecked;
+}
+
 void warn(const std::vector<std::string> &warnings)
 {
     std::string text;
@@ -54,28 +63,40 @@ job::OutputTranslation decoderOutput(const job::Job &job, const job::OutputTrans
 }
 
 // ffmpeg converts, or decodes for the adapter's own AMR-NB encoder; its end
-// is this process's end.
-int runFfmpeg(const job::Job &job, const std::vector<std::string> &commandLine, const job::OutputTranslation &output)
+// is this process's end. What it writes on standard error goes on as it
+// comes, and its closing account is read from it.
+int runFfmpeg(const job::Job &job, const std::vector<std::string> &commandLine, const job::OutputTranslation &output,
+              account::Reader &account)
 {
     warn(output.warnings);
+    const auto onError = [&](const char *data, size_t size) { account.feed(data, size); };
     if (amrnb::isAmrJob(job))
-        return amrnb::encode(commandLine, job.outputPath, amrnb::modeFor(job::outputValue(job, "-ab").value_or("")));
-    const int status = child::run(commandLine);
+        return amrnb::encode(commandLine, job.outputPath, amrnb::modeFor(job::outputValue(job, "-ab").value_or("")),
+                             onError);
+    const int status = child::run(commandLine, onError);
     if (status < 0)
         return fail("cannot start ffmpeg");
     return child::endAsChildEnded(status);
 }
 
-// ffmpeg's run, and a clean one's output held to what it should hold, which
-// is asked for only then.
+// ffmpeg's run, and a clean one's output held to what it should hold.
 int convertAndCheck(const job::Job &job, const std::vector<std::string> &commandLine,
-                    const job::OutputTranslation &output, const std::function<outputcheck::Wanted()> &wanted)
+                    const job::OutputTranslation &output, const outputcheck::Wants &wants)
 {
-    const int code = runFfmpeg(job, commandLine, output);
+    account::Reader account;
+    const int code = runFfmpeg(job, commandLine, output, account);
     if (code != 0)
         return code;
-    if (auto missing = outputcheck::shortfall(job.outputPath, wanted, child::Clock::now() + factsBudget))
-        return fail(*missing);
+    child::Budget budget(factsBudget);
+    const outputcheck::Finding finding = outputcheck::check(job.outputPath, account.written(), wants, budget);
+    switch (finding.verdict) {
+    case outputcheck::Finding::Verdict::Holds:
+        return 0;
+    case outputcheck::Finding::Verdict::FallsShort:
+        return fail(finding.why);
+    case outputcheck::Finding::Verdict::NotChecked:
+        return keptUnchecked(finding.why);
+    }
     return 0;
 }
 
@@ -108,8 +129,10 @@ public:
     explicit FirstSource(const media::Facts &known) : known(known) {}
     const media::Facts &facts()
     {
-        if (!known)
-            known = media::factsOf(path, child::Clock::now() + factsBudget);
+        if (!known) {
+            child::Budget budget(factsBudget);
+            known = media::factsOf(path, budget);
+        }
         return *known;
     }
 
@@ -212,7 +235,7 @@ void fitMerge(const device::Limits &limits, merge::Picture &picture, job::Output
 // packet by packet.
 std::optional<double> measuredDuration(const std::string &path, const std::string &described,
                                        std::future<std::optional<rawstream::WindowCount>> &earlyCount,
-                                       child::Clock::time_point deadline)
+                                       child::Budget &budget)
 {
     if (const auto stream = rawstream::describedStream(described)) {
         const auto counted = earlyCount.valid() ? earlyCount.get() : rawstream::countWindows(path);
@@ -221,27 +244,62 @@ std::optional<double> measuredDuration(const std::string &path, const std::strin
                 return seconds;
         }
     }
-    return media::measuredDuration(path, deadline);
+    return media::measuredDuration(path, budget);
 }
 
+// What a plain job's source holds, within its cut's range: told with the
+// cut's seek, else asked of the file once, when the check first needs it.
+class SourceContents {
+public:
+    SourceContents(const std::string &path, const std::optional<cut::Cut> &cut)
+        : path(path), cut(cut), known(cut ? cut->source : std::nullopt)
+    {
+    }
+    const std::optional<media::Contents> &contents()
+    {
+        if (!known && !asked) {
+            asked = true;
+            child::Budget budget(factsBudget);
+            known = cut ? media::contentsWithin(path, cut->startMicroseconds, cut->endMicroseconds, budget)
+                        : media::contentsOf(path, budget);
+        }
+        return known;
+    }
+
+private:
+    std::string path;
+    const std::optional<cut::Cut> &cut;
+    std::optional<media::Contents> known;
+    bool asked = false;
+};
+
 // What a plain job's output must hold: the source's pictures where the output
-// takes pictures, and its sound where that reaches past the start of the part
-// converted (a sound whose end the file does not say is not held to it).
-outputcheck::Wanted plainJobWants(const job::Job &job, const std::optional<cut::Cut> &cut)
+// takes pictures, and its sound where it has sound in the part converted.
+// The job's own options answer first.
+outputcheck::Wants plainJobWants(const job::Job &job, const std::optional<cut::Cut> &cut, SourceContents &source)
 {
-    const media::Contents source = media::contentsOf(job.inputs.front().path, child::Clock::now() + factsBudget);
-    const double start = cut::startSeconds(cut);
-    const bool soundInPart = start <= 0 || (source.soundEndSeconds && *source.soundEndSeconds > start);
-    return {writesPictures(job) && source.picture, source.sound && soundInPart};
+    return [&job, &cut, &source](outputcheck::Kind kind) -> std::optional<bool> {
+        if (kind == outputcheck::Kind::Pictures && !writesPictures(job))
+            return false;
+        const std::optional<media::Contents> &contents = source.contents();
+        if (!contents)
+            return std::nullopt;
+        if (kind == outputcheck::Kind::Pictures)
+            return contents->picture;
+        return cut ? contents->soundWithin : contents->sound;
+    };
 }
 
 // What a merge's output must hold: the joined pictures unless it is
 // sound-only, and sound where a source has any.
-outputcheck::Wanted mergeWants(const job::Job &job, const std::vector<merge::Part> &parts, bool audioOnly)
+outputcheck::Wants mergeWants(const job::Job &job, const std::vector<merge::Part> &parts, bool audioOnly)
 {
     const bool anySound =
         std::any_of(parts.begin(), parts.end(), [](const merge::Part &part) { return part.facts.hasAudio; });
-    return {!audioOnly && writesPictures(job), anySound};
+    const bool pictures = !audioOnly && writesPictures(job);
+    return [pictures, anySound](outputcheck::Kind kind) -> std::optional<bool> {
+        return kind == outputcheck::Kind::Pictures ? pictures : anySound;
+    };
 }
 
 } // namespace
@@ -250,16 +308,17 @@ int probe(const std::string &path)
 {
     if (auto special = preflight::specialFileInput(path))
         return fail(*special);
-    const auto deadline = child::Clock::now() + probeBudget;
+    child::Budget budget(probeBudget);
     const std::string shownPath = media::fileArgument(path);
     std::future<std::optional<rawstream::WindowCount>> earlyCount;
     if (rawstream::beginsWithStartCode(path))
         earlyCount = std::async(std::launch::async, rawstream::countWindows, path);
     const std::string described = child::runAndCollect({child::besideThisProgram(probeProgram), shownPath},
-                                                       child::Channel::StandardError, deadline);
+                                                       child::Channel::StandardError, budget)
+                                      .text;
     probe::MeasuredFacts facts;
     if (probe::durationIsMissing(described)) {
-        facts.durationSeconds = measuredDuration(path, described, earlyCount, deadline);
+        facts.durationSeconds = measuredDuration(path, described, earlyCount, budget);
         facts.fileBytes = fileBytes(path);
     }
     child::writeError(probe::normalise(described, shownPath, path, facts));
@@ -282,10 +341,11 @@ int convert(const std::vector<std::string> &arguments)
         fitPlainJob(*limits, job, source, chain, output);
     if (auto problem = pictureProblem(job, chain.outputSize, source))
         return fail(*problem);
-    const std::optional<cut::Cut> cut =
-        cut::of(job.inputs.front(), writesPictures(job), child::Clock::now() + factsBudget);
+    child::Budget cutBudget(factsBudget);
+    const std::optional<cut::Cut> cut = cut::of(job.inputs.front(), writesPictures(job), cutBudget);
+    SourceContents sourceContents(job.inputs.front().path, cut);
     return convertAndCheck(job, command::plain(job, cut, chain, decoderOutput(job, output)), output,
-                           [&] { return plainJobWants(job, cut); });
+                           plainJobWants(job, cut, sourceContents));
 }
 
 int merge(const std::vector<std::string> &arguments)
@@ -294,13 +354,13 @@ int merge(const std::vector<std::string> &arguments)
     job::OutputTranslation output = job::translateOutputOptions(job);
     if (auto problem = commonProblem(job, output))
         return fail(*problem);
-    const auto deadline = child::Clock::now() + factsBudget;
+    child::Budget budget(factsBudget);
     std::vector<merge::Part> parts(job.inputs.size());
     bool anyPicture = false;
     for (size_t i = 0; i < job.inputs.size(); ++i) {
         if (auto problem = inputChain(job, job.inputs[i], parts[i].chain, output.warnings))
             return fail(*problem);
-        parts[i].facts = media::factsOf(job.inputs[i].path, deadline);
+        parts[i].facts = media::factsOf(job.inputs[i].path, budget);
         parts[i].seconds = job::trimmedSeconds(job.inputs[i], parts[i].facts.durationSeconds);
         anyPicture = anyPicture || parts[i].facts.hasVideo;
     }
@@ -314,11 +374,16 @@ int merge(const std::vector<std::string> &arguments)
     FirstSource first(parts.front().facts);
     if (auto problem = pictureProblem(job, picture.size, first))
         return fail(*problem);
-    for (size_t i = 0; i < parts.size(); ++i)
-        parts[i].cut = cut::of(job.inputs[i], !audioOnly && writesPictures(job), child::Clock::now() + factsBudget);
+    child::Budget cutBudget(factsBudget);
+    std::vector<std::optional<cut::Cut> *> cuts;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        parts[i].cut = cut::of(job.inputs[i], !audioOnly && writesPictures(job), cutBudget);
+        cuts.push_back(&parts[i].cut);
+    }
+    cut::keepStampsTogether(cuts);
     return convertAndCheck(
         job, command::merged(job, parts, merge::graph(parts, picture, audioOnly), audioOnly, decoderOutput(job, output)),
-        output, [&] { return mergeWants(job, parts, audioOnly); });
+        output, mergeWants(job, parts, audioOnly));
 }
 
 } // namespace encoder

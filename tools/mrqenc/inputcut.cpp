@@ -1,9 +1,9 @@
 #include "inputcut.h"
 
-#include "mediafacts.h"
 #include "arguments/grammar.h"
 #include "devices/textutil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -32,45 +32,85 @@ std::string secondsText(long long microseconds)
     return text;
 }
 
-// Where mediaprobe finds that ffmpeg may seek; the beginning when it cannot tell in time.
-long long seekPoint(const std::string &path, long long start, bool pictures, child::Clock::time_point deadline)
+// Where the input's clock starts for the command's filters: at the seek,
+// unless the input's own stamps are kept, which count from its start.
+long long clockOf(const Cut &cut)
 {
-    const std::string answer = child::runAndCollect(
-        {child::besideThisProgram(seekProgram), "-seekpoint", std::to_string(start), pictures ? "picture" : "sound",
-         media::fileArgument(path)},
-        child::Channel::StandardOutput, deadline);
-    const std::optional<long> seek = text::toCount(text::trimmed(answer));
-    return seek && *seek <= start ? *seek : 0;
+    return cut.seekMicroseconds && !cut.keepsStamps ? *cut.seekMicroseconds : 0;
 }
 
+// The trim filter named 'name' for the range, with the stamps it lets
+// through counted from the range's start.
 std::string trimFilter(const std::string &name, const std::string &stamps, const Cut &cut)
 {
-    std::string filter = name + "=start=" + secondsText(cut.dropMicroseconds);
-    if (cut.keepMicroseconds)
-        filter += ":duration=" + secondsText(*cut.keepMicroseconds);
-    return filter + "," + stamps + "=PTS-STARTPTS";
+    const long long start = cut.startMicroseconds - clockOf(cut);
+    std::string filter = name + "=start=" + secondsText(start);
+    if (cut.endMicroseconds)
+        filter += ":end=" + secondsText(*cut.endMicroseconds - clockOf(cut));
+    return filter + "," + stamps + "=PTS-" + secondsText(start) + "/TB";
+}
+
+std::optional<Cut> readFromBeginning(std::optional<Cut> cut)
+{
+    cut->seekMicroseconds.reset();
+    cut->keepsStamps = false;
+    return cut;
 }
 
 } // namespace
 
-std::optional<Cut> of(const job::Input &input, bool pictures, child::Clock::time_point deadline)
+Cut parseSeekAnswer(const std::string &answer, long long start, std::optional<long long> end)
+{
+    Cut cut{start, end, std::nullopt, false, media::parseContents(answer)};
+    for (const std::string &line : text::split(answer, '\n')) {
+        const std::vector<std::string> words = text::split(line, ' ');
+        const std::optional<long long> seek = words.size() == 2 && words[0] == "seek"
+                                                  ? text::toLongCount(words[1])
+                                                  : std::nullopt;
+        if (seek && *seek > 0 && *seek <= start)
+            cut.seekMicroseconds = seek;
+        cut.keepsStamps = cut.keepsStamps || line == "keep-stamps";
+    }
+    cut.keepsStamps = cut.keepsStamps && cut.seekMicroseconds;
+    return cut;
+}
+
+std::optional<Cut> of(const job::Input &input, bool pictures, child::Budget &budget)
 {
     const std::optional<long long> start = microsecondsOf(input, job::grammar::trimStart);
     const std::optional<long long> length = microsecondsOf(input, job::grammar::trimDuration);
     if (!start && !length)
         return std::nullopt;
-    Cut cut;
-    cut.keepMicroseconds = length;
-    if (start && *start > 0) {
-        cut.seekMicroseconds = seekPoint(input.path, *start, pictures, deadline);
-        cut.dropMicroseconds = *start - cut.seekMicroseconds;
-    }
-    return cut;
+    const long long from = start.value_or(0);
+    const std::optional<long long> to = length ? std::optional(from + *length) : std::nullopt;
+    if (from == 0)
+        return Cut{from, to, std::nullopt, false, std::nullopt};
+    std::vector<std::string> argv{child::besideThisProgram(seekProgram), "-seekpoint"};
+    for (const std::string &bound : media::rangeArguments(from, to))
+        argv.push_back(bound);
+    argv.insert(argv.end(), {pictures ? "picture" : "sound", media::fileArgument(input.path)});
+    const child::Collected answer = child::runAndCollect(argv, child::Channel::StandardOutput, budget);
+    if (!answer.answered)
+        return Cut{from, to, std::nullopt, false, std::nullopt};
+    return parseSeekAnswer(answer.text, from, to);
 }
 
-double startSeconds(const std::optional<Cut> &cut)
+void keepStampsTogether(const std::vector<std::optional<Cut> *> &cuts)
 {
-    return cut ? static_cast<double>(cut->seekMicroseconds + cut->dropMicroseconds) / 1e6 : 0;
+    const auto needsThem = [](const std::optional<Cut> *cut) { return *cut && (*cut)->keepsStamps; };
+    const auto sought = [](const std::optional<Cut> *cut) { return *cut && (*cut)->seekMicroseconds; };
+    const bool keep = std::any_of(cuts.begin(), cuts.end(), needsThem) && std::all_of(cuts.begin(), cuts.end(), sought);
+    for (std::optional<Cut> *cut : cuts) {
+        if (keep && *cut)
+            (*cut)->keepsStamps = true;
+        else if (needsThem(cut))
+            *cut = readFromBeginning(*cut);
+    }
+}
+
+std::vector<std::string> stampOptions()
+{
+    return {"-copyts", "-start_at_zero"};
 }
 
 std::vector<std::string> inputOptions(const job::Input &input, const std::optional<Cut> &cut)
@@ -83,18 +123,8 @@ std::vector<std::string> inputOptions(const job::Input &input, const std::option
         if (option.value)
             options.push_back(*option.value);
     }
-    if (cut && cut->seekMicroseconds > 0)
-        options.insert(options.end(), {"-ss", secondsText(cut->seekMicroseconds)});
-    return options;
-}
-
-std::vector<std::string> outputOptions(const Cut &cut)
-{
-    std::vector<std::string> options;
-    if (cut.dropMicroseconds > 0)
-        options.insert(options.end(), {"-ss", secondsText(cut.dropMicroseconds)});
-    if (cut.keepMicroseconds)
-        options.insert(options.end(), {"-t", secondsText(*cut.keepMicroseconds)});
+    if (cut && cut->seekMicroseconds)
+        options.insert(options.end(), {"-ss", secondsText(*cut->seekMicroseconds)});
     return options;
 }
 
@@ -105,7 +135,9 @@ std::string pictureFilter(const Cut &cut)
 
 std::string soundFilter(const Cut &cut)
 {
-    return trimFilter("atrim", "asetpts", cut);
+    // A sound that starts within the range is led in by silence, so that
+    // picture and sound start together in every container.
+    return trimFilter("atrim", "asetpts", cut) + ",aresample=first_pts=0";
 }
 
 } // namespace cut

@@ -1,10 +1,14 @@
 #pragma once
 // A trimmed input ("-ss" and "-t" before its "-i") is cut after decoding, the
-// same way in every container: ffmpeg seeks the input only as far as
+// same way in every container: ffmpeg seeks the input only as far back as
 // mediaprobe finds the pictures (or, without pictures, the sound) whole from
-// the trim's start on, decodes from there and drops what comes before the
-// start. Where no such seek is found the input is read from its beginning.
+// the trim's start on, decodes from there, and its filters keep the frames
+// of the trim's range, each stream on the input's own clock, so that a sound
+// that starts late or ends early keeps its place (one that starts late is led
+// in by silence). Where no such seek is found the input is read from its
+// beginning.
 #include "childprocess.h"
+#include "mediafacts.h"
 #include "arguments/parsedjob.h"
 
 #include <optional>
@@ -14,23 +18,30 @@
 namespace cut {
 
 struct Cut {
-    long long seekMicroseconds = 0;      // the input's seek; 0: read from the beginning
-    long long dropMicroseconds = 0;      // decoded after the seek, then dropped
-    std::optional<long long> keepMicroseconds; // the trim's length; none: to the end
+    long long startMicroseconds = 0;          // the trim's range on the input's own clock
+    std::optional<long long> endMicroseconds; // none: to the input's end
+    std::optional<long long> seekMicroseconds; // ffmpeg's seek before the input; none: from its beginning
+    bool keepsStamps = false; // the seek holds only where ffmpeg keeps the input's own stamps ("-copyts")
+    std::optional<media::Contents> source; // what the input holds within the range, told with the seek
 };
 
 // The cut of a trimmed input; none for an input without a trim. 'pictures':
 // whether the output holds pictures, which then must be whole from the start.
-std::optional<Cut> of(const job::Input &input, bool pictures, child::Clock::time_point deadline);
+std::optional<Cut> of(const job::Input &input, bool pictures, child::Budget &budget);
 
-// Where the cut starts in the input, in seconds; 0 without a cut.
-double startSeconds(const std::optional<Cut> &cut);
+// mediaprobe's answer for a seek read into the cut from 'start' to 'end'.
+Cut parseSeekAnswer(const std::string &answer, long long start, std::optional<long long> end);
 
+// One command keeps the stamps of all its inputs or of none: it keeps them
+// where a seek needs them and every input is sought; otherwise the inputs
+// whose seeks need them are read from their beginnings.
+void keepStampsTogether(const std::vector<std::optional<Cut> *> &cuts);
+
+// ffmpeg's options that keep the input's own stamps, counted from its start.
+std::vector<std::string> stampOptions();
 // The input's own options without its trim, and with the cut's seek.
 std::vector<std::string> inputOptions(const job::Input &input, const std::optional<Cut> &cut);
-// A plain job's output options that drop and keep what the cut says.
-std::vector<std::string> outputOptions(const Cut &cut);
-// The same for one input of a filter graph, its picture and its sound.
+// The filters that keep the cut's range of an input's picture and of its sound.
 std::string pictureFilter(const Cut &cut);
 std::string soundFilter(const Cut &cut);
 

@@ -80,37 +80,66 @@ Facts parseFacts(const std::string &ffprobeText)
     return facts;
 }
 
-Facts factsOf(const std::string &path, child::Clock::time_point deadline)
+Facts factsOf(const std::string &path, child::Budget &budget)
 {
     const std::string out = child::runAndCollect(
         {ffprobeProgram, "-v", "error", "-show_entries",
          "format=duration:stream=codec_type,width,height,r_frame_rate,sample_aspect_ratio:stream_tags=rotate:"
          "stream_side_data=rotation:stream_disposition=attached_pic", "-of",
          "default=nw=1", fileArgument(path)},
-        child::Channel::StandardOutput, deadline);
+        child::Channel::StandardOutput, budget).text;
     return parseFacts(out);
 }
 
-Contents contentsOf(const std::string &path, child::Clock::time_point deadline)
+Contents parseContents(const std::string &mediaprobeText)
 {
-    const std::string out = child::runAndCollect(
-        {child::besideThisProgram("mediaprobe"), "-contents", fileArgument(path)}, child::Channel::StandardOutput,
-        deadline);
     Contents contents;
-    for (const std::string &line : text::split(out, '\n')) {
+    for (const std::string &line : text::split(mediaprobeText, '\n')) {
         contents.picture = contents.picture || line == "picture";
         contents.sound = contents.sound || line == "sound";
-        if (text::startsWith(line, "sound-end "))
-            contents.soundEndSeconds = text::toNumber(line.substr(10));
+        contents.soundWithin = contents.soundWithin || line == "sound-within";
     }
     return contents;
 }
 
-std::optional<double> measuredDuration(const std::string &path, child::Clock::time_point deadline)
+std::vector<std::string> rangeArguments(long long start, std::optional<long long> end)
+{
+    return {std::to_string(start), end ? std::to_string(*end) : "-"};
+}
+
+namespace {
+
+std::optional<Contents> askContents(const std::vector<std::string> &arguments, const std::string &path,
+                                    child::Budget &budget)
+{
+    std::vector<std::string> argv{child::besideThisProgram("mediaprobe"), "-contents"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    argv.push_back(fileArgument(path));
+    const child::Collected told = child::runAndCollect(argv, child::Channel::StandardOutput, budget);
+    if (!told.answered)
+        return std::nullopt;
+    return parseContents(told.text);
+}
+
+} // namespace
+
+std::optional<Contents> contentsOf(const std::string &path, child::Budget &budget)
+{
+    return askContents({}, path, budget);
+}
+
+std::optional<Contents> contentsWithin(const std::string &path, long long start, std::optional<long long> end,
+                                       child::Budget &budget)
+{
+    return askContents(rangeArguments(start, end), path, budget);
+}
+
+std::optional<double> measuredDuration(const std::string &path, child::Budget &budget)
 {
     const std::string out = child::runAndCollect({ffprobeProgram, "-v", "error", "-select_streams", "0", "-show_entries",
                                                   "packet=pts_time,duration_time", "-of", "csv=p=0", fileArgument(path)},
-                                                 child::Channel::StandardOutput, deadline);
+                                                 child::Channel::StandardOutput, budget)
+                                .text;
     double summed = 0;
     double latestEnd = 0;
     for (const std::string &line : text::split(out, '\n')) {

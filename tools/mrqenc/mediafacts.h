@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace media {
 
@@ -24,21 +25,32 @@ struct Facts {
     std::string sampleAspect; // as ffprobe gives it, e.g. "4:3" (turned with the picture); "0:1" or "N/A" when unknown
 };
 
-Facts factsOf(const std::string &path, child::Clock::time_point deadline);
+Facts factsOf(const std::string &path, child::Budget &budget);
 
 // ffprobe's "key=value" lines read into facts; exposed for the tests.
 Facts parseFacts(const std::string &ffprobeText);
 
 // What a file holds, as mediaprobe reads it.
 struct Contents {
-    bool picture = false; // its first picture stream (cover art aside) holds a picture
-    bool sound = false;   // its first sound stream holds sound
-    std::optional<double> soundEndSeconds; // after the file's start, when the file tells
+    bool picture = false;     // its first picture stream (cover art aside) holds a picture
+    bool sound = false;       // its first sound stream holds sound
+    bool soundWithin = false; // and holds it within the range asked about
 };
 
-Contents contentsOf(const std::string &path, child::Clock::time_point deadline);
+// mediaprobe's lines on what a file holds read into contents.
+Contents parseContents(const std::string &mediaprobeText);
+
+// What the file holds; none when mediaprobe could not tell within the budget.
+std::optional<Contents> contentsOf(const std::string &path, child::Budget &budget);
+// The same, with the sound within the range from 'start' to 'end' (none: to
+// the file's end), in microseconds after the file's start.
+std::optional<Contents> contentsWithin(const std::string &path, long long start, std::optional<long long> end,
+                                       child::Budget &budget);
+
+// The arguments that give mediaprobe a range.
+std::vector<std::string> rangeArguments(long long start, std::optional<long long> end);
 
 // The length of a stream whose container does not say, read packet by packet without decoding.
-std::optional<double> measuredDuration(const std::string &path, child::Clock::time_point deadline);
+std::optional<double> measuredDuration(const std::string &path, child::Budget &budget);
 
 } // namespace media

@@ -2,8 +2,11 @@
 // What a conversion must have written. ffmpeg ends well also when it wrote
 // no picture or no sound at all, for example when the part of its input it
 // was given holds no picture it can decode, or when the input was cut short:
-// such an output is a failure, not a finished job.
+// such an output is a failure, not a finished job. What the output holds is
+// taken from ffmpeg's own account of what it wrote; mediaprobe is asked only
+// where that account leaves it open and it matters.
 #include "childprocess.h"
+#include "finalaccount.h"
 
 #include <functional>
 #include <optional>
@@ -11,15 +14,21 @@
 
 namespace outputcheck {
 
-struct Wanted {
-    bool pictures = false; // the output takes pictures and the source has them
-    bool sound = false;    // the source has sound in the part converted
+enum class Kind { Pictures, Sound };
+
+// Whether the output must hold the kind: it takes it and its source has it
+// in the part converted. None when that cannot be told.
+using Wants = std::function<std::optional<bool>(Kind)>;
+
+struct Finding {
+    enum class Verdict { Holds, FallsShort, NotChecked };
+    Verdict verdict = Verdict::Holds;
+    std::string why; // what it lacks, or why it could not be checked
 };
 
-// Why the output at 'path' falls short: it holds nothing at all, or less than
-// is wanted, which is asked only of an output without picture or sound;
-// nothing when it holds what it should.
-std::optional<std::string> shortfall(const std::string &path, const std::function<Wanted()> &wanted,
-                                     child::Clock::time_point deadline);
+// Whether the output at 'path' holds what it should, given ffmpeg's account
+// of the run when there was one.
+Finding check(const std::string &path, const std::optional<account::Written> &told, const Wants &wants,
+              child::Budget &budget);
 
 } // namespace outputcheck
