@@ -1,6 +1,7 @@
 // Conversions and merges through the encoder with the real ffmpeg, and the
 // checks that refuse a job before ffmpeg starts.
 #include "numberedclip.h"
+#include "processstate.h"
 #include "testmedia.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +45,21 @@ double durationOf(const QString &path)
     ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
     ffprobe.waitForFinished(30000);
     return ffprobe.readAllStandardOutput().trimmed().toDouble();
+}
+
+// Where the first sound louder than 'level' (of full scale) starts, in seconds; -1 when there is none.
+double soundStartOf(const QString &path, double level)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-map", "0:a:0", "-ac", "1", "-ar", "8000", "-f", "s16le", "-"});
+    ffmpeg.waitForFinished(30000);
+    const QByteArray samples = ffmpeg.readAllStandardOutput();
+    const auto *values = reinterpret_cast<const qint16 *>(samples.constData());
+    for (qsizetype at = 0; at < samples.size() / 2; ++at) {
+        if (qAbs(values[at]) > level * 32767)
+            return at / 8000.0;
+    }
+    return -1;
 }
 
 // "codec_name,sample_rate,channels" of the first sound stream.
@@ -104,6 +121,25 @@ QStringList decodedStreamsOf(const QString &path)
     return QString::fromLatin1(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
+// The number each picture of a numbered clip tells, in the order they are shown.
+QList<int> pictureNumbersOf(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-map", "0:V:0", "-vf", "scale=64:48:flags=neighbor",
+                            "-fps_mode", "passthrough",
+                            "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+    ffmpeg.waitForFinished(120000);
+    const QByteArray pictures = ffmpeg.readAllStandardOutput();
+    const int size = 64 * 48 * 3;
+    QList<int> numbers;
+    for (qsizetype at = 0; at + size <= pictures.size(); at += size) {
+        const QImage picture(reinterpret_cast<const uchar *>(pictures.constData() + at), 64, 48, 64 * 3,
+                             QImage::Format_RGB888);
+        numbers << longClipFrameNumber(picture);
+    }
+    return numbers;
+}
+
 QImage firstPictureOf(const QString &path)
 {
     QProcess ffmpeg;
@@ -123,6 +159,22 @@ bool makeMedia(const QString &folder, const QStringList &arguments)
 const QStringList x264Output{"-b:v", "300K", "-vcodec", "libx264", "-fpre", "x264/libx264-superfast.ffpreset",
                              "-threads", "0", "-acodec", "libfaac", "-ab", "64K"};
 
+// The range read from the input's beginning and cut by ffmpeg's own filters,
+// into the same kind of file a job writes, its pictures as small as a
+// numbered clip's and kept whole: what a trim must hold, in the input's own
+// stamps.
+QList<int> picturesReadFromTheBeginning(const QString &input, double start, double length, const QString &output)
+{
+    const QString range = QString("start=%1:end=%2").arg(start).arg(start + length);
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-i", input, "-map", "0:V:0", "-map",
+                            "0:a:0", "-vf", "trim=" + range + ",setpts=PTS-STARTPTS,scale=64:48", "-af",
+                            "atrim=" + range + ",asetpts=PTS-STARTPTS", "-c:v", "libx264", "-preset", "ultrafast",
+                            "-qp", "0", "-c:a", "aac", output});
+    ffmpeg.waitForFinished(120000);
+    return pictureNumbersOf(output);
+}
+
 } // namespace
 
 class MrqencConvertTest : public QObject {
@@ -136,6 +188,28 @@ private:
     QTemporaryDir clips;
 
     QString output(const QString &name) const { return folder->filePath(name); }
+    QString clip(const QString &name) const { return QDir(clips.path()).filePath(name); }
+
+    // Overwrites the data of the sound packets between the two times with zeros.
+    static bool zeroSoundBetween(const QString &path, double from, double to)
+    {
+        QProcess ffprobe;
+        ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=pts_time,pos,size",
+                                  "-of", "csv=p=0", path});
+        ffprobe.waitForFinished(30000);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        int zeroed = 0;
+        for (const QString &line : QString::fromLatin1(ffprobe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            const QStringList cells = line.split(',');
+            if (cells.size() != 3 || cells.at(0).toDouble() < from || cells.at(0).toDouble() >= to)
+                continue;
+            file.seek(cells.at(2).toLongLong());
+            zeroed += file.write(QByteArray(cells.at(1).toInt(), '\0')) > 0;
+        }
+        return zeroed > 0;
+    }
 
 private slots:
     void initTestCase()
@@ -163,6 +237,39 @@ private slots:
         QVERIFY(makeMedia(clips.path(), QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=10", "-f",
                                                     "lavfi", "-i", "sine=duration=5"} +
                                             h264 + QStringList{"short_sound.mp4"}));
+        // AVI, whose packets carry no presentation stamps, with B-pictures: H.264, and MPEG-4 as Xvid writes it.
+        QVERIFY(makeMedia(clips.path(), {"-i", "numbered.mp4", "-c", "copy", "numbered.avi"}));
+        QVERIFY(makeMedia(clips.path(), numbered + QStringList{"-c:v", "mpeg4", "-vtag", "XVID", "-bf", "2", "-q:v", "2",
+                                                               "-sc_threshold", "1000000000"} +
+                                            sparseKeys + QStringList{"-c:a", "libmp3lame", "numbered_xvid.avi"}));
+        // A DVD's program stream: large pictures, of their own packets and each
+        // stamped, their numbers under a band of noise.
+        QVERIFY(makeMedia(clips.path(),
+                          numbered + QStringList{"-f", "lavfi", "-i",
+                                                 "testsrc2=size=720x144:rate=25:duration=10.52,noise=alls=30:allf=t",
+                                                 "-filter_complex", "[0]scale=720:576[n];[n][2]overlay[v]", "-map",
+                                                 "[v]", "-map", "1", "-c:v", "mpeg2video", "-q:v", "2", "-bf", "2",
+                                                 "-sc_threshold", "1000000000"} +
+                              sparseKeys + QStringList{"-c:a", "mp2", "-f", "vob", "numbered.vob"}));
+        // A transport stream whose only key picture after the first comes one
+        // picture after 5 s on its clock: its sound starts a little after its
+        // pictures, so that its clock starts with them.
+        QVERIFY(makeMedia(clips.path(), numbered.mid(0, 4) +
+                                            QStringList{"-itsoffset", "0.04", "-f", "lavfi", "-i",
+                                                        "sine=frequency=440:duration=10.48", "-c:v", "libx264", "-bf",
+                                                        "3", "-g", "1000", "-sc_threshold", "0", "-force_key_frames",
+                                                        "0,5.04", "-c:a", "aac", "key_after_5s.ts"}));
+        // Pictures for 10 s with sound only from 5 s on, and pictures for 20 s with sound from 14.98 s.
+        const QStringList lateSound{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=10", "-itsoffset", "5",
+                                    "-f", "lavfi", "-i", "sine=duration=5"};
+        for (const char *name : {"late_sound.ts", "late_sound.mp4", "late_sound.mkv"})
+            QVERIFY(makeMedia(clips.path(), lateSound + h264 + QStringList{QString(name)}));
+        QVERIFY(makeMedia(clips.path(), QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=20",
+                                                    "-itsoffset", "14.98", "-f", "lavfi", "-i", "sine=duration=5"} +
+                                            h264 + QStringList{"sound_from_15s.mp4"}));
+        // Sound whose packets from 1.5 s to 3.5 s are zeros: packets there, but no sound in them.
+        QVERIFY(makeMedia(clips.path(), numbered + QStringList{"-c:v", "libx264", "-c:a", "aac", "damaged_sound.mp4"}));
+        QVERIFY(zeroSoundBetween(QDir(clips.path()).filePath("damaged_sound.mp4"), 1.5, 3.5));
     }
 
     void init() { folder = new ScratchProgramFolder; }
@@ -256,30 +363,58 @@ private slots:
     }
 
     // A trim converts the pictures and the sound of its range, both from its
-    // start, whatever the container and wherever its key pictures lie.
+    // start, whatever the container, wherever its key pictures lie and however
+    // far into the file: the first picture is the one the input's own stamps
+    // put at the start, as when it is read from its beginning.
     void trimHoldsItsRange_data()
     {
-        QTest::addColumn<QString>("clip");
-        QTest::addColumn<QStringList>("trim");
-        QTest::addColumn<int>("firstPicture");
-        QTest::addColumn<int>("pictures");
-        for (const QString clip : {"numbered.ts", "numbered.mpg", "numbered.mp4", "numbered.mkv"}) {
-            for (const int start : {2, 5, 9}) {
-                QTest::addRow("%s from %d s for 1 s", qPrintable(clip), start)
-                    << clip << QStringList{"-ss", QString::number(start), "-t", "1"} << start * 25 << 25;
-            }
-            QTest::addRow("%s from 9 s to the end", qPrintable(clip)) << clip << QStringList{"-ss", "9"} << 225 << 38;
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("length"); // 0: to the end
+        QTest::addColumn<int>("firstPicture"); // -1: as read from the beginning
+        QTest::addColumn<int>("pictures");     // -1: likewise
+        for (const QString name : {"numbered.ts", "numbered.mpg", "numbered.mp4", "numbered.mkv"}) {
+            for (const int start : {2, 5, 9})
+                QTest::addRow("%s from %d s for 1 s", qPrintable(name), start) << clip(name) << double(start) << 1.0
+                                                                            << start * 25 << 25;
+            QTest::addRow("%s from 9 s to the end", qPrintable(name)) << clip(name) << 9.0 << 0.0 << 225 << 38;
         }
+        for (const QString name : {"numbered.avi", "numbered_xvid.avi", "numbered.vob"}) {
+            for (const int start : {2, 5, 9})
+                QTest::addRow("%s from %d s for 1 s", qPrintable(name), start) << clip(name) << double(start) << 1.0
+                                                                            << -1 << -1;
+        }
+        QTest::newRow("a key picture one picture after the start") << clip("key_after_5s.ts") << 5.0 << 1.0 << 125 << 25;
+        // Right after a seek the demuxer guesses the stamps of pictures that share packets.
+        QTest::newRow("numbered.mpg from its key picture at 4.64 s") << clip("numbered.mpg") << 4.64 << 1.0 << 116 << 25;
+        for (const QString container : {"mp4", "ts", "mkv", "avi", "mpg"}) {
+            const QString name = "long_numbers." + container;
+            QTest::addRow("%s from 16:50 for 2 s", qPrintable(name)) << mediaPath(name) << 1010.0 << 2.0 << -1 << -1;
+        }
+        QTest::newRow("long_numbers.ts from 17:28 to the end") << mediaPath("long_numbers.ts") << 1048.0 << 0.0 << -1
+                                                               << -1;
     }
     void trimHoldsItsRange()
     {
-        QFETCH(QString, clip);
-        QFETCH(QStringList, trim);
+        QFETCH(QString, input);
+        QFETCH(double, start);
+        QFETCH(double, length);
         QFETCH(int, firstPicture);
         QFETCH(int, pictures);
+        if (firstPicture < 0) {
+            const QList<int> expected =
+                picturesReadFromTheBeginning(input, start, length > 0 ? length : 3600, output("reference.mp4"));
+            QVERIFY(!expected.isEmpty());
+            firstPicture = expected.first();
+            pictures = int(expected.size());
+        }
+        QStringList trim{"-ss", QString::number(start)};
+        if (length > 0)
+            trim << "-t" << QString::number(length);
         const QString out = output("trimmed.mp4");
-        const Run run = runEncoder(trim + QStringList{"-i", QDir(clips.path()).filePath(clip), "-y"} + x264Output +
-                                   QStringList{out});
+        // As small as a numbered clip, so that a DVD's numbers read as clearly.
+        const Run run =
+            runEncoder(trim + QStringList{"-i", input, "-vf", "scale=64:48", "-y"} + x264Output + QStringList{out});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errorText.right(600)));
         // A seek into a program stream may cut a sound frame, which then fails to decode before the range.
         QVERIFY2(hasFinalStatistics(run.errorText), qPrintable(run.errorText.right(400)));
@@ -294,6 +429,123 @@ private slots:
         QVERIFY2(qAbs(sound.at(2).toDouble() - pictures / 25.0) <= 0.05, qPrintable(streams.join(' ')));
         QVERIFY2(qAbs(picture.at(1).toDouble() - sound.at(1).toDouble()) <= 0.04, qPrintable(streams.join(' ')));
         QCOMPARE(longClipFrameNumber(firstPictureOf(out)), firstPicture);
+    }
+
+    // A range in which the source has no sound, or sound only from within
+    // it, is converted as long as it is: its sound starts where the source's
+    // does, led in by silence, and a range without any is no failure.
+    void aRangeWithoutSoundIsNoFailure_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<QString>("outputName");
+        QTest::addColumn<double>("soundFrom"); // in the output; -1: no sound
+        for (const QString name : {"late_sound.ts", "late_sound.mp4", "late_sound.mkv"}) {
+            QTest::addRow("%s from 2 s to 4 s, before its sound", qPrintable(name))
+                << name << 2.0 << 2.0 << "trimmed.mp4" << -1.0;
+            QTest::addRow("%s from 3 s to 8 s, its sound from 5 s", qPrintable(name))
+                << name << 3.0 << 5.0 << "trimmed.mp4" << 2.0;
+        }
+        QTest::newRow("into WMV") << "late_sound.mp4" << 3.0 << 5.0 << "trimmed.wmv" << 2.0;
+        QTest::newRow("5 s before a sound from 14.98 s") << "sound_from_15s.mp4" << 2.0 << 5.0 << "trimmed.mp4" << -1.0;
+    }
+    void aRangeWithoutSoundIsNoFailure()
+    {
+        QFETCH(QString, input);
+        QFETCH(double, start);
+        QFETCH(double, length);
+        QFETCH(QString, outputName);
+        QFETCH(double, soundFrom);
+        const QString out = output(outputName);
+        const QStringList wmvOutput{"-b:v", "300K", "-vcodec", "wmv2", "-acodec", "wmav2", "-ab", "64K"};
+        const Run run = runEncoder(QStringList{"-ss", QString::number(start), "-t", QString::number(length), "-i",
+                                               clip(input), "-y"} +
+                                   (outputName.endsWith(".wmv") ? wmvOutput : x264Output) + QStringList{out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorText.right(600)));
+        const QList<int> numbers = pictureNumbersOf(out);
+        QVERIFY2(qAbs(numbers.size() - length * 25) <= 1, qPrintable(QString::number(numbers.size())));
+        // ASF states its streams' length from its own preroll, a little more than the pictures'.
+        const double lengthAllowed = outputName.endsWith(".wmv") ? 0.1 : 0.04;
+        QVERIFY2(qAbs(durationOf(out) - length) <= lengthAllowed, qPrintable(QString::number(durationOf(out))));
+        if (soundFrom < 0)
+            return;
+        QCOMPARE(soundOf(out).isEmpty(), false);
+        QVERIFY2(qAbs(soundStartOf(out, 0.01) - soundFrom) <= 0.05, qPrintable(QString::number(soundStartOf(out, 0.01))));
+    }
+
+    // The sound of a range whose packets hold no sound it can decode is missing from the output: a failure.
+    void outputWithoutTheSoundOfItsRangeFails()
+    {
+        const QString out = output("no_sound.mp4");
+        const Run run = runEncoder(QStringList{"-ss", "2", "-t", "1", "-i", clip("damaged_sound.mp4"), "-y"} + x264Output +
+                                   QStringList{out});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errorText.contains("\nmrqenc: the output holds no sound, though its source has sound\n"),
+                 qPrintable(run.errorText.right(400)));
+    }
+
+    // Each part of a merge is cut to its own trim, in any container and
+    // whether its stamps are kept or it is read from its beginning.
+    void mergeCutsEachTrimmedPart_data()
+    {
+        QTest::addColumn<QStringList>("parts"); // name, start, length
+        QTest::addColumn<QList<int>>("firstPictures");
+        QTest::newRow("MKV, then MP4") << QStringList{"numbered.mkv", "2", "1", "numbered.mp4", "5", "1"}
+                                       << QList<int>{50, 125};
+        QTest::newRow("MKV, then MPEG-TS") << QStringList{"numbered.mkv", "2", "1", "numbered.ts", "5", "1"}
+                                           << QList<int>{50, 125};
+        QTest::newRow("MPEG-PS, then MP4") << QStringList{"numbered.mpg", "9", "1", "numbered.mp4", "5", "1"}
+                                           << QList<int>{225, 125};
+        QTest::newRow("whole MP4, then a trimmed MPEG-TS") << QStringList{"numbered.mp4", "0", "0", "numbered.ts", "5", "1"}
+                                                           << QList<int>{0, 125};
+    }
+    void mergeCutsEachTrimmedPart()
+    {
+        QFETCH(QStringList, parts);
+        QStringList arguments{"-si", "-y"};
+        for (qsizetype at = 0; at + 2 < parts.size(); at += 3) {
+            if (parts.at(at + 2) != "0")
+                arguments << "-ss" << parts.at(at + 1) << "-t" << parts.at(at + 2);
+            arguments << "-vf" << "scale=64:48" << "-i" << clip(parts.at(at));
+        }
+        const QString out = output("merged.mp4");
+        const Run run = runEncoder(arguments + x264Output + QStringList{"-aspect", "64:48", out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorText.right(600)));
+        // Each part is a run of pictures numbered one after another (a
+        // picture may be shown twice where the parts meet).
+        const QList<int> numbers = pictureNumbersOf(out);
+        QList<int> runStarts;
+        for (qsizetype at = 0; at < numbers.size(); ++at) {
+            if (at == 0 || (numbers.at(at) != numbers.at(at - 1) && numbers.at(at) != numbers.at(at - 1) + 1))
+                runStarts << numbers.at(at);
+        }
+        QTEST(runStarts, "firstPictures");
+    }
+
+    // ffmpeg goes with the encoder that started it: a converter that kills
+    // the encoder leaves no conversion running on.
+    void ffmpegEndsWithItsEncoder()
+    {
+        QProcess encoder;
+        encoder.start(QDir(builtProgramFolder()).filePath("mrqenc"),
+                      QStringList{"-i", mediaPath("long_numbers.mp4"), "-vf", "scale=1280:720", "-y"} + x264Output +
+                          QStringList{output("long.mp4")});
+        QVERIFY(encoder.waitForStarted());
+        const pid_t encoderId = pid_t(encoder.processId());
+        const auto ffmpegOf = [encoderId] {
+            for (const qint64 child : childrenOf(encoderId)) {
+                QFile name(QString("/proc/%1/comm").arg(child));
+                if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "ffmpeg")
+                    return child;
+            }
+            return qint64(0);
+        };
+        qint64 ffmpeg = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((ffmpeg = ffmpegOf()) != 0, 30000);
+        QCOMPARE(kill(encoderId, SIGKILL), 0);
+        QVERIFY(encoder.waitForFinished(30000));
+        QVERIFY(waitForProcessEnd(ffmpeg, 30000));
     }
 
     // A conversion that ends well but wrote no picture, where its source has

@@ -83,8 +83,21 @@ private slots:
         const QStringList sparseKeys{"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=10.52", "-f",
                                      "lavfi", "-i", "sine=duration=10.52", "-c:v", "libx264", "-bf", "3", "-g", "1000",
                                      "-sc_threshold", "0", "-force_key_frames", "0,4.64,8.08", "-c:a", "aac"};
-        for (const char *name : {"sparse_keys.ts", "sparse_keys.mp4", "sparse_keys.mkv"})
+        for (const char *name : {"sparse_keys.ts", "sparse_keys.mp4", "sparse_keys.mkv", "sparse_keys.avi"})
             QVERIFY(makeMedia(sparseKeys + QStringList{QString(name)}));
+        QVERIFY(makeMedia(sparseKeys.mid(0, 8) + QStringList{"-c:v", "mpeg2video", "-bf", "2", "-g", "1000",
+                                                             "-sc_threshold", "1000000000", "-force_key_frames",
+                                                             "0,4.64,8.08", "-c:a", "mp2", "-f", "vob",
+                                                             "sparse_keys.vob"}));
+        // Two transport streams joined byte by byte, as recordings are: the
+        // clock goes back from 10.52 s to 3 s where the second begins.
+        QVERIFY(makeMedia({"-i", "sparse_keys.ts", "-c", "copy", "-output_ts_offset", "3", "later.ts"}));
+        QFile joined(scratch.filePath("joined.ts"));
+        QVERIFY(joined.open(QIODevice::WriteOnly));
+        for (const char *part : {"sparse_keys.ts", "later.ts"}) {
+            QFile recording(scratch.filePath(part));
+            QVERIFY(recording.open(QIODevice::ReadOnly) && joined.write(recording.readAll()) == recording.size());
+        }
         // A picture stream that holds nothing.
         QVERIFY(makeMedia({"-f", "lavfi", "-i", pictures, "-f", "lavfi", "-i", "sine=duration=2", "-vf",
                            "trim=start=5", "-c:v", "libx264", "-c:a", "aac", "empty_picture_stream.mkv"}));
@@ -114,73 +127,101 @@ private slots:
     }
 
     // What a file holds: a picture only where its picture stream holds one
-    // (a cover is none), and where its sound ends after the file's start.
+    // (a cover is none), and whether it holds sound within a range.
     void tellsWhatAFileHolds_data()
     {
         QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("range");
         QTest::addColumn<QString>("holds");
-        QTest::addColumn<double>("soundEnd"); // -1: not told
-        QTest::newRow("MP4 with both") << mediaPath("h264_aac.mp4") << "picture sound" << 4.0;
-        QTest::newRow("MP3 with a cover") << mediaPath("cover.mp3") << "sound" << 4.05;
-        QTest::newRow("pictures alone") << mediaPath("video_only.mp4") << "picture" << -1.0;
-        QTest::newRow("MPEG-TS, its clock from above 0") << mediaPath("frame_numbers.ts") << "picture sound" << 4.0;
-        QTest::newRow("Matroska, sound for 1 s") << mediaPath("frame_numbers_sound_1s.mkv") << "picture sound" << 1.0;
-        QTest::newRow("Matroska, sound from 2 s to 4 s") << mediaPath("frame_numbers_sound_from_2s.mkv")
-                                                         << "picture sound" << 4.0;
-        QTest::newRow("Matroska, its clock from 10 s") << mediaPath("frame_numbers_from_10s.mkv") << "picture sound"
-                                                       << 4.0;
-        QTest::newRow("a picture stream that holds nothing") << scratch.filePath("empty_picture_stream.mkv") << "sound"
-                                                             << 2.0;
-        QTest::newRow("not readable") << mediaPath("truncated.mp4") << "" << -1.0;
+        QTest::newRow("MP4 with both") << mediaPath("h264_aac.mp4") << QStringList() << "picture sound";
+        QTest::newRow("MP3 with a cover") << mediaPath("cover.mp3") << QStringList() << "sound";
+        QTest::newRow("pictures alone") << mediaPath("video_only.mp4") << QStringList{"1000000", "2000000"} << "picture";
+        QTest::newRow("a picture stream that holds nothing")
+            << scratch.filePath("empty_picture_stream.mkv") << QStringList() << "sound";
+        QTest::newRow("not readable") << mediaPath("truncated.mp4") << QStringList() << "";
+        const QString soundFrom2s = mediaPath("frame_numbers_sound_from_2s.mkv");
+        QTest::newRow("sound from 2 s, before it") << soundFrom2s << QStringList{"0", "1500000"} << "picture sound";
+        QTest::newRow("sound from 2 s, into it") << soundFrom2s << QStringList{"1000000", "3000000"}
+                                                 << "picture sound sound-within";
+        QTest::newRow("sound from 2 s, to the end") << soundFrom2s << QStringList{"3000000", "-"}
+                                                    << "picture sound sound-within";
+        QTest::newRow("sound for 1 s, after it") << mediaPath("frame_numbers_sound_1s.mkv")
+                                                 << QStringList{"2000000", "3000000"} << "picture sound";
+        QTest::newRow("a gap in the sound") << mediaPath("frame_numbers_sound_gap.mkv")
+                                            << QStringList{"1200000", "1800000"} << "picture sound";
+        QTest::newRow("MPEG-TS, its clock from above 0") << mediaPath("frame_numbers.ts")
+                                                         << QStringList{"2000000", "3000000"}
+                                                         << "picture sound sound-within";
     }
     void tellsWhatAFileHolds()
     {
         QFETCH(QString, input);
-        QFETCH(double, soundEnd);
-        QStringList holds;
-        double told = -1;
-        for (const QString &line : runToEnd(mediaprobe(), {"-contents", input}).standardOutput.split('\n')) {
-            if (line.startsWith("sound-end "))
-                told = line.mid(10).toDouble();
-            else if (!line.isEmpty())
-                holds << line;
-        }
+        QFETCH(QStringList, range);
+        QStringList holds =
+            runToEnd(mediaprobe(), QStringList{"-contents"} + range + QStringList{input}).standardOutput.split(
+                '\n', Qt::SkipEmptyParts);
         holds.sort();
         QTEST(holds.join(' '), "holds");
-        QVERIFY2(qAbs(told - soundEnd) < 0.03, qPrintable(QString::number(told)));
     }
 
     // Where ffmpeg may seek for a cut: at the start itself where the
     // container's index leads to the key picture before it, else shortly
-    // before the key picture that precedes the start.
+    // before the key picture that precedes the start, with the input's own
+    // stamps kept where they may jump; from the beginning where the clock
+    // jumps within the cut. However far into the file the cut lies.
     void findsWhereACutMaySeek_data()
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("track");
         QTest::addColumn<double>("start");
-        QTest::addColumn<double>("earliest");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<double>("earliest"); // -1: from the beginning
         QTest::addColumn<double>("latest");
-        for (const char *indexed : {"sparse_keys.mp4", "sparse_keys.mkv"}) {
-            for (const double start : {2.0, 5.0, 9.0})
-                QTest::addRow("%s at %g s", indexed, start) << QString(indexed) << "picture" << start << start << start;
+        QTest::addColumn<bool>("keepsStamps");
+        for (const char *indexed : {"sparse_keys.mp4", "sparse_keys.mkv", "sparse_keys.avi"}) {
+            for (const double start : {2.0, 5.0, 9.0}) {
+                QTest::addRow("%s at %g s", indexed, start)
+                    << scratch.filePath(indexed) << "picture" << start << "-" << start << start << false;
+            }
         }
-        QTest::newRow("MPEG-TS at 2 s: its beginning") << "sparse_keys.ts" << "picture" << 2.0 << 0.0 << 0.0;
-        QTest::newRow("MPEG-TS at 5 s: before 4.64 s") << "sparse_keys.ts" << "picture" << 5.0 << 3.5 << 4.64;
-        QTest::newRow("MPEG-TS at 9 s: before 8.08 s") << "sparse_keys.ts" << "picture" << 9.0 << 6.9 << 8.08;
-        QTest::newRow("MPEG-TS sound at 9 s") << "sparse_keys.ts" << "sound" << 9.0 << 8.0 << 9.0;
+        for (const char *stream : {"sparse_keys.ts", "sparse_keys.vob"}) {
+            QTest::addRow("%s at 2 s: its beginning", stream)
+                << scratch.filePath(stream) << "picture" << 2.0 << "-" << -1.0 << -1.0 << false;
+            QTest::addRow("%s at 5 s: before 4.64 s", stream)
+                << scratch.filePath(stream) << "picture" << 5.0 << "-" << 3.0 << 4.64 << true;
+            QTest::addRow("%s at 9 s: before 8.08 s", stream)
+                << scratch.filePath(stream) << "picture" << 9.0 << "-" << 6.5 << 8.08 << true;
+        }
+        QTest::newRow("MPEG-TS sound at 9 s") << scratch.filePath("sparse_keys.ts") << "sound" << 9.0 << "-" << 8.0 << 9.0
+                                              << true;
+        QTest::newRow("the clock starting again within the cut")
+            << scratch.filePath("joined.ts") << "picture" << 9.0 << "12000000" << -1.0 << -1.0 << false;
+        QTest::newRow("before the clock starts again") << scratch.filePath("joined.ts") << "picture" << 9.0 << "10000000"
+                                                       << 6.5 << 8.08 << true;
+        for (const QString container : {"mp4", "mkv", "avi", "ts", "mpg"}) {
+            const bool mayJump = container == "ts" || container == "mpg";
+            QTest::addRow("%s at 16:50", qPrintable(container))
+                << mediaPath("long_numbers." + container) << "picture" << 1010.0 << "1012000000"
+                << (mayJump ? 1000.0 : 1010.0) << 1010.0 << mayJump;
+        }
+        QTest::newRow("sound alone at 16:50") << mediaPath("long_numbers.mp4") << "sound" << 1010.0 << "-" << 1009.0
+                                              << 1010.0 << false;
     }
     void findsWhereACutMaySeek()
     {
         QFETCH(QString, input);
         QFETCH(QString, track);
         QFETCH(double, start);
+        QFETCH(QString, end);
         QFETCH(double, earliest);
         QFETCH(double, latest);
-        const Run run = runToEnd(mediaprobe(), {"-seekpoint", QString::number(qint64(start * 1e6)), track,
-                                                scratch.filePath(input)});
+        const Run run = runToEnd(mediaprobe(), {"-seekpoint", QString::number(qint64(start * 1e6)), end, track, input});
         QCOMPARE(run.exitCode, 0);
-        const double seek = run.standardOutput.trimmed().toLongLong() / 1e6;
+        const QStringList lines = run.standardOutput.split('\n', Qt::SkipEmptyParts);
+        const QString seekLine = lines.filter(QRegularExpression("^(seek|beginning)")).value(0);
+        const double seek = seekLine == "beginning" ? -1.0 : seekLine.mid(5).toLongLong() / 1e6;
         QVERIFY2(seek >= earliest && seek <= latest, qPrintable(run.standardOutput));
+        QTEST(lines.contains("keep-stamps"), "keepsStamps");
     }
 };
 

@@ -1,19 +1,27 @@
 // The encoder's translation rules, checked on their own without running ffmpeg.
 #include "amrnb.h"
+#include "childprocess.h"
 #include "commandline.h"
 #include "devices/devicepreset.h"
 #include "filterchain.h"
+#include "finalaccount.h"
+#include "outputcheck.h"
 #include "outputoptions.h"
 #include "mediafacts.h"
 #include "mergegraph.h"
 #include "messages.h"
 #include "preflight.h"
 #include "probetext.h"
+#include "processstate.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(cut::Cut)
 
@@ -172,36 +180,230 @@ private slots:
             QVERIFY(!messages::holdsMarker(messages::warning(warning)));
     }
 
-    // A trim leaves the input as its seek and the output as what is dropped
-    // after decoding and what is kept; the crop keys go.
+    // A trim leaves the input as its seek, and its range to filters on the
+    // picture's and the sound's clocks: counted from the seek, or from the
+    // input's start where the seek keeps the input's own stamps.
     void trimmedInputIsCutAfterDecoding_data()
     {
         QTest::addColumn<cut::Cut>("inputCut");
+        QTest::addColumn<QStringList>("outputOptions");
         QTest::addColumn<QString>("expected");
+        const QStringList video{"-vcodec", "-acodec", ""};
+        const QString picture = "crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480";
         QTest::newRow("seek found before the start")
-            << cut::Cut{8000000, 2000000, 20000000}
+            << cut::Cut{10000000, 30000000, 8000000} << video
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 8.000000 -i /in.avi -vf "
-               "crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480 -ss 2.000000 -t 20.000000 -map 0:V:0? "
-               "-map 0:a:0? /out.avi";
+               "trim=start=2.000000:end=22.000000,setpts=PTS-2.000000/TB," + picture +
+                   " -af atrim=start=2.000000:end=22.000000,asetpts=PTS-2.000000/TB,aresample=first_pts=0"
+                   " -map 0:V:0? -map 0:a:0? /out.avi";
         QTest::newRow("read from the beginning")
-            << cut::Cut{0, 10000000, 20000000}
+            << cut::Cut{10000000, 30000000} << video
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.avi -vf "
-               "crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480 -ss 10.000000 -t 20.000000 -map 0:V:0? "
-               "-map 0:a:0? /out.avi";
+               "trim=start=10.000000:end=30.000000,setpts=PTS-10.000000/TB," + picture +
+                   " -af atrim=start=10.000000:end=30.000000,asetpts=PTS-10.000000/TB,aresample=first_pts=0"
+                   " -map 0:V:0? -map 0:a:0? /out.avi";
+        QTest::newRow("seek that keeps the input's stamps")
+            << cut::Cut{10000000, 30000000, 8000000, true} << video
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -copyts -start_at_zero -ss 8.000000 -i /in.avi -vf "
+               "trim=start=10.000000:end=30.000000,setpts=PTS-10.000000/TB," + picture +
+                   " -af atrim=start=10.000000:end=30.000000,asetpts=PTS-10.000000/TB,aresample=first_pts=0"
+                   " -map 0:V:0? -map 0:a:0? /out.avi";
         QTest::newRow("seek right at the start, to the end")
-            << cut::Cut{10000000, 0, std::nullopt}
+            << cut::Cut{10000000, std::nullopt, 10000000} << video
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 10.000000 -i /in.avi -vf "
-               "crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480 -map 0:V:0? -map 0:a:0? /out.avi";
+               "trim=start=0.000000,setpts=PTS-0.000000/TB," + picture +
+                   " -af atrim=start=0.000000,asetpts=PTS-0.000000/TB,aresample=first_pts=0"
+                   " -map 0:V:0? -map 0:a:0? /out.avi";
+        QTest::newRow("sound alone")
+            << cut::Cut{1010000000, 1012000000, 1009500000} << QStringList{"-vn", "-acodec", "libmp3lame"}
+            << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 1009.500000 -i /in.avi -af "
+               "atrim=start=0.500000:end=2.500000,asetpts=PTS-0.500000/TB,aresample=first_pts=0"
+               " -vn -acodec libmp3lame -map 0:a:0? /out.avi";
     }
     void trimmedInputIsCutAfterDecoding()
     {
         QFETCH(cut::Cut, inputCut);
-        const job::Job parsed = job::parse(toList({"-ss", "10", "-t", "20", "-i", "/in.avi", "-vf",
-                                                   "crop=624:472:8:4,scale=640:480", "-cropleft", "8", "-croptop",
-                                                   "4", "-cropright", "8", "-cropbottom", "4", "-cropWidth", "624",
-                                                   "-cropHeight", "472", "-y", "-vcodec", "-acodec", "", "/out.avi"}));
+        QFETCH(QStringList, outputOptions);
+        const job::Job parsed = job::parse(toList(QStringList{"-ss", "10", "-t", "20", "-i", "/in.avi", "-vf",
+                                                              "crop=624:472:8:4,scale=640:480", "-cropleft", "8",
+                                                              "-croptop", "4", "-cropright", "8", "-cropbottom", "4",
+                                                              "-cropWidth", "624", "-cropHeight", "472", "-y"} +
+                                                  outputOptions + QStringList{"/out.avi"}));
         const filters::Translation chain = filters::translate(parsed.inputs.front().chain.value_or(""));
         QTEST(joined(command::plain(parsed, inputCut, chain.chain, job::translateOutputOptions(parsed))), "expected");
+    }
+
+    // mediaprobe's answer, read to the microsecond however far into the
+    // input the cut lies; a seek it gives after the start is none.
+    void seekAnswersAreRead_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<qint64>("seek"); // -1: from the beginning
+        QTest::addColumn<bool>("keepsStamps");
+        QTest::addColumn<bool>("soundWithin");
+        QTest::newRow("seek") << "picture\nsound\nsound-within\nseek 4500000\n" << qint64(5000000)
+                              << qint64(4500000) << false << true;
+        QTest::newRow("past 16:40") << "picture\nseek 1009500000\n" << qint64(1010000000) << qint64(1009500000)
+                                    << false << false;
+        QTest::newRow("past 27 hours, keeping the stamps")
+            << "picture\nsound\nseek 99999500000\nkeep-stamps\n" << qint64(100000000000) << qint64(99999500000)
+            << true << false;
+        QTest::newRow("from the beginning") << "picture\nsound\nsound-within\nbeginning\n" << qint64(5000000)
+                                            << qint64(-1) << false << true;
+        QTest::newRow("a seek after the start") << "seek 5000001\nkeep-stamps\n" << qint64(5000000) << qint64(-1)
+                                                << false << false;
+        QTest::newRow("no answer") << "" << qint64(5000000) << qint64(-1) << false << false;
+    }
+    void seekAnswersAreRead()
+    {
+        QFETCH(QString, answer);
+        QFETCH(qint64, start);
+        QFETCH(qint64, seek);
+        const cut::Cut read = cut::parseSeekAnswer(answer.toStdString(), start, std::nullopt);
+        QCOMPARE(read.seekMicroseconds.value_or(-1), seek);
+        QTEST(read.keepsStamps, "keepsStamps");
+        QTEST(read.source.value().soundWithin, "soundWithin");
+    }
+
+    // A merge keeps the stamps of all its inputs or of none.
+    void mergeKeepsStampsOfAllOrNone_data()
+    {
+        QTest::addColumn<QList<int>>("cuts"); // 0: no trim, 1: read from the beginning, 2: seek, 3: seek keeping stamps
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("seeks alone") << QList<int>{2, 2} << QList<int>{2, 2};
+        QTest::newRow("every input sought") << QList<int>{3, 2} << QList<int>{3, 3};
+        QTest::newRow("an input read whole") << QList<int>{3, 0} << QList<int>{1, 0};
+        QTest::newRow("an input read from its beginning") << QList<int>{2, 3, 1} << QList<int>{2, 1, 1};
+    }
+    void mergeKeepsStampsOfAllOrNone()
+    {
+        QFETCH(QList<int>, cuts);
+        std::vector<std::optional<cut::Cut>> made;
+        for (const int kind : cuts) {
+            if (kind == 0)
+                made.emplace_back();
+            else
+                made.push_back(cut::Cut{5000000, std::nullopt, kind >= 2 ? std::optional<long long>(4000000)
+                                                                          : std::nullopt,
+                                        kind == 3});
+        }
+        std::vector<std::optional<cut::Cut> *> pointers;
+        for (std::optional<cut::Cut> &made_cut : made)
+            pointers.push_back(&made_cut);
+        cut::keepStampsTogether(pointers);
+        QList<int> kinds;
+        for (const std::optional<cut::Cut> &result : made)
+            kinds << (!result ? 0 : !result->seekMicroseconds ? 1 : result->keepsStamps ? 3 : 2);
+        QTEST(kinds, "expected");
+    }
+
+    // ffmpeg's closing account of what it wrote, read from the end of its
+    // text however it came in pieces.
+    void finalAccountIsRead_data()
+    {
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QString>("expected"); // "pictures sound" in kB, or "(none)"
+        const QString progress = "frame=   25 fps=0.0 q=-1.0 Lsize=      61kB time=00:00:01.00 bitrate= 497.6kbits/s\r";
+        const QString account = "video:42kB audio:17kB subtitle:0kB other streams:0kB global headers:0kB "
+                                "muxing overhead: 3.3%\n";
+        QTest::newRow("whole") << QStringList{progress + account} << "42 17";
+        QTest::newRow("in pieces") << QStringList{progress, "video:4", "2kB audio:17kB subtitle:0kB ",
+                                                  "other streams:0kB global headers:0kB muxing overhead: 3.3%\n"}
+                                   << "42 17";
+        QTest::newRow("sound alone") << QStringList{"video:0kB audio:8kB subtitle:0kB other streams:0kB global "
+                                                    "headers:0kB muxing overhead: 0.4%\n"}
+                                     << "0 8";
+        QTest::newRow("after a long text") << QStringList{QString(10000, 'x') + account} << "42 17";
+        QTest::newRow("ended before its account") << QStringList{progress} << "(none)";
+        QTest::newRow("cut off") << QStringList{progress + "video:42kB audio:"} << "(none)";
+    }
+    void finalAccountIsRead()
+    {
+        QFETCH(QStringList, pieces);
+        account::Reader reader;
+        for (const QString &piece : pieces) {
+            const QByteArray bytes = piece.toLatin1();
+            reader.feed(bytes.constData(), size_t(bytes.size()));
+        }
+        const std::optional<account::Written> written = reader.written();
+        QTEST(written ? QString("%1 %2").arg(written->pictureKilobytes).arg(written->soundKilobytes)
+                      : QString("(none)"),
+              "expected");
+    }
+
+    // The output is asked only for what ffmpeg's account leaves open and the
+    // job wants; the source only for a kind the output lacks and the job's
+    // options do not answer; what cannot be asked is told as not checked.
+    // The output of these rows is gone, so a row that reads it says so.
+    void outputCheckAsksOnlyWhatMatters_data()
+    {
+        QTest::addColumn<QList<int>>("account"); // kB of pictures and of sound; empty: no account
+        QTest::addColumn<QList<int>>("wants");   // per kind: 0 no, 1 yes, -1 cannot be told
+        QTest::addColumn<QString>("finding");
+        QTest::addColumn<QString>("asked");
+        const QString gone = "not checked: the converted file could not be checked: it is no longer there";
+        QTest::newRow("both written") << QList<int>{42, 17} << QList<int>{1, 1} << "holds" << "";
+        QTest::newRow("sound alone, no pictures wanted") << QList<int>{0, 8} << QList<int>{0, 1} << "holds"
+                                                         << "pictures";
+        QTest::newRow("no sound in the source's part") << QList<int>{42, 0} << QList<int>{1, 0} << "holds"
+                                                       << "sound";
+        QTest::newRow("pictures wanted but not counted") << QList<int>{0, 8} << QList<int>{1, 1} << gone
+                                                         << "pictures";
+        QTest::newRow("source unanswered")
+            << QList<int>{42, 0} << QList<int>{1, -1}
+            << "not checked: the converted file could not be checked: its source gave no answer" << "sound";
+        QTest::newRow("nothing counted") << QList<int>{0, 0} << QList<int>{1, 1} << gone << "";
+        QTest::newRow("no account") << QList<int>{} << QList<int>{1, 1} << gone << "";
+    }
+    void outputCheckAsksOnlyWhatMatters()
+    {
+        QFETCH(QList<int>, account);
+        QFETCH(QList<int>, wants);
+        QStringList asked;
+        const outputcheck::Wants wanted = [&](outputcheck::Kind kind) -> std::optional<bool> {
+            const bool pictures = kind == outputcheck::Kind::Pictures;
+            asked << (pictures ? "pictures" : "sound");
+            const int answer = wants.at(pictures ? 0 : 1);
+            return answer < 0 ? std::nullopt : std::optional<bool>(answer == 1);
+        };
+        const std::optional<account::Written> told =
+            account.isEmpty() ? std::nullopt : std::optional(account::Written{account.at(0), account.at(1)});
+        QTemporaryDir folder;
+        child::Budget budget(std::chrono::seconds(5));
+        const outputcheck::Finding finding = outputcheck::check(folder.filePath("gone.mp4").toStdString(), told,
+                                                                wanted, budget);
+        const QString verdict = finding.verdict == outputcheck::Finding::Verdict::Holds        ? "holds"
+                                : finding.verdict == outputcheck::Finding::Verdict::FallsShort ? "falls short: "
+                                                                                               : "not checked: ";
+        QTEST(verdict + QString::fromStdString(finding.why), "finding");
+        QTEST(asked.join(' '), "asked");
+    }
+
+    // A child's time limit stands still while this process and its children
+    // are stopped, as a paused conversion is: a child that needs less than
+    // its limit of running time answers, however long the pause.
+    void aLimitNeverCountsTimePaused()
+    {
+        const pid_t runner = fork();
+        if (runner == 0) {
+            setpgid(0, 0);
+            child::Budget budget(std::chrono::seconds(2));
+            const child::Collected collected =
+                child::runAndCollect({"/bin/sh", "-c", "sleep 1; echo answered"}, child::Channel::StandardOutput,
+                                     budget);
+            _exit(collected.answered && collected.text == "answered\n" ? 0 : 1);
+        }
+        QVERIFY(runner > 0);
+        setpgid(runner, runner);
+        QTRY_VERIFY_WITH_TIMEOUT(!childrenOf(runner).isEmpty(), 20000);
+        QCOMPARE(killpg(runner, SIGSTOP), 0);
+        QTest::qSleep(3000); // the pause itself, longer than the limit
+        QCOMPARE(killpg(runner, SIGCONT), 0);
+        int status = 0;
+        QCOMPARE(waitpid(runner, &status, 0), runner);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void codecsThisFfmpegLacksFail_data()
@@ -354,13 +556,13 @@ private slots:
     {
         std::vector<merge::Part> parts(2);
         parts[0].facts = {true, true, 10, 320, 240, "25/1", "1:1"};
-        parts[0].cut = cut::Cut{3000000, 1500000, 1000000};
+        parts[0].cut = cut::Cut{4500000, 5500000, 3000000};
         parts[1].facts = {true, true, 4, 320, 240, "25/1", "1:1"};
         const merge::Picture picture = merge::commonPicture(std::nullopt, parts, "libx264");
         QCOMPARE(QString::fromStdString(merge::graph(parts, picture, false)),
-                 QString("[0:V:0]trim=start=1.500000:duration=1.000000,setpts=PTS-STARTPTS[cutv0];"
+                 QString("[0:V:0]trim=start=1.500000:end=2.500000,setpts=PTS-1.500000/TB[cutv0];"
                          "[cutv0]scale=320:240,setsar=sar=1/1:max=1000[v0];"
-                         "[0:a:0]atrim=start=1.500000:duration=1.000000,asetpts=PTS-STARTPTS[cuta0];"
+                         "[0:a:0]atrim=start=1.500000:end=2.500000,asetpts=PTS-1.500000/TB,aresample=first_pts=0[cuta0];"
                          "[1:V:0]scale=320:240,setsar=sar=1/1:max=1000[v1];"
                          "[v0][cuta0][v1][1:a:0]concat=n=2:v=1:a=1[joined][a];[joined]fps=25/1[v]"));
     }

@@ -76,6 +76,18 @@ rm whole.mkv
 ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=10" -f lavfi -i "sine=duration=10" -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -movflags +faststart whole.mp4
 head -c "$(( $(stat -c %s whole.mp4) / 2 ))" whole.mp4 > cut_short.mp4
 rm whole.mp4
+# A recording of seventeen and a half minutes, whose times pass 16:40 (a
+# thousand million microseconds): each picture tells its number below 10000
+# in two halves, as the long numbered clips do; B-pictures, a key picture
+# every 10 s, its sound throughout. The same streams in four containers, and
+# as MPEG-2 in a program stream.
+long="color=c=black:size=16x8:rate=25:duration=1050,format=yuv420p"
+long+=",geq=lum='2*if(lt(X,W/2),mod(N,100),mod(floor(N/100),100))+16':cb=128:cr=128,scale=64:48:flags=neighbor"
+ff -f lavfi -i "$long" -f lavfi -i "sine=duration=1050:sample_rate=22050" -c:v libx264 -preset ultrafast -bf 3 -g 250 -c:a aac -b:a 32k long_numbers.mp4
+for container in ts mkv avi; do
+    ff -i long_numbers.mp4 -c copy "long_numbers.$container"
+done
+ff -i long_numbers.mp4 -c:v mpeg2video -q:v 4 -bf 2 -g 250 -c:a mp2 -b:a 64k -f mpeg long_numbers.mpg
 printf 'This is not a media file.\n' > notes.txt
 head -c 4096 /dev/urandom > not_media.mp4
 echo "$stamp" > .complete

@@ -36,6 +36,19 @@ QList<qint64> processGroupMembers(qint64 groupId)
     return members;
 }
 
+QList<qint64> childrenOf(qint64 pid)
+{
+    QFile list(QString("/proc/%1/task/%1/children").arg(pid));
+    QList<qint64> children;
+    if (!list.open(QIODevice::ReadOnly))
+        return children;
+    for (const QByteArray &child : list.readAll().split(' ')) {
+        if (!child.trimmed().isEmpty())
+            children << child.trimmed().toLongLong();
+    }
+    return children;
+}
+
 bool isProcessAlive(qint64 pid)
 {
     const char state = pid > 0 ? processState(pid) : '?';

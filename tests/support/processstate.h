@@ -10,6 +10,9 @@ char processState(qint64 pid);
 // The processes of the process group 'groupId', its leader first when it is there.
 QList<qint64> processGroupMembers(qint64 groupId);
 
+// The children of a process, as the system lists them.
+QList<qint64> childrenOf(qint64 pid);
+
 // Running, sleeping or stopped; a process that is gone or a zombie does not count.
 bool isProcessAlive(qint64 pid);
 
