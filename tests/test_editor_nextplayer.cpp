@@ -8,6 +8,7 @@
 #include "numberedclip.h"
 #include "processstate.h"
 #include "replacedsource.h"
+#include "trimsteps.h"
 #include "settings/settings.h"
 #include "testmedia.h"
 #include "widgetlookup.h"
@@ -746,6 +747,78 @@ private slots:
     void aSoundOnlyTrimNeedsSoundAfterItsStart()
     {
         trimFromTheRowsStart();
+    }
+
+    // Every section of the three time fields takes the digits typed into it,
+    // however it was reached: a click on it, the arrow keys, Home and End, or
+    // Tab; and the job gets the trim the fields then show. On a file of 65
+    // minutes, Duration's hours typed past the file's length are brought to
+    // that length, so that its minutes can then be typed within it.
+    void everySectionTakesWhatIsTypedIntoIt_data()
+    {
+        QTest::addColumn<int>("fileSeconds");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown");   // Start, End and Duration read back
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("duration");
+        const QStringList fiveSecondsPastAnHour{"01:01:40", "01:01:45", "00:00:05"};
+        QTest::newRow("65 min, each section clicked")
+            << 3900
+            << QStringList{"click Start hour", "01", "click Start minute", "01", "click Start second", "40", "OK Start",
+                           "click End hour", "01", "click End minute", "01", "click End second", "45", "OK End"}
+            << fiveSecondsPastAnHour << 3700 << 5;
+        QTest::newRow("65 min, sections reached with the arrow keys, Home and End")
+            << 3900
+            << QStringList{"click Start hour", "Right", "Right", "40", "Left", "01", "Left", "Left", "01", "OK Start",
+                           "click End minute", "End", "45", "Home", "01", "01", "OK End"}
+            << fiveSecondsPastAnHour << 3700 << 5;
+        QTest::newRow("65 min, Duration's hour clicked")
+            << 3900 << QStringList{"click Duration hour", "00", "OK Duration"}
+            << QStringList{"00:00:00", "00:05:00", "00:05:00"} << 0 << 300;
+        QTest::newRow("65 min, Duration's hour typed past the file's length")
+            << 3900
+            << QStringList{"click Duration hour", "00", "click Duration minute", "10", "click Duration hour", "01",
+                           "click Duration minute", "00", "OK Duration"}
+            << QStringList{"00:00:00", "01:00:00", "01:00:00"} << 0 << 3600;
+        QTest::newRow("20 s, Start's and End's seconds clicked")
+            << 20 << QStringList{"click Start second", "05", "OK Start", "click End second", "12", "OK End"}
+            << QStringList{"00:00:05", "00:00:12", "00:00:07"} << 5 << 7;
+        QTest::newRow("20 s, Duration's seconds clicked")
+            << 20 << QStringList{"click Duration second", "12", "OK Duration"}
+            << QStringList{"00:00:00", "00:00:12", "00:00:12"} << 0 << 12;
+        QTest::newRow("20 s, Start's seconds reached with Tab")
+            << 20 << QStringList{"click Start hour", "Tab", "Tab", "05", "OK Start"}
+            << QStringList{"00:00:05", "00:00:20", "00:00:15"} << 5 << 15;
+    }
+    void everySectionTakesWhatIsTypedIntoIt()
+    {
+        QFETCH(int, fileSeconds);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, shown);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("sparse.mkv");
+        QVERIFY(makeSparseClip(clip, fileSeconds));
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(64, 48), fileSeconds);
+        dialog.applyLaunch(jobOf(clip), EditTab::Trim);
+        QStringList refusals;
+        keepMessageBoxTexts(refusals, &dialog);
+        dialog.show();
+        // Played a while: Duration is held to the file's length as the preview reads it.
+        QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0, deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), deadlineMs);
+        QCOMPARE(trimField(dialog, "End")->time(), QTime(0, 0).addSecs(fileSeconds));
+
+        for (const QString &step : steps)
+            QVERIFY2(doTrimStep(dialog, step), qPrintable(step));
+        QCOMPARE(trimTimesShown(dialog), shown);
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
+        QCOMPARE(refusals, QStringList());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const std::optional<TrimRange> trim = dialog.buildEditResult().trim();
+        QVERIFY(trim);
+        QTEST(QString::fromStdString(trim->start).toInt(), "start");
+        QTEST(QString::fromStdString(trim->duration).toInt(), "duration");
     }
 
     void relabelsInTheSavedLanguage_data()
