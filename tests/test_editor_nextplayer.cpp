@@ -8,6 +8,7 @@
 #include "numberedclip.h"
 #include "processstate.h"
 #include "replacedsource.h"
+#include "trimsteps.h"
 #include "settings/settings.h"
 #include "testmedia.h"
 #include "widgetlookup.h"
@@ -151,8 +152,8 @@ QStringList soundTo(const QString &seconds)
 
 // A trim table's row: the clip 'name' that ffmpeg makes from 'making', as long
 // as its job lists it, a job whose output holds pictures or is sound alone,
-// the start typed, the refusal told on each OK (empty: kept) and the whole
-// seconds kept.
+// the start and the end typed, the refusal told on each OK (empty: kept) and
+// the whole seconds kept.
 void addTrimColumns()
 {
     QTest::addColumn<QString>("name");
@@ -160,6 +161,7 @@ void addTrimColumns()
     QTest::addColumn<int>("fileSeconds");
     QTest::addColumn<bool>("outputHasPictures");
     QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
     QTest::addColumn<QString>("refused"); // empty: kept
     QTest::addColumn<int>("kept");
 }
@@ -661,48 +663,49 @@ private slots:
         };
         addTrimColumns();
         QTest::newRow("MP4, sound to 2.010 s") << "clip.mp4" << picturesTo("2") + soundTo("2.010") + QStringList{"-c:v", "libx264", "-c:a", "aac"}
-                                               << 2 << true << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
+                                               << 2 << true << 2 << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
         QTest::newRow("MPEG-PS, sound to 2.016 s") << "clip.mpg" << picturesTo("2") + soundTo("2.016") + QStringList{"-c:v", "mpeg2video", "-c:a", "mp2"}
-                                                   << 2 << true << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
+                                                   << 2 << true << 2 << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
         QTest::newRow("10-bit HEVC, sound to 2.031 s")
             << "clip.mkv"
             << picturesTo("2") + soundTo("2.031")
                    + QStringList{"-c:v", "libx265", "-pix_fmt", "yuv420p10le", "-x265-params", "log-level=none", "-c:a", "pcm_s16le"}
-            << 2 << true << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
+            << 2 << true << 2 << 2 << picturesRefusal("00:00:02", "00:00:01") << 0;
         QTest::newRow("pictures to 1 s, sound to 2.4 s") << "clip.mkv" << picturesTo("1") + soundTo("2.4") + lossless
-                                                         << 2 << true << 1 << picturesRefusal("00:00:01", "00:00:00") << 0;
-        QTest::newRow("pictures to 2.44 s") << "clip.mkv" << picturesTo("2.48") + QStringList{"-c:v", "ffv1"} << 2 << true << 2 << QString() << 1;
+                                                         << 2 << true << 1 << 2 << picturesRefusal("00:00:01", "00:00:00") << 0;
+        QTest::newRow("pictures to 2.44 s") << "clip.mkv" << picturesTo("2.48") + QStringList{"-c:v", "ffv1"} << 2 << true << 2 << 2 << QString() << 1;
         // The end told is the one its field shows, not the file's 2.6 s rounded.
-        QTest::newRow("start after the end of 2.6 s") << "clip.mkv" << picturesTo("2.6") + QStringList{"-c:v", "ffv1"} << 2 << true << 3
+        QTest::newRow("start after the end of 2.6 s") << "clip.mkv" << picturesTo("2.6") + QStringList{"-c:v", "ffv1"} << 2 << true << 3 << 2
                                                       << endRefusal("00:00:03", "00:00:02") << 0;
         QTest::newRow("H.264 B-pictures to 2 s") << "clip.mp4" << picturesTo("2.04") + QStringList{"-c:v", "libx264", "-bf", "3"}
-                                                 << 2 << true << 2 << QString() << 1;
-        QTest::newRow("sound alone to 2.48 s") << "clip.wav" << soundTo("2.48") << 2 << true << 2 << QString() << 1;
+                                                 << 2 << true << 2 << 2 << QString() << 1;
+        QTest::newRow("sound alone to 2.48 s") << "clip.wav" << soundTo("2.48") << 2 << true << 2 << 2 << QString() << 1;
         QTest::newRow("sound to 2.48 s with a cover")
             << "clip.mp3"
             << soundTo("2.48") + coverPicture
                    + QStringList{"-map", "0", "-map", "1", "-c:a", "libmp3lame", "-c:v", "png", "-disposition:v", "attached_pic"}
-            << 2 << true << 2 << QString() << 1;
+            << 2 << true << 2 << 2 << QString() << 1;
         const QStringList soundPastPictures = picturesTo("10.4") + soundTo("15.4") + lossless;
         for (int start : {15, 14, 12}) {
             const QString startText = QString("00:00:%1").arg(start);
             QTest::addRow("sound-only output, %d to 15 s after the pictures", start)
-                << "clip.mkv" << soundPastPictures << 15 << false << start << QString() << qMax(1, 15 - start);
+                << "clip.mkv" << soundPastPictures << 15 << false << start << 15 << QString() << qMax(1, 15 - start);
             QTest::addRow("output with pictures, %d to 15 s after the pictures", start)
-                << "clip.mkv" << soundPastPictures << 15 << true << start << picturesRefusal(startText, "00:00:10") << 0;
+                << "clip.mkv" << soundPastPictures << 15 << true << start << 15 << picturesRefusal(startText, "00:00:10") << 0;
         }
-        QTest::newRow("output with pictures, 10 to 15 s") << "clip.mkv" << soundPastPictures << 15 << true << 10 << QString() << 5;
+        QTest::newRow("output with pictures, 10 to 15 s") << "clip.mkv" << soundPastPictures << 15 << true << 10 << 15 << QString() << 5;
     }
     void aTrimToTheEndNeedsAPictureAfterItsStart()
     {
-        trimFromTheRowsStart();
+        trimTheRowsRange();
     }
 
     // A job whose output is sound alone keeps a trim only where it starts
     // before the file's sound ends, which the refusal tells to the last whole
     // second before that end; its pictures running on change nothing, and a
-    // job with pictures keeps the trims its pictures cover. A phone's MP4 with
-    // pictures to 10 s and sound to 5 s; a Matroska file whose sound starts at
+    // job with pictures keeps the trims its pictures cover, also one that ends
+    // before the file does, after its sound. A phone's MP4 with pictures to
+    // 10 s and sound to 5 s; a Matroska file whose sound starts at
     // 2 s and lasts 2 s (its "DURATION" tag is where its sound ends, not how
     // long it lasts); an MPEG-TS whose sound runs to 5.03 s, though the file
     // says 4.8 s; an MP3 of 5 s, which states 5.04 s with the padding of its
@@ -717,35 +720,109 @@ private slots:
         };
         addTrimColumns();
         const QStringList soundToFive = picturesTo("10") + soundTo("5") + QStringList{"-c:v", "libx264", "-c:a", "aac"};
-        QTest::newRow("MP4 sound to 5 s, sound-only output from 4 s") << "clip.mp4" << soundToFive << 10 << false << 4 << QString() << 6;
+        QTest::newRow("MP4 sound to 5 s, sound-only output from 4 s") << "clip.mp4" << soundToFive << 10 << false << 4 << 10 << QString() << 6;
         QTest::newRow("MP4 sound to 5 s, sound-only output from 7 s")
-            << "clip.mp4" << soundToFive << 10 << false << 7 << soundRefusal("00:00:07", "00:00:04") << 0;
-        QTest::newRow("MP4 sound to 5 s, output with pictures from 4 s") << "clip.mp4" << soundToFive << 10 << true << 4 << QString() << 6;
-        QTest::newRow("MP4 sound to 5 s, output with pictures from 7 s") << "clip.mp4" << soundToFive << 10 << true << 7 << QString() << 3;
+            << "clip.mp4" << soundToFive << 10 << false << 7 << 10 << soundRefusal("00:00:07", "00:00:04") << 0;
+        QTest::newRow("MP4 sound to 5 s, output with pictures from 4 s") << "clip.mp4" << soundToFive << 10 << true << 4 << 10 << QString() << 6;
+        QTest::newRow("MP4 sound to 5 s, output with pictures from 7 s") << "clip.mp4" << soundToFive << 10 << true << 7 << 10 << QString() << 3;
+        QTest::newRow("MP4 sound to 5 s, output with pictures from 7 s to 8 s")
+            << "clip.mp4" << soundToFive << 10 << true << 7 << 8 << QString() << 1;
         const QStringList lateSound = picturesTo("10") + QStringList{"-itsoffset", "2"} + soundTo("2")
                                     + QStringList{"-c:v", "ffv1", "-c:a", "pcm_s16le"};
-        QTest::newRow("Matroska sound from 2 s to 4 s, from 3 s") << "clip.mkv" << lateSound << 10 << false << 3 << QString() << 7;
+        QTest::newRow("Matroska sound from 2 s to 4 s, from 3 s") << "clip.mkv" << lateSound << 10 << false << 3 << 10 << QString() << 7;
         QTest::newRow("Matroska sound from 2 s to 4 s, from 4 s")
-            << "clip.mkv" << lateSound << 10 << false << 4 << soundRefusal("00:00:04", "00:00:03") << 0;
+            << "clip.mkv" << lateSound << 10 << false << 4 << 10 << soundRefusal("00:00:04", "00:00:03") << 0;
         const QStringList transportStream = picturesTo("10") + soundTo("5") + QStringList{"-c:v", "mpeg2video", "-c:a", "aac"};
-        QTest::newRow("MPEG-TS sound to 5.03 s, from 5 s") << "clip.ts" << transportStream << 10 << false << 5 << QString() << 5;
+        QTest::newRow("MPEG-TS sound to 5.03 s, from 5 s") << "clip.ts" << transportStream << 10 << false << 5 << 10 << QString() << 5;
         QTest::newRow("MPEG-TS sound to 5.03 s, from 7 s")
-            << "clip.ts" << transportStream << 10 << false << 7 << soundRefusal("00:00:07", "00:00:05") << 0;
+            << "clip.ts" << transportStream << 10 << false << 7 << 10 << soundRefusal("00:00:07", "00:00:05") << 0;
         const QStringList mp3 = soundTo("5") + QStringList{"-c:a", "libmp3lame"};
-        QTest::newRow("MP3 of 5 s, from 4 s") << "clip.mp3" << mp3 << 5 << false << 4 << QString() << 1;
-        QTest::newRow("MP3 of 5 s, from 5 s") << "clip.mp3" << mp3 << 5 << false << 5 << soundRefusal("00:00:05", "00:00:04") << 0;
+        QTest::newRow("MP3 of 5 s, from 4 s") << "clip.mp3" << mp3 << 5 << false << 4 << 5 << QString() << 1;
+        QTest::newRow("MP3 of 5 s, from 5 s") << "clip.mp3" << mp3 << 5 << false << 5 << 5 << soundRefusal("00:00:05", "00:00:04") << 0;
         // The preview plays the second sound, marked as the one to play; the job's output takes the first.
         const QStringList twoSounds = picturesTo("10") + soundTo("3") + soundTo("8")
                                     + QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "ffv1", "-c:a", "pcm_s16le",
                                                   "-disposition:a:0", "0", "-disposition:a:1", "default"};
         QTest::newRow("two sounds, the first to 3 s, from 5 s")
-            << "clip.mkv" << twoSounds << 10 << false << 5 << soundRefusal("00:00:05", "00:00:02") << 0;
-        QTest::newRow("no sound, from 7 s") << "clip.mkv" << picturesTo("10") + QStringList{"-c:v", "ffv1"} << 10 << false << 7
+            << "clip.mkv" << twoSounds << 10 << false << 5 << 10 << soundRefusal("00:00:05", "00:00:02") << 0;
+        QTest::newRow("no sound, from 7 s") << "clip.mkv" << picturesTo("10") + QStringList{"-c:v", "ffv1"} << 10 << false << 7 << 10
                                             << QString() << 3;
     }
     void aSoundOnlyTrimNeedsSoundAfterItsStart()
     {
-        trimFromTheRowsStart();
+        trimTheRowsRange();
+    }
+
+    // Every section of the three time fields takes the digits typed into it,
+    // however it was reached: a click on it, the arrow keys, Home and End, or
+    // Tab; and the job gets the trim the fields then show. On a file of 65
+    // minutes, Duration's hours typed past the file's length are brought to
+    // that length, so that its minutes can then be typed within it.
+    void everySectionTakesWhatIsTypedIntoIt_data()
+    {
+        QTest::addColumn<int>("fileSeconds");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown");   // Start, End and Duration read back
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("duration");
+        const QStringList fiveSecondsPastAnHour{"01:01:40", "01:01:45", "00:00:05"};
+        QTest::newRow("65 min, each section clicked")
+            << 3900
+            << QStringList{"click Start hour", "01", "click Start minute", "01", "click Start second", "40", "OK Start",
+                           "click End hour", "01", "click End minute", "01", "click End second", "45", "OK End"}
+            << fiveSecondsPastAnHour << 3700 << 5;
+        QTest::newRow("65 min, sections reached with the arrow keys, Home and End")
+            << 3900
+            << QStringList{"click Start hour", "Right", "Right", "40", "Left", "01", "Left", "Left", "01", "OK Start",
+                           "click End minute", "End", "45", "Home", "01", "01", "OK End"}
+            << fiveSecondsPastAnHour << 3700 << 5;
+        QTest::newRow("65 min, Duration's hour clicked")
+            << 3900 << QStringList{"click Duration hour", "00", "OK Duration"}
+            << QStringList{"00:00:00", "00:05:00", "00:05:00"} << 0 << 300;
+        QTest::newRow("65 min, Duration's hour typed past the file's length")
+            << 3900
+            << QStringList{"click Duration hour", "00", "click Duration minute", "10", "click Duration hour", "01",
+                           "click Duration minute", "00", "OK Duration"}
+            << QStringList{"00:00:00", "01:00:00", "01:00:00"} << 0 << 3600;
+        QTest::newRow("20 s, Start's and End's seconds clicked")
+            << 20 << QStringList{"click Start second", "05", "OK Start", "click End second", "12", "OK End"}
+            << QStringList{"00:00:05", "00:00:12", "00:00:07"} << 5 << 7;
+        QTest::newRow("20 s, Duration's seconds clicked")
+            << 20 << QStringList{"click Duration second", "12", "OK Duration"}
+            << QStringList{"00:00:00", "00:00:12", "00:00:12"} << 0 << 12;
+        QTest::newRow("20 s, Start's seconds reached with Tab")
+            << 20 << QStringList{"click Start hour", "Tab", "Tab", "05", "OK Start"}
+            << QStringList{"00:00:05", "00:00:20", "00:00:15"} << 5 << 15;
+    }
+    void everySectionTakesWhatIsTypedIntoIt()
+    {
+        QFETCH(int, fileSeconds);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, shown);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("sparse.mkv");
+        QVERIFY(makeSparseClip(clip, fileSeconds));
+        nextPlayer dialog;
+        dialog.setSourceDetails(QSize(64, 48), fileSeconds);
+        dialog.applyLaunch(jobOf(clip), EditTab::Trim);
+        QStringList refusals;
+        keepMessageBoxTexts(refusals, &dialog);
+        dialog.show();
+        // Played a while: Duration is held to the file's length as the preview reads it.
+        QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0, deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), deadlineMs);
+        QCOMPARE(trimField(dialog, "End")->time(), QTime(0, 0).addSecs(fileSeconds));
+
+        for (const QString &step : steps)
+            QVERIFY2(doTrimStep(dialog, step), qPrintable(step));
+        QCOMPARE(trimTimesShown(dialog), shown);
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
+        QCOMPARE(refusals, QStringList());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const std::optional<TrimRange> trim = dialog.buildEditResult().trim();
+        QVERIFY(trim);
+        QTEST(QString::fromStdString(trim->start).toInt(), "start");
+        QTEST(QString::fromStdString(trim->duration).toInt(), "duration");
     }
 
     void relabelsInTheSavedLanguage_data()
@@ -830,15 +907,16 @@ private slots:
 
 private:
     // Makes the row's clip, opens the edit dialog on a job of it, types the
-    // row's start, presses its OK and the dialog's: each OK refuses the trim
-    // with the row's text, or the dialog is accepted keeping the row's seconds.
-    void trimFromTheRowsStart()
+    // row's end and start, presses Start's OK and the dialog's: each OK refuses
+    // the trim with the row's text, or the dialog is accepted keeping the row's seconds.
+    void trimTheRowsRange()
     {
         QFETCH(QString, name);
         QFETCH(QStringList, making);
         QFETCH(int, fileSeconds);
         QFETCH(bool, outputHasPictures);
         QFETCH(int, start);
+        QFETCH(int, end);
         QFETCH(QString, refused);
         QFETCH(int, kept);
         QTemporaryDir folder;
@@ -861,6 +939,7 @@ private:
         QCOMPARE(child<QTimeEdit>(dialog, "timeEditLast")->time(), QTime(0, 0, fileSeconds));
         // The keys go to the field that has the focus.
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), deadlineMs);
+        typeTime(child<QTimeEdit>(dialog, "timeEditLast"), end);
         typeTime(child<QTimeEdit>(dialog, "timeEditFirst"), start);
         QCOMPARE(child<QTimeEdit>(dialog, "timeEditFirst")->time(), QTime(0, 0).addSecs(start));
         child<QPushButton>(dialog, "pushButtonStart")->click();

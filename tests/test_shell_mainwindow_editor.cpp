@@ -12,6 +12,7 @@
 #include "processstate.h"
 #include "replacedsource.h"
 #include "testmedia.h"
+#include "trimsteps.h"
 #include "windowfixture.h"
 #include "widgetlookup.h"
 #include "deadline.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 const char *const mainControls[] = {"AddFile", "treeWidget", "ConvertePushButton", "PauseContinue", "label_13",
@@ -235,6 +237,46 @@ private slots:
         QCOMPARE(arguments.mid(0, 5), QStringList({"-ss", "15", "-t", "1", "-i"}));
         QVERIFY(arguments.contains("-vn"));
         QCOMPARE(job->text(JobColumn::Output), QString("00:00:01"));
+    }
+
+    // A trim typed into a file of 65 minutes the ordinary way, each section
+    // of Start and End clicked and typed and their OK pressed, is the one
+    // the job converts.
+    void aTrimTypedSectionBySectionIsTheOneConverted()
+    {
+        const QString clip = sources->filePath("long.mkv");
+        QVERIFY(makeSparseClip(clip, 3900));
+        dropUrls(window.get(), {QUrl::fromLocalFile(clip)});
+        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, deadlineMs);
+        QTreeWidgetItem *job = list->topLevelItem(1);
+        list->setCurrentItem(job);
+        QTRY_VERIFY_WITH_TIMEOUT(list->itemWidget(job, JobColumn::Profile), deadlineMs);
+
+        const QStringList steps{"click Start hour", "01", "click Start minute", "01", "click Start second", "40", "OK Start",
+                                "click End hour",   "01", "click End minute",   "01", "click End second",   "45", "OK End"};
+        QObject watching; // the watches end with this test
+        QStringList told;
+        keepMessageBoxTexts(told, &watching);
+        bool typed = false;
+        QStringList shown;
+        answerNextModal<nextPlayer>(
+            [&](nextPlayer &dialog) {
+                // The keys go to the dialog once it is the active window.
+                typed = QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, deadlineMs)
+                     && std::all_of(steps.begin(), steps.end(), [&dialog](const QString &step) { return doTrimStep(dialog, step); });
+                shown = trimTimesShown(dialog);
+                if (typed)
+                    QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
+                if (dialog.isVisible())
+                    dialog.reject(); // the test then fails on what the job holds
+            },
+            &watching);
+        trigger("editVideo_Trim");
+        QVERIFY(typed);
+        QCOMPARE(told, QStringList());
+        QCOMPARE(shown, QStringList({"01:01:40", "01:01:45", "00:00:05"}));
+        QCOMPARE(JobRow::of(job).arguments().toStringList().mid(0, 5), QStringList({"-ss", "3700", "-t", "5", "-i"}));
+        QCOMPARE(job->text(JobColumn::Output), QString("00:00:05"));
     }
 
     void nothingOpensWithoutACurrentJob()
