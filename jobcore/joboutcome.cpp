@@ -59,6 +59,10 @@ ReasonText unverifiedJobReason()
 ReasonText unnamedOutputReason(const QString &leftPath)
 {
     const QFileInfo left(leftPath);
+    if (!left.exists() && !left.isSymLink())
+        return ReasonText("MainWindow",
+                          QT_TRANSLATE_NOOP("MainWindow", "The converted file is no longer in the folder \"%1\"."),
+                          {QDir::toNativeSeparators(left.absolutePath())});
     return ReasonText("MainWindow",
                       QT_TRANSLATE_NOOP("MainWindow", "The converted file could not be given its name in the folder "
                                                       "\"%1\". It was left there under the hidden name \"%2\"."),

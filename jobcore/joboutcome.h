@@ -38,5 +38,6 @@ ReasonText incompleteJobReason(double reachedSeconds, double jobSeconds);
 ReasonText unverifiedJobReason();
 // Why a job whose file was kept counts as failed when the file could not be
 // given its name: the folder and the hidden name it was left under
-// ('leftPath').
+// ('leftPath'); or, where no file is left under that name (its folder was
+// removed meanwhile, say), that the converted file is no longer there.
 ReasonText unnamedOutputReason(const QString &leftPath);

@@ -46,14 +46,15 @@ printf 'partial' > "$output"
 exit 1
 )";
 
-// Converts as the ffmpeg stand-in does. Then, as LOCK_FOLDER and UNCHECKED
-// ask, takes the write permission off the output folder, as may happen while
-// the adapter checks the written file, and ends as the adapter does when it
-// could not check it.
+// Converts as the ffmpeg stand-in does. Then, as FOLDER and UNCHECKED ask,
+// takes the write permission off the output folder or removes it, as may
+// happen while the adapter checks the written file, and ends as the adapter
+// does when it could not check it.
 const char *keepingStandIn = R"sh(#!/bin/bash
 "$(dirname "$0")/ffmpeg-stand-in" "$@" || exit
 for output; do :; done
-[ "$LOCK_FOLDER" = 1 ] && chmod a-w "$(dirname "$output")"
+[ "$FOLDER" = locked ] && chmod a-w "$(dirname "$output")"
+[ "$FOLDER" = removed ] && rm -r "$(dirname "$output")"
 if [ "$UNCHECKED" = 1 ]; then
     echo 'mrqenc: the converted file could not be checked: mediaprobe did not answer' >&2
     exit 3
@@ -388,18 +389,19 @@ private slots:
     void keptFileTakesItsNameOrSaysWhereItIs_data()
     {
         QTest::addColumn<QString>("ending");
-        QTest::addColumn<bool>("folderLocks");
-        QTest::newRow("finished, folder made read-only") << "finished" << true;
-        QTest::newRow("incomplete, folder made read-only") << "incomplete" << true;
-        QTest::newRow("not checked") << "unchecked" << false;
-        QTest::newRow("not checked, folder made read-only") << "unchecked" << true;
+        QTest::addColumn<QString>("folder"); // as the conversion ends: kept, locked (read-only) or removed
+        QTest::newRow("finished, folder made read-only") << "finished" << "locked";
+        QTest::newRow("incomplete, folder made read-only") << "incomplete" << "locked";
+        QTest::newRow("not checked") << "unchecked" << "kept";
+        QTest::newRow("not checked, folder made read-only") << "unchecked" << "locked";
+        QTest::newRow("not checked, folder removed") << "unchecked" << "removed";
     }
     void keptFileTakesItsNameOrSaysWhereItIs()
     {
         QFETCH(QString, ending);
-        QFETCH(bool, folderLocks);
+        QFETCH(QString, folder);
         scheduler->setEncoderProgram(writeScript("keeping", keepingStandIn));
-        qputenv("LOCK_FOLDER", folderLocks ? "1" : "0");
+        qputenv("FOLDER", folder.toUtf8());
         qputenv("UNCHECKED", ending == "unchecked" ? "1" : "0");
         QVERIFY(QDir(outputs->path()).mkdir("out"));
         const QDir out(outputs->filePath("out"));
@@ -421,18 +423,24 @@ private slots:
             QVERIFY(scheduler->start());
             QVERIFY(ended.wait(deadlineMs));
         }
-        QVERIFY(QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        qunsetenv("LOCK_FOLDER");
+        QFile::setPermissions(out.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qunsetenv("FOLDER");
         qunsetenv("UNCHECKED");
 
         QCOMPARE(stateOf(job), JobState::Failed);
         QCOMPARE(job->checkState(JobColumn::Check), Qt::Checked);
         QCOMPARE(JobRow(job).outputPath(), out.filePath("kept.mp4"));
         QCOMPARE(job->text(JobColumn::OutputFile), QString("kept.mp4"));
+        const QString reason = JobRow(job).failureReason();
+        QCOMPARE(job->toolTip(JobColumn::Name), reason);
+        QCOMPARE(list->itemWidget(job, JobColumn::Status)->toolTip(), reason);
+        if (folder == "removed") {
+            QCOMPARE(reason, QString("The converted file is no longer in the folder \"%1\".").arg(out.path()));
+            return;
+        }
         const QStringList left = out.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(left.size(), 1);
-        const QString reason = JobRow(job).failureReason();
-        if (folderLocks) {
+        if (folder == "locked") {
             QVERIFY2(left.first().startsWith(".kept.converting-") && left.first().endsWith(".mp4"),
                      qPrintable(left.first()));
             QCOMPARE(reason, QString("The converted file could not be given its name in the folder \"%1\". It was "
@@ -442,8 +450,6 @@ private slots:
             QCOMPARE(left, QStringList{"kept.mp4"});
             QCOMPARE(reason, QString("The converted file was kept, but it could not be checked for picture and sound."));
         }
-        QCOMPARE(job->toolTip(JobColumn::Name), reason);
-        QCOMPARE(list->itemWidget(job, JobColumn::Status)->toolTip(), reason);
         QVERIFY(streamCodecNames(out.filePath(left.first())).contains("aac"));
         QCOMPARE(QDir(programFolder->filePath("partial")).entryList(QDir::Files), QStringList());
     }
@@ -728,6 +734,26 @@ private slots:
         QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), "slow.mp4");
         QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
         QVERIFY(scheduler->start());
+        QVERIFY(ended.wait(deadlineMs));
+        QCOMPARE(stateOf(job), JobState::Finished);
+    }
+
+    // A pause after the encoder reported its job complete does not count as
+    // the encoder's silence, however long it is held.
+    void aPauseAfterTheJobsEndIsNoSilence()
+    {
+        scheduler->setEncoderProgram(writeScript("lingering", lingeringStandIn));
+        scheduler->setExitGrace(3000);
+        // A second of silence in short sleeps, most of which still lie ahead after the pause.
+        qputenv("LINGER", "for i in 1 2 3 4 5 6 7 8 9 10; do sleep 0.1; done");
+        QTreeWidgetItem *job = addJob({}, mediaPath("h264_aac.mp4"), "paused.mp4");
+        QSignalSpy progress(scheduler, &BatchScheduler::progressChanged);
+        QSignalSpy ended(scheduler, &BatchScheduler::batchEnded);
+        QVERIFY(scheduler->start());
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, deadlineMs);
+        QVERIFY(scheduler->pause());
+        QTest::qWait(4000); // the pause itself, longer than the encoder's grace
+        QVERIFY(scheduler->resume());
         QVERIFY(ended.wait(deadlineMs));
         QCOMPARE(stateOf(job), JobState::Finished);
     }

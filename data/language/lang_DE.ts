@@ -780,7 +780,12 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <translation>Die konvertierte Datei wurde behalten, konnte aber nicht auf Bild und Ton geprüft werden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>The converted file is no longer in the folder &quot;%1&quot;.</source>
+        <translation>Die konvertierte Datei ist nicht mehr im Ordner &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The converted file could not be given its name in the folder &quot;%1&quot;. It was left there under the hidden name &quot;%2&quot;.</source>
         <translation>Die konvertierte Datei konnte ihren Namen nicht erhalten. Sie wurde im Ordner &quot;%1&quot; unter dem versteckten Namen &quot;%2&quot; belassen.</translation>
     </message>

@@ -780,7 +780,12 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>The converted file was kept, but it could not be checked for picture and sound.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>The converted file is no longer in the folder &quot;%1&quot;.</source>
+        <translation>The converted file is no longer in the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The converted file could not be given its name in the folder &quot;%1&quot;. It was left there under the hidden name &quot;%2&quot;.</source>
         <translation>The converted file could not be given its name in the folder &quot;%1&quot;. It was left there under the hidden name &quot;%2&quot;.</translation>
     </message>

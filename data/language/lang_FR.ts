@@ -780,7 +780,12 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <translation>Le fichier converti a été conservé, mais la présence d&apos;image et de son n&apos;a pas pu y être vérifiée.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>The converted file is no longer in the folder &quot;%1&quot;.</source>
+        <translation>Le fichier converti ne se trouve plus dans le dossier &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The converted file could not be given its name in the folder &quot;%1&quot;. It was left there under the hidden name &quot;%2&quot;.</source>
         <translation>Le fichier converti n&apos;a pas pu recevoir son nom dans le dossier &quot;%1&quot;. Il y a été laissé sous le nom caché &quot;%2&quot;.</translation>
     </message>

@@ -775,7 +775,12 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>変換したファイルは残しましたが、画像とオーディオの有無を確認できませんでした。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>The converted file is no longer in the folder &quot;%1&quot;.</source>
+        <translation>変換したファイルはフォルダー &quot;%1&quot; にもうありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The converted file could not be given its name in the folder &quot;%1&quot;. It was left there under the hidden name &quot;%2&quot;.</source>
         <translation>変換したファイルに名前を付けられませんでした。フォルダー &quot;%1&quot; に隠しファイル &quot;%2&quot; として残っています。</translation>
     </message>
