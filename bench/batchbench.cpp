@@ -1,7 +1,7 @@
 // Converts a file through the main window's batch, offscreen, as one job or
 // as JOBS jobs of the same file, and reports the wall time from Convert to the
 // batch end and this process's own CPU time meanwhile. The first job's ffmpeg
-// command line is written to a file, its arguments separated by NUL
+// command line (as the encoder runs it) is written to a file, its arguments separated by NUL
 // characters, so that it can be run directly. The jobs write H.264 and AAC,
 // or with "mp3" the sound alone as MP3.
 //   batchbench INPUT OUTPUT_FOLDER COMMAND_FILE [JOBS [mp3]]
@@ -42,9 +42,23 @@ ParameterChoice mp3Choice()
     return choice;
 }
 
+// The ffmpeg that the encoder runs, 0 while there is none.
+qint64 ffmpegOfTheEncoder()
+{
+    QFile children(QString("/proc/%1/task/%1/children").arg(childProcessId()));
+    if (!children.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &child : children.readAll().split(' ')) {
+        QFile name("/proc/" + child.trimmed() + "/comm");
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "ffmpeg")
+            return child.trimmed().toLongLong();
+    }
+    return 0;
+}
+
 void saveEncoderCommand(const QString &fileName)
 {
-    QFile cmdline(QString("/proc/%1/cmdline").arg(childProcessId()));
+    QFile cmdline(QString("/proc/%1/cmdline").arg(ffmpegOfTheEncoder()));
     QFile out(fileName);
     if (cmdline.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
         out.write(cmdline.readAll());

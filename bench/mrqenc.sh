@@ -4,7 +4,10 @@
 # the probe of a WAV file and of raw H.264 streams of about 20 MB and 200 MB,
 # which state no length, with the length mrqenc gives against the true one;
 # then a trim of 2 s at 40 s of a 60 s 720p clip in MP4, Matroska and MPEG-TS,
-# cut by mrqenc after decoding against ffmpeg's own seek before the input.
+# and one of 10 s at 19:45 of a 20-minute recording in MP4, Matroska,
+# MPEG-TS, MPEG-PS and AVI with B-pictures, cut by mrqenc after decoding
+# against ffmpeg's own seek before the input (fast, though in a program or
+# transport stream it cuts other pictures than the range's).
 # Prints the median times of several interleaved runs and their ratio (mrqenc / ffmpeg).
 #   bench/mrqenc.sh [runs]      (default 9; build first with ./test or cmake)
 set -euo pipefail
@@ -45,7 +48,7 @@ compare() {
     t=$(printf '%s\n' "${through_times[@]}" | median)
     d=$(printf '%s\n' "${direct_times[@]}" | median)
     awk -v n="$name" -v t="$t" -v d="$d" \
-        'BEGIN {printf "%-10s mrqenc %6d ms   ffmpeg %6d ms   ratio %.3f\n", n, t, d, t / d}'
+        'BEGIN {printf "%-20s mrqenc %6d ms   ffmpeg %6d ms   ratio %.3f\n", n, t, d, t / d}'
 }
 
 compare probe "$encoder" -i input.mp4 -- ffmpeg -hide_banner -nostdin -i input.mp4
@@ -88,4 +91,19 @@ for container in mp4 mkv ts; do
         -fpre x264/libx264-superfast.ffpreset -acodec libfaac -ab 96K "cut1.$container.mp4" -- \
         ffmpeg -hide_banner -nostdin -y -ss 40 -t 2 -i "clip.$container" -vcodec libx264 -preset superfast \
         -acodec aac -b:a 96k -map '0:V:0?' -map '0:a:0?' "cut2.$container.mp4"
+done
+
+# Twenty minutes with B-pictures and a key picture every 10 s; as MPEG-2 in a
+# program stream, a key picture every 15 pictures, as on a DVD.
+ff -f lavfi -i "testsrc=size=640x360:rate=25:duration=1200" -f lavfi -i sine=duration=1200 -c:v libx264 \
+    -preset ultrafast -bf 3 -g 250 -pix_fmt yuv420p -c:a aac long.mp4
+for container in mkv ts avi; do
+    ff -i long.mp4 -c copy "long.$container"
+done
+ff -i long.mp4 -c:v mpeg2video -q:v 5 -bf 2 -g 15 -c:a mp2 -f vob long.mpg
+for container in mp4 mkv ts mpg avi; do
+    compare "10 s at 19:45 $container" "$encoder" -ss 1185 -t 10 -i "long.$container" -y -vcodec libx264 \
+        -fpre x264/libx264-superfast.ffpreset -acodec libfaac -ab 96K "long1.$container.mp4" -- \
+        ffmpeg -hide_banner -nostdin -y -ss 1185 -t 10 -i "long.$container" -vcodec libx264 -preset superfast \
+        -acodec aac -b:a 96k -map '0:V:0?' -map '0:a:0?' "long2.$container.mp4"
 done
