@@ -456,30 +456,41 @@ private slots:
     void chainsBecomeFfmpegFilters_data()
     {
         QTest::addColumn<QString>("chain");
+        QTest::addColumn<QString>("first"); // what the picture goes through first, such as a cut
         QTest::addColumn<QString>("expected");
         // The colours act before the overlay: the watermark keeps its own.
         QTest::newRow("watermark, crop, scale, colour")
-            << "movie=tmp/a.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,scale=640:480,mp=eq2=1.0:0.8:0.1:1.2"
+            << "movie=tmp/a.png[logo];[in][logo]overlay=8:4,crop=624:472:8:4,scale=640:480,mp=eq2=1.0:0.8:0.1:1.2" << ""
             << "[in]lutyuv=y=val*(0.8)+maxval*(0.100766)+0.5:u=val*(0.96)+maxval*(0.0213333)+0.5:v=val*(0.96)+maxval*(0.0213333)+0.5[pic];"
                "movie=tmp/a.png[logo];[pic][logo]overlay=8:4,crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480";
         QTest::newRow("crop, scale, colour")
-            << "crop=624:472:8:4,scale=640:480,mp=eq2=1.0:0.8:0.1:1.2"
+            << "crop=624:472:8:4,scale=640:480,mp=eq2=1.0:0.8:0.1:1.2" << ""
             << "lutyuv=y=val*(0.8)+maxval*(0.100766)+0.5:u=val*(0.96)+maxval*(0.0213333)+0.5:v=val*(0.96)+maxval*(0.0213333)+0.5,crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480";
-        QTest::newRow("audio-only auto size and neutral colour") << "scale=0:0,mp=eq2=1.0:1:0:1" << "";
-        QTest::newRow("odd size rounded down") << "scale=321:241" << "setsar=sar=sar:max=1000,scale=320:240";
-        QTest::newRow("gamma other than 1") << "mp=eq2=1.5:1:0:1" << "eq=gamma=1.5";
+        QTest::newRow("audio-only auto size and neutral colour") << "scale=0:0,mp=eq2=1.0:1:0:1" << "" << "";
+        QTest::newRow("odd size rounded down") << "scale=321:241" << "" << "setsar=sar=sar:max=1000,scale=320:240";
+        QTest::newRow("gamma other than 1") << "mp=eq2=1.5:1:0:1" << "" << "eq=gamma=1.5";
         QTest::newRow("negative brightness")
-            << "mp=eq2=1.0:1.25:-0.5:0"
+            << "mp=eq2=1.0:1.25:-0.5:0" << ""
             << "lutyuv=y=val*(1.25)+maxval*(-0.697872)+0.5:u=val*(0)+maxval*(0.533333)+0.5:v=val*(0)+maxval*(0.533333)+0.5";
-        QTest::newRow("watermark alone") << "movie=tmp/a.png[logo];[in][logo]overlay=0:0"
+        QTest::newRow("watermark alone") << "movie=tmp/a.png[logo];[in][logo]overlay=0:0" << ""
                                          << "movie=tmp/a.png[logo];[in][logo]overlay=0:0";
+        // A cut goes first; a watermark's graph then takes the cut picture.
+        const QString cut = "trim=start=2.000000,setpts=PTS-2.000000/TB";
+        QTest::newRow("a cut alone") << "scale=0:0,mp=eq2=1.0:1:0:1" << cut << cut;
+        QTest::newRow("a cut, then scale") << "scale=321:241" << cut << cut + ",setsar=sar=sar:max=1000,scale=320:240";
+        QTest::newRow("a cut, then a watermark") << "movie=tmp/a.png[logo];[in][logo]overlay=0:0" << cut
+                                                 << "[in]" + cut + "[first];movie=tmp/a.png[logo];[first][logo]overlay=0:0";
+        QTest::newRow("a cut, then colour and a watermark")
+            << "movie=tmp/a.png[logo];[in][logo]overlay=8:4,mp=eq2=1.5:1:0:1" << cut
+            << "[in]" + cut + "[first];[first]eq=gamma=1.5[pic];movie=tmp/a.png[logo];[pic][logo]overlay=8:4";
     }
     void chainsBecomeFfmpegFilters()
     {
         QFETCH(QString, chain);
+        QFETCH(QString, first);
         const filters::Translation translation = filters::translate(chain.toStdString());
         QVERIFY(!translation.failure);
-        QTEST(QString::fromStdString(translation.chain.simpleGraph()), "expected");
+        QTEST(QString::fromStdString(translation.chain.simpleGraph(first.toStdString())), "expected");
     }
 
     void unreadableWatermarkFilterIsRefused()

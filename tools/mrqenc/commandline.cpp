@@ -32,12 +32,6 @@ std::vector<std::string> withInputs(const job::Job &job,
     return line;
 }
 
-// A filter chain led by another filter, which may stand alone.
-std::string ledBy(const std::string &first, const std::string &chain)
-{
-    return chain.empty() ? first : first + "," + chain;
-}
-
 } // namespace
 
 std::vector<std::string> plain(const job::Job &job, const std::optional<cut::Cut> &cut, const filters::Chain &chain,
@@ -45,9 +39,8 @@ std::vector<std::string> plain(const job::Job &job, const std::optional<cut::Cut
 {
     const bool videoDisabled = job::hasOutputOption(job, "-vn");
     std::vector<std::string> line = withInputs(job, [&](size_t i) { return i == 0 ? cut : std::nullopt; });
-    const std::string graph = chain.empty() ? std::string() : chain.simpleGraph();
-    if (!videoDisabled && (cut || !graph.empty()))
-        append(line, {"-vf", cut ? ledBy(cut::pictureFilter(*cut), graph) : graph});
+    if (!videoDisabled && (cut || !chain.empty()))
+        append(line, {"-vf", chain.simpleGraph(cut ? cut::pictureFilter(*cut) : std::string())});
     if (cut)
         append(line, {"-af", cut::soundFilter(*cut)});
     append(line, output.arguments);

@@ -110,14 +110,20 @@ void Chain::scaleTo(device::FrameSize size)
     outputSize = size;
 }
 
-std::string Chain::simpleGraph() const
+std::string Chain::simpleGraph(const std::string &first) const
 {
-    std::vector<std::string> parts = watermark ? std::vector<std::string>{watermarkOver("[in]", "")} : colour;
+    // With a watermark the graph has several chains: the first filters get one of their own.
+    const bool firstOwnChain = watermark && !first.empty();
+    std::vector<std::string> parts =
+        watermark ? std::vector<std::string>{watermarkOver(firstOwnChain ? "[first]" : "[in]", "")} : colour;
+    if (!first.empty() && !watermark)
+        parts.insert(parts.begin(), first);
     std::vector<std::string> rest = filters;
     if (scaleIndex)
         rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(*scaleIndex), squareWhenUnstated);
     parts.insert(parts.end(), rest.begin(), rest.end());
-    return text::join(parts, ",");
+    const std::string graph = text::join(parts, ",");
+    return firstOwnChain ? "[in]" + first + "[first];" + graph : graph;
 }
 
 std::string Chain::mergeInputGraph(const std::string &picture, int index, const std::string &fit,

@@ -28,9 +28,10 @@ struct Chain {
     bool empty() const { return !watermark && colour.empty() && filters.empty(); }
     // The picture leaves the chain at 'size': its scale becomes one to it, or one is added.
     void scaleTo(device::FrameSize size);
-    // One filter graph for -vf, the picture arriving as [in]. A picture that
+    // One filter graph for -vf, the picture arriving as [in] and going through
+    // 'first' (the cut's filters, say) before anything else. A picture that
     // states no pixel shape is taken as one of square pixels before its scale.
-    std::string simpleGraph() const;
+    std::string simpleGraph(const std::string &first = std::string()) const;
     // The same filters for input number index of a merge, its scale replaced
     // by 'fit' (or 'fit' added), followed by 'tail' and labelled [v<index>];
     // the picture comes from the pad labelled 'picture'.
