@@ -98,11 +98,11 @@ public:
 
     // The file's duration in microseconds; 0 when it is unknown or no file is open.
     int64_t durationMicroseconds() const;
-    // The edit dialog's playback: the stamp of the file's last picture in
-    // microseconds from its start, read from its last packets before the
-    // playback reads on from its start; for a file without pictures (a cover
-    // picture is none), its duration. None until read, and when the duration
-    // is unknown or the file cannot be sought.
+    // The stamp of the file's last picture in microseconds from its start,
+    // read from its last packets before the playback reads on from its start;
+    // for a file without pictures (a cover picture is none), its duration.
+    // None until read, and when the duration is unknown or the file cannot be
+    // sought.
     std::optional<int64_t> lastPictureMicroseconds() const;
     // The edit dialog's playback: where the file's first sound (the one a
     // job's output takes) ends, in microseconds from the file's start, read

@@ -424,6 +424,11 @@ private slots:
         QTest::newRow("MPEG-TS from 1.46 s, edit dialog") << transportStream << true;
         QTest::newRow("MP4") << h264 + QStringList{"-c:a", "aac", "-f", "mp4"} << false;
         QTest::newRow("Matroska") << h264 + QStringList{"-c:a", "aac", "-f", "matroska"} << false;
+        // Each key picture lies among the sound of 20 s later: the sound read
+        // after a landing passes the target long before the target's picture.
+        QTest::newRow("Matroska, its sound stored 20 s ahead of its pictures")
+            << h264 + QStringList{"-c:a", "aac", "-audio_preload", "20000000", "-max_interleave_delta", "0", "-f", "matroska"}
+            << false;
         QTest::newRow("AVI") << h264 + QStringList{"-c:a", "libmp3lame", "-f", "avi"} << false;
         QTest::newRow("MPEG-PS")
             << QStringList{"-c:v", "mpeg2video", "-q:v", "1", "-g", "250", "-c:a", "mp2", "-f", "vob"} << false;
