@@ -29,6 +29,13 @@ double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster
     return schedule.frameTimer;
 }
 
+double picturesToldTime(double pictureClock, double soundClock, bool soundIsMaster, bool mainWindow)
+{
+    if (!soundIsMaster)
+        return pictureClock;
+    return mainWindow && soundClock - pictureClock > longestSoundLeadTold ? pictureClock : soundClock;
+}
+
 LateVerdict judgeDuePicture(double now, double nextTarget, double behindSound, int queuedPictures,
                             PictureSuccessor successor)
 {

@@ -80,6 +80,18 @@ bool frameSkipped(double &counter, double factor, double sinceQueued);
 // 'frameDuration' apart (0: not known; 25 a second are assumed).
 double lateDisplaySkipFactor(double factor, double frameDuration);
 
+// Beyond this lead of the sound over the pictures the main window tells the
+// pictures' time: the sound runs ahead of them on a busy machine.
+constexpr double longestSoundLeadTold = 1.0;
+
+// The time told while the pictures go on (seconds, the file's stamps): the
+// clock that sets their pace, which is the sound's ('soundClock') while the
+// sound is the master, else the pictures' own ('pictureClock'); but in the
+// main window the pictures' while the sound runs more than
+// 'longestSoundLeadTold' ahead of them, so that the time told goes with the
+// picture on show.
+double picturesToldTime(double pictureClock, double soundClock, bool soundIsMaster, bool mainWindow);
+
 // The clocks the pause toggle moves.
 struct PauseClocks {
     double frameTimer = 0;
