@@ -29,6 +29,11 @@ double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster
     return schedule.frameTimer;
 }
 
+void leavePictureOut(FrameSchedule &schedule, double pts)
+{
+    schedule.lastFramePts = pts;
+}
+
 double picturesToldTime(double pictureClock, double soundClock, bool soundIsMaster, bool mainWindow)
 {
     if (!soundIsMaster)

@@ -28,7 +28,7 @@ constexpr double longestHold = 0.2;
 // The picture schedule the decoding keeps.
 struct FrameSchedule {
     double frameTimer = 0;     // wall time at which the last queued picture is due
-    double lastFramePts = 0;   // stamp of the last queued picture
+    double lastFramePts = 0;   // stamp of the last queued (or left out) picture
     double lastFrameDelay = 0; // last believed distance between two pictures
 };
 
@@ -39,6 +39,14 @@ struct FrameSchedule {
 // restarts from now, so that the pictures after it are not all late.
 double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster,
                          double videoClock, double masterClock, double now);
+
+// The decoding leaves out the picture stamped 'pts' as late behind its sound:
+// it takes no time on the schedule. The next picture queued is due as though
+// it came right after the last one queued (at once while it is behind its
+// sound too), not after the time of the pictures left out: waiting for that,
+// it would come late in turn and be dropped, and the picture on show would
+// stand meanwhile.
+void leavePictureOut(FrameSchedule &schedule, double pts);
 
 // What may come after a due picture of its stream.
 enum class PictureSuccessor {

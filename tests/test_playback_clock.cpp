@@ -55,6 +55,18 @@ private slots:
         QCOMPARE(::pictureTargetTime(schedule, 1.08, false, 0.0, 0.0, 102.0), 102.04);
     }
 
+    // The decoding, 0.7 s behind the sound after a long seek, leaves out the
+    // pictures from 1.04 s to 1.72 s: the next one is due at once, not after
+    // the time of those left out. It comes 0.76 s after the picture queued
+    // last, but no more than a picture after the last left out.
+    void picturesLeftOutTakeNoTimeOnTheSchedule()
+    {
+        FrameSchedule schedule{100.0, 1.0, 0.04};
+        for (int picture = 26; picture <= 43; ++picture)
+            leavePictureOut(schedule, picture * 0.04);
+        QCOMPARE(::pictureTargetTime(schedule, 1.76, true, 50.0 - 0.7, 50.0, 100.0), 100.0);
+    }
+
     void judgeDuePicture_data()
     {
         QTest::addColumn<double>("lateBy");
