@@ -41,6 +41,15 @@ double picturesToldTime(double pictureClock, double soundClock, bool soundIsMast
     return mainWindow && soundClock - pictureClock > longestSoundLeadTold ? pictureClock : soundClock;
 }
 
+double timeGoingOn(ToldTime &told, int request, double time)
+{
+    if (told.request != request)
+        told = ToldTime{request, time};
+    else
+        told.time = std::max(told.time, time);
+    return told.time;
+}
+
 LateVerdict judgeDuePicture(double now, double nextTarget, double behindSound, int queuedPictures,
                             PictureSuccessor successor)
 {

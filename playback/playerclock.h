@@ -100,6 +100,21 @@ constexpr double longestSoundLeadTold = 1.0;
 // picture on show.
 double picturesToldTime(double pictureClock, double soundClock, bool soundIsMaster, bool mainWindow);
 
+// The time told, which goes on from each seek asked for and never back (GUI
+// thread). The clocks it is read from each run on, but a switch from one to
+// another steps back (a seek's sound starts with the block that holds its
+// target, a little before it; the sound falls silent at its end; the
+// pictures fall more than a second behind their sound), and so does the
+// pictures' clock, which runs on from the picture on show, when the next one
+// comes later than its stamp (a busy machine). The time told then stands
+// until the clocks pass it. Each seek asked for starts it afresh.
+struct ToldTime {
+    int request = -1; // the seek asked for that it follows
+    double time = 0;
+};
+// What to tell after the seek asked for as 'request' when the clocks say 'time'.
+double timeGoingOn(ToldTime &told, int request, double time);
+
 // The clocks the pause toggle moves.
 struct PauseClocks {
     double frameTimer = 0;

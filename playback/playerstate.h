@@ -155,6 +155,7 @@ struct PlayerState {
 
     // ---- Publication (GUI thread) and the end (refresh ticker)
     int64_t lastStatusTime = 0;
+    ToldTime toldTime;
     bool endReported = false;
 };
 

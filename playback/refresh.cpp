@@ -535,7 +535,7 @@ bool refreshVideo(PlayerState &state)
     const int64_t now = wallMicroseconds();
     if (!published && !state.paused && state.lastStatusTime && now - state.lastStatusTime < publicationInterval)
         return published;
-    state.host.playbackTime = publishedPlaybackTime(state);
+    state.host.playbackTime = timeGoingOn(state.toldTime, state.seek.requests(), publishedPlaybackTime(state));
     state.lastStatusTime = now;
     return published;
 }

@@ -74,8 +74,9 @@ public:
     // one made while the playback still decodes on to an earlier target. A
     // seek shows the key picture before its target as soon as it is decoded,
     // then the picture at the target; the playback time stands at the target
-    // meanwhile. A paused playback stays paused at the target's picture; a
-    // playing one shows nothing more of the position it leaves.
+    // meanwhile and goes on from there, never back, until the next request.
+    // A paused playback stays paused at the target's picture; a playing one
+    // shows nothing more of the position it leaves.
     void requestSeek(int64_t targetMicroseconds);
     // A playing playback pauses now and shows the picture of the last
     // requested seek, as a seek while paused does.
