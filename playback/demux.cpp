@@ -211,13 +211,18 @@ void dropHeldPackets(SeekLanding &landing)
     landing.held.clear();
 }
 
+// Half a picture: a picture stamped this close to a seek's target is at it (µs).
+int64_t halfPicture(const PlayerState &state)
+{
+    return int64_t(state.frameDuration / 2 * AV_TIME_BASE);
+}
+
 // A seek's landing needs a check when the playback has pictures to decode.
 void startLanding(PlayerState &state, int64_t target)
 {
     SeekLanding &landing = state.landing;
     dropHeldPackets(landing);
     landing.checking = hasMovingPictures(state);
-    landing.targetPictureUnread = landing.checking;
     landing.target = target;
     landing.position = target;
     landing.stepBack = firstStepBack;
@@ -236,6 +241,25 @@ void seekFurtherBack(PlayerState &state)
     const bool sought = seekInput(state, landing.position);
     landing.checking = sought && landing.position > earliest;
     state.inputEndedSerial = -1;
+}
+
+// The file's pictures end before a seek's target (µs, the file's stamps):
+// its last picture, read before the reading started, lies more than half a
+// picture before it. (How far ahead of its pictures a file stores its sound
+// says nothing of where they end.)
+bool picturesEndBefore(const PlayerState &state, int64_t target)
+{
+    return hasMovingPictures(state) && state.lastPictureRead
+        && state.lastPictureTime + state.startTime < target - halfPicture(state);
+}
+
+// No picture is to come for the seek of 'serial': it goes on without one of
+// its own (its sound may start at once), and a paused playback's threads,
+// resting until the seek is done, are woken.
+void goOnWithoutPicture(PlayerState &state, int serial)
+{
+    state.seek.reach(SeekPhase::TargetWithoutPicture, serial);
+    wakePlayback(state);
 }
 
 void performSeek(PlayerState &state)
@@ -263,6 +287,8 @@ void performSeek(PlayerState &state)
             packetFifoPutFlush(state.videoDecoder.packets, serial);
         }
         startLanding(state, target);
+        if (picturesEndBefore(state, target))
+            goOnWithoutPicture(state, serial);
     }
     state.inputEndedSerial = -1;
     state.drainQueued = false;
@@ -297,12 +323,6 @@ void queuePacket(PlayerState &state, const AVPacket *packet)
 }
 
 enum class Landing { BeforeKeyPicture, KeyPicture, PastTarget };
-
-// Half a picture: a picture stamped this close to a seek's target is at it (µs).
-int64_t halfPicture(const PlayerState &state)
-{
-    return int64_t(state.frameDuration / 2 * AV_TIME_BASE);
-}
 
 // A stamp of 'stream' in µs of the file's stamps.
 int64_t microsecondsOf(int64_t stamp, const AVStream *stream)
@@ -356,39 +376,10 @@ bool takenByLandingCheck(PlayerState &state, AVPacket *packet)
     return false;
 }
 
-// A file keeps its pictures and their sound within this much of each other
-// (µs of their stamps) as it stores them.
-constexpr int64_t interleavingSpread = 10 * AV_TIME_BASE;
-
-// After a seek has landed, the packets read are watched for a picture at or
-// after its target. Where the sound read passes the target by the
-// interleaving spread first, the pictures end before it (a video whose sound
-// goes on after its pictures): the seek goes on without its picture.
-void watchForTargetPicture(PlayerState &state, const AVPacket *packet)
-{
-    SeekLanding &landing = state.landing;
-    const bool picture = packet->stream_index == state.videoDecoder.streamIndex;
-    const bool sound = packet->stream_index == state.audioDecoder.streamIndex;
-    const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-    if (!landing.targetPictureUnread || (!picture && !sound) || stamp == AV_NOPTS_VALUE)
-        return;
-    const int64_t time = microsecondsOf(stamp, picture ? state.videoDecoder.stream : state.audioDecoder.stream);
-    if (picture && time >= landing.target - halfPicture(state)) {
-        landing.targetPictureUnread = false;
-    } else if (sound && time > landing.target + interleavingSpread) {
-        landing.targetPictureUnread = false;
-        state.seek.reach(SeekPhase::TargetWithoutPicture, state.seek.serial());
-        // A paused playback's threads rest until the seek is done.
-        wakePlayback(state);
-    }
-}
-
 void routePacket(PlayerState &state, AVPacket *packet)
 {
-    if (!takenByLandingCheck(state, packet)) {
-        watchForTargetPicture(state, packet);
+    if (!takenByLandingCheck(state, packet))
         queuePacket(state, packet);
-    }
     av_packet_unref(packet);
 }
 
@@ -496,9 +487,10 @@ std::optional<int64_t> lastPictureStamp(PlayerState &state)
     return latest ? std::optional<int64_t>(*latest - state.startTime) : std::nullopt;
 }
 
-// A trim keeps the pictures from its start on, so the edit dialog needs to
-// know whether one stands after a start in the file's last, partial second:
-// it is read before the reading starts. A file without pictures ends with its
+// Where the file's last picture stands is read before the reading starts: a
+// seek past it has no picture to come, and a trim keeps the pictures from its
+// start on, so the edit dialog needs to know whether one stands after a start
+// in the file's last, partial second. A file without pictures ends with its
 // sound. Left unread when the file's length is unknown.
 void readLastPicture(PlayerState &state)
 {
@@ -842,10 +834,9 @@ void demuxThread(PlayerState *state)
     // Live since the engine started it (FfmpegMediaPlayback::start()).
     const bool opened = openInput(*state);
     if (opened) {
-        if (state->role == PreviewRole::Dialog) {
-            readLastPicture(*state);
+        readLastPicture(*state);
+        if (state->role == PreviewRole::Dialog)
             readSoundEnd(*state);
-        }
         readLoop(*state);
     }
     state->readThreadLive = false;

@@ -29,6 +29,27 @@ double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster
     return schedule.frameTimer;
 }
 
+void leavePictureOut(FrameSchedule &schedule, double pts)
+{
+    schedule.lastFramePts = pts;
+}
+
+double picturesToldTime(double pictureClock, double soundClock, bool soundIsMaster, bool mainWindow)
+{
+    if (!soundIsMaster)
+        return pictureClock;
+    return mainWindow && soundClock - pictureClock > longestSoundLeadTold ? pictureClock : soundClock;
+}
+
+double timeGoingOn(ToldTime &told, int request, double time)
+{
+    if (told.request != request)
+        told = ToldTime{request, time};
+    else
+        told.time = std::max(told.time, time);
+    return told.time;
+}
+
 LateVerdict judgeDuePicture(double now, double nextTarget, double behindSound, int queuedPictures,
                             PictureSuccessor successor)
 {

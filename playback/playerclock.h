@@ -28,7 +28,7 @@ constexpr double longestHold = 0.2;
 // The picture schedule the decoding keeps.
 struct FrameSchedule {
     double frameTimer = 0;     // wall time at which the last queued picture is due
-    double lastFramePts = 0;   // stamp of the last queued picture
+    double lastFramePts = 0;   // stamp of the last queued (or left out) picture
     double lastFrameDelay = 0; // last believed distance between two pictures
 };
 
@@ -39,6 +39,14 @@ struct FrameSchedule {
 // restarts from now, so that the pictures after it are not all late.
 double pictureTargetTime(FrameSchedule &schedule, double pts, bool soundIsMaster,
                          double videoClock, double masterClock, double now);
+
+// The decoding leaves out the picture stamped 'pts' as late behind its sound:
+// it takes no time on the schedule. The next picture queued is due as though
+// it came right after the last one queued (at once while it is behind its
+// sound too), not after the time of the pictures left out: waiting for that,
+// it would come late in turn and be dropped, and the picture on show would
+// stand meanwhile.
+void leavePictureOut(FrameSchedule &schedule, double pts);
 
 // What may come after a due picture of its stream.
 enum class PictureSuccessor {
@@ -79,6 +87,33 @@ bool frameSkipped(double &counter, double factor, double sinceQueued);
 // so much that the skipping alone would leave out a longest hold of pictures
 // 'frameDuration' apart (0: not known; 25 a second are assumed).
 double lateDisplaySkipFactor(double factor, double frameDuration);
+
+// Beyond this lead of the sound over the pictures the main window tells the
+// pictures' time: the sound runs ahead of them on a busy machine.
+constexpr double longestSoundLeadTold = 1.0;
+
+// The time told while the pictures go on (seconds, the file's stamps): the
+// clock that sets their pace, which is the sound's ('soundClock') while the
+// sound is the master, else the pictures' own ('pictureClock'); but in the
+// main window the pictures' while the sound runs more than
+// 'longestSoundLeadTold' ahead of them, so that the time told goes with the
+// picture on show.
+double picturesToldTime(double pictureClock, double soundClock, bool soundIsMaster, bool mainWindow);
+
+// The time told, which goes on from each seek asked for and never back (GUI
+// thread). The clocks it is read from each run on, but a switch from one to
+// another steps back (a seek's sound starts with the block that holds its
+// target, a little before it; the sound falls silent at its end; the
+// pictures fall more than a second behind their sound), and so does the
+// pictures' clock, which runs on from the picture on show, when the next one
+// comes later than its stamp (a busy machine). The time told then stands
+// until the clocks pass it. Each seek asked for starts it afresh.
+struct ToldTime {
+    int request = -1; // the seek asked for that it follows
+    double time = 0;
+};
+// What to tell after the seek asked for as 'request' when the clocks say 'time'.
+double timeGoingOn(ToldTime &told, int request, double time);
 
 // The clocks the pause toggle moves.
 struct PauseClocks {

@@ -83,8 +83,8 @@ struct PlayerState {
     std::atomic<bool> inputOpen{false};
     std::atomic<int64_t> startTime{0}; // µs, the stamp the file starts at
     std::atomic<int64_t> duration{0};  // µs, 0 when unknown
-    // The edit dialog's playback: the stamp of the file's last picture (µs
-    // from the start of the file; without pictures, the duration), once read.
+    // The stamp of the file's last picture (µs from the start of the file;
+    // without pictures, the duration), once read.
     std::atomic<int64_t> lastPictureTime{0};
     std::atomic<bool> lastPictureRead{false};
     // The edit dialog's playback: where the file's first sound ends (µs from
@@ -155,6 +155,7 @@ struct PlayerState {
 
     // ---- Publication (GUI thread) and the end (refresh ticker)
     int64_t lastStatusTime = 0;
+    ToldTime toldTime;
     bool endReported = false;
 };
 

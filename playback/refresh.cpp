@@ -78,6 +78,12 @@ bool soundPlayedOut(PlayerState &state)
     return state.hasVideo && state.audioDecoder.drainedSerial == state.seek.serial();
 }
 
+// The sound's clock is the playback's master: it has sound that has not played out.
+bool soundIsTheMaster(PlayerState &state)
+{
+    return state.hasAudio && !soundPlayedOut(state);
+}
+
 // The first picture of the start or of a seek is shown as soon as it is
 // decoded, whatever its time: the user waits for it, and its sound waits for
 // it too. Shown after its time, it starts the schedule again: the pictures
@@ -335,7 +341,7 @@ double latenessBehindSound(PlayerState &state, double pts, int serial)
 
 double masterClock(PlayerState &state)
 {
-    return state.hasAudio && !soundPlayedOut(state) ? audioClock(state) : videoClock(state);
+    return soundIsTheMaster(state) ? audioClock(state) : videoClock(state);
 }
 
 std::optional<double> performedSeekStamp(PlayerState &state)
@@ -427,19 +433,13 @@ bool standsAtShownPicture(PlayerState &state)
 }
 
 // The pictures tell the time: the picture on show while the playback stands
-// at it, and in the main window also while the sound runs more than a second
-// ahead of it (a busy machine); else the clock that sets their pace.
+// at it, else the clock that sets their pace (see picturesToldTime()).
 double picturesTime(PlayerState &state)
 {
     if (standsAtShownPicture(state))
         return videoClock(state);
-    double time = masterClock(state);
-    if (state.role == PreviewRole::Main && state.hasAudio) {
-        const double ahead = audioClock(state) - videoClock(state);
-        if (ahead > 1)
-            time -= ahead;
-    }
-    return time;
+    return picturesToldTime(videoClock(state), audioClock(state), soundIsTheMaster(state),
+                            state.role == PreviewRole::Main);
 }
 
 // Where no picture goes on (a file without pictures or with a cover picture
@@ -535,7 +535,7 @@ bool refreshVideo(PlayerState &state)
     const int64_t now = wallMicroseconds();
     if (!published && !state.paused && state.lastStatusTime && now - state.lastStatusTime < publicationInterval)
         return published;
-    state.host.playbackTime = publishedPlaybackTime(state);
+    state.host.playbackTime = timeGoingOn(state.toldTime, state.seek.requests(), publishedPlaybackTime(state));
     state.lastStatusTime = now;
     return published;
 }

@@ -9,8 +9,6 @@ struct AVPacket;
 // decoding can start there (reading thread only).
 struct SeekLanding {
     bool checking = false;
-    // Since the landing, no picture at or after the target has been read.
-    bool targetPictureUnread = false;
     int64_t target = 0;   // µs, the file's stamps
     int64_t position = 0; // µs, where the input was sought last
     int64_t stepBack = 0; // µs, how much further back the next try goes

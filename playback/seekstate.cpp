@@ -5,6 +5,7 @@ void SeekState::request(int64_t target)
     const std::lock_guard<std::mutex> locker(mutex);
     requestedTarget = target;
     requestState = Request::Waiting;
+    ++requestCount;
 }
 
 std::optional<int64_t> SeekState::take()
@@ -57,6 +58,12 @@ int64_t SeekState::target() const
 {
     const std::lock_guard<std::mutex> locker(mutex);
     return requestedTarget;
+}
+
+int SeekState::requests() const
+{
+    const std::lock_guard<std::mutex> locker(mutex);
+    return requestCount;
 }
 
 bool SeekState::pending() const

@@ -61,6 +61,8 @@ public:
     int serial() const;
     // The target asked for last (µs from the start of the file).
     int64_t target() const;
+    // How many seeks have been asked for.
+    int requests() const;
     // A seek has been asked for that the reading thread has not taken yet.
     bool pending() const;
     // The target of the last seek asked for once it has been performed.
@@ -84,6 +86,7 @@ private:
     mutable std::mutex mutex;
     Request requestState = Request::Performed;
     int64_t requestedTarget = 0;
+    int requestCount = 0;
     int64_t lastPerformedTarget = 0;
     int currentSerial = 0;
     int takenAtSerial = 0; // the serial when the seek being performed was taken

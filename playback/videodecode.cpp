@@ -54,16 +54,19 @@ void countPicturesLeftOut(PlayerState &state, double expected, double pts)
         state.picturesSkipped += int(missing);
 }
 
-// A picture the sound will have passed once it is converted (the last
-// conversion's time from now) is dropped before it is converted, unless the
-// pictures before it have been dropped for too long. (The time the conversion
-// takes does not count to that: on a machine that converts slowly, the
-// pictures would then be converted one after another, never dropped.)
-bool droppedAsLate(PlayerState &state, double lateness)
+// A picture stamped 'pts' the sound will have passed once it is converted
+// (the last conversion's time from now) is dropped before it is converted,
+// unless the pictures before it have been dropped for too long. (The time the
+// conversion takes does not count to that: on a machine that converts slowly,
+// the pictures would then be converted one after another, never dropped.)
+// The schedule takes no time for it.
+bool droppedAsLate(PlayerState &state, double pts, double lateness)
 {
     if (!dropsDecodedPicture(lateness + state.lastConversionTime, wallSeconds() - state.lastQueuedAt))
         return false;
     state.picturesSkipped += 1;
+    const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
+    leavePictureOut(state.pictureClock.schedule, pts);
     return true;
 }
 
@@ -338,7 +341,7 @@ bool queuePicture(PlayerState &state, AVFrame *frame, int serial, SkippedPicture
         return leaveOut();
     const double lateness = latenessBehindSound(state, pts, serial);
     catchUpWithSound(state, lateness > 0);
-    if (droppedAsLate(state, lateness))
+    if (droppedAsLate(state, pts, lateness))
         return leaveOut();
     skipped.forget();
     queueStampedPicture(state, frame, pts, serial);

@@ -74,8 +74,9 @@ public:
     // one made while the playback still decodes on to an earlier target. A
     // seek shows the key picture before its target as soon as it is decoded,
     // then the picture at the target; the playback time stands at the target
-    // meanwhile. A paused playback stays paused at the target's picture; a
-    // playing one shows nothing more of the position it leaves.
+    // meanwhile and goes on from there, never back, until the next request.
+    // A paused playback stays paused at the target's picture; a playing one
+    // shows nothing more of the position it leaves.
     void requestSeek(int64_t targetMicroseconds);
     // A playing playback pauses now and shows the picture of the last
     // requested seek, as a seek while paused does.
@@ -98,11 +99,11 @@ public:
 
     // The file's duration in microseconds; 0 when it is unknown or no file is open.
     int64_t durationMicroseconds() const;
-    // The edit dialog's playback: the stamp of the file's last picture in
-    // microseconds from its start, read from its last packets before the
-    // playback reads on from its start; for a file without pictures (a cover
-    // picture is none), its duration. None until read, and when the duration
-    // is unknown or the file cannot be sought.
+    // The stamp of the file's last picture in microseconds from its start,
+    // read from its last packets before the playback reads on from its start;
+    // for a file without pictures (a cover picture is none), its duration.
+    // None until read, and when the duration is unknown or the file cannot be
+    // sought.
     std::optional<int64_t> lastPictureMicroseconds() const;
     // The edit dialog's playback: where the file's first sound (the one a
     // job's output takes) ends, in microseconds from the file's start, read

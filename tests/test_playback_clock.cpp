@@ -1,5 +1,5 @@
 // The playback's timing rules: when a picture is due, when a late one is
-// dropped, and how resuming moves the clocks.
+// dropped, how resuming moves the clocks, and which clock tells the time.
 #include "playback/playerclock.h"
 
 #include <QTest>
@@ -53,6 +53,18 @@ private slots:
         FrameSchedule schedule{100.0, 1.0, 0.04};
         QCOMPARE(::pictureTargetTime(schedule, 1.04, true, 49.0, 50.0, 102.0), 102.0);
         QCOMPARE(::pictureTargetTime(schedule, 1.08, false, 0.0, 0.0, 102.0), 102.04);
+    }
+
+    // The decoding, 0.7 s behind the sound after a long seek, leaves out the
+    // pictures from 1.04 s to 1.72 s: the next one is due at once, not after
+    // the time of those left out. It comes 0.76 s after the picture queued
+    // last, but no more than a picture after the last left out.
+    void picturesLeftOutTakeNoTimeOnTheSchedule()
+    {
+        FrameSchedule schedule{100.0, 1.0, 0.04};
+        for (int picture = 26; picture <= 43; ++picture)
+            leavePictureOut(schedule, picture * 0.04);
+        QCOMPARE(::pictureTargetTime(schedule, 1.76, true, 50.0 - 0.7, 50.0, 100.0), 100.0);
     }
 
     void judgeDuePicture_data()
@@ -164,6 +176,31 @@ private slots:
         QFETCH(double, frameDuration);
         QFETCH(double, grown);
         QCOMPARE(lateDisplaySkipFactor(factor, frameDuration), grown);
+    }
+
+    // The pictures at 10 s, the sound as given.
+    void picturesTellTheirTimeWhereTheSoundRunsFarAhead_data()
+    {
+        QTest::addColumn<double>("soundClock");
+        QTest::addColumn<bool>("soundIsMaster");
+        QTest::addColumn<bool>("mainWindow");
+        QTest::addColumn<double>("told");
+        QTest::newRow("in step with the sound") << 10.02 << true << true << 10.02;
+        QTest::newRow("the sound a second ahead") << 11.0 << true << true << 11.0;
+        QTest::newRow("the sound further ahead") << 11.5 << true << true << 10.0;
+        QTest::newRow("the sound further ahead, edit dialog") << 11.5 << true << false << 11.5;
+        // A seek's sound may play out before its picture is decoded: where it
+        // stopped tells nothing of the pictures.
+        QTest::newRow("the sound played out further ahead") << 12.0 << false << true << 10.0;
+        QTest::newRow("the sound played out, edit dialog") << 12.0 << false << false << 10.0;
+    }
+    void picturesTellTheirTimeWhereTheSoundRunsFarAhead()
+    {
+        QFETCH(double, soundClock);
+        QFETCH(bool, soundIsMaster);
+        QFETCH(bool, mainWindow);
+        QFETCH(double, told);
+        QCOMPARE(picturesToldTime(10.0, soundClock, soundIsMaster, mainWindow), told);
     }
 
     // Paused at wall time 100 on a picture of stamp 5 shown at 99; resumed at 102.

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 extern "C" {
@@ -194,6 +195,22 @@ class PlayerEngineTest : public QObject {
         const double time = engine->host().playbackTime;
         const int shown = frameNumber(engine->host().previewImage);
         return qAbs(shown - time * 25) <= 5 ? QString() : QString("picture %1 at %2 s").arg(shown).arg(time);
+    }
+
+    // Serves the engine's events until the time told passes 'until', reading
+    // each time told as it changes from 'last' on. Empty when each was later
+    // than the one before; else what went wrong.
+    QString timeToldGoesOnUntil(double until, double last) const
+    {
+        while (last < until) {
+            if (!QTest::qWaitFor([&] { return engine->host().playbackTime != last; }, deadlineMs))
+                return QString("the time stands at %1 s").arg(last);
+            const double time = engine->host().playbackTime;
+            if (time < last)
+                return QString("told %1 s after %2 s").arg(time).arg(last);
+            last = time;
+        }
+        return QString();
     }
 
     bool waitForPictureFrom(int frame, int timeoutMs = deadlineMs)
@@ -424,6 +441,11 @@ private slots:
         QTest::newRow("MPEG-TS from 1.46 s, edit dialog") << transportStream << true;
         QTest::newRow("MP4") << h264 + QStringList{"-c:a", "aac", "-f", "mp4"} << false;
         QTest::newRow("Matroska") << h264 + QStringList{"-c:a", "aac", "-f", "matroska"} << false;
+        // Each key picture lies among the sound of 20 s later: the sound read
+        // after a landing passes the target long before the target's picture.
+        QTest::newRow("Matroska, its sound stored 20 s ahead of its pictures")
+            << h264 + QStringList{"-c:a", "aac", "-audio_preload", "20000000", "-max_interleave_delta", "0", "-f", "matroska"}
+            << false;
         QTest::newRow("AVI") << h264 + QStringList{"-c:a", "libmp3lame", "-f", "avi"} << false;
         QTest::newRow("MPEG-PS")
             << QStringList{"-c:v", "mpeg2video", "-q:v", "1", "-g", "250", "-c:a", "mp2", "-f", "vob"} << false;
@@ -555,21 +577,40 @@ private slots:
     }
 
     // A playing seek whose decoding on to its target takes longer than its
-    // sound waits for the pictures: the sound then starts, yet the time told
-    // stands at the target from the first time told after the request until
-    // the target's picture is out, and goes on from there.
-    void aLongSeekTellsItsTargetUntilItsPictureIsOut()
+    // sound waits for the pictures (on a busy machine, seconds): the sound
+    // then starts and runs ahead of the pictures, and where it ends soon after
+    // the target it may play out before the target's picture is out. Yet the
+    // time told stands at the target from the first time told after the
+    // request until the target's picture is out, and goes on from there,
+    // never back, while the pictures go on from the target's.
+    void aLongSeekTellsItsTargetUntilItsPictureIsOutAndThenGoesOn_data()
     {
+        QTest::addColumn<QString>("pictures"); // 60 s of detailed pictures
+        QTest::addColumn<int>("soundSeconds");
+        QTest::newRow("1280 x 720, the sound going on after the pictures")
+            << "testsrc2=size=1280x720:rate=25:duration=60" << 120;
+        QTest::newRow("1920 x 1080, the sound ending with the pictures")
+            << "testsrc2=size=1920x1080:rate=25:duration=60" << 60;
+    }
+    void aLongSeekTellsItsTargetUntilItsPictureIsOutAndThenGoesOn()
+    {
+        QFETCH(QString, pictures);
+        QFETCH(int, soundSeconds);
         QTemporaryDir folder;
-        // About 1,450 detailed pictures of 1280 x 720 from the only key picture
-        // to the target; the sound goes on after them, so that it does not end
-        // while they are decoded.
+        // About 1,450 pictures from the only key picture to the target.
         const QString clip = folder.filePath("far_keys.mp4");
-        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=60", "-f", "lavfi", "-i",
-                           "sine=duration=120", "-c:a", "aac", "-c:v", "libx264", "-preset", "ultrafast", "-g", "1500",
-                           "-x264-params", "cabac=1:deblock=1:8x8dct=1", "-pix_fmt", "yuv420p", clip}));
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", pictures, "-f", "lavfi", "-i",
+                           QString("sine=duration=%1").arg(soundSeconds), "-c:a", "aac", "-c:v", "libx264", "-preset",
+                           "ultrafast", "-g", "1500", "-x264-params", "cabac=1:deblock=1:8x8dct=1", "-pix_fmt", "yuv420p",
+                           clip}));
         startMain(clip);
         QTRY_VERIFY_WITH_TIMEOUT(engine->statistics().picturesShown > 1, deadlineMs);
+        // The stamps of the pictures shown from the target's on, read as each comes on show.
+        QList<double> shownStamps;
+        connect(engine.get(), &PreviewEngine::pictureReady, [&] {
+            if (engine->seekPictureShown())
+                shownStamps.append(engine->statistics().lastShownPts);
+        });
         const double before = engine->host().playbackTime;
         constexpr double target = 58.0;
         engine->requestSeek(int64_t(target * 1000000));
@@ -586,12 +627,37 @@ private slots:
                 break;
             told.append(last);
         }
-        QVERIFY(engine->seekPictureShown());
-        QCOMPARE(engine->statistics().lastShownPts, target);
         QVERIFY(!told.isEmpty());
         for (const double time : told)
             QVERIFY2(qAbs(time - target) < 0.02, qPrintable(QString("told %1 s on the way to %2 s").arg(time).arg(target)));
-        QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > target + 0.5, deadlineMs);
+        QVERIFY(!shownStamps.isEmpty());
+        QCOMPARE(shownStamps.first(), target);
+        // From the last time told on the way, until the time passes where
+        // the pictures of the shorter file end.
+        const QString fault = timeToldGoesOnUntil(target + 1.5, told.last());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QTRY_VERIFY_WITH_TIMEOUT(shownStamps.last() > target + 1, deadlineMs);
+        QVERIFY(std::is_sorted(shownStamps.begin(), shownStamps.end()));
+    }
+
+    // After a seek while playing, the time told goes on from the target and
+    // never back, while its picture waits to be shown, once it is shown
+    // before the sound starts, and once the sound, whose block holding the
+    // target starts before it, has started.
+    void theTimeToldAfterASeekWhilePlayingNeverGoesBack()
+    {
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("numbered.mp4");
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", numberedPictures("25", 30), "-f", "lavfi", "-i", "sine=duration=30",
+                           "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", clip}));
+        startMain(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->statistics().picturesShown > 1, deadlineMs);
+        // Each target lies after where the one before was left.
+        for (double target = 0.7; target < 28; target += 2.7) {
+            engine->requestSeek(int64_t(target * 1000000));
+            const QString fault = timeToldGoesOnUntil(target + 0.5, engine->host().playbackTime);
+            QVERIFY2(fault.isEmpty(), qPrintable(QString("%1, after a seek to %2 s").arg(fault).arg(target)));
+        }
     }
 
     // Where no picture is to come after a seek, the time follows the sound: a
