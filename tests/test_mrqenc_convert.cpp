@@ -448,6 +448,8 @@ private slots:
                 << name << 3.0 << 5.0 << "trimmed.mp4" << 2.0;
         }
         QTest::newRow("into WMV") << "late_sound.mp4" << 3.0 << 5.0 << "trimmed.wmv" << 2.0;
+        QTest::newRow("from 4 s to 6 s, its sound ending at 5 s") << "short_sound.mp4" << 4.0 << 2.0 << "trimmed.mp4"
+                                                                  << 0.0;
         QTest::newRow("5 s before a sound from 14.98 s") << "sound_from_15s.mp4" << 2.0 << 5.0 << "trimmed.mp4" << -1.0;
     }
     void aRangeWithoutSoundIsNoFailure()
