@@ -9,6 +9,7 @@
 #include "deadline.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -752,7 +753,10 @@ private slots:
         QVERIFY(scheduler->start());
         QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, deadlineMs);
         QVERIFY(scheduler->pause());
-        QTest::qWait(4000); // the pause itself, longer than the encoder's grace
+        // Held until the encoder is stopped and has stood longer than its grace.
+        QElapsedTimer paused;
+        paused.start();
+        QTRY_VERIFY_WITH_TIMEOUT(processState(scheduler->encoderPid()) == 'T' && paused.elapsed() > 4000, deadlineMs);
         QVERIFY(scheduler->resume());
         QVERIFY(ended.wait(deadlineMs));
         QCOMPARE(stateOf(job), JobState::Finished);

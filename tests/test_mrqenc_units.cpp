@@ -15,6 +15,7 @@
 #include "processstate.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -398,7 +399,10 @@ private slots:
         setpgid(runner, runner);
         QTRY_VERIFY_WITH_TIMEOUT(!childrenOf(runner).isEmpty(), 20000);
         QCOMPARE(killpg(runner, SIGSTOP), 0);
-        QTest::qSleep(3000); // the pause itself, longer than the limit
+        // Held until the runner is stopped and has stood longer than its limit.
+        QElapsedTimer paused;
+        paused.start();
+        QTRY_VERIFY_WITH_TIMEOUT(processState(runner) == 'T' && paused.elapsed() > 3000, 20000);
         QCOMPARE(killpg(runner, SIGCONT), 0);
         int status = 0;
         QCOMPARE(waitpid(runner, &status, 0), runner);
