@@ -9,6 +9,7 @@
 #include "batchfixture.h"
 #include "jobs/batchscheduler.h"
 #include "processcpu.h"
+#include "processstate.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>
@@ -42,23 +43,9 @@ ParameterChoice mp3Choice()
     return choice;
 }
 
-// The ffmpeg that the encoder runs, 0 while there is none.
-qint64 ffmpegOfTheEncoder()
-{
-    QFile children(QString("/proc/%1/task/%1/children").arg(childProcessId()));
-    if (!children.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &child : children.readAll().split(' ')) {
-        QFile name("/proc/" + child.trimmed() + "/comm");
-        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "ffmpeg")
-            return child.trimmed().toLongLong();
-    }
-    return 0;
-}
-
 void saveEncoderCommand(const QString &fileName)
 {
-    QFile cmdline(QString("/proc/%1/cmdline").arg(ffmpegOfTheEncoder()));
+    QFile cmdline(QString("/proc/%1/cmdline").arg(childRunning(childProcessId(), "ffmpeg")));
     QFile out(fileName);
     if (cmdline.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
         out.write(cmdline.readAll());

@@ -535,16 +535,8 @@ private slots:
                           QStringList{output("long.mp4")});
         QVERIFY(encoder.waitForStarted());
         const pid_t encoderId = pid_t(encoder.processId());
-        const auto ffmpegOf = [encoderId] {
-            for (const qint64 child : childrenOf(encoderId)) {
-                QFile name(QString("/proc/%1/comm").arg(child));
-                if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "ffmpeg")
-                    return child;
-            }
-            return qint64(0);
-        };
         qint64 ffmpeg = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((ffmpeg = ffmpegOf()) != 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((ffmpeg = childRunning(encoderId, "ffmpeg")) != 0, 30000);
         QCOMPARE(kill(encoderId, SIGKILL), 0);
         QVERIFY(encoder.waitForFinished(30000));
         QVERIFY(waitForProcessEnd(ffmpeg, 30000));

@@ -192,31 +192,31 @@ private slots:
         const QStringList video{"-vcodec", "-acodec", ""};
         const QString picture = "crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480";
         QTest::newRow("seek found before the start")
-            << cut::Cut{10000000, 30000000, 8000000} << video
+            << cut::Cut{10000000, 30000000, 8000000, false, std::nullopt} << video
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 8.000000 -i /in.avi -vf "
                "trim=start=2.000000:end=22.000000,setpts=PTS-2.000000/TB," + picture +
                    " -af atrim=start=2.000000:end=22.000000,asetpts=PTS-2.000000/TB,aresample=first_pts=0"
                    " -map 0:V:0? -map 0:a:0? /out.avi";
         QTest::newRow("read from the beginning")
-            << cut::Cut{10000000, 30000000} << video
+            << cut::Cut{10000000, 30000000, std::nullopt, false, std::nullopt} << video
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.avi -vf "
                "trim=start=10.000000:end=30.000000,setpts=PTS-10.000000/TB," + picture +
                    " -af atrim=start=10.000000:end=30.000000,asetpts=PTS-10.000000/TB,aresample=first_pts=0"
                    " -map 0:V:0? -map 0:a:0? /out.avi";
         QTest::newRow("seek that keeps the input's stamps")
-            << cut::Cut{10000000, 30000000, 8000000, true} << video
+            << cut::Cut{10000000, 30000000, 8000000, true, std::nullopt} << video
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -copyts -start_at_zero -ss 8.000000 -i /in.avi -vf "
                "trim=start=10.000000:end=30.000000,setpts=PTS-10.000000/TB," + picture +
                    " -af atrim=start=10.000000:end=30.000000,asetpts=PTS-10.000000/TB,aresample=first_pts=0"
                    " -map 0:V:0? -map 0:a:0? /out.avi";
         QTest::newRow("seek right at the start, to the end")
-            << cut::Cut{10000000, std::nullopt, 10000000} << video
+            << cut::Cut{10000000, std::nullopt, 10000000, false, std::nullopt} << video
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 10.000000 -i /in.avi -vf "
                "trim=start=0.000000,setpts=PTS-0.000000/TB," + picture +
                    " -af atrim=start=0.000000,asetpts=PTS-0.000000/TB,aresample=first_pts=0"
                    " -map 0:V:0? -map 0:a:0? /out.avi";
         QTest::newRow("sound alone")
-            << cut::Cut{1010000000, 1012000000, 1009500000} << QStringList{"-vn", "-acodec", "libmp3lame"}
+            << cut::Cut{1010000000, 1012000000, 1009500000, false, std::nullopt} << QStringList{"-vn", "-acodec", "libmp3lame"}
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 1009.500000 -i /in.avi -af "
                "atrim=start=0.500000:end=2.500000,asetpts=PTS-0.500000/TB,aresample=first_pts=0"
                " -vn -acodec libmp3lame -map 0:a:0? /out.avi";
@@ -287,7 +287,7 @@ private slots:
             else
                 made.push_back(cut::Cut{5000000, std::nullopt, kind >= 2 ? std::optional<long long>(4000000)
                                                                           : std::nullopt,
-                                        kind == 3});
+                                        kind == 3, std::nullopt});
         }
         std::vector<std::optional<cut::Cut> *> pointers;
         for (std::optional<cut::Cut> &made_cut : made)
@@ -571,7 +571,7 @@ private slots:
     {
         std::vector<merge::Part> parts(2);
         parts[0].facts = {true, true, 10, 320, 240, "25/1", "1:1"};
-        parts[0].cut = cut::Cut{4500000, 5500000, 3000000};
+        parts[0].cut = cut::Cut{4500000, 5500000, 3000000, false, std::nullopt};
         parts[1].facts = {true, true, 4, 320, 240, "25/1", "1:1"};
         const merge::Picture picture = merge::commonPicture(std::nullopt, parts, "libx264");
         QCOMPARE(QString::fromStdString(merge::graph(parts, picture, false)),

@@ -49,6 +49,16 @@ QList<qint64> childrenOf(qint64 pid)
     return children;
 }
 
+qint64 childRunning(qint64 pid, const QByteArray &name)
+{
+    for (const qint64 child : childrenOf(pid)) {
+        QFile program(QString("/proc/%1/comm").arg(child));
+        if (program.open(QIODevice::ReadOnly) && program.readAll().trimmed() == name)
+            return child;
+    }
+    return 0;
+}
+
 bool isProcessAlive(qint64 pid)
 {
     const char state = pid > 0 ? processState(pid) : '?';

@@ -13,6 +13,9 @@ QList<qint64> processGroupMembers(qint64 groupId);
 // The children of a process, as the system lists them.
 QList<qint64> childrenOf(qint64 pid);
 
+// The first child of a process that runs the program 'name' ("ffmpeg"); 0 when there is none.
+qint64 childRunning(qint64 pid, const QByteArray &name);
+
 // Running, sleeping or stopped; a process that is gone or a zombie does not count.
 bool isProcessAlive(qint64 pid);
 

@@ -37,16 +37,12 @@ bool soundWithin(AVFormatContext &input, int sound, int64_t start, std::optional
     const int64_t to = end ? ffmpeginput::startOf(input) + *end : INT64_MAX;
     const int64_t giveUpAt = (end ? to : from) + searchSpan;
     const ffmpeginput::Packet packet(av_packet_alloc());
-    while (packet && ffmpeginput::readPacket(input, *packet)) {
-        const AVStream &stream = *input.streams[packet->stream_index];
-        const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-        const int64_t begins = stamp == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : av_rescale_q(stamp, stream.time_base, AV_TIME_BASE_Q);
-        const int64_t ends = begins + av_rescale_q(packet->duration, stream.time_base, AV_TIME_BASE_Q);
-        const bool ours = packet->stream_index == sound;
-        av_packet_unref(packet.get());
+    ffmpeginput::Stamped read;
+    while (packet && ffmpeginput::readStamped(input, *packet, read)) {
+        const int64_t begins = read.shown();
         if (begins == AV_NOPTS_VALUE)
             continue;
-        if (ours && begins < to && ends > from)
+        if (read.stream == sound && begins < to && begins + read.duration > from)
             return true;
         if (begins > giveUpAt)
             return false;

@@ -75,6 +75,20 @@ bool readPacket(AVFormatContext &input, AVPacket &packet)
     }
 }
 
+bool readStamped(AVFormatContext &input, AVPacket &packet, Stamped &read)
+{
+    if (!readPacket(input, packet))
+        return false;
+    const AVStream &stream = *input.streams[packet.stream_index];
+    const auto inMicroseconds = [&](int64_t stamp) {
+        return stamp == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : av_rescale_q(stamp, stream.time_base, AV_TIME_BASE_Q);
+    };
+    read = {packet.stream_index, packet.size, (packet.flags & AV_PKT_FLAG_KEY) != 0, inMicroseconds(packet.pts),
+            inMicroseconds(packet.dts), av_rescale_q(packet.duration, stream.time_base, AV_TIME_BASE_Q)};
+    av_packet_unref(&packet);
+    return true;
+}
+
 int64_t startOf(const AVFormatContext &input)
 {
     return input.start_time != AV_NOPTS_VALUE ? input.start_time : 0;

@@ -28,6 +28,26 @@ using Packet = std::unique_ptr<AVPacket, PacketFreer>;
 // The next packet of the input, whichever stream it belongs to; false at its end.
 bool readPacket(AVFormatContext &input, AVPacket &packet);
 
+// One packet as the demuxer hands it on, its stamps in microseconds on the
+// input's clock, its data let go.
+struct Stamped {
+    int stream = -1;
+    int size = 0;
+    bool key = false;
+    int64_t pts = AV_NOPTS_VALUE;
+    int64_t dts = AV_NOPTS_VALUE;
+    int64_t duration = 0;
+
+    // When it is shown: its presentation stamp, else its decoding stamp.
+    int64_t shown() const { return pts != AV_NOPTS_VALUE ? pts : dts; }
+    // When it is decoded: its decoding stamp, else its presentation stamp.
+    int64_t decoded() const { return dts != AV_NOPTS_VALUE ? dts : pts; }
+};
+
+// The next packet of the input as stamped; false at its end. 'packet' is
+// where it is read into.
+bool readStamped(AVFormatContext &input, AVPacket &packet, Stamped &read);
+
 // Where the input's clock starts, in microseconds; 0 when it does not say.
 int64_t startOf(const AVFormatContext &input);
 

@@ -9,6 +9,8 @@
 namespace seekpoint {
 namespace {
 
+using ffmpeginput::Stamped;
+
 // How far the first try goes back before the start; each further one twice as far.
 constexpr int64_t firstStepBack = AV_TIME_BASE;
 // How close the seek found comes to the latest one that works.
@@ -51,31 +53,6 @@ Needs needsOf(const AVFormatContext &input, Track track, int64_t start)
     return needs;
 }
 
-// One packet as the demuxer hands it on, its stamps in microseconds on the input's clock.
-struct Stamped {
-    int stream = -1;
-    int size = 0;
-    bool key = false;
-    int64_t pts = AV_NOPTS_VALUE;
-    int64_t dts = AV_NOPTS_VALUE;
-
-    int64_t shown() const { return pts != AV_NOPTS_VALUE ? pts : dts; }
-    int64_t decoded() const { return dts != AV_NOPTS_VALUE ? dts : pts; }
-};
-
-bool readStamped(AVFormatContext &input, AVPacket &packet, Stamped &read)
-{
-    if (!ffmpeginput::readPacket(input, packet))
-        return false;
-    const AVStream &stream = *input.streams[packet.stream_index];
-    const auto inMicroseconds = [&](int64_t stamp) {
-        return stamp == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : av_rescale_q(stamp, stream.time_base, AV_TIME_BASE_Q);
-    };
-    read = {packet.stream_index, packet.size, (packet.flags & AV_PKT_FLAG_KEY) != 0, inMicroseconds(packet.pts),
-            inMicroseconds(packet.dts)};
-    av_packet_unref(&packet);
-    return true;
-}
 
 // What reading on from where the input stands brings for a cut from 'start'
 // (on the input's clock): whether it reaches what 'needs' asks at or before
@@ -96,7 +73,7 @@ Reach reachStart(AVFormatContext &input, const Needs &needs, int64_t start)
     bool pastStart = needs.picture < 0;
     const ffmpeginput::Packet packet(av_packet_alloc());
     Stamped read;
-    while (packet && !(pictureMet && soundMet && pastStart) && readStamped(input, *packet, read)) {
+    while (packet && !(pictureMet && soundMet && pastStart) && ffmpeginput::readStamped(input, *packet, read)) {
         const bool afterStart = read.decoded() != AV_NOPTS_VALUE && read.decoded() > start;
         if (read.stream == needs.picture) {
             if (!pictureMet && read.key && read.shown() != AV_NOPTS_VALUE && read.shown() <= start)
@@ -137,7 +114,7 @@ bool runsOnWithoutJump(AVFormatContext &input, const Needs &needs, int64_t end)
     const int streams[2] = {needs.picture, needs.sound};
     const ffmpeginput::Packet packet(av_packet_alloc());
     Stamped read;
-    while (packet && readStamped(input, *packet, read)) {
+    while (packet && ffmpeginput::readStamped(input, *packet, read)) {
         const int64_t stamp = read.decoded();
         for (int i = 0; i < 2; ++i) {
             if (read.stream != streams[i] || stamp == AV_NOPTS_VALUE)

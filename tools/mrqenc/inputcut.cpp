@@ -83,16 +83,15 @@ std::optional<Cut> of(const job::Input &input, bool pictures, child::Budget &bud
         return std::nullopt;
     const long long from = start.value_or(0);
     const std::optional<long long> to = length ? std::optional(from + *length) : std::nullopt;
+    const Cut fromTheBeginning{from, to, std::nullopt, false, std::nullopt};
     if (from == 0)
-        return Cut{from, to, std::nullopt, false, std::nullopt};
+        return fromTheBeginning;
     std::vector<std::string> argv{child::besideThisProgram(seekProgram), "-seekpoint"};
     for (const std::string &bound : media::rangeArguments(from, to))
         argv.push_back(bound);
     argv.insert(argv.end(), {pictures ? "picture" : "sound", media::fileArgument(input.path)});
     const child::Collected answer = child::runAndCollect(argv, child::Channel::StandardOutput, budget);
-    if (!answer.answered)
-        return Cut{from, to, std::nullopt, false, std::nullopt};
-    return parseSeekAnswer(answer.text, from, to);
+    return answer.answered ? parseSeekAnswer(answer.text, from, to) : fromTheBeginning;
 }
 
 void keepStampsTogether(const std::vector<std::optional<Cut> *> &cuts)
