@@ -231,7 +231,7 @@ void nextPlayer::closeEvent(QCloseEvent *event)
 
 void nextPlayer::acceptEdit()
 {
-    if (trim->refuseEmpty())
+    if (!trim->takeTypedTimes() || trim->refuseEmpty())
         return;
     if (!watermark->writeImage(crop->inSource()))
         QMessageBox::warning(this, QString(), tr("The watermark picture could not be written; the job is converted without it."));

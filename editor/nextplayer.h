@@ -61,7 +61,7 @@ private:
 
     void makeParts();
     void connectParts();
-    // OK: a trim of nothing is refused; the watermark picture is written before the dialog closes.
+    // OK: a time typed that is no time, or a trim of nothing, is refused; the watermark picture is written before the dialog closes.
     void acceptEdit();
     // The labels and the crop limits follow the size of the pictures once they arrive.
     void showNewPicture();

@@ -3,13 +3,13 @@
 
 #include "editor/editresult.h"
 #include "editor/editsource.h"
+#include "editor/sectiontimeedit.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimeEdit>
 
 namespace {
 constexpr int trackLength = 665;        // the markers' track under the time slider
@@ -136,9 +136,17 @@ void TrimTab::reset()
     apply(std::nullopt);
 }
 
+bool TrimTab::takeTypedTimes()
+{
+    bool taken = true;
+    for (SectionTimeEdit *field : {widgets.start, widgets.end, widgets.length})
+        taken = field->finishTyping() && taken;
+    return taken;
+}
+
 void TrimTab::applyStart()
 {
-    if (refuseEmpty())
+    if (!takeTypedTimes() || refuseEmpty())
         return;
     const double start = startSeconds();
     placeStartMarker(start);
@@ -148,6 +156,8 @@ void TrimTab::applyStart()
 
 void TrimTab::applyEnd()
 {
+    if (!takeTypedTimes())
+        return;
     const double end = withinFile(endSeconds());
     showSeconds(widgets.end, end);
     if (refuseEmpty())
@@ -159,6 +169,8 @@ void TrimTab::applyEnd()
 
 void TrimTab::applyLength()
 {
+    if (!takeTypedTimes())
+        return;
     const double end = startSeconds() + secondsOf(widgets.length);
     if (end <= source.duration())
         showSeconds(widgets.end, end);

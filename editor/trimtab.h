@@ -12,14 +12,14 @@
 class EditSource;
 class QAbstractButton;
 class QPainter;
-class QTimeEdit;
+class SectionTimeEdit;
 class QWidget;
 struct EditResult;
 
 struct TrimWidgets {
-    QTimeEdit *start = nullptr;
-    QTimeEdit *end = nullptr;
-    QTimeEdit *length = nullptr;
+    SectionTimeEdit *start = nullptr;
+    SectionTimeEdit *end = nullptr;
+    SectionTimeEdit *length = nullptr;
     QAbstractButton *applyStart = nullptr;
     QAbstractButton *applyEnd = nullptr;
     QAbstractButton *applyLength = nullptr;
@@ -38,6 +38,9 @@ public:
     // not a number); none is the whole file.
     void apply(const std::optional<TrimRange> &trim);
     void reset();
+    // Takes the times typed into the fields; false when one was no time and
+    // its field refused it, which holds back what the time was wanted for.
+    bool takeTypedTimes();
     // A start that is not before the end is refused, and the user is told why.
     void applyStart();
     // An end beyond the file is taken as the file's end; one that is not after

@@ -173,6 +173,20 @@ void typeTime(QTimeEdit *field, int seconds)
     QTest::keyClicks(field, QTime(0, 0).addSecs(seconds).toString("hhmmss"));
 }
 
+// Whether a field shows its time in the red of a refused one.
+bool looksRefused(QWidget *field)
+{
+    const QImage shown = field->grab().toImage();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor colour = shown.pixelColor(x, y);
+            if (colour.red() > 150 && colour.green() < 110 && colour.blue() < 110)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Puts a copy of 'original' back at 'path', in place of what replaced it.
 bool putBack(const QString &original, const QString &path)
 {
@@ -753,12 +767,14 @@ private slots:
         trimTheRowsRange();
     }
 
-    // Every section of the three time fields takes the digits typed into it,
-    // however it was reached: a click on it, the arrow keys, Home and End, or
-    // Tab; and the job gets the trim the fields then show. On a file of 65
-    // minutes, Duration's hours typed past the file's length are brought to
-    // that length, so that its minutes can then be typed within it.
-    void everySectionTakesWhatIsTypedIntoIt_data()
+    // A time typed into the three time fields is the time they take and the
+    // job gets, however it is typed: into each section reached by a click,
+    // the arrow keys, Home and End, or Tab, or cleared with Backspace and
+    // Delete first; over the whole field or a part of it, after Home, with or
+    // without its colons, or pasted; its sections in any order. A time past
+    // the file's length is brought to that length, as a whole, never digit by
+    // digit. On a file of 65 minutes and one of 20 s.
+    void whatIsTypedIntoTheTimeFieldsIsTheTrim_data()
     {
         QTest::addColumn<int>("fileSeconds");
         QTest::addColumn<QStringList>("steps");
@@ -776,41 +792,98 @@ private slots:
             << QStringList{"click Start hour", "Right", "Right", "40", "Left", "01", "Left", "Left", "01", "OK Start",
                            "click End minute", "End", "45", "Home", "01", "01", "OK End"}
             << fiveSecondsPastAnHour << 3700 << 5;
+        QTest::newRow("65 min, the arrow keys up and down step the section clicked, also while it is typed")
+            << 3900 << QStringList{"click Start minute", "Up", "Up", "click Start second", "4", "Up", "OK Start"}
+            << QStringList{"00:02:05", "01:05:00", "01:02:55"} << 125 << 3775;
+        QTest::newRow("65 min, sections cleared with Delete and Backspace")
+            << 3900
+            << QStringList{"click Start hour", "Delete", "01", "click Start minute", "Backspace", "1", "Tab", "40", "OK Start",
+                           "click End second", "Backspace", "45", "click End minute", "Delete", "01", "OK End"}
+            << fiveSecondsPastAnHour << 3700 << 5;
+        QTest::newRow("65 min, whole times typed over the whole field")
+            << 3900
+            << QStringList{"click Start hour", "select all", "01:01:40", "OK Start",
+                           "click End second", "select all", "01:01:45", "OK End"}
+            << fiveSecondsPastAnHour << 3700 << 5;
+        QTest::newRow("65 min, whole times typed over the whole field without colons")
+            << 3900
+            << QStringList{"click Start minute", "select all", "010140", "OK Start",
+                           "click End hour", "select all", "010145", "OK End"}
+            << fiveSecondsPastAnHour << 3700 << 5;
+        QTest::newRow("65 min, whole times typed after Home, with and without colons")
+            << 3900
+            << QStringList{"click Start second", "Home", "01:01:40", "OK Start", "click End minute", "Home", "010145", "OK End"}
+            << fiveSecondsPastAnHour << 3700 << 5;
+        QTest::newRow("65 min, whole times pasted into a section")
+            << 3900
+            << QStringList{"click Start minute", "paste 01:01:40", "OK Start", "click End second", "paste 1:01:45", "OK End"}
+            << fiveSecondsPastAnHour << 3700 << 5;
+        QTest::newRow("65 min, a colon typed after one digit moves on to the next section")
+            << 3900
+            << QStringList{"click Start hour", "1:1:40", "OK Start", "click End hour", "1:1:45", "OK End"}
+            << fiveSecondsPastAnHour << 3700 << 5;
+        QTest::newRow("65 min, part of the field typed over, with and without colons")
+            << 3900
+            << QStringList{"drag Start hour minute", "01:01", "OK Start", "drag End minute second", "0145", "OK End"}
+            << QStringList{"01:01:00", "01:01:45", "00:00:45"} << 3660 << 45;
+        QTest::newRow("65 min, Start typed whole after its hour was clicked and Home pressed")
+            << 3900 << QStringList{"click Start hour", "Home", "00:30:00", "OK Start"}
+            << QStringList{"00:30:00", "01:05:00", "00:35:00"} << 1800 << 2100;
+        QTest::newRow("65 min, End typed whole over the whole field")
+            << 3900 << QStringList{"click End second", "select all", "00:20:00", "OK End"}
+            << QStringList{"00:00:00", "00:20:00", "00:20:00"} << 0 << 1200;
+        QTest::newRow("65 min, Duration typed whole over the whole field")
+            << 3900 << QStringList{"click Duration minute", "select all", "00:10:00", "OK Duration"}
+            << QStringList{"00:00:00", "00:10:00", "00:10:00"} << 0 << 600;
         QTest::newRow("65 min, Duration's hour clicked")
             << 3900 << QStringList{"click Duration hour", "00", "OK Duration"}
             << QStringList{"00:00:00", "00:05:00", "00:05:00"} << 0 << 300;
-        QTest::newRow("65 min, Duration's hour typed past the file's length")
+        QTest::newRow("65 min, Duration's minutes typed, then its hours")
+            << 3900 << QStringList{"click Duration minute", "30", "click Duration hour", "00", "OK Duration"}
+            << QStringList{"00:00:00", "00:30:00", "00:30:00"} << 0 << 1800;
+        QTest::newRow("65 min, Duration's hour typed past the file's length, then its minutes")
             << 3900
             << QStringList{"click Duration hour", "00", "click Duration minute", "10", "click Duration hour", "01",
                            "click Duration minute", "00", "OK Duration"}
             << QStringList{"00:00:00", "01:00:00", "01:00:00"} << 0 << 3600;
+        QTest::newRow("65 min, Duration typed past the file's length and taken with Enter")
+            << 3900 << QStringList{"click Duration hour", "select all", "02:00:00", "Enter", "OK Duration"}
+            << QStringList{"00:00:00", "01:05:00", "01:05:00"} << 0 << 3900;
+        QTest::newRow("65 min, Duration typed as 25 hours")
+            << 3900 << QStringList{"click Duration hour", "select all", "25:00:00", "OK Duration"}
+            << QStringList{"00:00:00", "01:05:00", "01:05:00"} << 0 << 3900;
         QTest::newRow("20 s, Start's and End's seconds clicked")
             << 20 << QStringList{"click Start second", "05", "OK Start", "click End second", "12", "OK End"}
             << QStringList{"00:00:05", "00:00:12", "00:00:07"} << 5 << 7;
+        QTest::newRow("20 s, seconds alone typed over the whole field")
+            << 20 << QStringList{"click Start minute", "select all", "5", "OK Start", "click End hour", "select all", "12", "OK End"}
+            << QStringList{"00:00:05", "00:00:12", "00:00:07"} << 5 << 7;
+        QTest::newRow("20 s, End typed whole over the whole field")
+            << 20 << QStringList{"click End hour", "select all", "00:00:03", "OK End"}
+            << QStringList{"00:00:00", "00:00:03", "00:00:03"} << 0 << 3;
         QTest::newRow("20 s, Duration's seconds clicked")
             << 20 << QStringList{"click Duration second", "12", "OK Duration"}
             << QStringList{"00:00:00", "00:00:12", "00:00:12"} << 0 << 12;
+        QTest::newRow("20 s, Duration's seconds typed past the file's length")
+            << 20 << QStringList{"click Duration second", "45", "OK Duration"}
+            << QStringList{"00:00:00", "00:00:20", "00:00:20"} << 0 << 20;
+        QTest::newRow("20 s, Duration pasted past the file's length")
+            << 20 << QStringList{"click Duration minute", "paste 00:01:00", "OK Duration"}
+            << QStringList{"00:00:00", "00:00:20", "00:00:20"} << 0 << 20;
         QTest::newRow("20 s, Start's seconds reached with Tab")
             << 20 << QStringList{"click Start hour", "Tab", "Tab", "05", "OK Start"}
             << QStringList{"00:00:05", "00:00:20", "00:00:15"} << 5 << 15;
     }
-    void everySectionTakesWhatIsTypedIntoIt()
+    void whatIsTypedIntoTheTimeFieldsIsTheTrim()
     {
         QFETCH(int, fileSeconds);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, shown);
         QTemporaryDir folder;
-        const QString clip = folder.filePath("sparse.mkv");
-        QVERIFY(makeSparseClip(clip, fileSeconds));
         nextPlayer dialog;
-        dialog.setSourceDetails(QSize(64, 48), fileSeconds);
-        dialog.applyLaunch(jobOf(clip), EditTab::Trim);
         QStringList refusals;
         keepMessageBoxTexts(refusals, &dialog);
-        dialog.show();
-        // Played a while: Duration is held to the file's length as the preview reads it.
-        QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0, deadlineMs);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), deadlineMs);
+        QVERIFY(openOnTheTrimTab(dialog, folder, fileSeconds));
         QCOMPARE(trimField(dialog, "End")->time(), QTime(0, 0).addSecs(fileSeconds));
 
         for (const QString &step : steps)
@@ -823,6 +896,76 @@ private slots:
         QVERIFY(trim);
         QTEST(QString::fromStdString(trim->start).toInt(), "start");
         QTEST(QString::fromStdString(trim->duration).toInt(), "duration");
+    }
+
+    // What is no time is refused when its edit is finished, by the field's
+    // OK, the dialog's OK, Enter or a click into another field: the field
+    // keeps its time, marked, with a tool tip that says why, and the trim
+    // stays as it was. The dialog's OK does not close the dialog when it
+    // finished the edit, nor the first time after a click elsewhere did; the
+    // field typed into again is no longer marked.
+    void whatIsNoTimeIsRefusedAndTheFieldKeepsItsTime_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("finish");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("nextOKHeldBack");
+        QTest::newRow("minutes past 59, the field's OK")
+            << "Start" << QStringList{"click Start hour", "select all", "00:75:00"} << "OK Start" << "00:75:00" << false;
+        QTest::newRow("a letter, the dialog's OK")
+            << "End" << QStringList{"click End hour", "select all", "1h30"} << "dialog OK" << "1h30" << false;
+        QTest::newRow("seven digits, Enter")
+            << "Duration" << QStringList{"click Duration hour", "select all", "1234567"} << "Enter" << "1234567" << false;
+        QTest::newRow("seconds past 59 without colons, a click into another field")
+            << "Start" << QStringList{"click Start second", "select all", "90"} << "click End minute" << "90" << true;
+    }
+    void whatIsNoTimeIsRefusedAndTheFieldKeepsItsTime()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, finish);
+        QFETCH(QString, typed);
+        QFETCH(bool, nextOKHeldBack);
+        constexpr int fileSeconds = 20;
+        QTemporaryDir folder;
+        nextPlayer dialog;
+        QStringList refusals;
+        keepMessageBoxTexts(refusals, &dialog);
+        QVERIFY(openOnTheTrimTab(dialog, folder, fileSeconds));
+        const QStringList wholeFile{"00:00:00", "00:00:20", "00:00:20"};
+        QCOMPARE(trimTimesShown(dialog), wholeFile);
+        QTimeEdit *edit = trimField(dialog, field);
+        QVERIFY(!looksRefused(edit));
+
+        for (const QString &step : steps)
+            QVERIFY2(doTrimStep(dialog, step), qPrintable(step));
+        if (finish == "dialog OK")
+            QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
+        else
+            QVERIFY(doTrimStep(dialog, finish));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(trimTimesShown(dialog), wholeFile);
+        QCOMPARE(edit->toolTip(), QString("The field keeps its time: %1 is no time. Type hours, minutes and seconds, as "
+                                          "01:05:30 or 010530, with minutes and seconds below 60.")
+                                      .arg(typed));
+        QVERIFY(looksRefused(edit));
+        if (nextOKHeldBack) {
+            QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
+            QVERIFY(dialog.isVisible());
+        }
+
+        QVERIFY(doTrimStep(dialog, "click " + field + " hour"));
+        QVERIFY(doTrimStep(dialog, "00"));
+        QVERIFY(edit->toolTip().isEmpty());
+        QVERIFY(!looksRefused(edit));
+        QTest::mouseClick(child<QPushButton>(dialog, "pushButtonOK"), Qt::LeftButton);
+        QCOMPARE(refusals, QStringList());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const std::optional<TrimRange> trim = dialog.buildEditResult().trim();
+        QVERIFY(trim);
+        QCOMPARE(trim->start, "0");
+        QCOMPARE(trim->duration, std::to_string(fileSeconds));
     }
 
     void relabelsInTheSavedLanguage_data()
@@ -906,6 +1049,21 @@ private slots:
     }
 
 private:
+    // Opens the dialog on the Trim tab of a job of a clip of 'fileSeconds'
+    // made in 'folder', and waits until the preview has played a while (its
+    // length then limits Duration) and the dialog takes the keys.
+    bool openOnTheTrimTab(nextPlayer &dialog, const QTemporaryDir &folder, int fileSeconds)
+    {
+        const QString clip = folder.filePath("sparse.mkv");
+        if (!makeSparseClip(clip, fileSeconds))
+            return false;
+        dialog.setSourceDetails(QSize(64, 48), fileSeconds);
+        dialog.applyLaunch(jobOf(clip), EditTab::Trim);
+        dialog.show();
+        return QTest::qWaitFor([&dialog] { return child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0; }, deadlineMs)
+            && QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, deadlineMs);
+    }
+
     // Makes the row's clip, opens the edit dialog on a job of it, types the
     // row's end and start, presses Start's OK and the dialog's: each OK refuses
     // the trim with the row's text, or the dialog is accepted keeping the row's seconds.
@@ -941,7 +1099,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), deadlineMs);
         typeTime(child<QTimeEdit>(dialog, "timeEditLast"), end);
         typeTime(child<QTimeEdit>(dialog, "timeEditFirst"), start);
-        QCOMPARE(child<QTimeEdit>(dialog, "timeEditFirst")->time(), QTime(0, 0).addSecs(start));
+        QCOMPARE(child<QTimeEdit>(dialog, "timeEditFirst")->text(), QTime(0, 0).addSecs(start).toString("hh:mm:ss"));
         child<QPushButton>(dialog, "pushButtonStart")->click();
         child<QPushButton>(dialog, "pushButtonOK")->click();
         if (!refused.isEmpty()) {

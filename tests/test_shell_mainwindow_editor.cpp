@@ -239,21 +239,58 @@ private slots:
         QCOMPARE(job->text(JobColumn::Output), QString("00:00:01"));
     }
 
-    // A trim typed into a file of 65 minutes the ordinary way, each section
-    // of Start and End clicked and typed and their OK pressed, is the one
-    // the job converts.
-    void aTrimTypedSectionBySectionIsTheOneConverted()
+    // A trim typed the ordinary way is the one the job converts: each section
+    // of Start and End clicked and typed, a whole time typed over the whole
+    // field or after Home, Duration's sections typed in any order, a time past
+    // the file's length; on a file of 65 minutes and one of 20 s.
+    void aTrimTypedTheOrdinaryWayIsTheOneConverted_data()
     {
-        const QString clip = sources->filePath("long.mkv");
-        QVERIFY(makeSparseClip(clip, 3900));
+        QTest::addColumn<int>("fileSeconds");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown");   // Start, End and Duration read back
+        QTest::addColumn<QStringList>("trim");    // the job's -ss and -t
+        QTest::newRow("65 min, each section clicked")
+            << 3900
+            << QStringList{"click Start hour", "01", "click Start minute", "01", "click Start second", "40", "OK Start",
+                           "click End hour", "01", "click End minute", "01", "click End second", "45", "OK End"}
+            << QStringList{"01:01:40", "01:01:45", "00:00:05"} << QStringList{"-ss", "3700", "-t", "5"};
+        QTest::newRow("65 min, Start and End typed whole over the whole field")
+            << 3900
+            << QStringList{"click Start hour", "select all", "01:01:40", "OK Start",
+                           "click End hour", "select all", "01:01:45", "OK End"}
+            << QStringList{"01:01:40", "01:01:45", "00:00:05"} << QStringList{"-ss", "3700", "-t", "5"};
+        QTest::newRow("65 min, Start typed whole after Home")
+            << 3900 << QStringList{"click Start hour", "Home", "00:30:00", "OK Start"}
+            << QStringList{"00:30:00", "01:05:00", "00:35:00"} << QStringList{"-ss", "1800", "-t", "2100"};
+        QTest::newRow("65 min, End typed whole over the whole field")
+            << 3900 << QStringList{"click End hour", "select all", "00:20:00", "OK End"}
+            << QStringList{"00:00:00", "00:20:00", "00:20:00"} << QStringList{"-ss", "0", "-t", "1200"};
+        QTest::newRow("65 min, Duration typed whole over the whole field")
+            << 3900 << QStringList{"click Duration hour", "select all", "00:10:00", "OK Duration"}
+            << QStringList{"00:00:00", "00:10:00", "00:10:00"} << QStringList{"-ss", "0", "-t", "600"};
+        QTest::newRow("65 min, Duration's minutes typed, then its hours")
+            << 3900 << QStringList{"click Duration minute", "30", "click Duration hour", "00", "OK Duration"}
+            << QStringList{"00:00:00", "00:30:00", "00:30:00"} << QStringList{"-ss", "0", "-t", "1800"};
+        QTest::newRow("20 s, End typed whole over the whole field")
+            << 20 << QStringList{"click End hour", "select all", "00:00:03", "OK End"}
+            << QStringList{"00:00:00", "00:00:03", "00:00:03"} << QStringList{"-ss", "0", "-t", "3"};
+        QTest::newRow("20 s, Duration's seconds typed past the file's length")
+            << 20 << QStringList{"click Start second", "05", "OK Start", "click Duration second", "45", "OK Duration"}
+            << QStringList{"00:00:05", "00:00:20", "00:00:15"} << QStringList{"-ss", "5", "-t", "15"};
+    }
+    void aTrimTypedTheOrdinaryWayIsTheOneConverted()
+    {
+        QFETCH(int, fileSeconds);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, trim);
+        const QString clip = sources->filePath("sparse.mkv");
+        QVERIFY(makeSparseClip(clip, fileSeconds));
         dropUrls(window.get(), {QUrl::fromLocalFile(clip)});
         QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, deadlineMs);
         QTreeWidgetItem *job = list->topLevelItem(1);
         list->setCurrentItem(job);
         QTRY_VERIFY_WITH_TIMEOUT(list->itemWidget(job, JobColumn::Profile), deadlineMs);
 
-        const QStringList steps{"click Start hour", "01", "click Start minute", "01", "click Start second", "40", "OK Start",
-                                "click End hour",   "01", "click End minute",   "01", "click End second",   "45", "OK End"};
         QObject watching; // the watches end with this test
         QStringList told;
         keepMessageBoxTexts(told, &watching);
@@ -261,8 +298,11 @@ private slots:
         QStringList shown;
         answerNextModal<nextPlayer>(
             [&](nextPlayer &dialog) {
-                // The keys go to the dialog once it is the active window.
+                // The keys go to the dialog once it is the active window; the
+                // preview has read the file's length, which limits Duration,
+                // once it has played a while.
                 typed = QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, deadlineMs)
+                     && QTest::qWaitFor([&dialog] { return child<QLineEdit>(dialog, "lineEditTime")->text().toDouble() > 0; }, deadlineMs)
                      && std::all_of(steps.begin(), steps.end(), [&dialog](const QString &step) { return doTrimStep(dialog, step); });
                 shown = trimTimesShown(dialog);
                 if (typed)
@@ -274,9 +314,9 @@ private slots:
         trigger("editVideo_Trim");
         QVERIFY(typed);
         QCOMPARE(told, QStringList());
-        QCOMPARE(shown, QStringList({"01:01:40", "01:01:45", "00:00:05"}));
-        QCOMPARE(JobRow::of(job).arguments().toStringList().mid(0, 5), QStringList({"-ss", "3700", "-t", "5", "-i"}));
-        QCOMPARE(job->text(JobColumn::Output), QString("00:00:05"));
+        QTEST(shown, "shown");
+        QCOMPARE(JobRow::of(job).arguments().toStringList().mid(0, 5), trim + QStringList("-i"));
+        QCOMPARE(job->text(JobColumn::Output), QTime(0, 0).addSecs(trim.at(3).toInt()).toString("hh:mm:ss"));
     }
 
     void nothingOpensWithoutACurrentJob()

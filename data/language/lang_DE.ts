@@ -1419,6 +1419,11 @@ Wird der Konverter abrupt beendet (abgeschossen, abgestürzt, Stromausfall), ble
         <source>The picture %1 cannot be read.</source>
         <translation>Das Bild %1 kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <location filename="../../editor/sectiontimeedit.cpp" line="+305"/>
+        <source>The field keeps its time: %1 is no time. Type hours, minutes and seconds, as 01:05:30 or 010530, with minutes and seconds below 60.</source>
+        <translation>Das Feld behält seine Zeit: %1 ist keine Zeitangabe. Geben Sie Stunden, Minuten und Sekunden ein, etwa 01:05:30 oder 010530, Minuten und Sekunden unter 60.</translation>
+    </message>
 </context>
 <context>
     <name>openProgress</name>

@@ -1419,6 +1419,11 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <source>The picture %1 cannot be read.</source>
         <translation>The picture %1 cannot be read.</translation>
     </message>
+    <message>
+        <location filename="../../editor/sectiontimeedit.cpp" line="+305"/>
+        <source>The field keeps its time: %1 is no time. Type hours, minutes and seconds, as 01:05:30 or 010530, with minutes and seconds below 60.</source>
+        <translation>The field keeps its time: %1 is no time. Type hours, minutes and seconds, as 01:05:30 or 010530, with minutes and seconds below 60.</translation>
+    </message>
 </context>
 <context>
     <name>openProgress</name>

@@ -1419,6 +1419,11 @@ Si le convertisseur est arrêté brutalement (tué, plantage, coupure de courant
         <source>The picture %1 cannot be read.</source>
         <translation>L&apos;image %1 ne peut pas être lue.</translation>
     </message>
+    <message>
+        <location filename="../../editor/sectiontimeedit.cpp" line="+305"/>
+        <source>The field keeps its time: %1 is no time. Type hours, minutes and seconds, as 01:05:30 or 010530, with minutes and seconds below 60.</source>
+        <translation>Le champ garde sa valeur : %1 n&apos;est pas un temps valide. Saisissez les heures, les minutes et les secondes, par exemple 01:05:30 ou 010530, les minutes et les secondes étant inférieures à 60.</translation>
+    </message>
 </context>
 <context>
     <name>openProgress</name>

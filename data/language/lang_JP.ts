@@ -1406,6 +1406,11 @@ If the converter is ended abruptly (killed, a crash, a power cut), the unfinishe
         <translation>画像 %1 を読み込めません。</translation>
     </message>
     <message>
+        <location filename="../../editor/sectiontimeedit.cpp" line="+305"/>
+        <source>The field keeps its time: %1 is no time. Type hours, minutes and seconds, as 01:05:30 or 010530, with minutes and seconds below 60.</source>
+        <translation>%1 は時間として読めないため、元の時間のままです。時・分・秒を 01:05:30 や 010530 のように入力してください（分と秒は 60 未満）。</translation>
+    </message>
+    <message>
         <location filename="../../editor/trimtab.cpp" line="+40"/>
         <source>The trim must start before the file&apos;s sound ends: the start %1 is after the end of the file&apos;s sound, at %2.</source>
         <translation>カットはファイルのオーディオが終わる前に開始する必要があります。開始 %1 がファイルのオーディオの終わり (%2) より後になっています。</translation>

@@ -1,12 +1,13 @@
 #pragma once
 // The edit dialog's Trim tab used as the user does: a click on a section of
-// a time field, keys and digits into the field that has the focus, a click on
-// an OK button; the times its fields show; and a clip over an hour long to
-// use it on.
+// a time field or a drag over some of them, keys, digits and pastes into the
+// field that has the focus, a click on an OK button; the times its fields
+// show; and a clip over an hour long to use it on.
 #include "editor/nextplayer.h"
 #include "widgetlookup.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMap>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
+#include <utility>
 
 // Makes at 'path' a clip of 'seconds' with one small grey picture a second:
 // a file over an hour long is made in a moment.
@@ -43,42 +45,88 @@ inline QStringList trimTimesShown(nextPlayer &dialog)
 {
     QStringList shown;
     for (const char *label : {"Start", "End", "Duration"})
-        shown << trimField(dialog, label)->time().toString("hh:mm:ss");
+        shown << trimField(dialog, label)->text();
     return shown;
 }
 
-// Clicks the middle of a section's two digits ("hh:mm:ss", centred in the
-// field), as the user picks the part of a time to change; false when the
-// click did not land on that section.
+// Where a section of a time field's text lies as it stands ("01:5:00" while
+// it is typed): its first character and its length.
+inline std::pair<int, int> sectionSpan(const QString &text, int section)
+{
+    int start = 0;
+    for (int i = 0; i < section; ++i)
+        start = static_cast<int>(text.indexOf(':', start)) + 1;
+    const int end = static_cast<int>(text.indexOf(':', start));
+    return {start, static_cast<int>(end < 0 ? text.size() : end) - start};
+}
+
+// The point of the field's text (centred in the field) before its character 'position'.
+inline QPoint textPoint(QLineEdit *text, int position)
+{
+    const QFontMetrics metrics(text->font());
+    const QString shown = text->text();
+    const int left = (text->width() - metrics.horizontalAdvance(shown)) / 2;
+    return QPoint(left + metrics.horizontalAdvance(shown.left(position)), text->height() / 2);
+}
+
+// Clicks the middle of a section's digits, as the user picks the part of a
+// time to change; false when the click did not select that section.
 inline bool clickSection(QTimeEdit *field, int section)
 {
     auto *text = field->findChild<QLineEdit *>();
-    const QFontMetrics metrics(text->font());
-    const QString shown = text->text();
-    const int from = section * 3;
-    const int left = (text->width() - metrics.horizontalAdvance(shown)) / 2;
-    const int x = left + metrics.horizontalAdvance(shown.left(from)) + metrics.horizontalAdvance(shown.mid(from, 2)) / 2;
-    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
-    return field->currentSectionIndex() == section;
+    const auto [start, length] = sectionSpan(text->text(), section);
+    const QPoint from = textPoint(text, start);
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint((from.x() + textPoint(text, start + length).x()) / 2, from.y()));
+    return text->selectionStart() == start && text->selectedText() == text->text().mid(start, length);
+}
+
+// Drags the pointer over a field's text from the start of one section to the
+// end of another, as the user selects a part of the time; false when that
+// part did not end up selected.
+inline bool dragOverSections(QTimeEdit *field, int first, int last)
+{
+    auto *text = field->findChild<QLineEdit *>();
+    const int start = sectionSpan(text->text(), first).first;
+    const auto [lastStart, lastLength] = sectionSpan(text->text(), last);
+    const QPoint from = textPoint(text, start);
+    const QPoint to = textPoint(text, lastStart + lastLength);
+    QTest::mousePress(text, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, text->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(text, &move);
+    QTest::mouseRelease(text, Qt::LeftButton, {}, to);
+    return text->selectedText() == text->text().mid(start, lastStart + lastLength - start);
 }
 
 // Does one of a row's steps as the user does: "click Start minute" clicks
-// that section of that field, "OK End" clicks that field's OK button, a key's
-// name presses it and digits are typed, both into the field that has the
-// focus. False when a click missed its section.
+// that section of that field, "drag End minute second" selects those sections
+// of that field with the pointer, "OK End" clicks that field's OK button,
+// "select all" and "paste 01:02:03" (put on the clipboard first) press their
+// keys, a key's name presses it and anything else is typed, all into the
+// field that has the focus. False when a click or a drag missed its sections.
 inline bool doTrimStep(nextPlayer &dialog, const QString &step)
 {
     static const QMap<QString, int> sections{{"hour", 0}, {"minute", 1}, {"second", 2}};
-    static const QMap<QString, Qt::Key> keys{
-        {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}, {"Tab", Qt::Key_Tab}};
+    static const QMap<QString, Qt::Key> keys{{"Left", Qt::Key_Left},           {"Right", Qt::Key_Right},
+                                             {"Home", Qt::Key_Home},           {"End", Qt::Key_End},
+                                             {"Tab", Qt::Key_Tab},             {"Backspace", Qt::Key_Backspace},
+                                             {"Delete", Qt::Key_Delete},       {"Enter", Qt::Key_Return},
+                                             {"Up", Qt::Key_Up},               {"Down", Qt::Key_Down}};
     const QStringList words = step.split(' ');
     if (words.first() == "click")
         return clickSection(trimField(dialog, words.at(1)), sections.value(words.at(2)));
-    if (words.first() == "OK")
+    if (words.first() == "drag")
+        return dragOverSections(trimField(dialog, words.at(1)), sections.value(words.at(2)), sections.value(words.at(3)));
+    if (words.first() == "OK") {
         QTest::mouseClick(trimButton(dialog, words.at(1)), Qt::LeftButton);
-    else if (keys.contains(step))
+    } else if (step == "select all") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    } else if (words.first() == "paste") {
+        QGuiApplication::clipboard()->setText(words.at(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    } else if (keys.contains(step)) {
         QTest::keyClick(QApplication::focusWidget(), keys.value(step));
-    else
+    } else {
         QTest::keyClicks(QApplication::focusWidget(), step);
+    }
     return true;
 }
