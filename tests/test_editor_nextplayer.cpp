@@ -898,6 +898,31 @@ private slots:
         QTEST(QString::fromStdString(trim->duration).toInt(), "duration");
     }
 
+    // An OK pressed while the focus stays in the field typed into (as a
+    // screen reader presses it) takes the time typed, and puts the end marker
+    // there, as a click that takes the focus does.
+    void anOKPressedWithTheFocusInItsFieldTakesWhatWasTyped_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown"); // Start, End and Duration read back
+        QTest::addColumn<int>("endMarker");
+        QTest::newRow("End") << QStringList{"click End minute", "select all", "00:20:00", "press OK End"}
+                             << QStringList{"00:00:00", "00:20:00", "00:20:00"} << 234;
+        QTest::newRow("Duration") << QStringList{"click Duration hour", "select all", "00:05:00", "press OK Duration"}
+                                  << QStringList{"00:00:00", "00:05:00", "00:05:00"} << 81;
+    }
+    void anOKPressedWithTheFocusInItsFieldTakesWhatWasTyped()
+    {
+        QFETCH(QStringList, steps);
+        QTemporaryDir folder;
+        nextPlayer dialog;
+        QVERIFY(openOnTheTrimTab(dialog, folder, 3900));
+        for (const QString &step : steps)
+            QVERIFY2(doTrimStep(dialog, step), qPrintable(step));
+        QTEST(trimTimesShown(dialog), "shown");
+        QTEST(child<QPushButton>(dialog, "pushButton_4")->x(), "endMarker");
+    }
+
     // What is no time is refused when its edit is finished, by the field's
     // OK, the dialog's OK, Enter or a click into another field: the field
     // keeps its time, marked, with a tool tip that says why, and the trim

@@ -6,6 +6,8 @@
 #include "editor/nextplayer.h"
 #include "widgetlookup.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -13,6 +15,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimeEdit>
 #include <utility>
@@ -97,12 +100,25 @@ inline bool dragOverSections(QTimeEdit *field, int first, int last)
     return text->selectedText() == text->text().mid(start, lastStart + lastLength - start);
 }
 
+// Presses 'button' through its accessible action, as a screen reader does:
+// without a click, so that the focus stays in the field typed into.
+inline bool pressAsAnAssistiveTool(QPushButton *button)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    if (!accessible || !accessible->actionInterface())
+        return false;
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return clicked.wait(20000);
+}
+
 // Does one of a row's steps as the user does: "click Start minute" clicks
 // that section of that field, "drag End minute second" selects those sections
 // of that field with the pointer, "OK End" clicks that field's OK button,
 // "select all" and "paste 01:02:03" (put on the clipboard first) press their
 // keys, a key's name presses it and anything else is typed, all into the
-// field that has the focus. False when a click or a drag missed its sections.
+// field that has the focus. False when a click or a drag missed its sections,
+// or a press reached no button.
 inline bool doTrimStep(nextPlayer &dialog, const QString &step)
 {
     static const QMap<QString, int> sections{{"hour", 0}, {"minute", 1}, {"second", 2}};
@@ -116,6 +132,8 @@ inline bool doTrimStep(nextPlayer &dialog, const QString &step)
         return clickSection(trimField(dialog, words.at(1)), sections.value(words.at(2)));
     if (words.first() == "drag")
         return dragOverSections(trimField(dialog, words.at(1)), sections.value(words.at(2)), sections.value(words.at(3)));
+    if (words.first() == "press")
+        return pressAsAnAssistiveTool(trimButton(dialog, words.at(2)));
     if (words.first() == "OK") {
         QTest::mouseClick(trimButton(dialog, words.at(1)), Qt::LeftButton);
     } else if (step == "select all") {
