@@ -5,7 +5,9 @@
 # which state no length, with the length mrqenc gives against the true one;
 # then a trim of 2 s at 40 s of a 60 s 720p clip in MP4, Matroska and MPEG-TS,
 # and one of 10 s at 19:45 of a 20-minute recording in MP4, Matroska,
-# MPEG-TS, MPEG-PS and AVI with B-pictures, cut by mrqenc after decoding
+# MPEG-TS, MPEG-PS and AVI with B-pictures, and its sound alone for 60 s from
+# 10:00 in MPEG-TS and MPEG-PS (where mrqenc tells ffmpeg's progress from the
+# output's own filters), cut by mrqenc after decoding
 # against ffmpeg's own seek before the input (fast, though in a program or
 # transport stream it cuts other pictures than the range's).
 # Prints the median times of several interleaved runs and their ratio (mrqenc / ffmpeg).
@@ -106,4 +108,10 @@ for container in mp4 mkv ts mpg avi; do
         -fpre x264/libx264-superfast.ffpreset -acodec libfaac -ab 96K "long1.$container.mp4" -- \
         ffmpeg -hide_banner -nostdin -y -ss 1185 -t 10 -i "long.$container" -vcodec libx264 -preset superfast \
         -acodec aac -b:a 96k -map '0:V:0?' -map '0:a:0?' "long2.$container.mp4"
+done
+for container in ts mpg; do
+    compare "60 s sound at 10:00 $container" "$encoder" -ss 600 -t 60 -i "long.$container" -y -vn \
+        -acodec libmp3lame -ab 128K "sound1.$container.mp3" -- \
+        ffmpeg -hide_banner -nostdin -y -ss 600 -t 60 -i "long.$container" -vn -acodec libmp3lame -b:a 128k \
+        -map '0:a:0?' "sound2.$container.mp3"
 done

@@ -334,6 +334,7 @@ private slots:
         QTest::newRow("input shorter than its header says") << "cut" << "error";
         QTest::newRow("trimmed job ending at its trim") << "trimmed" << "finished";
         QTest::newRow("sound only, of a clip whose sound ends half a second early") << "sound" << "finished";
+        QTest::newRow("trimmed sound of MPEG-TS, its stamps kept") << "stamps" << "finished";
     }
     void jobEndingShortIsIncomplete()
     {
@@ -363,6 +364,15 @@ private slots:
             job = addJob({}, input, "sound.mp3", true, 4);
             JobRow(job).setArguments(JobArguments(
                 {"-i", input, "-y", "-vn", "-acodec", "libmp3lame", "-ab", "128k", outputs->filePath("sound.mp3")}));
+            QVERIFY(scheduler->start());
+        } else if (how == "stamps") {
+            // The encoder keeps the input's own stamps for the trim, and converts sound alone fast.
+            scheduler->setEncoderProgram(QDir(builtProgramFolder()).filePath("mrqenc"));
+            const QString input = longMedia.filePath("minute.ts");
+            job = addJob({}, input, "trimmed.mp3", true, 60);
+            JobRow(job).setArguments(JobArguments({"-ss", "20", "-t", "20", "-i", input, "-y", "-vn", "-acodec",
+                                                   "libmp3lame", "-ab", "128k", outputs->filePath("trimmed.mp3")}));
+            JobRow(job).setOutputDuration(20);
             QVERIFY(scheduler->start());
         } else {
             job = addJob({"-t", "2"}, mediaPath("h264_aac.mp4"), "trimmed.mp4", true, 4);

@@ -4,14 +4,22 @@
 #include "processstate.h"
 #include "testmedia.h"
 
+#include "finalaccount.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
+#include <algorithm>
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,6 +183,78 @@ QList<int> picturesReadFromTheBeginning(const QString &input, double start, doub
     return pictureNumbersOf(output);
 }
 
+// Every time the reports in an encoder's text tell, in order.
+QList<double> reportedTimes(const QString &text)
+{
+    static const QRegularExpression time("time=(\\d+):(\\d\\d):(\\d\\d\\.\\d+)");
+    QList<double> times;
+    for (QRegularExpressionMatchIterator found = time.globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        times << (match.captured(1).toInt() * 60 + match.captured(2).toInt()) * 60 + match.captured(3).toDouble();
+    }
+    return times;
+}
+
+// Whether a test may mount a file system of its own here: a tmpfs in a user and mount namespace.
+bool canMountItsOwnFolder()
+{
+    const QTemporaryDir folder;
+    return QProcess::execute("unshare", {"-rm", "sh", "-c", "mount -t tmpfs -o size=4096 tmpfs \"$1\"", "sh",
+                                         folder.path()}) == 0;
+}
+
+// tmpfs gives room in whole pages.
+constexpr qint64 pageBytes = 4096;
+
+// The encoder run with no more than 'room' bytes left for what it writes in
+// 'folder': on a tmpfs of that room (rounded down to whole pages) mounted
+// there for it alone, or, where 'ownFolder' is false, with the size of the
+// files it writes limited to 'room'.
+Run runEncoderWithRoom(const QStringList &arguments, const QString &folder, qint64 room, bool ownFolder)
+{
+    QProcess encoder;
+    const QString program = QDir(builtProgramFolder()).filePath("mrqenc");
+    if (ownFolder) {
+        // A tmpfs of no size is one without a limit: one without room is a page filled at once.
+        const qint64 pages = room / pageBytes * pageBytes;
+        const qint64 size = qMax(pages, pageBytes);
+        encoder.start("unshare", QStringList{"-rm", "sh", "-c",
+                                             "mount -t tmpfs -o size=$2 tmpfs \"$1\" && "
+                                             "head -c $3 /dev/zero > \"$1/filler\" && shift 3 && exec \"$@\"",
+                                             "sh", folder, QString::number(size), QString::number(size - pages),
+                                             program} +
+                                     arguments);
+    } else {
+        encoder.setChildProcessModifier([room] {
+            const rlimit limit{rlim_t(room), rlim_t(room)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            signal(SIGXFSZ, SIG_IGN);
+        });
+        encoder.start(program, arguments);
+    }
+    encoder.waitForFinished(60000);
+    return {encoder.exitCode(), QString::fromLatin1(encoder.readAllStandardError())};
+}
+
+// The size of an MP4 file's index (its moov box); 0 when it has none.
+qint64 indexBytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    while (!file.atEnd()) {
+        const QByteArray header = file.read(8);
+        if (header.size() < 8)
+            return 0;
+        const qint64 size = qFromBigEndian<quint32>(header.constData());
+        if (header.mid(4) == "moov")
+            return size;
+        if (size < 8 || !file.seek(file.pos() + size - 8))
+            return 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 class MrqencConvertTest : public QObject {
@@ -186,6 +266,8 @@ private:
     // clips whose pictures end at 5 s while their sound goes on to 10 s, and
     // one whose sound ends at 5 s while its pictures go on to 10 s.
     QTemporaryDir clips;
+    // Whether a folder that fills is a tmpfs of the test's own, else a limit on the size of the files written.
+    bool ownFolders = false;
 
     QString output(const QString &name) const { return folder->filePath(name); }
     QString clip(const QString &name) const { return QDir(clips.path()).filePath(name); }
@@ -267,9 +349,15 @@ private slots:
         QVERIFY(makeMedia(clips.path(), QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=20",
                                                     "-itsoffset", "14.98", "-f", "lavfi", "-i", "sine=duration=5"} +
                                             h264 + QStringList{"sound_from_15s.mp4"}));
+        // An Ogg clip, whose stamps a trim keeps; and a second of noise with 20 ms more, as 48 kHz stereo PCM.
+        QVERIFY(makeMedia(clips.path(), numbered + QStringList{"-c:v", "libtheora", "-c:a", "libvorbis", "numbered.ogg"}));
+        QVERIFY(makeMedia(clips.path(), {"-f", "lavfi", "-i", "anoisesrc=d=1.02:r=48000:a=0.3:seed=1", "-ac", "2",
+                                         "-c:a", "pcm_s16le", "noise.wav"}));
         // Sound whose packets from 1.5 s to 3.5 s are zeros: packets there, but no sound in them.
         QVERIFY(makeMedia(clips.path(), numbered + QStringList{"-c:v", "libx264", "-c:a", "aac", "damaged_sound.mp4"}));
         QVERIFY(zeroSoundBetween(QDir(clips.path()).filePath("damaged_sound.mp4"), 1.5, 3.5));
+        ownFolders = canMountItsOwnFolder();
+        qInfo("A folder that fills is %s", ownFolders ? "a tmpfs of the test's own" : "a limit on the file's size");
     }
 
     void init() { folder = new ScratchProgramFolder; }
@@ -752,6 +840,189 @@ private slots:
         QVERIFY2(run.errorText.startsWith("mrqenc: ") && run.errorText.contains(reason), qPrintable(run.errorText));
         QVERIFY(!QFile::exists(arguments.last()));
         QFile::setPermissions("locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A trim that keeps its input's stamps, plain or merged, into sound
+    // alone or with pictures: its reports count the output's time from 0 to
+    // its range's length and never go back, however fast ffmpeg runs.
+    void aTrimThatKeepsItsStampsReportsTheOutputsTime_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("outputOptions");
+        QTest::addColumn<QString>("outputName");
+        QTest::addColumn<double>("seconds");
+        const QStringList soundAlone{"-vn", "-acodec", "libmp3lame", "-ab", "64K"};
+        // After the key picture at 4.64 s, so that pictures are sought too.
+        for (const QString name : {"numbered.ts", "numbered.mpg", "numbered.ogg"}) {
+            const QStringList input{"-ss", "5", "-t", "5", "-i", clip(name), "-vf", "scale=64:48"};
+            QTest::addRow("%s into sound alone", qPrintable(name)) << input << soundAlone << "trimmed.mp3" << 5.0;
+            QTest::addRow("%s with pictures", qPrintable(name)) << input << x264Output << "trimmed.mp4" << 5.0;
+        }
+        const QStringList merge{"-si", "-y", "-ss", "5", "-t", "2", "-vf", "scale=64:48", "-i", clip("numbered.ts"),
+                                "-ss", "6", "-t", "3", "-vf", "scale=64:48", "-i", clip("numbered.ts")};
+        QTest::newRow("a merge of MPEG-TS parts into sound alone")
+            << merge << soundAlone << "merged.mp3" << 5.0;
+        QTest::newRow("a merge of MPEG-TS parts with pictures") << merge << x264Output << "merged.mp4"
+                                                                            << 5.0;
+    }
+    void aTrimThatKeepsItsStampsReportsTheOutputsTime()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, outputOptions);
+        QFETCH(QString, outputName);
+        QFETCH(double, seconds);
+        const QString out = output(outputName);
+        const Run run = runEncoder(inputs + (inputs.startsWith("-si") ? QStringList() : QStringList{"-y"}) +
+                                   outputOptions + QStringList{out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorText.right(600)));
+        const QList<double> times = reportedTimes(run.errorText);
+        QVERIFY(!times.isEmpty());
+        const QString told = QString("%1 reports, the last %2 of %3")
+                                 .arg(times.size())
+                                 .arg(times.last())
+                                 .arg(durationOf(out));
+        QVERIFY2(std::is_sorted(times.begin(), times.end()), qPrintable(told));
+        // To the hundredth the reports tell.
+        QVERIFY2(qAbs(times.last() - seconds) <= 0.01, qPrintable(told));
+    }
+
+    // A folder that has not the room for the whole output, at each moment of
+    // its write: before the first packet, in the middle, at the end of its
+    // packets, written in the trailer, and in the second pass that moves an
+    // MP4 file's index to its front. ffmpeg says so, and ends well where the
+    // trailer fails; the job fails, naming why.
+    void aWriteThatCannotBeFinishedFails_data()
+    {
+        QTest::addColumn<QStringList>("outputOptions");
+        QTest::addColumn<QString>("outputName");
+        QTest::addColumn<QString>("room"); // of the whole output, less its index where it has one
+        for (const QString room : {"none", "half", "all but the packets' end", "all but the index's move"})
+            QTest::addRow("MP4, %s", qPrintable(room)) << x264Output << "full.mp4" << room;
+        const QStringList soundAlone{"-vn", "-acodec", "libmp3lame", "-ab", "64K"};
+        for (const QString room : {"half", "all but the packets' end"})
+            QTest::addRow("MP3, %s", qPrintable(room)) << soundAlone << "full.mp3" << room;
+    }
+    void aWriteThatCannotBeFinishedFails()
+    {
+        QFETCH(QStringList, outputOptions);
+        QFETCH(QString, outputName);
+        QFETCH(QString, room);
+        const QStringList input{"-i", mediaPath("h264_aac.mp4"), "-y"};
+        const QString whole = output("whole_" + outputName);
+        QCOMPARE(runEncoder(input + outputOptions + QStringList{whole}).exitCode, 0);
+        const qint64 bytes = QFileInfo(whole).size();
+        const qint64 index = indexBytesOf(whole);
+        // The second pass shifts what the first one wrote by the index's size, a page and more.
+        QVERIFY2(outputName.endsWith(".mp3") || index > pageBytes, qPrintable(QString::number(index)));
+        const QMap<QString, qint64> rooms{{"none", 0},
+                                          {"half", bytes / 2},
+                                          {"all but the packets' end", bytes - index - 1},
+                                          {"all but the index's move", bytes - 1}};
+        QVERIFY(QDir().mkdir("full"));
+        const Run run = runEncoderWithRoom(input + outputOptions + QStringList{"full/" + outputName},
+                                           QDir("full").absolutePath(), rooms.value(room), ownFolders);
+        QCOMPARE(run.exitCode, 1);
+        const QString reason = ownFolders ? "No space left on device" : "File too large";
+        QVERIFY2(run.errorText.contains(reason), qPrintable(run.errorText.right(600)));
+        if (room != "none") // ffmpeg fails by itself where it cannot write the file's start
+            QVERIFY2(run.errorText.contains("\nmrqenc: cannot write \"" + outputName + "\": " + reason + "\n"),
+                     qPrintable(run.errorText.right(600)));
+    }
+
+    // An MP4 file that ffmpeg cannot open again to move its index to its
+    // front: it was made write-only, by a user who has no way round that.
+    void anOutputThatCannotBeReadAgainFails()
+    {
+        QVERIFY(QDir().mkdir("writeonly"));
+        QVERIFY(QFile::setPermissions("writeonly", QFileDevice::Permissions(0x7777)));
+        QVERIFY(QFile::setPermissions(".", QFileDevice::Permissions(0x7755)));
+        const QString program = QDir(builtProgramFolder()).filePath("mrqenc");
+        const QString input = mediaPath("h264_aac.mp4");
+        const QStringList asAnotherUser{"--user", "--map-user=1000", "sh", "-c"};
+        if (QProcess::execute("unshare", asAnotherUser + QStringList{"[ -r \"$1\" ] && [ -x \"$2\" ]", "sh", input,
+                                                                     program}) != 0)
+            QSKIP("no user namespace here whose user may read the test's files");
+        QProcess encoder;
+        encoder.start("unshare", asAnotherUser +
+                                     QStringList{"umask 577 && exec \"$@\"", "sh", program, "-i", input, "-y"} +
+                                     x264Output + QStringList{"writeonly/out.mp4"});
+        QVERIFY(encoder.waitForFinished(60000));
+        const QString text = QString::fromLatin1(encoder.readAllStandardError());
+        QCOMPARE(encoder.exitCode(), 1);
+        QVERIFY2(text.contains("\nmrqenc: cannot write \"out.mp4\": Permission denied\n"), qPrintable(text.right(600)));
+    }
+
+    // An output of a frame or two of sound, which ffmpeg's account says it
+    // holds, is read back: a bare AAC or MPEG audio stream so short reads as
+    // no media at all and fails, one in a container finishes. The last 20 ms
+    // of a WAV file to its end, as the window asks for them.
+    void anOutputTooShortToBeToldIsReadBack_data()
+    {
+        QTest::addColumn<QStringList>("outputOptions");
+        QTest::addColumn<QString>("outputName");
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("AAC Audio") << QStringList{"-vn", "-acodec", "libfaac", "-ar", "44100", "-ab", "128K", "-ac", "2"}
+                                   << "short.aac" << false;
+        QTest::newRow("MP2 Audio") << QStringList{"-vn", "-acodec", "mp2", "-ar", "44100", "-ab", "192K", "-ac", "2"}
+                                   << "short.mp2" << false;
+        QTest::newRow("M4A Audio") << QStringList{"-vn", "-acodec", "libfaac", "-ar", "44100", "-ab", "128K", "-ac", "2"}
+                                   << "short.m4a" << true;
+    }
+    void anOutputTooShortToBeToldIsReadBack()
+    {
+        QFETCH(QStringList, outputOptions);
+        QFETCH(QString, outputName);
+        QFETCH(bool, finished);
+        const QString out = output(outputName);
+        const Run run = runEncoder(QStringList{"-ss", "1", "-i", clip("noise.wav"), "-vf", "mp=eq2=1.0:1:0:1", "-y"} +
+                                   outputOptions + QStringList{out});
+        if (!finished) {
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.errorText.contains("\nmrqenc: the output holds neither picture nor sound\n"),
+                     qPrintable(run.errorText.right(400)));
+            return;
+        }
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorText.right(400)));
+        QCOMPARE(soundOf(out).section(',', 0, 0), QString("aac"));
+    }
+
+    // ffmpeg's closing account, in the words of the ffmpeg installed, is read
+    // for every kind of job: the encoder says nothing of one it could not read.
+    void everyJobsClosingAccountIsRead_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("outputName");
+        QTest::addColumn<QString>("written"); // "pictures sound": whether each is more than 0 kB
+        const QStringList soundAlone{"-vn", "-acodec", "libmp3lame", "-ab", "64K"};
+        QTest::newRow("pictures and sound") << QStringList{"-i", mediaPath("h264_aac.mp4"), "-y"} + x264Output
+                                            << "both.mp4" << "1 1";
+        QTest::newRow("sound alone") << QStringList{"-i", mediaPath("audio.wav"), "-y"} + soundAlone << "sound.mp3"
+                                     << "0 1";
+        QTest::newRow("pictures alone") << QStringList{"-i", mediaPath("video_only.mp4"), "-y"} + x264Output
+                                        << "pictures.mp4" << "1 0";
+        QTest::newRow("a trim that keeps its stamps")
+            << QStringList{"-ss", "2", "-t", "1", "-i", clip("numbered.ts"), "-y"} + x264Output << "trimmed.mp4"
+            << "1 1";
+        QTest::newRow("a merge") << QStringList{"-si", "-y"} + mergeInputs({"h264_aac.mp4", "audio.mp3"}, "scale=320:240") +
+                                        x264Output
+                                 << "merged.mp4" << "1 1";
+        QTest::newRow("AMR-NB") << QStringList{"-i", mediaPath("h264_aac.mp4"), "-y", "-vn", "-acodec",
+                                               "libopencore_amrnb", "-ar", "8000", "-ab", "12.2K", "-ac", "1"}
+                                << "speech.amr" << "0 1";
+    }
+    void everyJobsClosingAccountIsRead()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, outputName);
+        const Run run = runEncoder(arguments + QStringList{output(outputName)});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorText.right(600)));
+        QVERIFY2(!run.errorText.contains("closing account"), qPrintable(run.errorText.right(600)));
+        account::Reader reader;
+        const QByteArray text = run.errorText.toLatin1();
+        reader.feed(text.constData(), size_t(text.size()));
+        const std::optional<account::Written> written = reader.written();
+        QVERIFY2(written, qPrintable(run.errorText.right(600)));
+        QTEST(QString("%1 %2").arg(written->pictureKilobytes > 0).arg(written->soundKilobytes > 0), "written");
     }
 };
 

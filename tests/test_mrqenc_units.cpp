@@ -3,10 +3,12 @@
 #include "childprocess.h"
 #include "commandline.h"
 #include "devices/devicepreset.h"
+#include "ffmpegconsole.h"
 #include "filterchain.h"
 #include "finalaccount.h"
 #include "outputcheck.h"
 #include "outputoptions.h"
+#include "outputtime.h"
 #include "mediafacts.h"
 #include "mergegraph.h"
 #include "messages.h"
@@ -203,11 +205,13 @@ private slots:
                "trim=start=10.000000:end=30.000000,setpts=PTS-10.000000/TB," + picture +
                    " -af atrim=start=10.000000:end=30.000000,asetpts=PTS-10.000000/TB,aresample=first_pts=0"
                    " -map 0:V:0? -map 0:a:0? /out.avi";
-        QTest::newRow("seek that keeps the input's stamps")
+        QTest::newRow("seek that keeps the input's stamps, the output's time told")
             << cut::Cut{10000000, 30000000, 8000000, true, std::nullopt} << video
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -copyts -start_at_zero -ss 8.000000 -i /in.avi -vf "
                "trim=start=10.000000:end=30.000000,setpts=PTS-10.000000/TB," + picture +
-                   " -af atrim=start=10.000000:end=30.000000,asetpts=PTS-10.000000/TB,aresample=first_pts=0"
+                   ",setpts='PTS+0*print(T+if(gt(FR,0),1/FR,0))'"
+                   " -af atrim=start=10.000000:end=30.000000,asetpts=PTS-10.000000/TB,aresample=first_pts=0,"
+                   "asetpts='PTS+0*print(T+NB_SAMPLES/SR)'"
                    " -map 0:V:0? -map 0:a:0? /out.avi";
         QTest::newRow("seek right at the start, to the end")
             << cut::Cut{10000000, std::nullopt, 10000000, false, std::nullopt} << video
@@ -333,33 +337,94 @@ private slots:
               "expected");
     }
 
+    // ffmpeg's text passes on line by line, however it comes in pieces: where
+    // the output's filters tell its time, their lines are taken out and the
+    // furthest time they told, up to the output's length (here 0.06 s),
+    // stands in ffmpeg's reports, never going back; a write of the output
+    // that ffmpeg could not finish is read from its words.
+    void ffmpegsTextPassesOnAndIsRead_data()
+    {
+        QTest::addColumn<bool>("timeTold");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QString>("passed");
+        QTest::addColumn<double>("reported"); // the last report's time; -1: none
+        QTest::addColumn<QString>("unfinished");
+        const QString report = "size=  61kB time=%1 bitrate= 497.6kbits/s speed=1.2x    \r";
+        QTest::newRow("ffmpeg's own time") << false << QStringList{report.arg("00:00:01.00")}
+                                           << report.arg("00:00:01.00") << 1.0 << "";
+        QTest::newRow("the time told")
+            << true
+            << QStringList{report.arg("00:00:00.00") + "0.023220\n0.04644", "0\n",
+                           report.arg("00:00:00.02") + "0.030000\n", report.arg("00:00:00.01"),
+                           "nan\n" + report.arg("00:00:00.03"), "0.410911\n" + report.arg("N/A").replace('\r', '\n')}
+            << report.arg("00:00:00.00") + report.arg("00:00:00.05") + report.arg("00:00:00.05") +
+                   report.arg("00:00:00.05") + report.arg("00:00:00.06").replace('\r', '\n')
+            << 0.06 << "";
+        QTest::newRow("a last line without its end") << false << QStringList{"[aac @ 0x5] Qavg: 98.142"}
+                                                     << "[aac @ 0x5] Qavg: 98.142" << -1.0 << "";
+        QTest::newRow("a trailer not written")
+            << false
+            << QStringList{"[mp4 @ 0x5] Starting second pass\nError writing trailer of /o/a: b.mp4: No space left on ",
+                           "device\n" + report.arg("00:00:04.01")}
+            << "[mp4 @ 0x5] Starting second pass\nError writing trailer of /o/a: b.mp4: No space left on device\n" +
+                   report.arg("00:00:04.01")
+            << 4.01 << "No space left on device";
+        QTest::newRow("a file not closed") << false << QStringList{"Error closing file file:a.mp3: File too large\n"}
+                                           << "Error closing file file:a.mp3: File too large\n" << -1.0
+                                           << "File too large";
+    }
+    void ffmpegsTextPassesOnAndIsRead()
+    {
+        QFETCH(bool, timeTold);
+        QFETCH(QStringList, pieces);
+        QString passed;
+        std::optional<outputtime::Reports> reports;
+        if (timeTold)
+            reports.emplace(0.06);
+        FfmpegConsole console(std::move(reports),
+                              [&](const std::string &text) { passed += QString::fromStdString(text); });
+        for (const QString &piece : pieces) {
+            const QByteArray bytes = piece.toLatin1();
+            console.take(bytes.constData(), size_t(bytes.size()));
+        }
+        console.take("", 0);
+        QTEST(passed, "passed");
+        QTEST(console.reportedSeconds().value_or(-1), "reported");
+        QTEST(QString::fromStdString(console.unfinishedWrite().value_or("")), "unfinished");
+    }
+
     // The output is asked only for what ffmpeg's account leaves open and the
-    // job wants; the source only for a kind the output lacks and the job's
-    // options do not answer; what cannot be asked is told as not checked.
-    // The output of these rows is gone, so a row that reads it says so.
+    // job wants, or when it is too short for the account to tell; the source
+    // only for a kind the output lacks and the job's options do not answer;
+    // what cannot be asked is told as not checked. The output of these rows
+    // is gone, so a row that reads it says so.
     void outputCheckAsksOnlyWhatMatters_data()
     {
         QTest::addColumn<QList<int>>("account"); // kB of pictures and of sound; empty: no account
+        QTest::addColumn<double>("seconds");     // by ffmpeg's last report; -1: none
         QTest::addColumn<QList<int>>("wants");   // per kind: 0 no, 1 yes, -1 cannot be told
         QTest::addColumn<QString>("finding");
         QTest::addColumn<QString>("asked");
         const QString gone = "not checked: the converted file could not be checked: it is no longer there";
-        QTest::newRow("both written") << QList<int>{42, 17} << QList<int>{1, 1} << "holds" << "";
-        QTest::newRow("sound alone, no pictures wanted") << QList<int>{0, 8} << QList<int>{0, 1} << "holds"
+        QTest::newRow("both written") << QList<int>{42, 17} << 4.0 << QList<int>{1, 1} << "holds" << "";
+        QTest::newRow("sound alone, no pictures wanted") << QList<int>{0, 8} << 4.0 << QList<int>{0, 1} << "holds"
                                                          << "pictures";
-        QTest::newRow("no sound in the source's part") << QList<int>{42, 0} << QList<int>{1, 0} << "holds"
+        QTest::newRow("no sound in the source's part") << QList<int>{42, 0} << 4.0 << QList<int>{1, 0} << "holds"
                                                        << "sound";
-        QTest::newRow("pictures wanted but not counted") << QList<int>{0, 8} << QList<int>{1, 1} << gone
+        QTest::newRow("pictures wanted but not counted") << QList<int>{0, 8} << 4.0 << QList<int>{1, 1} << gone
                                                          << "pictures";
         QTest::newRow("source unanswered")
-            << QList<int>{42, 0} << QList<int>{1, -1}
+            << QList<int>{42, 0} << 4.0 << QList<int>{1, -1}
             << "not checked: the converted file could not be checked: its source gave no answer" << "sound";
-        QTest::newRow("nothing counted") << QList<int>{0, 0} << QList<int>{1, 1} << gone << "";
-        QTest::newRow("no account") << QList<int>{} << QList<int>{1, 1} << gone << "";
+        QTest::newRow("nothing counted") << QList<int>{0, 0} << 4.0 << QList<int>{1, 1} << gone << "";
+        QTest::newRow("no account") << QList<int>{} << 4.0 << QList<int>{1, 1} << gone << "";
+        QTest::newRow("a frame or two of sound") << QList<int>{0, 1} << 0.02 << QList<int>{0, 1} << gone << "";
+        QTest::newRow("no time reported") << QList<int>{42, 17} << -1.0 << QList<int>{1, 1} << gone << "";
     }
     void outputCheckAsksOnlyWhatMatters()
     {
         QFETCH(QList<int>, account);
+        QFETCH(double, seconds);
         QFETCH(QList<int>, wants);
         QStringList asked;
         const outputcheck::Wants wanted = [&](outputcheck::Kind kind) -> std::optional<bool> {
@@ -372,8 +437,9 @@ private slots:
             account.isEmpty() ? std::nullopt : std::optional(account::Written{account.at(0), account.at(1)});
         QTemporaryDir folder;
         child::Budget budget(std::chrono::seconds(5));
-        const outputcheck::Finding finding = outputcheck::check(folder.filePath("gone.mp4").toStdString(), told,
-                                                                wanted, budget);
+        const outputcheck::Finding finding =
+            outputcheck::check(folder.filePath("gone.mp4").toStdString(), told,
+                               seconds < 0 ? std::nullopt : std::optional(seconds), wanted, budget);
         const QString verdict = finding.verdict == outputcheck::Finding::Verdict::Holds        ? "holds"
                                 : finding.verdict == outputcheck::Finding::Verdict::FallsShort ? "falls short: "
                                                                                                : "not checked: ";
@@ -382,17 +448,26 @@ private slots:
     }
 
     // A child's time limit stands still while this process and its children
-    // are stopped, as a paused conversion is: a child that needs less than
-    // its limit of running time answers, however long the pause.
+    // are stopped, as a paused conversion is, and runs on once they continue:
+    // a child that needs less than its limit of running time answers, however
+    // long the pause, and one that hangs is ended by its limit after it.
+    void aLimitNeverCountsTimePaused_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("answers within its limit") << "sleep 1; echo answered" << true;
+        QTest::newRow("hangs") << "exec sleep 600" << false;
+    }
     void aLimitNeverCountsTimePaused()
     {
+        QFETCH(QString, script);
+        QFETCH(bool, answered);
         const pid_t runner = fork();
         if (runner == 0) {
             setpgid(0, 0);
             child::Budget budget(std::chrono::seconds(2));
-            const child::Collected collected =
-                child::runAndCollect({"/bin/sh", "-c", "sleep 1; echo answered"}, child::Channel::StandardOutput,
-                                     budget);
+            const child::Collected collected = child::runAndCollect({"/bin/sh", "-c", script.toStdString()},
+                                                                    child::Channel::StandardOutput, budget);
             _exit(collected.answered && collected.text == "answered\n" ? 0 : 1);
         }
         QVERIFY(runner > 0);
@@ -405,9 +480,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(processState(runner) == 'T' && paused.elapsed() > 3000, 20000);
         QCOMPARE(killpg(runner, SIGCONT), 0);
         int status = 0;
-        QCOMPARE(waitpid(runner, &status, 0), runner);
+        const bool ended = QTest::qWaitFor([&] { return waitpid(runner, &status, WNOHANG) == runner; }, 30000);
+        if (!ended) {
+            killpg(runner, SIGKILL);
+            waitpid(runner, &status, 0);
+        }
+        QVERIFY2(ended, "the limit no longer ran after the pause");
         QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(WEXITSTATUS(status) == 0, answered);
     }
 
     void codecsThisFfmpegLacksFail_data()

@@ -124,8 +124,7 @@ void removeArgument(std::vector<std::string> &arguments, const std::string &key)
 
 int cannotWrite(const std::string &outputPath, int error)
 {
-    child::writeError(messages::failure("cannot write " + messages::quoted(text::baseName(outputPath)) + ": " +
-                                        std::strerror(error)));
+    child::writeError(messages::cannotWrite(outputPath, std::strerror(error)));
     return 1;
 }
 
@@ -180,10 +179,7 @@ int encode(std::vector<std::string> decodeLine, const std::string &outputPath, i
     const int status = writer.isHealthy()
                            ? child::runStreaming(
                                  decodeLine, [&](const char *data, size_t size) { return writer.take(data, size); },
-                                 [&](const char *data, size_t size) {
-                                     child::writeError(std::string(data, size));
-                                     onError(data, size);
-                                 })
+                                 onError)
                            : -1;
     const bool written = writer.finish();
     const int closed = close(fd);

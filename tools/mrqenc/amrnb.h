@@ -27,7 +27,8 @@ job::OutputTranslation pcmOutput(const job::OutputTranslation &output);
 
 // Runs 'decodeLine' (whose last argument is replaced by ffmpeg's standard
 // output) and writes its sound to 'outputPath' at the given mode; ffmpeg's
-// standard error is handed to 'onError' too. Returns the exit code: ffmpeg's
+// standard error is handed to 'onError' as child::runStreaming hands it on.
+// Returns the exit code: ffmpeg's
 // when it failed, 1 when the file could not be written. When ffmpeg was
 // ended by a signal, this process ends by the same signal.
 int encode(std::vector<std::string> decodeLine, const std::string &outputPath, int mode,

@@ -273,10 +273,9 @@ int run(const std::vector<std::string> &argv, const std::function<void(const cha
     close(failure[0]);
     std::vector<char> buffer(65536);
     size_t got = 0;
-    while (pid > 0 && readInto(error[0], buffer, got)) {
-        writeError(std::string(buffer.data(), got));
+    while (pid > 0 && readInto(error[0], buffer, got))
         onError(buffer.data(), got);
-    }
+    onError(buffer.data(), 0);
     close(error[0]);
     if (pid < 0)
         return -1;

@@ -39,8 +39,9 @@ Collected runAndCollect(const std::vector<std::string> &argv, Channel channel, B
 
 // Runs argv[0] (a full path) with no standard input; what it writes to standard
 // output is handed to 'onOutput' and what it writes to standard error to
-// 'onError', chunk by chunk as it comes. When 'onOutput' returns false the
-// child is killed. The child is killed when this process dies first.
+// 'onError', chunk by chunk as it comes, and an empty chunk at each channel's
+// end. When 'onOutput' returns false the child is killed. The child is killed
+// when this process dies first.
 // Returns its wait status as waitpid() gives it, -1 when it could not be started.
 int runStreaming(const std::vector<std::string> &argv, const std::function<bool(const char *, size_t)> &onOutput,
                  const std::function<void(const char *, size_t)> &onError);
@@ -50,9 +51,9 @@ std::string besideThisProgram(const std::string &name);
 
 // Runs argv[0] (a full path) with no standard input and this process's own
 // standard output, and waits for it. What it writes to standard error is
-// written on to this process's own as it comes, and handed to 'onError' too.
-// The child is killed when this process dies first. Returns its wait status
-// as waitpid() gives it, -1 when it could not be started.
+// handed to 'onError' as it comes, and an empty chunk at its end. The child
+// is killed when this process dies first. Returns its wait status as
+// waitpid() gives it, -1 when it could not be started.
 int run(const std::vector<std::string> &argv, const std::function<void(const char *, size_t)> &onError);
 
 // A child's end as this process's own: its exit code, or, when a signal

@@ -4,7 +4,7 @@
 #include "childprocess.h"
 #include "commandline.h"
 #include "devices/devicepreset.h"
-#include "finalaccount.h"
+#include "ffmpegconsole.h"
 #include "inputcut.h"
 #include "mediafacts.h"
 #include "mergegraph.h"
@@ -63,13 +63,12 @@ job::OutputTranslation decoderOutput(const job::Job &job, const job::OutputTrans
 }
 
 // ffmpeg converts, or decodes for the adapter's own AMR-NB encoder; its end
-// is this process's end. What it writes on standard error goes on as it
-// comes, and its closing account is read from it.
+// is this process's end. What it writes on standard error goes through 'console'.
 int runFfmpeg(const job::Job &job, const std::vector<std::string> &commandLine, const job::OutputTranslation &output,
-              account::Reader &account)
+              FfmpegConsole &console)
 {
     warn(output.warnings);
-    const auto onError = [&](const char *data, size_t size) { account.feed(data, size); };
+    const auto onError = [&](const char *data, size_t size) { console.take(data, size); };
     if (amrnb::isAmrJob(job))
         return amrnb::encode(commandLine, job.outputPath, amrnb::modeFor(job::outputValue(job, "-ab").value_or("")),
                              onError);
@@ -79,16 +78,36 @@ int runFfmpeg(const job::Job &job, const std::vector<std::string> &commandLine, 
     return child::endAsChildEnded(status);
 }
 
-// ffmpeg's run, and a clean one's output held to what it should hold.
-int convertAndCheck(const job::Job &job, const std::vector<std::string> &commandLine,
-                    const job::OutputTranslation &output, const outputcheck::Wants &wants)
+// What ffmpeg's console told of a clean run's output: its closing account,
+// and a warning where it could not be read, so that the output is read instead.
+std::optional<account::Written> accountOf(const FfmpegConsole &console)
 {
-    account::Reader account;
-    const int code = runFfmpeg(job, commandLine, output, account);
+    const std::optional<account::Written> written = console.written();
+    if (!written)
+        warn({"ffmpeg ended without a closing account that can be read: the converted file is read to check it"});
+    return written;
+}
+
+// ffmpeg's run, and a clean one's output held to what it should hold.
+// 'longestSeconds': how long the output can last, where its ranges tell it.
+int convertAndCheck(const job::Job &job, const std::vector<std::string> &commandLine,
+                    const job::OutputTranslation &output, const outputcheck::Wants &wants,
+                    std::optional<double> longestSeconds)
+{
+    std::optional<outputtime::Reports> reports;
+    if (command::tellsOutputTime(commandLine))
+        reports.emplace(longestSeconds);
+    FfmpegConsole console(std::move(reports), child::writeError);
+    const int code = runFfmpeg(job, commandLine, output, console);
     if (code != 0)
         return code;
+    if (const std::optional<std::string> &why = console.unfinishedWrite()) {
+        child::writeError(messages::cannotWrite(job.outputPath, *why));
+        return 1;
+    }
     child::Budget budget(factsBudget);
-    const outputcheck::Finding finding = outputcheck::check(job.outputPath, account.written(), wants, budget);
+    const outputcheck::Finding finding =
+        outputcheck::check(job.outputPath, accountOf(console), console.reportedSeconds(), wants, budget);
     switch (finding.verdict) {
     case outputcheck::Finding::Verdict::Holds:
         return 0;
@@ -302,6 +321,26 @@ outputcheck::Wants mergeWants(const job::Job &job, const std::vector<merge::Part
     };
 }
 
+// How long a plain job's output can last: its cut's range, where it has an end.
+std::optional<double> rangeSeconds(const std::optional<cut::Cut> &cut)
+{
+    if (!cut || !cut->endMicroseconds)
+        return std::nullopt;
+    return static_cast<double>(*cut->endMicroseconds - cut->startMicroseconds) / 1e6;
+}
+
+// How long a merge's output can last: its parts' lengths together, where each is known.
+std::optional<double> joinedSeconds(const std::vector<merge::Part> &parts)
+{
+    double seconds = 0;
+    for (const merge::Part &part : parts) {
+        if (part.seconds <= 0)
+            return std::nullopt;
+        seconds += part.seconds;
+    }
+    return seconds;
+}
+
 } // namespace
 
 int probe(const std::string &path)
@@ -345,7 +384,7 @@ int convert(const std::vector<std::string> &arguments)
     const std::optional<cut::Cut> cut = cut::of(job.inputs.front(), writesPictures(job), cutBudget);
     SourceContents sourceContents(job.inputs.front().path, cut);
     return convertAndCheck(job, command::plain(job, cut, chain, decoderOutput(job, output)), output,
-                           plainJobWants(job, cut, sourceContents));
+                           plainJobWants(job, cut, sourceContents), rangeSeconds(cut));
 }
 
 int merge(const std::vector<std::string> &arguments)
@@ -383,7 +422,7 @@ int merge(const std::vector<std::string> &arguments)
     cut::keepStampsTogether(cuts);
     return convertAndCheck(
         job, command::merged(job, parts, merge::graph(parts, picture, audioOnly), audioOnly, decoderOutput(job, output)),
-        output, mergeWants(job, parts, audioOnly));
+        output, mergeWants(job, parts, audioOnly), joinedSeconds(parts));
 }
 
 } // namespace encoder

@@ -26,6 +26,11 @@ std::string failure(const std::string &why)
     return "mrqenc: " + why + "\nError while decoding stream #0:0: " + why + " (mrqenc)\n";
 }
 
+std::string cannotWrite(const std::string &outputPath, const std::string &why)
+{
+    return failure("cannot write " + quoted(text::baseName(outputPath)) + ": " + why);
+}
+
 std::string quoted(const std::string &value)
 {
     return holdsMarker(value) ? std::string("(value left out)") : "\"" + value + "\"";

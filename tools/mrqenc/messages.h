@@ -13,6 +13,9 @@ std::string warning(const std::string &text);
 // "mrqenc: <why>" and the converter's failure line, as one text for one write.
 std::string failure(const std::string &why);
 
+// The failure of an output that could not be written, and the system's words on why.
+std::string cannotWrite(const std::string &outputPath, const std::string &why);
+
 // A value quoted for a message, or "(value left out)" when it holds a marker.
 std::string quoted(const std::string &value);
 

@@ -28,10 +28,10 @@ bool exists(const std::string &path)
     return lstat(path.c_str(), &info) == 0;
 }
 
-// What the output holds for sure by ffmpeg's account.
-Held heldByAccount(const std::optional<account::Written> &told)
+// What the output holds for sure by ffmpeg's account, unless it is too short to tell.
+Held heldByAccount(const std::optional<account::Written> &told, const std::optional<double> &seconds)
 {
-    if (!told)
+    if (!told || !seconds || *seconds < shortestTrustedSeconds)
         return {};
     return {told->pictureKilobytes > 0, told->soundKilobytes > 0};
 }
@@ -64,10 +64,10 @@ private:
 
 } // namespace
 
-Finding check(const std::string &path, const std::optional<account::Written> &told, const Wants &wants,
-              child::Budget &budget)
+Finding check(const std::string &path, const std::optional<account::Written> &told,
+              const std::optional<double> &seconds, const Wants &wants, child::Budget &budget)
 {
-    Held held = heldByAccount(told);
+    Held held = heldByAccount(told, seconds);
     if (held.pictures && held.sound)
         return {};
     Output output(path, budget);
