@@ -1,6 +1,7 @@
 #pragma once
-// The CPU time (user and system) this process has used so far, and how often
-// its main thread has gone to sleep waiting (each such wait ends in a wake-up).
+// The CPU time (user and system) this process has used so far, how often its
+// main thread has gone to sleep waiting (each such wait ends in a wake-up),
+// and how many bytes it has read.
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
@@ -25,4 +26,20 @@ inline long long mainThreadWaits()
         }
     }
     return waits;
+}
+
+// The bytes this process has read from files so far, from the page cache or
+// the disk alike.
+inline long long bytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    long long bytes = 0;
+    while (io >> field) {
+        if (field == "rchar:") {
+            io >> bytes;
+            break;
+        }
+    }
+    return bytes;
 }

@@ -910,6 +910,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime < endedAt - 0.5, 30000);
     }
 
+    // A Matroska file cut short at 60 %, as a crash or a full disk leaves it:
+    // its index, at its end, is gone, and finding its last second means
+    // reading it to where it was cut. The main preview's first picture comes
+    // after a short read all the same; where its last picture stands is
+    // learnt after it: where the file was cut, not at the length it states.
+    void aFileCutShortShowsItsFirstPictureAfterAShortRead()
+    {
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("cut.mkv");
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", numberedPictures("25", 300), "-f", "lavfi", "-i", "sine=duration=300",
+                           "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "64k",
+                           clip}));
+        QFile file(clip);
+        QVERIFY(file.resize(file.size() * 6 / 10));
+        engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
+        engine->host().renderToImage = 1;
+        engine->startPreview(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->statistics().picturesShown > 0, deadlineMs);
+        const long long readForFirstPicture = engine->statistics().bytesReadForFirstPicture;
+        QVERIFY2(readForFirstPicture < file.size() / 2,
+                 qPrintable(QString("%1 of %2 bytes read").arg(readForFirstPicture).arg(file.size())));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->lastPictureMicroseconds().has_value(), deadlineMs);
+        const double lastPicture = *engine->lastPictureMicroseconds() / 1000000.0;
+        QVERIFY2(lastPicture > 120 && lastPicture < 240, qPrintable(QString::number(lastPicture)));
+    }
+
     // Phone videos are stored turned and carry the turn that shows them upright
     // in their display matrix (which counts counter-clockwise). The "rotate" tag
     // of the mov muxer writes that matrix, by its own reckoning of the turn.
