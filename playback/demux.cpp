@@ -233,6 +233,15 @@ bool picturesEndBefore(const PlayerState &state, int64_t target)
         && state.lastPictureTime + state.startTime < target - halfPicture(state);
 }
 
+// Where the pictures of a seek to 'target' (µs, the file's stamps) land: at
+// the target, or at the file's last picture where they end before it. (From
+// the target, a search by the file's stamps would step back from past their
+// end and might pass the last key pictures.)
+int64_t pictureTarget(const PlayerState &state, int64_t target)
+{
+    return picturesEndBefore(state, target) ? state.lastPictureTime + state.startTime : target;
+}
+
 // Where the file's pictures end before the target of the seek performed
 // last, no picture is to come for it: it goes on without one of its own
 // (its sound may start at once), and a paused playback's threads, resting
@@ -253,7 +262,7 @@ void performSeek(PlayerState &state)
     const std::optional<int64_t> requested = state.seek.take();
     if (!requested)
         return;
-    const int64_t target = *requested + state.startTime;
+    const int64_t target = pictureTarget(state, *requested + state.startTime);
     if (!seekInput(state.formatContext, target)) {
         const QString name = QString::fromUtf8(state.formatContext->url);
         postMessage(state, state.role == PreviewRole::Main ? QCoreApplication::translate("PreviewEngine", "%1: error while seeking.\n").arg(name)

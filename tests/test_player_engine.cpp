@@ -665,25 +665,37 @@ private slots:
     // and a video whose sound goes on long after its pictures, sought past
     // the last (the file too long to be read to its end meanwhile). From the
     // request on, the time told stands at the target until the seek's sound
-    // starts, also while paused, and goes on from there; the cover, or a
-    // picture from where the pictures end, stays on show.
+    // starts, also while paused, and goes on from there; the cover, or the
+    // last key picture, where the pictures end, stays on show, whatever the
+    // container (a search by the stamps of an MPEG-TS steps back from where
+    // its pictures end, not from the target).
     void whereNoPictureIsToComeTheTimeFollowsTheSound_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QStringList>("making"); // ffmpeg's arguments before the file's name
+        QTest::addColumn<int>("lastKeyPicture"); // -1: a cover picture
         QTest::newRow("20 minutes of sound with a cover picture")
             << "cover.mp3"
             << QStringList{"-stream_loop", "300", "-i", mediaPath("audio.mp3"), "-i", mediaPath("cover.png"), "-map", "0",
-                           "-map", "1", "-c", "copy", "-id3v2_version", "3", "-disposition:v", "attached_pic"};
+                           "-map", "1", "-c", "copy", "-id3v2_version", "3", "-disposition:v", "attached_pic"}
+            << -1;
         QTest::newRow("sound after the pictures")
             << "pictures_end.mkv"
             << QStringList{"-f", "lavfi", "-i", numberedPictures("25", 2), "-f", "lavfi", "-i",
-                           "sine=duration=150:sample_rate=48000", "-ac", "2", "-c:v", "ffv1", "-c:a", "pcm_s16le"};
+                           "sine=duration=150:sample_rate=48000", "-ac", "2", "-c:v", "ffv1", "-c:a", "pcm_s16le"}
+            << 48;
+        QTest::newRow("MPEG-TS, sound after the pictures, a key picture every 2.4 s")
+            << "pictures_end.ts"
+            << QStringList{"-f", "lavfi", "-i", numberedPictures("25", 6), "-f", "lavfi", "-i", "sine=duration=150",
+                           "-c:v", "libx264", "-preset", "veryfast", "-g", "60", "-sc_threshold", "0", "-pix_fmt",
+                           "yuv420p", "-c:a", "aac"}
+            << 20; // picture 120
     }
     void whereNoPictureIsToComeTheTimeFollowsTheSound()
     {
         QFETCH(QString, fileName);
         QFETCH(QStringList, making);
+        QFETCH(int, lastKeyPicture);
         QTemporaryDir folder;
         const QString clip = folder.filePath(fileName);
         QVERIFY(runFfmpeg(making << clip));
@@ -709,6 +721,8 @@ private slots:
         engine->requestSeek(int64_t(pausedTarget * 1000000));
         QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
         QTRY_COMPARE_WITH_TIMEOUT(double(engine->host().playbackTime), pausedTarget, deadlineMs);
+        if (lastKeyPicture >= 0)
+            QCOMPARE(frameNumber(engine->host().previewImage), lastKeyPicture);
         QCOMPARE(engine->togglePause(), 0);
         QVERIFY2(tellUntil(pausedTarget + 1), qPrintable(QString("the time stands at %1 s").arg(engine->host().playbackTime)));
         QVERIFY(!engine->host().previewImage.isNull());
