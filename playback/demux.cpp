@@ -173,56 +173,6 @@ void restFromReading(PlayerState &state)
         sleepMilliseconds(10);
 }
 
-// A seek lands on the key picture at or before its target, from which the
-// decoding goes forward to it. A file with an index (MP4, Matroska, AVI) is
-// sought there at once; one searched by its stamps (MPEG-TS, MPEG-PS) lands
-// near the target, mostly between two key pictures. So the reading thread
-// checks where a seek landed: it leaves out the pictures before the first key
-// picture (the decoder cannot show them) and holds the other streams' packets
-// back meanwhile; when that key picture comes after the target, or the
-// pictures pass the target without one, it seeks again further back, each
-// time twice as far, down to the start of the file.
-constexpr int64_t firstStepBack = AV_TIME_BASE;
-
-void dropHeldPackets(SeekLanding &landing)
-{
-    for (AVPacket *&packet : landing.held)
-        av_packet_free(&packet);
-    landing.held.clear();
-}
-
-// Half a picture: a picture stamped this close to a seek's target is at it (µs).
-int64_t halfPicture(const PlayerState &state)
-{
-    return int64_t(state.frameDuration / 2 * AV_TIME_BASE);
-}
-
-// A seek's landing needs a check when the playback has pictures to decode.
-void startLanding(PlayerState &state, int64_t target)
-{
-    SeekLanding &landing = state.landing;
-    dropHeldPackets(landing);
-    landing.checking = hasMovingPictures(state);
-    landing.target = target;
-    landing.position = target;
-    landing.stepBack = firstStepBack;
-}
-
-// The landing came after the target: the input is sought again further back.
-// Its queues hold nothing of the landing, so the seek keeps its serial.
-void seekFurtherBack(PlayerState &state)
-{
-    SeekLanding &landing = state.landing;
-    dropHeldPackets(landing);
-    const int64_t earliest = earliestPosition(state.startTime);
-    landing.position = std::max(landing.target - landing.stepBack, earliest);
-    landing.stepBack *= 2;
-    // From the start of the file, or where a seek fails, the decoding goes on as it can.
-    const bool sought = seekInput(state.formatContext, landing.position);
-    landing.checking = sought && landing.position > earliest;
-    state.inputEndedSerial = -1;
-}
-
 // The file's pictures end before a seek's target (µs, the file's stamps):
 // its last picture, once read, lies more than half a picture before it.
 // (How far ahead of its pictures a file stores its sound says nothing of
@@ -257,13 +207,28 @@ void goOnWhereNoPictureIsToCome(PlayerState &state)
         wakePlayback(state);
 }
 
+// A seek to the file's start (within half a picture of it, and at its very
+// start where the picture rate is not known) before anything has been read,
+// as the main preview's start asks, leaves the input where it was opened: at
+// the file's first packet. Sought there, it would land on the first key
+// picture, after the sound a file that stores it ahead of its pictures keeps
+// before it.
+bool inputStandsAtSoughtStart(const PlayerState &state, int64_t requested)
+{
+    return state.inputAtFirstPacket && requested <= std::max<int64_t>(halfPicture(state), 1);
+}
+
 void performSeek(PlayerState &state)
 {
     const std::optional<int64_t> requested = state.seek.take();
     if (!requested)
         return;
-    const int64_t target = pictureTarget(state, *requested + state.startTime);
-    if (!seekInput(state.formatContext, target)) {
+    const int64_t soundTarget = *requested + state.startTime;
+    const int64_t target = pictureTarget(state, soundTarget);
+    const bool atFirstPacket = inputStandsAtSoughtStart(state, *requested);
+    const bool sought = atFirstPacket || seekInput(state.formatContext, target);
+    state.inputAtFirstPacket = false;
+    if (!sought) {
         const QString name = QString::fromUtf8(state.formatContext->url);
         postMessage(state, state.role == PreviewRole::Main ? QCoreApplication::translate("PreviewEngine", "%1: error while seeking.\n").arg(name)
                                                            : QCoreApplication::translate("PreviewEngine", "%1: error while seeking\n").arg(name));
@@ -281,7 +246,7 @@ void performSeek(PlayerState &state)
             packetFifoFlush(state.videoDecoder.packets);
             packetFifoPutFlush(state.videoDecoder.packets, serial);
         }
-        startLanding(state, target);
+        startLanding(state, target, soundTarget, atFirstPacket);
     }
     state.inputEndedSerial = -1;
     state.drainQueued = false;
@@ -301,6 +266,8 @@ void queueDrain(PlayerState &state)
         packetFifoPutDrain(state.audioDecoder.packets);
 }
 
+} // namespace
+
 void queuePacket(PlayerState &state, const AVPacket *packet)
 {
     if (packet->stream_index == state.audioDecoder.streamIndex) {
@@ -316,63 +283,11 @@ void queuePacket(PlayerState &state, const AVPacket *packet)
     }
 }
 
-enum class Landing { BeforeKeyPicture, KeyPicture, PastTarget };
-
-// A stamp of 'stream' in µs of the file's stamps.
-int64_t microsecondsOf(int64_t stamp, const AVStream *stream)
-{
-    return av_rescale_q(stamp, stream->time_base, AV_TIME_BASE_Q);
-}
-
-// Where a picture packet read while a landing is checked stands. The key
-// picture is judged by its stamp (its decoding stamp when it has none); a
-// picture before it by its decoding stamp, which no later key picture's stamp
-// comes before. Half a picture past the target is still at it.
-Landing landingOf(PlayerState &state, const AVPacket *packet)
-{
-    const int64_t latest = state.landing.target + halfPicture(state);
-    const auto pastTarget = [&](int64_t stamp) {
-        return stamp != AV_NOPTS_VALUE && microsecondsOf(stamp, state.videoDecoder.stream) > latest;
-    };
-    if (packet->flags & AV_PKT_FLAG_KEY)
-        return pastTarget(packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts) ? Landing::PastTarget : Landing::KeyPicture;
-    return pastTarget(packet->dts) ? Landing::PastTarget : Landing::BeforeKeyPicture;
-}
-
-// Takes the packet read while a seek's landing is checked (see above); false
-// once the landing is found good, the packet then goes on to its queue.
-bool takenByLandingCheck(PlayerState &state, AVPacket *packet)
-{
-    SeekLanding &landing = state.landing;
-    if (!landing.checking)
-        return false;
-    if (packet->stream_index != state.videoDecoder.streamIndex) {
-        AVPacket *held = av_packet_alloc();
-        if (held) {
-            av_packet_move_ref(held, packet);
-            landing.held.push_back(held);
-        }
-        return true;
-    }
-    switch (landingOf(state, packet)) {
-    case Landing::BeforeKeyPicture:
-        return true;
-    case Landing::PastTarget:
-        seekFurtherBack(state);
-        return true;
-    case Landing::KeyPicture:
-        break;
-    }
-    landing.checking = false;
-    for (const AVPacket *held : landing.held)
-        queuePacket(state, held);
-    dropHeldPackets(landing);
-    return false;
-}
+namespace {
 
 void routePacket(PlayerState &state, AVPacket *packet)
 {
-    if (!takenByLandingCheck(state, packet))
+    if (!takenByLanding(state, packet))
         queuePacket(state, packet);
     av_packet_unref(packet);
 }
@@ -393,6 +308,7 @@ void readLoop(PlayerState &state)
             restFromReading(state);
             continue;
         }
+        state.inputAtFirstPacket = false;
         const int result = av_read_frame(state.formatContext, packet);
         if (const AVIOContext *input = state.formatContext->pb)
             state.inputBytesRead = input->bytes_read;
@@ -403,10 +319,7 @@ void readLoop(PlayerState &state)
         // The end of the file, a file cut short and a read error all end the input.
         AVIOContext *input = state.formatContext->pb;
         if (result == AVERROR_EOF || (input && (avio_feof(input) || input->error))) {
-            // A landing with no key picture up to the end lies after its target.
-            if (state.landing.checking)
-                seekFurtherBack(state);
-            else
+            if (!state.landing.checking || !landingGoesOnAtInputEnd(state))
                 state.inputEndedSerial = state.seek.serial();
         } else {
             sleepMilliseconds(100);
@@ -466,8 +379,8 @@ bool openInput(PlayerState &state)
     // stream is open, waits for pictures only once it knows there are some.
     if (video < 0 || openStream(state, video) < 0)
         state.visualisationMode = Spectrum;
-    if (audio >= 0)
-        openStream(state, audio);
+    if (audio >= 0 && openStream(state, audio) == 0)
+        state.soundEndStated = statedSoundEnd(*context, *context->streams[audio]);
     state.refreshThreadHandle = std::thread(refreshTicker, &state);
     if (subtitle >= 0)
         openStream(state, subtitle);

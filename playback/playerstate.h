@@ -98,6 +98,11 @@ struct PlayerState {
     // by the readings of the file's end beside it once they are done.
     std::atomic<int64_t> inputBytesRead{0};
     std::atomic<int64_t> endBytesRead{0};
+    // Reading thread: nothing has been read or sought since the file was opened.
+    bool inputAtFirstPacket = true;
+    // Reading thread: where the file states that the sound played ends (µs,
+    // the file's stamps); none where it does not.
+    std::optional<int64_t> soundEndStated;
     SeekLanding landing;
 
     // ---- Sound
@@ -224,6 +229,8 @@ ColourAdjust previewColourAdjust(const PlayerHostState &host);
 void lastPictureFound(PlayerState &state, int64_t stamp);
 
 // Thread bodies and their helpers.
+// Reading thread: puts a packet into the queue of its stream, if it has one.
+void queuePacket(PlayerState &state, const AVPacket *packet);
 void demuxThread(PlayerState *state);
 int openStream(PlayerState &state, int index);
 void closeStream(PlayerState &state, int index);

@@ -660,6 +660,65 @@ private slots:
         }
     }
 
+    // A file that stores its sound 20 s ahead of its pictures, a key picture
+    // every 10 s: where it holds a key picture, it holds the sound of 20 s
+    // later. The main preview's start, and a seek while playing, land on
+    // their picture and play on in step with their sound, heard at once: the
+    // start takes the sound the file starts with, and where the sound of a
+    // seek's target lies further back in the file than its key picture (from
+    // 35 s, and from 52 s, where no sound follows the key picture at 50 s)
+    // it is read from there. Where no position a seek goes to holds it,
+    // before the first key picture (from 7 s), the pictures play on in step
+    // with silence until the sound stored there comes.
+    // (The pictures are numbered modulo 100.)
+    void aFileStoringItsSoundAheadPlaysOnInStep_data()
+    {
+        QTest::addColumn<double>("target"); // -1: the start
+        QTest::addColumn<bool>("soundHeard");
+        QTest::newRow("the start") << -1.0 << true;
+        QTest::newRow("sought to 35 s, its sound 15 s further back") << 35.0 << true;
+        QTest::newRow("sought to 52 s, no sound after its key picture") << 52.0 << true;
+        QTest::newRow("sought to 7 s, no position holds its sound") << 7.0 << false;
+    }
+    void aFileStoringItsSoundAheadPlaysOnInStep()
+    {
+        QFETCH(double, target);
+        QFETCH(bool, soundHeard);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("sound_ahead.mkv");
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", numberedPictures("25", 60), "-f", "lavfi", "-i", "sine=duration=60",
+                           "-c:v", "libx264", "-preset", "veryfast", "-g", "250", "-sc_threshold", "0", "-pix_fmt",
+                           "yuv420p", "-c:a", "aac", "-audio_preload", "20000000", "-max_interleave_delta", "0", clip}));
+        const QString heard = folder.filePath("heard.raw");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", heard.toUtf8());
+        startMain(clip);
+        const auto shown = [this] { return frameNumber(engine->host().previewImage); };
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->host().previewImage.isNull(), deadlineMs);
+        if (target >= 0) {
+            engine->requestSeek(int64_t(target * 1000000));
+            QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
+        }
+        QElapsedTimer sincePicture;
+        sincePicture.start();
+        const double from = std::max(target, 0.0);
+        const QString fault = timeToldGoesOnUntil(from + 1.5, engine->host().playbackTime);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // Not run ahead of the wall clock to where the sound read at the key picture stands.
+        const double time = engine->host().playbackTime;
+        QVERIFY2(time - from < sincePicture.elapsed() / 1000.0 + 0.5, qPrintable(QString("%1 s told").arg(time)));
+        const int distance = (shown() - qRound(time * 25) % 100 + 100) % 100;
+        QVERIFY2(std::min(distance, 100 - distance) <= 5, qPrintable(QString("picture %1 at %2 s").arg(shown()).arg(time)));
+        engine.reset();
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        // The last half second played (one channel of 16 bits at 44.1 kHz).
+        QFile written(heard);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray samples = written.readAll();
+        QVERIFY(samples.size() > 44100 * 2);
+        QCOMPARE(!onlySilence(samples.right(44100)), soundHeard);
+    }
+
     // Where no picture is to come after a seek, the time follows the sound: a
     // sound file whose only picture is its cover (read once, at the start),
     // and a video whose sound goes on long after its pictures, sought past
