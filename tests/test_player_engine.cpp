@@ -172,6 +172,30 @@ bool onlySilence(const QByteArray &samples)
     return std::all_of(samples.begin(), samples.end(), [](char byte) { return byte == 0; });
 }
 
+// While it lives, the sound of the playbacks started goes to a file in
+// 'folder' (SDL's disk driver) instead of the tests' silent device.
+class HeardSound {
+public:
+    explicit HeardSound(const QTemporaryDir &folder) : file(folder.filePath("heard.raw"))
+    {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", file.toUtf8());
+    }
+    HeardSound(const HeardSound &) = delete;
+    HeardSound &operator=(const HeardSound &) = delete;
+    ~HeardSound() { qputenv("SDL_AUDIODRIVER", "dummy"); }
+
+    // The samples played so far.
+    QByteArray samples() const
+    {
+        QFile written(file);
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    }
+
+private:
+    const QString file;
+};
+
 } // namespace
 
 class PlayerEngineTest : public QObject {
@@ -689,9 +713,7 @@ private slots:
         QVERIFY(runFfmpeg({"-f", "lavfi", "-i", numberedPictures("25", 60), "-f", "lavfi", "-i", "sine=duration=60",
                            "-c:v", "libx264", "-preset", "veryfast", "-g", "250", "-sc_threshold", "0", "-pix_fmt",
                            "yuv420p", "-c:a", "aac", "-audio_preload", "20000000", "-max_interleave_delta", "0", clip}));
-        const QString heard = folder.filePath("heard.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", heard.toUtf8());
+        const HeardSound heard(folder);
         startMain(clip);
         const auto shown = [this] { return frameNumber(engine->host().previewImage); };
         QTRY_VERIFY_WITH_TIMEOUT(!engine->host().previewImage.isNull(), deadlineMs);
@@ -710,11 +732,8 @@ private slots:
         const int distance = (shown() - qRound(time * 25) % 100 + 100) % 100;
         QVERIFY2(std::min(distance, 100 - distance) <= 5, qPrintable(QString("picture %1 at %2 s").arg(shown()).arg(time)));
         engine.reset();
-        qputenv("SDL_AUDIODRIVER", "dummy");
         // The last half second played (one channel of 16 bits at 44.1 kHz).
-        QFile written(heard);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        const QByteArray samples = written.readAll();
+        const QByteArray samples = heard.samples();
         QVERIFY(samples.size() > 44100 * 2);
         QCOMPARE(!onlySilence(samples.right(44100)), soundHeard);
     }
@@ -1165,18 +1184,13 @@ private slots:
         QFETCH(int, volume);
         QFETCH(bool, silent);
         QTemporaryDir folder;
-        const QString output = folder.filePath("sound.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", output.toUtf8());
+        const HeardSound heard(folder);
         engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
         engine->host().playerVolume = volume;
         engine->startPreview(mediaPath("audio.wav"));
         QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 0.5, deadlineMs);
         engine.reset();
-        qputenv("SDL_AUDIODRIVER", "dummy");
-        QFile written(output);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        const QByteArray samples = written.readAll();
+        const QByteArray samples = heard.samples();
         QVERIFY(samples.size() > 44100);
         QCOMPARE(onlySilence(samples), silent);
     }
