@@ -1011,8 +1011,8 @@ private slots:
     {
         QTemporaryDir folder;
         const QString clip = folder.filePath("cut.mkv");
-        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", numberedPictures("25", 300), "-f", "lavfi", "-i", "sine=duration=300",
-                           "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "64k",
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", numberedPictures("5", 150), "-f", "lavfi", "-i", "sine=duration=150",
+                           "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k",
                            clip}));
         QFile file(clip);
         QVERIFY(file.resize(file.size() * 6 / 10));
@@ -1025,7 +1025,7 @@ private slots:
                  qPrintable(QString("%1 of %2 bytes read").arg(readForFirstPicture).arg(file.size())));
         QTRY_VERIFY_WITH_TIMEOUT(engine->lastPictureMicroseconds().has_value(), deadlineMs);
         const double lastPicture = *engine->lastPictureMicroseconds() / 1000000.0;
-        QVERIFY2(lastPicture > 120 && lastPicture < 240, qPrintable(QString::number(lastPicture)));
+        QVERIFY2(lastPicture > 60 && lastPicture < 120, qPrintable(QString::number(lastPicture)));
     }
 
     // Phone videos are stored turned and carry the turn that shows them upright
