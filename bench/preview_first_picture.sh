@@ -9,9 +9,10 @@
 # dropped from it before each start, so that it is read from the disk as a
 # first Play after a selection reads it. For each, the median of the runs and
 # the cut file's figures over the whole file's: a cut file read whole before
-# its first picture shows as a ratio of several times the whole file's time
-# and bytes. The whole and the cut file take turns, so that a change of the
-# machine's load falls on both alike.
+# its first picture shows as a ratio of several times the whole file's bytes,
+# and of its time as far as the disk is slower than the decoding. The whole
+# and the cut file take turns, so that a change of the machine's load falls
+# on both alike.
 #   bench/preview_first_picture.sh [runs]      (default 5; build first with ./test or cmake)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
