@@ -124,18 +124,15 @@ bool judgeSound(PlayerState &state, int64_t stamp)
     return true;
 }
 
-// The first sound packet held before the key picture, if any, judges the sound.
-void judgeHeldSound(PlayerState &state)
+// The stamp of the first sound packet held (before the key picture); none
+// without one.
+std::optional<int64_t> firstHeldSoundStamp(const PlayerState &state)
 {
-    const int soundIndex = state.audioDecoder.streamIndex;
-    for (const AVPacket *held : state.landing.held) {
-        if (held->stream_index != soundIndex)
-            continue;
-        if (const std::optional<int64_t> stamp = packetStamp(*held, *state.audioDecoder.stream)) {
-            judgeSound(state, *stamp);
-            return;
-        }
-    }
+    for (const AVPacket *held : state.landing.held)
+        if (held->stream_index == state.audioDecoder.streamIndex)
+            if (const std::optional<int64_t> stamp = packetStamp(*held, *state.audioDecoder.stream))
+                return stamp;
+    return std::nullopt;
 }
 
 // No sound packet came near the key picture: where the file states that its
@@ -148,9 +145,36 @@ void lookForSoundFurtherBack(PlayerState &state)
     landing.soundFound = !soundGoesOn || nothingFurtherBack(state) || !seekBackForSound(state, std::nullopt);
 }
 
+// The seek's sound is looked for: the playback has sound, which the file does
+// not state ends before the target, and the landing is not where nothing
+// lies further back (the pictures wait for the sound's first packet).
+bool soundToLookFor(const PlayerState &state)
+{
+    const bool soundEndsBefore = state.soundEndStated && *state.soundEndStated <= state.landing.soundTarget;
+    return state.hasAudio && !soundEndsBefore && !nothingFurtherBack(state);
+}
+
 bool isKeyPicture(const PlayerState &state, const AVPacket *packet, int64_t stamp)
 {
     return (packet->flags & AV_PKT_FLAG_KEY) && packetStamp(*packet, *state.videoDecoder.stream) == stamp;
+}
+
+// The key picture the decoding starts from, stamped 'stamp', has been read:
+// it is held, and the sound read before it, if any, is judged.
+void takeKeyPicture(PlayerState &state, AVPacket *packet, std::optional<int64_t> stamp)
+{
+    SeekLanding &landing = state.landing;
+    landing.keyPicture = stamp.value_or(landing.target);
+    landing.atKeyPicture = true;
+    hold(landing, packet);
+    // Without a stamp the key picture could not be told again after a seek
+    // further back for the sound.
+    if (!stamp)
+        landing.soundFound = true;
+    if (landing.soundFound)
+        return;
+    if (const std::optional<int64_t> soundStamp = firstHeldSoundStamp(state))
+        judgeSound(state, *soundStamp);
 }
 
 // A picture packet read while the landing is checked: left out before the
@@ -172,15 +196,7 @@ void takePicture(PlayerState &state, AVPacket *packet)
         case Landing::KeyPicture:
             break;
         }
-        landing.keyPicture = stamp.value_or(landing.target);
-        landing.atKeyPicture = true;
-        hold(landing, packet);
-        // Without a stamp the key picture could not be told again after a
-        // seek further back for the sound.
-        if (!stamp)
-            landing.soundFound = true;
-        if (!landing.soundFound)
-            judgeHeldSound(state);
+        takeKeyPicture(state, packet, stamp);
         return;
     }
     if (!landing.atKeyPicture) {
@@ -213,7 +229,7 @@ void startLanding(PlayerState &state, int64_t pictureTarget, int64_t soundTarget
     landing.soundStepBack = firstStepBack;
     landing.keyPicture.reset();
     landing.atKeyPicture = false;
-    landing.soundFound = !state.hasAudio;
+    landing.soundFound = !soundToLookFor(state);
 }
 
 bool takenByLanding(PlayerState &state, AVPacket *packet)
