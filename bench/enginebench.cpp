@@ -18,6 +18,10 @@
 //   enginebench CLIP seeks   prints "seek_median_ms M seek_max_ms X exact_median_ms E exact_max_ms Y drag_ms D"
 // and tells the places it seeks to, in percent of the clip:
 //   enginebench seek-places  prints "P1 P2 ..."
+// With "first", it starts the clip and reports, once its first picture is on
+// show, how long that took from the start and how many bytes the process
+// read meanwhile:
+//   enginebench CLIP first   prints "first_ms F read_bytes B"
 #include "player/playbackmodule.h"
 #include "player/positiondrag.h"
 #include "player/previewengine.h"
@@ -146,6 +150,32 @@ bool timeSeeks(QCoreApplication &application, PreviewEngine &engine, const QStri
     return true;
 }
 
+// Starts the clip and prints when its first picture came on show and what
+// was read until then; false when none came within the run's time.
+bool timeFirstPicture(QCoreApplication &application, PreviewEngine &engine, const QString &clip)
+{
+    double firstMs = -1;
+    long long read = 0;
+    QElapsedTimer wall;
+    const long long readBefore = bytesRead();
+    QObject::connect(&engine, &PreviewEngine::pictureReady, [&] {
+        if (firstMs >= 0 || engine.host().previewImage.isNull())
+            return;
+        firstMs = wall.nsecsElapsed() / 1e6;
+        read = bytesRead() - readBefore;
+        application.quit();
+    });
+    QTimer::singleShot(longestRunMs, &application, &QCoreApplication::quit);
+    wall.start();
+    engine.startPreview(clip);
+    application.exec();
+    engine.stopMainPlayer();
+    if (firstMs < 0)
+        return false;
+    std::printf("first_ms %.1f read_bytes %lld\n", firstMs, read);
+    return true;
+}
+
 void printSeekPlaces()
 {
     for (int seek = 0; seek < seekCount; ++seek)
@@ -163,8 +193,9 @@ int main(int argc, char **argv)
         return 0;
     }
     const bool seeks = argc == 3 && std::strcmp(argv[2], "seeks") == 0;
-    if (argc != 2 && !seeks) {
-        std::fprintf(stderr, "usage: enginebench CLIP [seeks] | enginebench seek-places\n");
+    const bool first = argc == 3 && std::strcmp(argv[2], "first") == 0;
+    if (argc != 2 && !seeks && !first) {
+        std::fprintf(stderr, "usage: enginebench CLIP [seeks | first] | enginebench seek-places\n");
         return 2;
     }
     PreviewEngine engine(PreviewRole::Main);
@@ -173,6 +204,12 @@ int main(int argc, char **argv)
     // The main window's preview area.
     engine.setDisplayCanvasSize(QSize(395, 351));
     const QString clip = QString::fromLocal8Bit(argv[1]);
-    const bool done = seeks ? timeSeeks(application, engine, clip) : playToTheEnd(application, engine, clip);
+    bool done = false;
+    if (seeks)
+        done = timeSeeks(application, engine, clip);
+    else if (first)
+        done = timeFirstPicture(application, engine, clip);
+    else
+        done = playToTheEnd(application, engine, clip);
     return done ? 0 : 1;
 }

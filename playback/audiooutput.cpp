@@ -69,9 +69,18 @@ bool makeConverter(PlayerState &state, const AVFrame *frame)
 // Sound that starts later than the playback (a recording whose sound begins
 // after its pictures) or than the sound before it leaves a gap, which is
 // played as silence: the sound clock runs on through it instead of jumping
-// ahead of the pictures. Shorter gaps are left alone, and so are jumps as long
-// as the pictures give up following the sound.
+// ahead of the pictures. Shorter gaps are left alone, and so are jumps within
+// the sound as long as the pictures give up following the sound. The sound of
+// the start or of a seek is waited for however long it lies after the target
+// within the file's length (a file that stores its sound ahead of its
+// pictures keeps the sound of its first seconds before its first key
+// picture, where no seek goes back to).
 constexpr double shortestSoundGap = 0.1; // s
+
+double longestSoundGap(const PlayerState &state)
+{
+    return state.sound.startPending && state.duration > 0 ? state.duration / double(AV_TIME_BASE) : noSyncLimit;
+}
 
 // Where a decoded frame with a stamp starts, in seconds of the file's stamps.
 double soundStamp(PlayerState &state, const AVFrame *frame)
@@ -80,7 +89,7 @@ double soundStamp(PlayerState &state, const AVFrame *frame)
 }
 
 // The bytes of silence that go in front of the decoded frame.
-int soundGapBytes(PlayerState &state, const AVFrame *frame)
+int64_t soundGapBytes(PlayerState &state, const AVFrame *frame)
 {
     if (frame->pts == AV_NOPTS_VALUE)
         return 0;
@@ -92,9 +101,9 @@ int soundGapBytes(PlayerState &state, const AVFrame *frame)
         expected = *sought;
     }
     const double gap = soundStamp(state, frame) - expected;
-    if (gap < shortestSoundGap || gap >= noSyncLimit)
+    if (gap < shortestSoundGap || gap >= longestSoundGap(state))
         return 0;
-    return int(gap * state.sound.rate) * state.sound.channels * 2;
+    return int64_t(gap * state.sound.rate) * state.sound.channels * 2;
 }
 
 // The convert buffer with room for 'bytes'; null when there is none.
@@ -104,10 +113,17 @@ uint8_t *convertBuffer(PlayerState &state, int bytes)
     return state.sound.convertBuffer;
 }
 
-// Writes the samples of the decoded frame to 'out' (room for 'capacity'
-// samples) in the device's format; their size in bytes, 0 when there is none.
-int convertFrame(PlayerState &state, const AVFrame *frame, uint8_t *out, int capacity)
+// Converts the samples of the decoded frame to the device's format in the
+// convert buffer; their size in bytes, 0 when there are none.
+int convertFrame(PlayerState &state, const AVFrame *frame)
 {
+    if (!converterFits(state, frame) && !makeConverter(state, frame))
+        return 0;
+    const int capacity = swr_get_out_samples(state.sound.converter, frame->nb_samples);
+    const int bytes = av_samples_get_buffer_size(nullptr, state.sound.channels, capacity, AV_SAMPLE_FMT_S16, 1);
+    uint8_t *out = bytes > 0 ? convertBuffer(state, bytes) : nullptr;
+    if (!out)
+        return 0;
     const int samples = swr_convert(state.sound.converter, &out, capacity,
                                     const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
     if (samples < 0) {
@@ -117,43 +133,17 @@ int convertFrame(PlayerState &state, const AVFrame *frame, uint8_t *out, int cap
     return samples * state.sound.channels * 2;
 }
 
-// Writes 'gap' bytes of silence and then the samples of the decoded frame,
-// in the device's format, to the convert buffer; the samples' size in bytes,
-// 0 when there are none.
-int samplesAfterGap(PlayerState &state, const AVFrame *frame, int gap)
-{
-    int size = 0;
-    if (playsAsDecoded(state, frame)) {
-        size = frame->nb_samples * state.sound.channels * 2;
-        if (!convertBuffer(state, gap + size))
-            return 0;
-        std::memcpy(state.sound.convertBuffer + gap, frame->data[0], size_t(size));
-    } else {
-        if (!converterFits(state, frame) && !makeConverter(state, frame))
-            return 0;
-        const int capacity = swr_get_out_samples(state.sound.converter, frame->nb_samples);
-        const int bytes = av_samples_get_buffer_size(nullptr, state.sound.channels, capacity, AV_SAMPLE_FMT_S16, 1);
-        if (bytes <= 0 || !convertBuffer(state, gap + bytes))
-            return 0;
-        size = convertFrame(state, frame, state.sound.convertBuffer + gap, capacity);
-    }
-    std::memset(state.sound.convertBuffer, 0, size_t(gap));
-    return size;
-}
-
-// Points audioOut at the samples of the decoded frame, after the silence of
-// a gap before them; returns their size in bytes, 0 when the frame gave
-// nothing to play.
+// Points audioOut at the samples of the decoded frame; returns their size in
+// bytes, 0 when the frame gave nothing to play.
 int takeDecodedFrame(PlayerState &state)
 {
     AVFrame *frame = state.sound.frame;
-    const int gap = soundGapBytes(state, frame);
     int size = 0;
-    if (playsAsDecoded(state, frame) && !gap) {
+    if (playsAsDecoded(state, frame)) {
         state.sound.out = frame->data[0];
         size = frame->nb_samples * state.sound.channels * 2;
     } else {
-        size = samplesAfterGap(state, frame, gap);
+        size = convertFrame(state, frame);
         state.sound.out = state.sound.convertBuffer;
     }
     if (size == 0)
@@ -162,7 +152,39 @@ int takeDecodedFrame(PlayerState &state)
     if (frame->pts != AV_NOPTS_VALUE)
         state.sound.endPts = soundStamp(state, frame);
     state.sound.endPts += double(size) / bytesPerSecond(state);
-    return gap + size;
+    return size;
+}
+
+// The decoded frame comes after a gap of 'bytes': the silence is owed first,
+// from where the sound was expected on, and the frame waits.
+void oweGap(PlayerState &state, int64_t bytes)
+{
+    state.sound.endPts = soundStamp(state, state.sound.frame) - double(bytes) / bytesPerSecond(state);
+    state.sound.startPending = false;
+    state.sound.silenceOwed = bytes;
+    state.sound.frameWaits = true;
+}
+
+// Points audioOut at the next block of the silence owed; its size in bytes.
+int takeGapSilence(PlayerState &state)
+{
+    const int size = int(std::min<int64_t>(state.sound.silenceOwed, sizeof state.sound.gapSilence));
+    state.sound.silenceOwed -= size;
+    state.sound.out = state.sound.gapSilence;
+    state.sound.endPts += double(size) / bytesPerSecond(state);
+    return size;
+}
+
+// The silence owed, and the frame waiting for it, belong to a seek a newer
+// one has replaced: they are dropped.
+void forgetReplacedGap(PlayerState &state)
+{
+    if (state.sound.silenceOwed == 0 && !state.sound.frameWaits)
+        return;
+    if (state.seek.serial() == state.audioDecoder.serial)
+        return;
+    state.sound.silenceOwed = 0;
+    state.sound.frameWaits = false;
 }
 
 // After the start and after each seek the sound waits for the pictures, which
@@ -199,12 +221,24 @@ bool beforeSoughtSound(PlayerState &state)
 // (paused, queue empty or aborted): the device then plays silence.
 int nextAudioBlock(PlayerState &state)
 {
+    forgetReplacedGap(state);
     for (;;) {
+        if (state.sound.silenceOwed > 0)
+            return takeGapSilence(state);
+        if (std::exchange(state.sound.frameWaits, false)) {
+            const int size = takeDecodedFrame(state);
+            if (size > 0)
+                return size;
+        }
         if (state.audioDecoder.fed) {
             const int received = avcodec_receive_frame(state.audioDecoder.codec, state.sound.frame);
             if (received == 0) {
                 if (beforeSoughtSound(state))
                     continue;
+                if (const int64_t gap = soundGapBytes(state, state.sound.frame)) {
+                    oweGap(state, gap);
+                    continue;
+                }
                 const int size = takeDecodedFrame(state);
                 if (size > 0)
                     return size;
@@ -225,6 +259,8 @@ int nextAudioBlock(PlayerState &state)
             avcodec_flush_buffers(state.audioDecoder.codec);
             state.audioDecoder.draining = false;
             state.sound.startPending = true;
+            state.sound.silenceOwed = 0;
+            state.sound.frameWaits = false;
             state.audioDecoder.serial = entry.serial;
             break;
         case FifoEntry::Drain:

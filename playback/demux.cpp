@@ -1,24 +1,20 @@
 // The reading thread of a playback: opens the file, opens one sound, one
 // picture and one subtitle stream, and feeds their queues until aborted.
+#include "playback/fileend.h"
+#include "playback/inputfile.h"
 #include "playback/playerstate.h"
-#include "platform/regularfile/regularfile.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 extern "C" {
 #include <libavformat/avformat.h>
-#include <libavutil/intreadwrite.h>
-#include <libavutil/parseutils.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -177,89 +173,49 @@ void restFromReading(PlayerState &state)
         sleepMilliseconds(10);
 }
 
-// A seek lands on the key picture at or before its target, from which the
-// decoding goes forward to it. A file with an index (MP4, Matroska, AVI) is
-// sought there at once; one searched by its stamps (MPEG-TS, MPEG-PS) lands
-// near the target, mostly between two key pictures. So the reading thread
-// checks where a seek landed: it leaves out the pictures before the first key
-// picture (the decoder cannot show them) and holds the other streams' packets
-// back meanwhile; when that key picture comes after the target, or the
-// pictures pass the target without one, it seeks again further back, each
-// time twice as far, down to the start of the file.
-constexpr int64_t firstStepBack = AV_TIME_BASE;
-
-// A position before the file's first stamp: sought there, every file is read
-// from its first packet.
-int64_t earliestPosition(PlayerState &state)
-{
-    return state.startTime - AV_TIME_BASE;
-}
-
-// Seeks the input to the key picture at or before 'position' (µs, the file's
-// stamps), or to the nearest one when there is none before it.
-bool seekInput(PlayerState &state, int64_t position)
-{
-    AVFormatContext *context = state.formatContext;
-    return avformat_seek_file(context, -1, INT64_MIN, position, position, AVSEEK_FLAG_BACKWARD) >= 0
-        || avformat_seek_file(context, -1, INT64_MIN, position, INT64_MAX, AVSEEK_FLAG_BACKWARD) >= 0;
-}
-
-void dropHeldPackets(SeekLanding &landing)
-{
-    for (AVPacket *&packet : landing.held)
-        av_packet_free(&packet);
-    landing.held.clear();
-}
-
-// Half a picture: a picture stamped this close to a seek's target is at it (µs).
-int64_t halfPicture(const PlayerState &state)
-{
-    return int64_t(state.frameDuration / 2 * AV_TIME_BASE);
-}
-
-// A seek's landing needs a check when the playback has pictures to decode.
-void startLanding(PlayerState &state, int64_t target)
-{
-    SeekLanding &landing = state.landing;
-    dropHeldPackets(landing);
-    landing.checking = hasMovingPictures(state);
-    landing.target = target;
-    landing.position = target;
-    landing.stepBack = firstStepBack;
-}
-
-// The landing came after the target: the input is sought again further back.
-// Its queues hold nothing of the landing, so the seek keeps its serial.
-void seekFurtherBack(PlayerState &state)
-{
-    SeekLanding &landing = state.landing;
-    dropHeldPackets(landing);
-    const int64_t earliest = earliestPosition(state);
-    landing.position = std::max(landing.target - landing.stepBack, earliest);
-    landing.stepBack *= 2;
-    // From the start of the file, or where a seek fails, the decoding goes on as it can.
-    const bool sought = seekInput(state, landing.position);
-    landing.checking = sought && landing.position > earliest;
-    state.inputEndedSerial = -1;
-}
-
 // The file's pictures end before a seek's target (µs, the file's stamps):
-// its last picture, read before the reading started, lies more than half a
-// picture before it. (How far ahead of its pictures a file stores its sound
-// says nothing of where they end.)
+// its last picture, once read, lies more than half a picture before it.
+// (How far ahead of its pictures a file stores its sound says nothing of
+// where they end.)
 bool picturesEndBefore(const PlayerState &state, int64_t target)
 {
     return hasMovingPictures(state) && state.lastPictureRead
         && state.lastPictureTime + state.startTime < target - halfPicture(state);
 }
 
-// No picture is to come for the seek of 'serial': it goes on without one of
-// its own (its sound may start at once), and a paused playback's threads,
-// resting until the seek is done, are woken.
-void goOnWithoutPicture(PlayerState &state, int serial)
+// Where the pictures of a seek to 'target' (µs, the file's stamps) land: at
+// the target, or at the file's last picture where they end before it. (From
+// the target, a search by the file's stamps would step back from past their
+// end and might pass the last key pictures.)
+int64_t pictureTarget(const PlayerState &state, int64_t target)
 {
-    state.seek.reach(SeekPhase::TargetWithoutPicture, serial);
-    wakePlayback(state);
+    return picturesEndBefore(state, target) ? state.lastPictureTime + state.startTime : target;
+}
+
+// Where the file's pictures end before the target of the seek performed
+// last, no picture is to come for it: it goes on without one of its own
+// (its sound may start at once), and a paused playback's threads, resting
+// until the seek is done, are woken. (Both the reading thread and the
+// reading of the file's end ask, each after its own news: one of them finds
+// the other's.)
+void goOnWhereNoPictureIsToCome(PlayerState &state)
+{
+    const std::optional<PerformedSeek> performed = state.seek.performed();
+    if (!performed || !picturesEndBefore(state, performed->target + state.startTime))
+        return;
+    if (state.seek.reach(SeekPhase::TargetWithoutPicture, performed->serial))
+        wakePlayback(state);
+}
+
+// A seek to the file's start (within half a picture of it, and at its very
+// start where the picture rate is not known) before anything has been read,
+// as the main preview's start asks, leaves the input where it was opened: at
+// the file's first packet. Sought there, it would land on the first key
+// picture, after the sound a file that stores it ahead of its pictures keeps
+// before it.
+bool inputStandsAtSoughtStart(const PlayerState &state, int64_t requested)
+{
+    return state.inputAtFirstPacket && requested <= std::max<int64_t>(halfPicture(state), 1);
 }
 
 void performSeek(PlayerState &state)
@@ -267,8 +223,12 @@ void performSeek(PlayerState &state)
     const std::optional<int64_t> requested = state.seek.take();
     if (!requested)
         return;
-    const int64_t target = *requested + state.startTime;
-    if (!seekInput(state, target)) {
+    const int64_t soundTarget = *requested + state.startTime;
+    const int64_t target = pictureTarget(state, soundTarget);
+    const bool atFirstPacket = inputStandsAtSoughtStart(state, *requested);
+    const bool sought = atFirstPacket || seekInput(state.formatContext, target);
+    state.inputAtFirstPacket = false;
+    if (!sought) {
         const QString name = QString::fromUtf8(state.formatContext->url);
         postMessage(state, state.role == PreviewRole::Main ? QCoreApplication::translate("PreviewEngine", "%1: error while seeking.\n").arg(name)
                                                            : QCoreApplication::translate("PreviewEngine", "%1: error while seeking\n").arg(name));
@@ -286,13 +246,12 @@ void performSeek(PlayerState &state)
             packetFifoFlush(state.videoDecoder.packets);
             packetFifoPutFlush(state.videoDecoder.packets, serial);
         }
-        startLanding(state, target);
-        if (picturesEndBefore(state, target))
-            goOnWithoutPicture(state, serial);
+        startLanding(state, target, soundTarget, atFirstPacket);
     }
     state.inputEndedSerial = -1;
     state.drainQueued = false;
     state.seek.finishPerforming();
+    goOnWhereNoPictureIsToCome(state);
 }
 
 // At the end of the input the decoders are asked once for what they still hold.
@@ -306,6 +265,8 @@ void queueDrain(PlayerState &state)
     if (state.hasAudio)
         packetFifoPutDrain(state.audioDecoder.packets);
 }
+
+} // namespace
 
 void queuePacket(PlayerState &state, const AVPacket *packet)
 {
@@ -322,63 +283,11 @@ void queuePacket(PlayerState &state, const AVPacket *packet)
     }
 }
 
-enum class Landing { BeforeKeyPicture, KeyPicture, PastTarget };
-
-// A stamp of 'stream' in µs of the file's stamps.
-int64_t microsecondsOf(int64_t stamp, const AVStream *stream)
-{
-    return av_rescale_q(stamp, stream->time_base, AV_TIME_BASE_Q);
-}
-
-// Where a picture packet read while a landing is checked stands. The key
-// picture is judged by its stamp (its decoding stamp when it has none); a
-// picture before it by its decoding stamp, which no later key picture's stamp
-// comes before. Half a picture past the target is still at it.
-Landing landingOf(PlayerState &state, const AVPacket *packet)
-{
-    const int64_t latest = state.landing.target + halfPicture(state);
-    const auto pastTarget = [&](int64_t stamp) {
-        return stamp != AV_NOPTS_VALUE && microsecondsOf(stamp, state.videoDecoder.stream) > latest;
-    };
-    if (packet->flags & AV_PKT_FLAG_KEY)
-        return pastTarget(packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts) ? Landing::PastTarget : Landing::KeyPicture;
-    return pastTarget(packet->dts) ? Landing::PastTarget : Landing::BeforeKeyPicture;
-}
-
-// Takes the packet read while a seek's landing is checked (see above); false
-// once the landing is found good, the packet then goes on to its queue.
-bool takenByLandingCheck(PlayerState &state, AVPacket *packet)
-{
-    SeekLanding &landing = state.landing;
-    if (!landing.checking)
-        return false;
-    if (packet->stream_index != state.videoDecoder.streamIndex) {
-        AVPacket *held = av_packet_alloc();
-        if (held) {
-            av_packet_move_ref(held, packet);
-            landing.held.push_back(held);
-        }
-        return true;
-    }
-    switch (landingOf(state, packet)) {
-    case Landing::BeforeKeyPicture:
-        return true;
-    case Landing::PastTarget:
-        seekFurtherBack(state);
-        return true;
-    case Landing::KeyPicture:
-        break;
-    }
-    landing.checking = false;
-    for (const AVPacket *held : landing.held)
-        queuePacket(state, held);
-    dropHeldPackets(landing);
-    return false;
-}
+namespace {
 
 void routePacket(PlayerState &state, AVPacket *packet)
 {
-    if (!takenByLandingCheck(state, packet))
+    if (!takenByLanding(state, packet))
         queuePacket(state, packet);
     av_packet_unref(packet);
 }
@@ -399,7 +308,10 @@ void readLoop(PlayerState &state)
             restFromReading(state);
             continue;
         }
+        state.inputAtFirstPacket = false;
         const int result = av_read_frame(state.formatContext, packet);
+        if (const AVIOContext *input = state.formatContext->pb)
+            state.inputBytesRead = input->bytes_read;
         if (result >= 0) {
             routePacket(state, packet);
             continue;
@@ -407,10 +319,7 @@ void readLoop(PlayerState &state)
         // The end of the file, a file cut short and a read error all end the input.
         AVIOContext *input = state.formatContext->pb;
         if (result == AVERROR_EOF || (input && (avio_feof(input) || input->error))) {
-            // A landing with no key picture up to the end lies after its target.
-            if (state.landing.checking)
-                seekFurtherBack(state);
-            else
+            if (!state.landing.checking || !landingGoesOnAtInputEnd(state))
                 state.inputEndedSerial = state.seek.serial();
         } else {
             sleepMilliseconds(100);
@@ -420,193 +329,10 @@ void readLoop(PlayerState &state)
     dropHeldPackets(state.landing);
 }
 
-// Hands the packets from where the input stands to 'take' until it returns
-// false, the input ends or the playback is aborted.
-template <typename Take>
-void readPackets(PlayerState &state, Take take)
-{
-    AVPacket *packet = av_packet_alloc();
-    bool more = packet != nullptr;
-    while (more && !state.abortRequest && av_read_frame(state.formatContext, packet) >= 0) {
-        more = take(*packet);
-        av_packet_unref(packet);
-    }
-    av_packet_free(&packet);
-}
-
-// Reads the input from the key picture at or before 'position' (µs, the
-// file's stamps) with 'read', then seeks it back to its first packet. None
-// when it cannot be sought there.
-template <typename Read>
-std::optional<int64_t> readFrom(PlayerState &state, int64_t position, Read read)
-{
-    const std::optional<int64_t> found = seekInput(state, position) ? read() : std::nullopt;
-    seekInput(state, earliestPosition(state));
-    return found;
-}
-
-// A packet's stamp (µs, the file's stamps): its presentation stamp, else its
-// decoding stamp; none without either.
-std::optional<int64_t> packetStamp(const AVPacket &packet, const AVStream &stream)
-{
-    const int64_t stamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
-    if (stamp == AV_NOPTS_VALUE)
-        return std::nullopt;
-    return av_rescale_q(stamp, stream.time_base, AV_TIME_BASE_Q);
-}
-
-// Where the file's last second starts (µs, the file's stamps), not before its first packet.
-int64_t lastSecondPosition(PlayerState &state)
-{
-    return std::max(state.startTime + state.duration - AV_TIME_BASE, earliestPosition(state));
-}
-
-// The largest stamp of the picture packets from where the input stands to
-// its end (µs, the file's stamps); none without one.
-std::optional<int64_t> latestPictureStamp(PlayerState &state)
-{
-    std::optional<int64_t> latest;
-    readPackets(state, [&state, &latest](const AVPacket &packet) {
-        if (packet.stream_index != state.videoDecoder.streamIndex)
-            return true;
-        if (const std::optional<int64_t> stamp = packetStamp(packet, *state.videoDecoder.stream))
-            latest = std::max(latest.value_or(INT64_MIN), *stamp);
-        return true;
-    });
-    return latest;
-}
-
-// The stamp of the file's last picture from its start (µs): the largest of
-// the picture packets from its last second on. The seek there lands on a key
-// picture at or before it, and pictures reordered for decoding come within
-// that second. None when the input cannot be sought or no picture packet
-// comes after the landing.
-std::optional<int64_t> lastPictureStamp(PlayerState &state)
-{
-    const std::optional<int64_t> latest = readFrom(state, lastSecondPosition(state), [&state] { return latestPictureStamp(state); });
-    return latest ? std::optional<int64_t>(*latest - state.startTime) : std::nullopt;
-}
-
-// Where the file's last picture stands is read before the reading starts: a
-// seek past it has no picture to come, and a trim keeps the pictures from its
-// start on, so the edit dialog needs to know whether one stands after a start
-// in the file's last, partial second. A file without pictures ends with its
-// sound. Left unread when the file's length is unknown.
-void readLastPicture(PlayerState &state)
-{
-    if (state.duration <= 0)
-        return;
-    const std::optional<int64_t> last = hasMovingPictures(state) ? lastPictureStamp(state) : int64_t(state.duration);
-    if (!last)
-        return;
-    state.lastPictureTime = *last;
-    state.lastPictureRead = true;
-}
-
 int chosenStream(AVFormatContext *context, AVMediaType type, int related)
 {
     const int index = av_find_best_stream(context, type, -1, related, nullptr, 0);
     return index >= 0 ? index : -1;
-}
-
-int firstStream(AVFormatContext *context, AVMediaType type)
-{
-    for (unsigned i = 0; i < context->nb_streams; ++i)
-        if (context->streams[i]->codecpar->codec_type == type)
-            return int(i);
-    return -1;
-}
-
-// How far the file's other packets are read past the sound's latest end
-// before the sound is taken to have ended there: a file lays its streams
-// side by side within a few seconds of each other.
-constexpr int64_t soundEndSettle = 5 * AV_TIME_BASE;
-
-// Where a sound stream ends as its file states it (µs, the file's stamps):
-// its start plus its length. Matroska states instead, in the stream's
-// "DURATION" tag as ffmpeg's muxer writes it, the stamp its last packet ends
-// at. None where the file states neither.
-std::optional<int64_t> statedSoundEnd(const AVFormatContext &context, const AVStream &sound)
-{
-    if (std::string_view(context.iformat->name).rfind("matroska,", 0) == 0) {
-        const AVDictionaryEntry *tag = av_dict_get(sound.metadata, "DURATION", nullptr, 0);
-        int64_t end = 0;
-        return tag && av_parse_time(&end, tag->value, 1) >= 0 ? std::optional<int64_t>(end) : std::nullopt;
-    }
-    if (sound.start_time == AV_NOPTS_VALUE || sound.duration == AV_NOPTS_VALUE || sound.duration <= 0)
-        return std::nullopt;
-    return av_rescale_q(sound.start_time + sound.duration, sound.time_base, AV_TIME_BASE_Q);
-}
-
-// Where a sound packet stamped 'stamp' ends (µs, the file's stamps): after
-// its length, less the samples the file marks to be dropped at its end (the
-// padding of an MP3's last frame).
-int64_t soundPacketEnd(const AVPacket &packet, const AVStream &sound, int64_t stamp)
-{
-    const int64_t end = stamp + av_rescale_q(packet.duration, sound.time_base, AV_TIME_BASE_Q);
-    size_t size = 0;
-    const uint8_t *skipped = av_packet_get_side_data(&packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
-    if (!skipped || size < 8 || sound.codecpar->sample_rate <= 0)
-        return end;
-    return end - av_rescale(AV_RL32(skipped + 4), AV_TIME_BASE, sound.codecpar->sample_rate);
-}
-
-// The latest end of the sound's packets from where the input stands on (µs,
-// the file's stamps). The reading follows the sound until the file's other
-// packets stand 'soundEndSettle' past its latest end, or past 'from' while
-// that lies before.
-std::optional<int64_t> latestSoundEnd(PlayerState &state, const AVStream &sound, int64_t from)
-{
-    std::optional<int64_t> latest;
-    readPackets(state, [&state, &sound, from, &latest](const AVPacket &packet) {
-        const AVStream &stream = *state.formatContext->streams[packet.stream_index];
-        const std::optional<int64_t> stamp = packetStamp(packet, stream);
-        if (!stamp)
-            return true;
-        if (&stream != &sound)
-            return *stamp <= std::max(from, latest.value_or(from)) + soundEndSettle;
-        latest = std::max(latest.value_or(INT64_MIN), soundPacketEnd(packet, sound, *stamp));
-        return true;
-    });
-    return latest;
-}
-
-std::optional<int64_t> latestOf(std::optional<int64_t> one, std::optional<int64_t> other)
-{
-    if (!one || !other)
-        return one ? one : other;
-    return std::max(*one, *other);
-}
-
-// A trim of a job whose output is sound alone keeps something only where it
-// starts before the file's sound ends, so the edit dialog needs to know where
-// that is: it is read before the reading starts, from the packets of the
-// file's first sound (the one a job's output takes) from a second before
-// where the file states that sound ends, and from the file's last second,
-// where a muxer may have put the sound's last packets as it closed the file.
-// Left unread for a file without sound, and where no packet of that sound
-// comes in either place.
-void readSoundEnd(PlayerState &state)
-{
-    const int index = firstStream(state.formatContext, AVMEDIA_TYPE_AUDIO);
-    if (index < 0)
-        return;
-    AVStream &sound = *state.formatContext->streams[index];
-    const std::optional<int64_t> stated = statedSoundEnd(*state.formatContext, sound);
-    // Read also where the playback leaves that sound out.
-    const AVDiscard discard = sound.discard;
-    sound.discard = AVDISCARD_DEFAULT;
-    const auto soundEndFrom = [&state, &sound](int64_t from) {
-        return readFrom(state, from, [&state, &sound, from] { return latestSoundEnd(state, sound, from); });
-    };
-    std::optional<int64_t> end = stated ? soundEndFrom(*stated - AV_TIME_BASE) : std::nullopt;
-    if (state.duration > 0)
-        end = latestOf(end, soundEndFrom(lastSecondPosition(state)));
-    sound.discard = discard;
-    if (!end)
-        return;
-    state.soundEndTime = *end - state.startTime;
-    state.soundEndRead = true;
 }
 
 // MP4, MOV and Matroska state their length from time zero, not from their first
@@ -623,32 +349,12 @@ int64_t playedDuration(const AVFormatContext *context, int64_t startTime)
     return context->duration;
 }
 
-// FFmpeg opens the files of a playback here, and nothing but a regular file
-// (after links): a pipe or a device may keep its opening or its reading
-// waiting for ever. FFmpeg reads the file found through its descriptor's
-// link, so that a name replaced meanwhile changes nothing.
-int openPlaybackFile(AVFormatContext *context, AVIOContext **input, const char *url, int flags, AVDictionary **options)
-{
-    const platform::OpenedFile opened = platform::openRegularFile(url);
-    if (!opened.isOpen())
-        return AVERROR(opened.error != 0 ? opened.error : EINVAL);
-    const std::string link = "file:/proc/self/fd/" + std::to_string(opened.descriptor);
-    const int result = avio_open2(input, link.c_str(), flags, &context->interrupt_callback, options);
-    close(opened.descriptor);
-    return result;
-}
-
 // Opens the file and its streams; false (with the user told where it helps)
 // when the playback cannot go on.
 bool openInput(PlayerState &state)
 {
-    AVFormatContext *context = avformat_alloc_context();
-    if (!context)
-        return false;
-    context->interrupt_callback.callback = demuxInterrupted;
-    context->interrupt_callback.opaque = &state;
-    context->io_open = openPlaybackFile;
-    if (avformat_open_input(&context, state.fileName.c_str(), nullptr, nullptr) < 0) {
+    AVFormatContext *context = openMediaFile(state.fileName, AVIOInterruptCB{demuxInterrupted, &state});
+    if (!context) {
         postUnreadable(state);
         return false;
     }
@@ -673,8 +379,8 @@ bool openInput(PlayerState &state)
     // stream is open, waits for pictures only once it knows there are some.
     if (video < 0 || openStream(state, video) < 0)
         state.visualisationMode = Spectrum;
-    if (audio >= 0)
-        openStream(state, audio);
+    if (audio >= 0 && openStream(state, audio) == 0)
+        state.soundEndStated = statedSoundEnd(*context, *context->streams[audio]);
     state.refreshThreadHandle = std::thread(refreshTicker, &state);
     if (subtitle >= 0)
         openStream(state, subtitle);
@@ -731,6 +437,13 @@ int rotationOf(AVStream *stream)
 }
 
 } // namespace
+
+void lastPictureFound(PlayerState &state, int64_t stamp)
+{
+    state.lastPictureTime = stamp;
+    state.lastPictureRead = true;
+    goOnWhereNoPictureIsToCome(state);
+}
 
 int demuxInterrupted(void *opaque)
 {
@@ -834,10 +547,14 @@ void demuxThread(PlayerState *state)
     // Live since the engine started it (FfmpegMediaPlayback::start()).
     const bool opened = openInput(*state);
     if (opened) {
-        readLastPicture(*state);
+        std::thread learning;
         if (state->role == PreviewRole::Dialog)
-            readSoundEnd(*state);
+            readFileEnd(*state);
+        else
+            learning = startLearningLastPicture(*state);
         readLoop(*state);
+        if (learning.joinable())
+            learning.join();
     }
     state->readThreadLive = false;
     state->inputOpen = false;

@@ -63,9 +63,12 @@ LateVerdict judgeDuePicture(double now, double nextTarget, double behindSound, i
     return verdict;
 }
 
-bool dropsDecodedPicture(double lateness, double sinceQueued)
+bool dropsDecodedPicture(FrameSchedule &schedule, double pts, double lateness, double sinceQueued)
 {
-    return lateness > 0 && sinceQueued < longestHold;
+    if (lateness <= 0 || sinceQueued >= longestHold)
+        return false;
+    leavePictureOut(schedule, pts);
+    return true;
 }
 
 bool frameSkipped(double &counter, double factor, double sinceQueued)

@@ -71,12 +71,13 @@ struct LateVerdict {
 LateVerdict judgeDuePicture(double now, double nextTarget, double behindSound, int queuedPictures,
                             PictureSuccessor successor);
 
-// Whether the decoding drops a picture decoded 'lateness' seconds after its
-// sound (negative: in time) before converting it, 'sinceQueued' seconds after
-// it queued the last one: converting a late picture would only make the
-// pictures after it later still. Late pictures are dropped one by one, never
-// for longer than 'longestHold' in a row.
-bool dropsDecodedPicture(double lateness, double sinceQueued);
+// Whether the decoding drops the picture stamped 'pts', decoded 'lateness'
+// seconds after its sound (negative: in time), before converting it,
+// 'sinceQueued' seconds after it queued the last one: converting a late
+// picture would only make the pictures after it later still. Late pictures
+// are dropped one by one, never for longer than 'longestHold' in a row. A
+// picture dropped is left out of 'schedule' (leavePictureOut()).
+bool dropsDecodedPicture(FrameSchedule &schedule, double pts, double lateness, double sinceQueued);
 
 // The frame skipping: 'counter' grows by one for each decoded picture, which
 // is skipped while the counter stays below 'factor'; else the factor is taken

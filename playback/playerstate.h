@@ -67,7 +67,7 @@ struct PlayerState {
     bool lastPaused = false;              // demux thread
     std::atomic<int> readPauseResult{0};
     // The threads rest here while paused; woken by the pause toggle, a seek
-    // request and the abort (wakePlayback()).
+    // request, the first picture on show and the abort (wakePlayback()).
     std::mutex restMutex;
     std::condition_variable restCond;
 
@@ -84,7 +84,7 @@ struct PlayerState {
     std::atomic<int64_t> startTime{0}; // µs, the stamp the file starts at
     std::atomic<int64_t> duration{0};  // µs, 0 when unknown
     // The stamp of the file's last picture (µs from the start of the file;
-    // without pictures, the duration), once read.
+    // without pictures, the duration), once read (lastPictureFound()).
     std::atomic<int64_t> lastPictureTime{0};
     std::atomic<bool> lastPictureRead{false};
     // The edit dialog's playback: where the file's first sound ends (µs from
@@ -94,6 +94,15 @@ struct PlayerState {
     // The input has been read to its end since the seek of this serial (-1: not).
     std::atomic<int> inputEndedSerial{-1};
     bool drainQueued = false;
+    // The bytes of the file read so far by the reading thread's input, and
+    // by the readings of the file's end beside it once they are done.
+    std::atomic<int64_t> inputBytesRead{0};
+    std::atomic<int64_t> endBytesRead{0};
+    // Reading thread: nothing has been read or sought since the file was opened.
+    bool inputAtFirstPacket = true;
+    // Reading thread: where the file states that the sound played ends (µs,
+    // the file's stamps); none where it does not.
+    std::optional<int64_t> soundEndStated;
     SeekLanding landing;
 
     // ---- Sound
@@ -114,6 +123,7 @@ struct PlayerState {
     // ---- Pictures
     std::atomic<bool> hasVideo{false};
     std::atomic<bool> videoIsCover{false}; // the picture stream is a cover picture, read once at the start
+    std::atomic<bool> pictureOnShow{false}; // the playback's first picture has come on show
     StreamDecoder videoDecoder;
     PictureQueue pictures;
     PictureClock pictureClock;
@@ -213,7 +223,14 @@ bool pauseAtStopTime(PlayerState &state, std::optional<double> nextPictureTime);
 // The edit dialog's colour adjustment as its host sets it now.
 ColourAdjust previewColourAdjust(const PlayerHostState &host);
 
+// The stamp of the file's last picture (µs from the start of the file) has
+// been read: kept for the host and the seeks, and the seek performed last
+// goes on without a picture of its own where its target lies past it.
+void lastPictureFound(PlayerState &state, int64_t stamp);
+
 // Thread bodies and their helpers.
+// Reading thread: puts a packet into the queue of its stream, if it has one.
+void queuePacket(PlayerState &state, const AVPacket *packet);
 void demuxThread(PlayerState *state);
 int openStream(PlayerState &state, int index);
 void closeStream(PlayerState &state, int index);

@@ -546,7 +546,12 @@ bool presentPicture(PlayerState &state, PictureSlot *slot)
         return drawAudioVisualisation(state);
     if (!slot || !slot->rendered)
         return false;
+    if (state.statistics.picturesShown == 0)
+        state.statistics.bytesReadForFirstPicture = state.inputBytesRead + state.endBytesRead;
     countShownPicture(state.statistics, slot->pts, wallSeconds());
+    // The reading of the file's end waits for the first picture.
+    if (!state.pictureOnShow.exchange(true))
+        wakePlayback(state);
     if (state.hasAudio) {
         PlaybackStatistics &statistics = state.statistics;
         const double ahead = slot->pts - audioClock(state);

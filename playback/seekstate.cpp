@@ -85,6 +85,14 @@ std::optional<int64_t> SeekState::performedTarget() const
     return requestedTarget;
 }
 
+std::optional<PerformedSeek> SeekState::performed() const
+{
+    const std::lock_guard<std::mutex> locker(mutex);
+    if (!performedUnderLock())
+        return std::nullopt;
+    return PerformedSeek{currentSerial, requestedTarget};
+}
+
 bool SeekState::reached(SeekPhase phase) const
 {
     const std::lock_guard<std::mutex> locker(mutex);

@@ -39,6 +39,13 @@ enum class SeekPhase {
     SoundStarted
 };
 
+// A seek the reading thread has performed: the serial its flush markers
+// carry and its target (µs from the start of the file).
+struct PerformedSeek {
+    int serial = 0;
+    int64_t target = 0;
+};
+
 class SeekState {
 public:
     // ---- Transitions, each by the thread named
@@ -67,6 +74,8 @@ public:
     bool pending() const;
     // The target of the last seek asked for once it has been performed.
     std::optional<int64_t> performedTarget() const;
+    // The last seek asked for once it has been performed, with its serial.
+    std::optional<PerformedSeek> performed() const;
     // The last seek asked for has come to 'phase'.
     bool reached(SeekPhase phase) const;
     // The seek of 'serial' has come to 'phase' (whether or not a newer one replaced it).

@@ -40,5 +40,10 @@ struct SoundFeed {
     double endPts = 0;
     int outSerial = -1;
     bool startPending = true; // no sound taken since the start or the last seek
-    uint8_t silence[1024] = {};
+    // The silence still to be played in a gap of the sound (bytes), before
+    // the decoded frame that waits for it.
+    int64_t silenceOwed = 0;
+    bool frameWaits = false;
+    uint8_t gapSilence[4096] = {}; // played in a gap: the sound's clock runs through it
+    uint8_t silence[1024] = {};    // played while there is no sound to play
 };

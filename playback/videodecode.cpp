@@ -62,11 +62,13 @@ void countPicturesLeftOut(PlayerState &state, double expected, double pts)
 // The schedule takes no time for it.
 bool droppedAsLate(PlayerState &state, double pts, double lateness)
 {
-    if (!dropsDecodedPicture(lateness + state.lastConversionTime, wallSeconds() - state.lastQueuedAt))
-        return false;
+    const double sinceQueued = wallSeconds() - state.lastQueuedAt;
+    {
+        const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
+        if (!dropsDecodedPicture(state.pictureClock.schedule, pts, lateness + state.lastConversionTime, sinceQueued))
+            return false;
+    }
     state.picturesSkipped += 1;
-    const std::lock_guard<std::mutex> locker(state.pictureClock.mutex);
-    leavePictureOut(state.pictureClock.schedule, pts);
     return true;
 }
 

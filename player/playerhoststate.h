@@ -83,4 +83,7 @@ struct PlaybackStatistics {
     // limit instead of being woken as the device was given up.
     int soundHandOverWaits = 0;
     int soundHandOversTimedOut = 0;
+    // The bytes of its file the playback had read (its reading, and that of
+    // the file's end) when its first picture came on show.
+    long long bytesReadForFirstPicture = 0;
 };

@@ -55,15 +55,15 @@ private slots:
         QCOMPARE(::pictureTargetTime(schedule, 1.08, false, 0.0, 0.0, 102.0), 102.04);
     }
 
-    // The decoding, 0.7 s behind the sound after a long seek, leaves out the
-    // pictures from 1.04 s to 1.72 s: the next one is due at once, not after
-    // the time of those left out. It comes 0.76 s after the picture queued
-    // last, but no more than a picture after the last left out.
-    void picturesLeftOutTakeNoTimeOnTheSchedule()
+    // The decoding, 0.7 s behind the sound after a long seek, drops the
+    // pictures from 1.04 s to 1.72 s as they come: the next one is due at
+    // once, not after the time of those dropped. It comes 0.76 s after the
+    // picture queued last, but no more than a picture after the last dropped.
+    void picturesDroppedAsLateTakeNoTimeOnTheSchedule()
     {
         FrameSchedule schedule{100.0, 1.0, 0.04};
         for (int picture = 26; picture <= 43; ++picture)
-            leavePictureOut(schedule, picture * 0.04);
+            QVERIFY(dropsDecodedPicture(schedule, picture * 0.04, 0.7, 0.05));
         QCOMPARE(::pictureTargetTime(schedule, 1.76, true, 50.0 - 0.7, 50.0, 100.0), 100.0);
     }
 
@@ -110,7 +110,10 @@ private slots:
     }
 
     // Late pictures are dropped one by one before they are converted, but
-    // never for longer than the longest hold in a row.
+    // never for longer than the longest hold in a row. The picture after the
+    // one queued last at 1.0 s, at 1.04 s: dropped, it is left out of the
+    // schedule (the next is due as though it came after it); queued, it is
+    // not.
     void decodingDropsLatePicturesForAWhile_data()
     {
         QTest::addColumn<double>("lateness");
@@ -129,7 +132,9 @@ private slots:
         QFETCH(double, lateness);
         QFETCH(double, sinceQueued);
         QFETCH(bool, drop);
-        QCOMPARE(dropsDecodedPicture(lateness, sinceQueued), drop);
+        FrameSchedule schedule{100.0, 1.0, 0.04};
+        QCOMPARE(dropsDecodedPicture(schedule, 1.04, lateness, sinceQueued), drop);
+        QCOMPARE(schedule.lastFramePts, drop ? 1.04 : 1.0);
     }
 
     // With a factor of 3, two pictures of three are skipped, until none has

@@ -172,6 +172,30 @@ bool onlySilence(const QByteArray &samples)
     return std::all_of(samples.begin(), samples.end(), [](char byte) { return byte == 0; });
 }
 
+// While it lives, the sound of the playbacks started goes to a file in
+// 'folder' (SDL's disk driver) instead of the tests' silent device.
+class HeardSound {
+public:
+    explicit HeardSound(const QTemporaryDir &folder) : file(folder.filePath("heard.raw"))
+    {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", file.toUtf8());
+    }
+    HeardSound(const HeardSound &) = delete;
+    HeardSound &operator=(const HeardSound &) = delete;
+    ~HeardSound() { qputenv("SDL_AUDIODRIVER", "dummy"); }
+
+    // The samples played so far.
+    QByteArray samples() const
+    {
+        QFile written(file);
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    }
+
+private:
+    const QString file;
+};
+
 } // namespace
 
 class PlayerEngineTest : public QObject {
@@ -660,30 +684,96 @@ private slots:
         }
     }
 
+    // A file that stores its sound 20 s ahead of its pictures, a key picture
+    // every 10 s: where it holds a key picture, it holds the sound of 20 s
+    // later. The main preview's start, and a seek while playing, land on
+    // their picture and play on in step with their sound, heard at once: the
+    // start takes the sound the file starts with, and where the sound of a
+    // seek's target lies further back in the file than its key picture (from
+    // 35 s, and from 52 s, where no sound follows the key picture at 50 s)
+    // it is read from there. Where no position a seek goes to holds it,
+    // before the first key picture (from 7 s), the pictures play on in step
+    // with silence until the sound stored there comes.
+    // (The pictures are numbered modulo 100.)
+    void aFileStoringItsSoundAheadPlaysOnInStep_data()
+    {
+        QTest::addColumn<double>("target"); // -1: the start
+        QTest::addColumn<bool>("soundHeard");
+        QTest::newRow("the start") << -1.0 << true;
+        QTest::newRow("sought to 35 s, its sound 15 s further back") << 35.0 << true;
+        QTest::newRow("sought to 52 s, no sound after its key picture") << 52.0 << true;
+        QTest::newRow("sought to 7 s, no position holds its sound") << 7.0 << false;
+    }
+    void aFileStoringItsSoundAheadPlaysOnInStep()
+    {
+        QFETCH(double, target);
+        QFETCH(bool, soundHeard);
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("sound_ahead.mkv");
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", numberedPictures("25", 60), "-f", "lavfi", "-i", "sine=duration=60",
+                           "-c:v", "libx264", "-preset", "veryfast", "-g", "250", "-sc_threshold", "0", "-pix_fmt",
+                           "yuv420p", "-c:a", "aac", "-audio_preload", "20000000", "-max_interleave_delta", "0", clip}));
+        const HeardSound heard(folder);
+        startMain(clip);
+        const auto shown = [this] { return frameNumber(engine->host().previewImage); };
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->host().previewImage.isNull(), deadlineMs);
+        if (target >= 0) {
+            engine->requestSeek(int64_t(target * 1000000));
+            QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
+        }
+        QElapsedTimer sincePicture;
+        sincePicture.start();
+        const double from = std::max(target, 0.0);
+        const QString fault = timeToldGoesOnUntil(from + 1.5, engine->host().playbackTime);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // Not run ahead of the wall clock to where the sound read at the key picture stands.
+        const double time = engine->host().playbackTime;
+        QVERIFY2(time - from < sincePicture.elapsed() / 1000.0 + 0.5, qPrintable(QString("%1 s told").arg(time)));
+        const int distance = (shown() - qRound(time * 25) % 100 + 100) % 100;
+        QVERIFY2(std::min(distance, 100 - distance) <= 5, qPrintable(QString("picture %1 at %2 s").arg(shown()).arg(time)));
+        engine.reset();
+        // The last half second played (one channel of 16 bits at 44.1 kHz).
+        const QByteArray samples = heard.samples();
+        QVERIFY(samples.size() > 44100 * 2);
+        QCOMPARE(!onlySilence(samples.right(44100)), soundHeard);
+    }
+
     // Where no picture is to come after a seek, the time follows the sound: a
     // sound file whose only picture is its cover (read once, at the start),
     // and a video whose sound goes on long after its pictures, sought past
     // the last (the file too long to be read to its end meanwhile). From the
     // request on, the time told stands at the target until the seek's sound
-    // starts, also while paused, and goes on from there; the cover, or a
-    // picture from where the pictures end, stays on show.
+    // starts, also while paused, and goes on from there; the cover, or the
+    // last key picture, where the pictures end, stays on show, whatever the
+    // container (a search by the stamps of an MPEG-TS steps back from where
+    // its pictures end, not from the target).
     void whereNoPictureIsToComeTheTimeFollowsTheSound_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QStringList>("making"); // ffmpeg's arguments before the file's name
+        QTest::addColumn<int>("lastKeyPicture"); // -1: a cover picture
         QTest::newRow("20 minutes of sound with a cover picture")
             << "cover.mp3"
             << QStringList{"-stream_loop", "300", "-i", mediaPath("audio.mp3"), "-i", mediaPath("cover.png"), "-map", "0",
-                           "-map", "1", "-c", "copy", "-id3v2_version", "3", "-disposition:v", "attached_pic"};
+                           "-map", "1", "-c", "copy", "-id3v2_version", "3", "-disposition:v", "attached_pic"}
+            << -1;
         QTest::newRow("sound after the pictures")
             << "pictures_end.mkv"
             << QStringList{"-f", "lavfi", "-i", numberedPictures("25", 2), "-f", "lavfi", "-i",
-                           "sine=duration=150:sample_rate=48000", "-ac", "2", "-c:v", "ffv1", "-c:a", "pcm_s16le"};
+                           "sine=duration=150:sample_rate=48000", "-ac", "2", "-c:v", "ffv1", "-c:a", "pcm_s16le"}
+            << 48;
+        QTest::newRow("MPEG-TS, sound after the pictures, a key picture every 2.4 s")
+            << "pictures_end.ts"
+            << QStringList{"-f", "lavfi", "-i", numberedPictures("25", 6), "-f", "lavfi", "-i", "sine=duration=150",
+                           "-c:v", "libx264", "-preset", "veryfast", "-g", "60", "-sc_threshold", "0", "-pix_fmt",
+                           "yuv420p", "-c:a", "aac"}
+            << 20; // picture 120
     }
     void whereNoPictureIsToComeTheTimeFollowsTheSound()
     {
         QFETCH(QString, fileName);
         QFETCH(QStringList, making);
+        QFETCH(int, lastKeyPicture);
         QTemporaryDir folder;
         const QString clip = folder.filePath(fileName);
         QVERIFY(runFfmpeg(making << clip));
@@ -709,6 +799,8 @@ private slots:
         engine->requestSeek(int64_t(pausedTarget * 1000000));
         QTRY_VERIFY_WITH_TIMEOUT(engine->seekPictureShown(), deadlineMs);
         QTRY_COMPARE_WITH_TIMEOUT(double(engine->host().playbackTime), pausedTarget, deadlineMs);
+        if (lastKeyPicture >= 0)
+            QCOMPARE(frameNumber(engine->host().previewImage), lastKeyPicture);
         QCOMPARE(engine->togglePause(), 0);
         QVERIFY2(tellUntil(pausedTarget + 1), qPrintable(QString("the time stands at %1 s").arg(engine->host().playbackTime)));
         QVERIFY(!engine->host().previewImage.isNull());
@@ -910,6 +1002,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime < endedAt - 0.5, 30000);
     }
 
+    // A Matroska file cut short at 60 %, as a crash or a full disk leaves it:
+    // its index, at its end, is gone, and finding its last second means
+    // reading it to where it was cut. The main preview's first picture comes
+    // after a short read all the same; where its last picture stands is
+    // learnt after it: where the file was cut, not at the length it states.
+    void aFileCutShortShowsItsFirstPictureAfterAShortRead()
+    {
+        QTemporaryDir folder;
+        const QString clip = folder.filePath("cut.mkv");
+        QVERIFY(runFfmpeg({"-f", "lavfi", "-i", numberedPictures("5", 150), "-f", "lavfi", "-i", "sine=duration=150",
+                           "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k",
+                           clip}));
+        QFile file(clip);
+        QVERIFY(file.resize(file.size() * 6 / 10));
+        engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
+        engine->host().renderToImage = 1;
+        engine->startPreview(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->statistics().picturesShown > 0, deadlineMs);
+        const long long readForFirstPicture = engine->statistics().bytesReadForFirstPicture;
+        QVERIFY2(readForFirstPicture < file.size() / 2,
+                 qPrintable(QString("%1 of %2 bytes read").arg(readForFirstPicture).arg(file.size())));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->lastPictureMicroseconds().has_value(), deadlineMs);
+        const double lastPicture = *engine->lastPictureMicroseconds() / 1000000.0;
+        QVERIFY2(lastPicture > 60 && lastPicture < 120, qPrintable(QString::number(lastPicture)));
+    }
+
     // Phone videos are stored turned and carry the turn that shows them upright
     // in their display matrix (which counts counter-clockwise). The "rotate" tag
     // of the mov muxer writes that matrix, by its own reckoning of the turn.
@@ -1066,18 +1184,13 @@ private slots:
         QFETCH(int, volume);
         QFETCH(bool, silent);
         QTemporaryDir folder;
-        const QString output = folder.filePath("sound.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", output.toUtf8());
+        const HeardSound heard(folder);
         engine = std::make_unique<PreviewEngine>(PreviewRole::Main);
         engine->host().playerVolume = volume;
         engine->startPreview(mediaPath("audio.wav"));
         QTRY_VERIFY_WITH_TIMEOUT(engine->host().playbackTime > 0.5, deadlineMs);
         engine.reset();
-        qputenv("SDL_AUDIODRIVER", "dummy");
-        QFile written(output);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        const QByteArray samples = written.readAll();
+        const QByteArray samples = heard.samples();
         QVERIFY(samples.size() > 44100);
         QCOMPARE(onlySilence(samples), silent);
     }
