@@ -9,7 +9,10 @@
 # 10:00 in MPEG-TS and MPEG-PS (where mrqenc tells ffmpeg's progress from the
 # output's own filters), cut by mrqenc after decoding
 # against ffmpeg's own seek before the input (fast, though in a program or
-# transport stream it cuts other pictures than the range's).
+# transport stream it cuts other pictures than the range's); the search for
+# the seek of a trim from 1:00 to the end of that recording against ffmpeg's
+# own seek to 1:00; and a 10 s clip merged with 10 s from 19:10 of it, against
+# the plain ffmpeg merge with that input sought.
 # Prints the median times of several interleaved runs and their ratio (mrqenc / ffmpeg).
 #   bench/mrqenc.sh [runs]      (default 9; build first with ./test or cmake)
 set -euo pipefail
@@ -114,4 +117,22 @@ for container in ts mpg; do
         -acodec libmp3lame -ab 128K "sound1.$container.mp3" -- \
         ffmpeg -hide_banner -nostdin -y -ss 600 -t 60 -i "long.$container" -vn -acodec libmp3lame -b:a 128k \
         -map '0:a:0?' "sound2.$container.mp3"
+done
+
+# How long mrqenc's probe looks for the seek of a trim that runs to the end,
+# which it must find without reading the range.
+for container in ts mpg; do
+    compare "seek to the end $container" "$(dirname "$encoder")/mediaprobe" -seekpoint 60000000 - picture "long.$container" -- \
+        ffmpeg -hide_banner -nostdin -ss 60 -i "long.$container" -frames:v 1 -f null -
+done
+
+ff -f lavfi -i "testsrc=size=640x360:rate=25:duration=10" -f lavfi -i sine=duration=10 -c:v libx264 -preset ultrafast \
+    -pix_fmt yuv420p -c:a aac clip10.mp4
+for container in ts mpg mp4 avi; do
+    compare "merge with $container" "$encoder" -si -y -vf scale=640:360 -i clip10.mp4 -ss 1150 -t 10 -vf scale=640:360 \
+        -i "long.$container" -b:v 500K -vcodec libx264 -fpre x264/libx264-superfast.ffpreset -acodec libfaac -ab 96K \
+        -aspect 640:360 "merge1.$container.mp4" -- \
+        ffmpeg -hide_banner -nostdin -y -i clip10.mp4 -ss 1150 -t 10 -i "long.$container" -filter_complex \
+        "[0:V:0]scale=640:360,setsar=1[v0];[1:V:0]scale=640:360,setsar=1[v1];[v0][0:a:0][v1][1:a:0]concat=n=2:v=1:a=1[v][a]" \
+        -map "[v]" -map "[a]" -b:v 500k -vcodec libx264 -preset superfast -acodec aac -b:a 96k "merge2.$container.mp4"
 done

@@ -1,5 +1,6 @@
 // Conversions and merges through the encoder with the real ffmpeg, and the
 // checks that refuse a job before ffmpeg starts.
+#include "joinedrecordings.h"
 #include "numberedclip.h"
 #include "processstate.h"
 #include "testmedia.h"
@@ -18,6 +19,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -255,6 +257,46 @@ qint64 indexBytesOf(const QString &path)
     return 0;
 }
 
+// Where each beep of a clip whose sound beeps at every whole second starts, in seconds.
+QList<double> beepsOf(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", path, "-map", "0:a:0", "-af", "aresample=first_pts=0", "-ac", "1", "-ar",
+                            "8000", "-f", "s16le", "-"});
+    ffmpeg.waitForFinished(30000);
+    const QByteArray samples = ffmpeg.readAllStandardOutput();
+    const auto *values = reinterpret_cast<const qint16 *>(samples.constData());
+    QList<double> beeps;
+    qsizetype quietSince = -8000;
+    for (qsizetype at = 0; at < samples.size() / 2; ++at) {
+        if (qAbs(values[at]) < 3000)
+            continue;
+        if (at - quietSince > 1600)
+            beeps << at / 8000.0;
+        quietSince = at;
+    }
+    return beeps;
+}
+
+// How many pictures each beep of a merge of beeping clips comes before
+// (negative) or after the picture of its whole second: the picture the output
+// shows when the beep starts tells a number that should be a multiple of 25.
+QList<int> beepLeadsOf(const QString &path, const QList<int> &numbers)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=start_time", "-of",
+                              "csv=p=0", path});
+    ffprobe.waitForFinished(30000);
+    const double picturesStart = ffprobe.readAllStandardOutput().trimmed().toDouble();
+    QList<int> leads;
+    for (const double beep : beepsOf(path)) {
+        const qsizetype shown = qsizetype(std::floor((beep - picturesStart) * 25 + 0.5));
+        if (shown >= 0 && shown < numbers.size())
+            leads << (numbers.at(shown) + 12) % 25 - 12;
+    }
+    return leads;
+}
+
 } // namespace
 
 class MrqencConvertTest : public QObject {
@@ -268,6 +310,13 @@ private:
     QTemporaryDir clips;
     // Whether a folder that fills is a tmpfs of the test's own, else a limit on the size of the files written.
     bool ownFolders = false;
+
+    // The codecs of the beeping clips' transport and program streams; MPEG-2
+    // at a DVD's steady rate, each picture large enough to start a packet of
+    // its own, with its stamp.
+    const QStringList beepingH264{"-c:v", "libx264", "-bf", "3", "-g", "50", "-sc_threshold", "0", "-c:a", "aac"};
+    const QStringList beepingMpeg2{"-c:v", "mpeg2video", "-bf", "2", "-g", "15", "-b:v", "600k", "-minrate", "600k",
+                                   "-maxrate", "600k", "-bufsize", "1M", "-c:a", "mp2", "-f", "vob"};
 
     QString output(const QString &name) const { return folder->filePath(name); }
     QString clip(const QString &name) const { return QDir(clips.path()).filePath(name); }
@@ -291,6 +340,86 @@ private:
             zeroed += file.write(QByteArray(cells.at(1).toInt(), '\0')) > 0;
         }
         return zeroed > 0;
+    }
+
+    // Clips of 20 s whose pictures tell their number and whose sound beeps at
+    // every whole second, with the picture numbered a multiple of 25, in each
+    // container a trim or a merge meets, and the first 2 s of them; their two
+    // halves as transport and program streams.
+    bool makeBeepingClips()
+    {
+        const QStringList xvid{"-c:v", "mpeg4", "-vtag", "XVID", "-bf", "2", "-q:v", "2", "-c:a", "libmp3lame"};
+        const auto remux = [&](const QStringList &options, const QString &from, const QString &name) {
+            return makeMedia(clips.path(), QStringList{"-i", from, "-map", "0", "-c", "copy"} + options +
+                                               QStringList{name});
+        };
+        return encodeBeeps("", beepingH264, "beeps.ts") && encodeBeeps("", beepingMpeg2, "beeps.vob") &&
+               encodeBeeps("", xvid, "beeps_xvid.avi") &&
+               remux({"-f", "mpegts", "-mpegts_m2ts_mode", "1"}, "beeps.ts", "beeps.m2ts") &&
+               remux({}, "beeps.ts", "beeps.mp4") && remux({}, "beeps.ts", "beeps.mkv") &&
+               remux({"-t", "2"}, "beeps.ts", "beeps_2s.ts") && remux({"-t", "2"}, "beeps.mp4", "beeps_2s.mp4") &&
+               encodeBeeps("end=10", beepingH264, "first.ts") && encodeBeeps("start=10", beepingH264, "second.ts") &&
+               encodeBeeps("end=10", beepingMpeg2, "first.vob") && encodeBeeps("start=10", beepingMpeg2, "second.vob");
+    }
+
+    // The beeping clip, or the part of it that 'range' ("start=10", say) names.
+    bool encodeBeeps(const QString &range, const QStringList &codecs, const QString &name)
+    {
+        QString pictures = QString("color=c=black:size=64x48:rate=25:duration=20,format=yuv420p,") +
+                           longNumberedPictures;
+        QString sound = "anull";
+        if (!range.isEmpty()) {
+            pictures += ",trim=" + range + ",setpts=PTS-STARTPTS";
+            sound = "atrim=" + range + ",asetpts=PTS-STARTPTS";
+        }
+        const QString beeps = "aevalsrc=if(lt(mod(t\\,1)\\,0.05)\\,0.8*sin(2*PI*1000*t)\\,0):s=44100:d=20";
+        return makeMedia(clips.path(), QStringList{"-f", "lavfi", "-i", pictures, "-f", "lavfi", "-i", beeps, "-af",
+                                                   sound} +
+                                           codecs + QStringList{name});
+    }
+
+    // The beeping clip's halves joined byte by byte as recordings are, the
+    // second half's clock jumping on (10 s to 5000 s), back (1000 s to 10 s),
+    // or, on a clock far from 0 as broadcasts have, back a little (20010 s to
+    // 20003 s); and the long numbered recording joined so, its clock far from
+    // 0 and going back by 25 s at 30 s.
+    bool makeJoinedRecordings()
+    {
+        for (const QStringList &container : {QStringList{"ts", "mpegts"}, QStringList{"vob", "vob"}}) {
+            const QStringList halves{"first." + container.at(0), "second." + container.at(0)};
+            for (const QStringList &join : {QStringList{"clock_on", "0", "5000"},
+                                            QStringList{"clock_back", "1000", "10"},
+                                            QStringList{"clock_far", "20000", "20003"}}) {
+                const QString name = join.at(0) + "." + container.at(0);
+                if (!joinRecordings(clips.path(), halves, join.mid(1), container.at(1), name))
+                    return false;
+            }
+        }
+        return makeMedia(clips.path(), {"-i", mediaPath("long_numbers.ts"), "-t", "30", "-map", "0", "-c", "copy",
+                                        "long_first.ts"}) &&
+               makeMedia(clips.path(), {"-ss", "30", "-i", mediaPath("long_numbers.ts"), "-map", "0", "-c", "copy",
+                                        "long_second.ts"}) &&
+               joinRecordings(clips.path(), {"long_first.ts", "long_second.ts"}, {"20000", "20005"}, "mpegts",
+                              "long_far.ts");
+    }
+
+    // Rows of trimHoldsItsRange: trims of joined recordings, after the clock's
+    // break, across it, before it and to the end, as read from the beginning.
+    void addClockBreakRows()
+    {
+        for (const QString container : {"ts", "vob"}) {
+            for (const QString join : {"clock_on", "clock_back", "clock_far"})
+                QTest::addRow("%s.%s after the break", qPrintable(join), qPrintable(container))
+                    << clip(join + "." + container) << 12.0 << 2.0 << -1 << -1;
+        }
+        QTest::newRow("clock_on.ts across the break") << clip("clock_on.ts") << 9.0 << 2.0 << -1 << -1;
+        QTest::newRow("clock_back.vob across the break") << clip("clock_back.vob") << 9.0 << 2.0 << -1 << -1;
+        QTest::newRow("clock_far.ts before the break") << clip("clock_far.ts") << 3.0 << 2.0 << -1 << -1;
+        QTest::newRow("clock_on.vob to the end") << clip("clock_on.vob") << 15.0 << 0.0 << -1 << -1;
+        QTest::newRow("clock_back.ts to the end") << clip("clock_back.ts") << 15.0 << 0.0 << -1 << -1;
+        // Only a close look up to the range's end, on the input's own clock, sees this break.
+        QTest::newRow("a long recording far from 0, its clock going back by 25 s")
+            << clip("long_far.ts") << 40.0 << 2.0 << -1 << -1;
     }
 
 private slots:
@@ -358,6 +487,8 @@ private slots:
         QVERIFY(zeroSoundBetween(QDir(clips.path()).filePath("damaged_sound.mp4"), 1.5, 3.5));
         ownFolders = canMountItsOwnFolder();
         qInfo("A folder that fills is %s", ownFolders ? "a tmpfs of the test's own" : "a limit on the file's size");
+        QVERIFY(makeBeepingClips());
+        QVERIFY(makeJoinedRecordings());
     }
 
     void init() { folder = new ScratchProgramFolder; }
@@ -481,6 +612,7 @@ private slots:
         }
         QTest::newRow("long_numbers.ts from 17:28 to the end") << mediaPath("long_numbers.ts") << 1048.0 << 0.0 << -1
                                                                << -1;
+        addClockBreakRows();
     }
     void trimHoldsItsRange()
     {
@@ -611,6 +743,67 @@ private slots:
                 runStarts << numbers.at(at);
         }
         QTEST(runStarts, "firstPictures");
+    }
+
+    // Each part of a merge holds the pictures of its range, as read from its
+    // beginning, and its sound beeps on the pictures of its whole seconds:
+    // trimmed parts of every container beside whole ones, whose own stamps
+    // are kept with theirs where a whole part's clock runs steadily, and
+    // beside a whole part whose clock breaks, when the trimmed part is read
+    // from its beginning.
+    void mergeHoldsEachPartsRange_data()
+    {
+        QTest::addColumn<QStringList>("parts"); // name, start, length (0: the whole file)
+        for (const QString container : {"ts", "m2ts", "vob", "mp4", "mkv"}) {
+            QTest::addRow("a whole clip, then %s from 11.5 s", qPrintable(container))
+                << QStringList{"beeps_2s.mp4", "0", "0", "beeps." + container, "11.5", "2"};
+        }
+        QTest::newRow("a whole clip, then Xvid AVI from 11.5 s")
+            << QStringList{"beeps_2s.mp4", "0", "0", "beeps_xvid.avi", "11.5", "2"};
+        QTest::newRow("MPEG-TS from 11.5 s, then a whole MPEG-TS clip")
+            << QStringList{"beeps.ts", "11.5", "2", "beeps_2s.ts", "0", "0"};
+        QTest::newRow("a whole recording whose clock breaks, then MPEG-TS from 11.5 s")
+            << QStringList{"clock_on.ts", "0", "0", "beeps.ts", "11.5", "2"};
+        QTest::newRow("a program stream and Xvid AVI, trimmed, beside a whole clip")
+            << QStringList{"beeps.vob", "4.5", "2", "beeps_2s.mp4", "0", "0", "beeps_xvid.avi", "11.5", "2"};
+    }
+    void mergeHoldsEachPartsRange()
+    {
+        QFETCH(QStringList, parts);
+        QStringList arguments{"-si", "-y"};
+        QList<QList<int>> expected;
+        for (qsizetype at = 0; at + 2 < parts.size(); at += 3) {
+            const QString input = clip(parts.at(at));
+            const double length = parts.at(at + 2).toDouble();
+            if (length > 0)
+                arguments << "-ss" << parts.at(at + 1) << "-t" << parts.at(at + 2);
+            arguments << "-vf" << "scale=64:48" << "-i" << input;
+            expected << picturesReadFromTheBeginning(input, parts.at(at + 1).toDouble(), length > 0 ? length : 3600,
+                                                     output("reference.mp4"));
+        }
+        const QString out = output("merged.mp4");
+        const Run run = runEncoder(arguments + x264Output + QStringList{"-aspect", "64:48", out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errorText.right(600)));
+        // Each part a run of pictures numbered one after another, from its
+        // first, within one of its count (a picture may be shown twice where
+        // the parts meet, and a small MPEG-2 picture's number read one off).
+        const QList<int> numbers = pictureNumbersOf(out);
+        qsizetype at = 0;
+        for (const QList<int> &part : expected) {
+            QVERIFY(!part.isEmpty() && at < numbers.size());
+            qsizetype end = at + 1;
+            while (end < numbers.size() && qAbs(numbers.at(end) - numbers.at(end - 1) - 1) <= 1)
+                ++end;
+            const QString found = QString("%1 pictures from %2, due %3 from %4")
+                                      .arg(end - at).arg(numbers.at(at)).arg(part.size()).arg(part.first());
+            QVERIFY2(numbers.at(at) == part.first() && qAbs(end - at - part.size()) <= 1, qPrintable(found));
+            at = end;
+        }
+        QCOMPARE(at, numbers.size());
+        const QList<int> leads = beepLeadsOf(out, numbers);
+        QVERIFY(leads.size() >= 4);
+        for (const int lead : leads)
+            QVERIFY2(qAbs(lead) <= 1, qPrintable(QString("beeps off their pictures by %1 pictures").arg(lead)));
     }
 
     // ffmpeg goes with the encoder that started it: a converter that kills

@@ -1,8 +1,9 @@
 // The encoder's probe program describes every file exactly as "ffmpeg -i"
 // does, so that it can stand in for ffmpeg when files are added; it tells
 // what a file holds and where ffmpeg may seek it for a cut.
-#include "testmedia.h"
 #include "deadline.h"
+#include "joinedrecordings.h"
+#include "testmedia.h"
 
 #include <QDir>
 #include <QProcess>
@@ -90,14 +91,24 @@ private slots:
                                                              "0,4.64,8.08", "-c:a", "mp2", "-f", "vob",
                                                              "sparse_keys.vob"}));
         // Two transport streams joined byte by byte, as recordings are: the
-        // clock goes back from 10.52 s to 3 s where the second begins.
-        QVERIFY(makeMedia({"-i", "sparse_keys.ts", "-c", "copy", "-output_ts_offset", "3", "later.ts"}));
-        QFile joined(scratch.filePath("joined.ts"));
-        QVERIFY(joined.open(QIODevice::WriteOnly));
-        for (const char *part : {"sparse_keys.ts", "later.ts"}) {
-            QFile recording(scratch.filePath(part));
-            QVERIFY(recording.open(QIODevice::ReadOnly) && joined.write(recording.readAll()) == recording.size());
+        // clock goes back from 10.52 s to 3 s where the second begins; or on
+        // by 8 s, which ffmpeg takes for a gap, or by 12 s, which it takes
+        // for a break.
+        const QStringList twice{"sparse_keys.ts", "sparse_keys.ts"};
+        QVERIFY(joinRecordings(scratch.path(), twice, {"0", "3"}, "mpegts", "joined.ts"));
+        QVERIFY(joinRecordings(scratch.path(), twice, {"0", "18.52"}, "mpegts", "gap_of_8s.ts"));
+        QVERIFY(joinRecordings(scratch.path(), twice, {"0", "22.52"}, "mpegts", "jump_of_12s.ts"));
+        // The long numbered recording cut at 500 s and joined again, its clock
+        // going on by 30 s there or back by 100 s; and cut at 30 s, on a clock
+        // far from 0, going back by 25 s there.
+        for (const QStringList &cut :
+             {QStringList{"500", "early.ts", "late.ts"}, QStringList{"30", "first.ts", "rest.ts"}}) {
+            QVERIFY(makeMedia({"-i", mediaPath("long_numbers.ts"), "-t", cut.at(0), "-c", "copy", cut.at(1)}));
+            QVERIFY(makeMedia({"-ss", cut.at(0), "-i", mediaPath("long_numbers.ts"), "-c", "copy", cut.at(2)}));
         }
+        QVERIFY(joinRecordings(scratch.path(), {"early.ts", "late.ts"}, {"0", "530"}, "mpegts", "long_jump_on.ts"));
+        QVERIFY(joinRecordings(scratch.path(), {"early.ts", "late.ts"}, {"0", "400"}, "mpegts", "long_jump_back.ts"));
+        QVERIFY(joinRecordings(scratch.path(), {"first.ts", "rest.ts"}, {"20000", "20005"}, "mpegts", "long_far.ts"));
         // A picture stream that holds nothing.
         QVERIFY(makeMedia({"-f", "lavfi", "-i", pictures, "-f", "lavfi", "-i", "sine=duration=2", "-vf",
                            "trim=start=5", "-c:v", "libx264", "-c:a", "aac", "empty_picture_stream.mkv"}));
@@ -196,8 +207,11 @@ private slots:
                                               << true;
         QTest::newRow("the clock starting again within the cut")
             << scratch.filePath("joined.ts") << "picture" << 9.0 << "12000000" << -1.0 << -1.0 << false;
+        // ffmpeg's own seek takes the stamps to rise through the whole file.
         QTest::newRow("before the clock starts again") << scratch.filePath("joined.ts") << "picture" << 9.0 << "10000000"
-                                                       << 6.5 << 8.08 << true;
+                                                       << -1.0 << -1.0 << false;
+        QTest::newRow("after the clock jumps on") << scratch.filePath("jump_of_12s.ts") << "picture" << 14.0 << "15000000"
+                                                  << -1.0 << -1.0 << false;
         for (const QString container : {"mp4", "mkv", "avi", "ts", "mpg"}) {
             const bool mayJump = container == "ts" || container == "mpg";
             QTest::addRow("%s at 16:50", qPrintable(container))
@@ -222,6 +236,36 @@ private slots:
         const double seek = seekLine == "beginning" ? -1.0 : seekLine.mid(5).toLongLong() / 1e6;
         QVERIFY2(seek >= earliest && seek <= latest, qPrintable(run.standardOutput));
         QTEST(lines.contains("keep-stamps"), "keepsStamps");
+    }
+
+    // Whether an input's own stamps are those of a read from its beginning:
+    // its clock has no break that ffmpeg corrects, over the whole input, and,
+    // looked at more closely, up to the range's end on the input's own clock.
+    // A long one's clock is read at places spread over it.
+    void tellsWhetherItsClockRunsSteadily_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("end"); // microseconds after the input's start, "-": its end
+        QTest::addColumn<bool>("steady");
+        QTest::newRow("a transport stream") << scratch.filePath("sparse_keys.ts") << "-" << true;
+        QTest::newRow("MP4, whose stamps do not jump") << scratch.filePath("sparse_keys.mp4") << "-" << true;
+        QTest::newRow("the clock going back") << scratch.filePath("joined.ts") << "-" << false;
+        QTest::newRow("a gap of 8 s") << scratch.filePath("gap_of_8s.ts") << "-" << true;
+        QTest::newRow("a jump of 12 s") << scratch.filePath("jump_of_12s.ts") << "-" << false;
+        QTest::newRow("a long recording") << mediaPath("long_numbers.ts") << "-" << true;
+        QTest::newRow("a long recording going on by 30 s") << scratch.filePath("long_jump_on.ts") << "-" << false;
+        QTest::newRow("a long recording going back by 100 s") << scratch.filePath("long_jump_back.ts") << "-" << false;
+        // Seen only where it is looked at closely, up to the range's end on the input's own clock.
+        QTest::newRow("far from 0, going back by 25 s before the range's end")
+            << scratch.filePath("long_far.ts") << "42000000" << false;
+    }
+    void tellsWhetherItsClockRunsSteadily()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, end);
+        const Run run = runToEnd(mediaprobe(), {"-seekpoint", "40000000", end, "picture", input});
+        QCOMPARE(run.exitCode, 0);
+        QTEST(run.standardOutput.split('\n').contains("steady-clock"), "steady");
     }
 };
 

@@ -194,19 +194,19 @@ private slots:
         const QStringList video{"-vcodec", "-acodec", ""};
         const QString picture = "crop=624:472:8:4,setsar=sar=sar:max=1000,scale=640:480";
         QTest::newRow("seek found before the start")
-            << cut::Cut{10000000, 30000000, 8000000, false, std::nullopt} << video
+            << cut::Cut{10000000, 30000000, 8000000, false, std::nullopt, std::nullopt} << video
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 8.000000 -i /in.avi -vf "
                "trim=start=2.000000:end=22.000000,setpts=PTS-2.000000/TB," + picture +
                    " -af atrim=start=2.000000:end=22.000000,asetpts=PTS-2.000000/TB,aresample=first_pts=0"
                    " -map 0:V:0? -map 0:a:0? /out.avi";
         QTest::newRow("read from the beginning")
-            << cut::Cut{10000000, 30000000, std::nullopt, false, std::nullopt} << video
+            << cut::Cut{10000000, 30000000, std::nullopt, false, std::nullopt, std::nullopt} << video
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -i /in.avi -vf "
                "trim=start=10.000000:end=30.000000,setpts=PTS-10.000000/TB," + picture +
                    " -af atrim=start=10.000000:end=30.000000,asetpts=PTS-10.000000/TB,aresample=first_pts=0"
                    " -map 0:V:0? -map 0:a:0? /out.avi";
         QTest::newRow("seek that keeps the input's stamps, the output's time told")
-            << cut::Cut{10000000, 30000000, 8000000, true, std::nullopt} << video
+            << cut::Cut{10000000, 30000000, 8000000, true, std::nullopt, std::nullopt} << video
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -copyts -start_at_zero -ss 8.000000 -i /in.avi -vf "
                "trim=start=10.000000:end=30.000000,setpts=PTS-10.000000/TB," + picture +
                    ",setpts='PTS+0*print(T+if(gt(FR,0),1/FR,0))'"
@@ -214,13 +214,13 @@ private slots:
                    "asetpts='PTS+0*print(T+NB_SAMPLES/SR)'"
                    " -map 0:V:0? -map 0:a:0? /out.avi";
         QTest::newRow("seek right at the start, to the end")
-            << cut::Cut{10000000, std::nullopt, 10000000, false, std::nullopt} << video
+            << cut::Cut{10000000, std::nullopt, 10000000, false, std::nullopt, std::nullopt} << video
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 10.000000 -i /in.avi -vf "
                "trim=start=0.000000,setpts=PTS-0.000000/TB," + picture +
                    " -af atrim=start=0.000000,asetpts=PTS-0.000000/TB,aresample=first_pts=0"
                    " -map 0:V:0? -map 0:a:0? /out.avi";
         QTest::newRow("sound alone")
-            << cut::Cut{1010000000, 1012000000, 1009500000, false, std::nullopt} << QStringList{"-vn", "-acodec", "libmp3lame"}
+            << cut::Cut{1010000000, 1012000000, 1009500000, false, std::nullopt, std::nullopt} << QStringList{"-vn", "-acodec", "libmp3lame"}
             << "/usr/bin/ffmpeg -hide_banner -nostdin -y -ss 1009.500000 -i /in.avi -af "
                "atrim=start=0.500000:end=2.500000,asetpts=PTS-0.500000/TB,aresample=first_pts=0"
                " -vn -acodec libmp3lame -map 0:a:0? /out.avi";
@@ -247,18 +247,22 @@ private slots:
         QTest::addColumn<qint64>("seek"); // -1: from the beginning
         QTest::addColumn<bool>("keepsStamps");
         QTest::addColumn<bool>("soundWithin");
-        QTest::newRow("seek") << "picture\nsound\nsound-within\nseek 4500000\n" << qint64(5000000)
-                              << qint64(4500000) << false << true;
-        QTest::newRow("past 16:40") << "picture\nseek 1009500000\n" << qint64(1010000000) << qint64(1009500000)
-                                    << false << false;
+        QTest::addColumn<bool>("steadyClock");
+        QTest::newRow("seek") << "picture\nsound\nsound-within\nseek 4500000\nsteady-clock\n" << qint64(5000000)
+                              << qint64(4500000) << false << true << true;
+        QTest::newRow("past 16:40") << "picture\nseek 1009500000\nsteady-clock\n" << qint64(1010000000)
+                                    << qint64(1009500000) << false << false << true;
         QTest::newRow("past 27 hours, keeping the stamps")
-            << "picture\nsound\nseek 99999500000\nkeep-stamps\n" << qint64(100000000000) << qint64(99999500000)
-            << true << false;
-        QTest::newRow("from the beginning") << "picture\nsound\nsound-within\nbeginning\n" << qint64(5000000)
-                                            << qint64(-1) << false << true;
+            << "picture\nsound\nseek 99999500000\nkeep-stamps\nsteady-clock\n" << qint64(100000000000)
+            << qint64(99999500000) << true << false << true;
+        QTest::newRow("from the beginning on a steady clock")
+            << "picture\nsound\nsound-within\nbeginning\nsteady-clock\n" << qint64(5000000) << qint64(-1) << false
+            << true << true;
+        QTest::newRow("from the beginning, the clock breaking") << "picture\nsound\nbeginning\n" << qint64(5000000)
+                                                                << qint64(-1) << false << false << false;
         QTest::newRow("a seek after the start") << "seek 5000001\nkeep-stamps\n" << qint64(5000000) << qint64(-1)
-                                                << false << false;
-        QTest::newRow("no answer") << "" << qint64(5000000) << qint64(-1) << false << false;
+                                                << false << false << false;
+        QTest::newRow("no answer") << "" << qint64(5000000) << qint64(-1) << false << false << false;
     }
     void seekAnswersAreRead()
     {
@@ -269,38 +273,59 @@ private slots:
         QCOMPARE(read.seekMicroseconds.value_or(-1), seek);
         QTEST(read.keepsStamps, "keepsStamps");
         QTEST(read.source.value().soundWithin, "soundWithin");
+        QTEST(read.steadyClock.value(), "steadyClock");
     }
 
-    // A merge keeps the stamps of all its inputs or of none.
+    // A merge keeps the stamps of all its inputs or of none: where a seek
+    // needs them, every other input must be sought or read from its
+    // beginning on a clock without a break. How each input is read: "whole"
+    // (no trim), "beginning" (trimmed, read from its beginning), "seek",
+    // "kept" (sought, keeping its stamps); with "!", on a clock that breaks.
     void mergeKeepsStampsOfAllOrNone_data()
     {
-        QTest::addColumn<QList<int>>("cuts"); // 0: no trim, 1: read from the beginning, 2: seek, 3: seek keeping stamps
-        QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("seeks alone") << QList<int>{2, 2} << QList<int>{2, 2};
-        QTest::newRow("every input sought") << QList<int>{3, 2} << QList<int>{3, 3};
-        QTest::newRow("an input read whole") << QList<int>{3, 0} << QList<int>{1, 0};
-        QTest::newRow("an input read from its beginning") << QList<int>{2, 3, 1} << QList<int>{2, 1, 1};
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QList<int>>("asked"); // the inputs whose clocks mediaprobe is asked about
+        QTest::newRow("seeks alone") << QStringList{"seek", "seek"} << QStringList{"seek", "seek"} << QList<int>{};
+        QTest::newRow("every input sought") << QStringList{"kept", "seek"} << QStringList{"kept", "kept"}
+                                            << QList<int>{};
+        QTest::newRow("a whole input on a steady clock") << QStringList{"kept", "whole"} << QStringList{"kept", "whole"}
+                                                         << QList<int>{1};
+        QTest::newRow("a whole input whose clock breaks") << QStringList{"whole!", "kept"}
+                                                          << QStringList{"whole", "beginning"} << QList<int>{0};
+        QTest::newRow("an input read from its beginning on a steady clock")
+            << QStringList{"seek", "kept", "beginning"} << QStringList{"kept", "kept", "beginning"} << QList<int>{};
+        QTest::newRow("an input read from its beginning on a clock that breaks")
+            << QStringList{"seek", "kept", "beginning!", "whole"} << QStringList{"seek", "beginning", "beginning", "whole"}
+            << QList<int>{};
+        QTest::newRow("no stamps to keep") << QStringList{"whole", "seek", "beginning!"}
+                                           << QStringList{"whole", "seek", "beginning"} << QList<int>{};
     }
     void mergeKeepsStampsOfAllOrNone()
     {
-        QFETCH(QList<int>, cuts);
+        QFETCH(QStringList, inputs);
         std::vector<std::optional<cut::Cut>> made;
-        for (const int kind : cuts) {
-            if (kind == 0)
+        for (const QString &input : inputs) {
+            if (input.startsWith("whole"))
                 made.emplace_back();
             else
-                made.push_back(cut::Cut{5000000, std::nullopt, kind >= 2 ? std::optional<long long>(4000000)
-                                                                          : std::nullopt,
-                                        kind == 3, std::nullopt});
+                made.push_back(cut::Cut{5000000, std::nullopt,
+                                        input.startsWith("beginning") ? std::nullopt : std::optional<long long>(4000000),
+                                        input == "kept", std::nullopt, !input.endsWith('!')});
         }
         std::vector<std::optional<cut::Cut> *> pointers;
         for (std::optional<cut::Cut> &made_cut : made)
             pointers.push_back(&made_cut);
-        cut::keepStampsTogether(pointers);
-        QList<int> kinds;
+        QList<int> asked;
+        cut::keepStampsTogether(pointers, [&](size_t index) {
+            asked << int(index);
+            return !inputs.at(int(index)).endsWith('!');
+        });
+        QStringList read;
         for (const std::optional<cut::Cut> &result : made)
-            kinds << (!result ? 0 : !result->seekMicroseconds ? 1 : result->keepsStamps ? 3 : 2);
-        QTEST(kinds, "expected");
+            read << (!result ? "whole" : !result->seekMicroseconds ? "beginning" : result->keepsStamps ? "kept" : "seek");
+        QTEST(read, "expected");
+        QTEST(asked, "asked");
     }
 
     // ffmpeg's closing account of what it wrote, read from the end of its
@@ -646,20 +671,21 @@ private slots:
     }
 
     // A trimmed part reaches the join cut after decoding, its picture and its
-    // sound alike; a part without a trim reaches it whole.
+    // sound alike; a part without a trim reaches it whole. Each picture is
+    // brought to the common rate before the join, a trimmed one after its cut.
     void mergeGraphCutsTrimmedParts()
     {
         std::vector<merge::Part> parts(2);
         parts[0].facts = {true, true, 10, 320, 240, "25/1", "1:1"};
-        parts[0].cut = cut::Cut{4500000, 5500000, 3000000, false, std::nullopt};
+        parts[0].cut = cut::Cut{4500000, 5500000, 3000000, false, std::nullopt, std::nullopt};
         parts[1].facts = {true, true, 4, 320, 240, "25/1", "1:1"};
         const merge::Picture picture = merge::commonPicture(std::nullopt, parts, "libx264");
         QCOMPARE(QString::fromStdString(merge::graph(parts, picture, false)),
-                 QString("[0:V:0]trim=start=1.500000:end=2.500000,setpts=PTS-1.500000/TB[cutv0];"
-                         "[cutv0]scale=320:240,setsar=sar=1/1:max=1000[v0];"
+                 QString("[0:V:0]trim=start=1.500000:end=2.500000,setpts=PTS-1.500000/TB,fps=25/1:round=down,trim=end=1.000000[paced0];"
+                         "[paced0]scale=320:240,setsar=sar=1/1:max=1000[v0];"
                          "[0:a:0]atrim=start=1.500000:end=2.500000,asetpts=PTS-1.500000/TB,aresample=first_pts=0[cuta0];"
-                         "[1:V:0]scale=320:240,setsar=sar=1/1:max=1000[v1];"
-                         "[v0][cuta0][v1][1:a:0]concat=n=2:v=1:a=1[joined][a];[joined]fps=25/1[v]"));
+                         "[1:V:0]fps=25/1:round=down[paced1];[paced1]scale=320:240,setsar=sar=1/1:max=1000[v1];"
+                         "[v0][cuta0][v1][1:a:0]concat=n=2:v=1:a=1[v][a]"));
     }
 
     // A part of other proportions than the common frame keeps them, on bars.

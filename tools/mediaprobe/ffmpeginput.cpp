@@ -84,7 +84,7 @@ bool readStamped(AVFormatContext &input, AVPacket &packet, Stamped &read)
         return stamp == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : av_rescale_q(stamp, stream.time_base, AV_TIME_BASE_Q);
     };
     read = {packet.stream_index, packet.size, (packet.flags & AV_PKT_FLAG_KEY) != 0, inMicroseconds(packet.pts),
-            inMicroseconds(packet.dts), av_rescale_q(packet.duration, stream.time_base, AV_TIME_BASE_Q)};
+            inMicroseconds(packet.dts), av_rescale_q(packet.duration, stream.time_base, AV_TIME_BASE_Q), packet.pos};
     av_packet_unref(&packet);
     return true;
 }
@@ -108,6 +108,11 @@ bool rewind(AVFormatContext &input)
 {
     const int64_t start = startOf(input);
     return avformat_seek_file(&input, -1, INT64_MIN, start, start, 0) >= 0;
+}
+
+bool seekToByte(AVFormatContext &input, int64_t position)
+{
+    return avformat_seek_file(&input, -1, position, position, position, AVSEEK_FLAG_BYTE) >= 0;
 }
 
 int firstStream(const AVFormatContext &input, AVMediaType type)

@@ -37,6 +37,7 @@ struct Stamped {
     int64_t pts = AV_NOPTS_VALUE;
     int64_t dts = AV_NOPTS_VALUE;
     int64_t duration = 0;
+    int64_t position = -1; // its byte position in the input; -1 when unknown
 
     // When it is shown: its presentation stamp, else its decoding stamp.
     int64_t shown() const { return pts != AV_NOPTS_VALUE ? pts : dts; }
@@ -59,6 +60,9 @@ bool seekAsFfmpegDoes(AVFormatContext &input, int64_t from);
 
 // Back to the input's start. False when the seek fails.
 bool rewind(AVFormatContext &input);
+
+// To the byte 'position' of the input. False when the seek fails.
+bool seekToByte(AVFormatContext &input, int64_t position);
 
 // The index of the input's first stream of 'type', cover art aside; -1 when it has none.
 int firstStream(const AVFormatContext &input, AVMediaType type);

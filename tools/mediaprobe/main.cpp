@@ -8,7 +8,9 @@
 //     -contents does) and where ffmpeg may seek it for a cut from START to
 //     END (see seekpoint.h): "seek MICROSECONDS", with "keep-stamps" on a
 //     line of its own when ffmpeg must keep the input's own stamps, or
-//     "beginning".
+//     "beginning"; and "steady-clock" when the input's own stamps are those
+//     of a read from its beginning, so that it may be read from there while
+//     ffmpeg keeps them.
 //   mediaprobe -contents [START END] INPUT
 //     writes on standard output what INPUT holds (see contents.h), with
 //     "sound-within" when it holds sound between START and END (both in
@@ -83,13 +85,14 @@ int writeContents(const char *name, const std::optional<Range> &range)
 
 void writeEntry(const seekpoint::Entry &entry)
 {
-    if (entry.fromBeginning) {
+    if (entry.fromBeginning)
         std::printf("beginning\n");
-        return;
-    }
-    std::printf("seek %" PRId64 "\n", entry.seek);
+    else
+        std::printf("seek %" PRId64 "\n", entry.seek);
     if (entry.keepsStamps)
         std::printf("keep-stamps\n");
+    if (entry.steadyClock)
+        std::printf("steady-clock\n");
 }
 
 int writeSeekPoint(const Range &range, const char *track, const char *name)

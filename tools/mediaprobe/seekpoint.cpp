@@ -1,5 +1,6 @@
 #include "seekpoint.h"
 
+#include "clockscan.h"
 #include "ffmpeginput.h"
 #include "streamspan.h"
 
@@ -21,10 +22,6 @@ constexpr int64_t soundSearchSpan = 5 * AV_TIME_BASE;
 // How much further back a seek is made again to see that the stamps it
 // reaches have settled.
 constexpr int64_t settlingSpan = 2 * AV_TIME_BASE;
-// The jumps of a clock that ffmpeg takes for a discontinuity: back by more
-// than a tenth of a second, or on by more than ten seconds.
-constexpr int64_t largestStepBack = AV_TIME_BASE / 10;
-constexpr int64_t largestStepOn = 10 * AV_TIME_BASE;
 
 // The streams that must be whole from the start.
 struct Needs {
@@ -106,36 +103,10 @@ bool sameStamps(const std::vector<Stamped> &later, const std::vector<Stamped> &e
     return found != earlier.end() && std::equal(later.begin(), later.end(), found, sameStamp);
 }
 
-// Whether the clocks of the needed streams run on from where the input
-// stands up to 'end' (on the input's clock) without a jump.
-bool runsOnWithoutJump(AVFormatContext &input, const Needs &needs, int64_t end)
-{
-    int64_t latest[2] = {AV_NOPTS_VALUE, AV_NOPTS_VALUE};
-    const int streams[2] = {needs.picture, needs.sound};
-    const ffmpeginput::Packet packet(av_packet_alloc());
-    Stamped read;
-    while (packet && ffmpeginput::readStamped(input, *packet, read)) {
-        const int64_t stamp = read.decoded();
-        for (int i = 0; i < 2; ++i) {
-            if (read.stream != streams[i] || stamp == AV_NOPTS_VALUE)
-                continue;
-            if (latest[i] != AV_NOPTS_VALUE && (stamp + largestStepBack < latest[i] || stamp > latest[i] + largestStepOn))
-                return false;
-            latest[i] = std::max(latest[i] == AV_NOPTS_VALUE ? stamp : latest[i], stamp);
-            if (stamp > end)
-                return true;
-        }
-    }
-    return true;
-}
-
 bool stampsMayJump(const AVFormatContext &input)
 {
     return (input.iformat->flags & AVFMT_TS_DISCONT) != 0;
 }
-
-// How a seek holds up when ffmpeg makes it.
-enum class Outcome { Holds, Refused, ClockJumps };
 
 // The search for the latest seek that reaches the start whole. Tries seek
 // the input opened first; the seek found is then made as ffmpeg will make it,
@@ -143,8 +114,8 @@ enum class Outcome { Holds, Refused, ClockJumps };
 // it read behind in the index, where they steer later seeks.
 class Search {
 public:
-    Search(const char *name, AVFormatContext &working, int64_t start, std::optional<int64_t> end, Track track)
-        : name(name), working(working), start(start), end(end), track(track)
+    Search(const char *name, AVFormatContext &working, int64_t start, Track track)
+        : name(name), working(working), start(start), track(track)
     {
     }
 
@@ -154,21 +125,13 @@ public:
                reachStart(working, needsOf(working, track, start), onClockOf(working, start)).whole;
     }
 
-    Outcome holdsFrom(int64_t from) const
+    bool holdsFrom(int64_t from) const
     {
         const ffmpeginput::Input fresh = ffmpeginput::open(name);
         if (!fresh || !ffmpeginput::seekAsFfmpegDoes(*fresh, from))
-            return Outcome::Refused;
-        const Needs needs = needsOf(*fresh, track, start);
-        const Reach reach = reachStart(*fresh, needs, onClockOf(*fresh, start));
-        if (!reach.whole)
-            return Outcome::Refused;
-        if (!stampsMayJump(*fresh))
-            return Outcome::Holds;
-        if (!settled(reach, from))
-            return Outcome::Refused;
-        const int64_t endOnClock = end ? onClockOf(*fresh, *end) : INT64_MAX;
-        return runsOnWithoutJump(*fresh, needs, endOnClock) ? Outcome::Holds : Outcome::ClockJumps;
+            return false;
+        const Reach reach = reachStart(*fresh, needsOf(*fresh, track, start), onClockOf(*fresh, start));
+        return reach.whole && (!stampsMayJump(*fresh) || settled(reach, from));
     }
 
 private:
@@ -191,15 +154,31 @@ private:
     const char *name;
     AVFormatContext &working;
     int64_t start;
-    std::optional<int64_t> end;
     Track track;
 };
+
+// The streams whose clocks ffmpeg follows for a cut of 'track': the picture's
+// where it is wanted, and the sound's.
+std::vector<int> clockStreams(const AVFormatContext &input, Track track)
+{
+    std::vector<int> streams;
+    for (const AVMediaType type : {AVMEDIA_TYPE_VIDEO, AVMEDIA_TYPE_AUDIO}) {
+        const int stream = ffmpeginput::firstStream(input, type);
+        if (stream >= 0 && (type == AVMEDIA_TYPE_AUDIO || track == Track::Picture))
+            streams.push_back(stream);
+    }
+    return streams;
+}
 
 } // namespace
 
 Entry find(const char *name, AVFormatContext &input, int64_t start, std::optional<int64_t> end, Track track)
 {
-    Search search(name, input, start, end, track);
+    const bool mayJump = stampsMayJump(input);
+    if (mayJump && !clockscan::runsSteadily(input, clockStreams(input, track), end))
+        return {};
+    const Entry fromBeginning{true, 0, false, true};
+    Search search(name, input, start, track);
     // Back from the start in growing steps until a seek is found...
     int64_t stepBack = 0;
     int64_t refused = start;
@@ -213,19 +192,13 @@ Entry find(const char *name, AVFormatContext &input, int64_t start, std::optiona
                 const int64_t middle = found + (refused - found) / 2;
                 (search.reachesFrom(middle) ? found : refused) = middle;
             }
-            switch (search.holdsFrom(found)) {
-            case Outcome::Holds:
-                return {false, found, stampsMayJump(input)};
-            case Outcome::ClockJumps:
-                return {};
-            case Outcome::Refused:
-                break;
-            }
+            if (search.holdsFrom(found))
+                return {false, found, mayJump, true};
         }
         refused = from;
         stepBack = stepBack == 0 ? firstStepBack : stepBack * 2;
     }
-    return {};
+    return fromBeginning;
 }
 
 } // namespace seekpoint

@@ -9,9 +9,12 @@
 // a stamp that goes back for a jump of the clock and shifts the input's clock
 // for good; after a seek the demuxer guesses the stamps of the first packets,
 // which sets that off. A seek there is only good when ffmpeg keeps the
-// input's own stamps ("-copyts"): when the stamps reached from the seek are
-// those reached from further back, and the clock runs on without a jump up
-// to the cut's end. Otherwise the input is read from its beginning.
+// input's own stamps ("-copyts"), and those are the stamps of a read from the
+// beginning only where the input's clock has no break that ffmpeg corrects
+// (see clockscan.h). A break anywhere misleads ffmpeg's seek too, which takes
+// the stamps to rise through the whole file: a seek is looked for only where
+// the clock runs steadily, and there it must reach the same stamps as a seek
+// further back. Otherwise the input is read from its beginning.
 extern "C" {
 #include <libavformat/avformat.h>
 }
@@ -27,6 +30,7 @@ struct Entry {
     bool fromBeginning = true;
     int64_t seek = 0;         // where ffmpeg seeks, in microseconds after the input's start
     bool keepsStamps = false; // ffmpeg must keep the input's own stamps
+    bool steadyClock = false; // the input's own stamps are those of a read from its beginning
 };
 
 // The entry for a cut from 'start' to 'end' (none: to the input's end), in
@@ -34,7 +38,8 @@ struct Entry {
 // (whose reading position it moves). With Track::Picture the pictures must
 // be whole from the start, and the sound too where the input's sound runs
 // at the start; a picture track falls back to the sound where the input has
-// no picture stream (cover art is none).
+// no picture stream (cover art is none). Its steadyClock tells whether the
+// input may be read from its beginning while ffmpeg keeps its own stamps.
 Entry find(const char *name, AVFormatContext &input, int64_t start, std::optional<int64_t> end, Track track);
 
 } // namespace seekpoint

@@ -341,6 +341,46 @@ std::optional<double> joinedSeconds(const std::vector<merge::Part> &parts)
     return seconds;
 }
 
+// What 'ask' tells of each input of the job, asked of a few inputs at once,
+// each within a limit of its own.
+template <typename Answer>
+std::vector<Answer> askEachInput(const job::Job &job,
+                                 const std::function<Answer(const job::Input &, child::Budget &)> &ask)
+{
+    constexpr size_t inputsAtOnce = 4;
+    std::vector<Answer> answers;
+    for (size_t first = 0; first < job.inputs.size(); first += inputsAtOnce) {
+        std::vector<std::future<Answer>> asked;
+        for (size_t i = first; i < std::min(first + inputsAtOnce, job.inputs.size()); ++i) {
+            asked.push_back(std::async(std::launch::async, [&ask, &input = job.inputs[i]] {
+                child::Budget budget(factsBudget);
+                return ask(input, budget);
+            }));
+        }
+        for (std::future<Answer> &answer : asked)
+            answers.push_back(answer.get());
+    }
+    return answers;
+}
+
+// The cut of each input of a merge, looked for in a few inputs at once, one
+// command keeping the stamps of all its inputs or of none. 'pictures':
+// whether the output holds pictures (an input without any is cut by its
+// sound all the same).
+std::vector<std::optional<cut::Cut>> cutsOfInputs(const job::Job &job, bool pictures)
+{
+    std::vector<std::optional<cut::Cut>> cuts = askEachInput<std::optional<cut::Cut>>(
+        job, [pictures](const job::Input &input, child::Budget &budget) { return cut::of(input, pictures, budget); });
+    std::vector<std::optional<cut::Cut> *> together;
+    for (std::optional<cut::Cut> &inputCut : cuts)
+        together.push_back(&inputCut);
+    cut::keepStampsTogether(together, [&](size_t i) {
+        child::Budget budget(factsBudget);
+        return cut::steadyFromItsBeginning(job.inputs[i], pictures, budget);
+    });
+    return cuts;
+}
+
 } // namespace
 
 int probe(const std::string &path)
@@ -393,13 +433,17 @@ int merge(const std::vector<std::string> &arguments)
     job::OutputTranslation output = job::translateOutputOptions(job);
     if (auto problem = commonProblem(job, output))
         return fail(*problem);
-    child::Budget budget(factsBudget);
+    // The cuts are looked for while the inputs' facts are read.
+    std::future<std::vector<std::optional<cut::Cut>>> cuts =
+        std::async(std::launch::async, cutsOfInputs, std::cref(job), writesPictures(job));
+    const std::vector<media::Facts> facts = askEachInput<media::Facts>(
+        job, [](const job::Input &input, child::Budget &budget) { return media::factsOf(input.path, budget); });
     std::vector<merge::Part> parts(job.inputs.size());
     bool anyPicture = false;
     for (size_t i = 0; i < job.inputs.size(); ++i) {
         if (auto problem = inputChain(job, job.inputs[i], parts[i].chain, output.warnings))
             return fail(*problem);
-        parts[i].facts = media::factsOf(job.inputs[i].path, budget);
+        parts[i].facts = facts[i];
         parts[i].seconds = job::trimmedSeconds(job.inputs[i], parts[i].facts.durationSeconds);
         anyPicture = anyPicture || parts[i].facts.hasVideo;
     }
@@ -413,13 +457,9 @@ int merge(const std::vector<std::string> &arguments)
     FirstSource first(parts.front().facts);
     if (auto problem = pictureProblem(job, picture.size, first))
         return fail(*problem);
-    child::Budget cutBudget(factsBudget);
-    std::vector<std::optional<cut::Cut> *> cuts;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        parts[i].cut = cut::of(job.inputs[i], !audioOnly && writesPictures(job), cutBudget);
-        cuts.push_back(&parts[i].cut);
-    }
-    cut::keepStampsTogether(cuts);
+    const std::vector<std::optional<cut::Cut>> inputCuts = cuts.get();
+    for (size_t i = 0; i < parts.size(); ++i)
+        parts[i].cut = inputCuts[i];
     return convertAndCheck(
         job, command::merged(job, parts, merge::graph(parts, picture, audioOnly), audioOnly, decoderOutput(job, output)),
         output, mergeWants(job, parts, audioOnly), joinedSeconds(parts));

@@ -57,11 +57,30 @@ std::optional<Cut> readFromBeginning(std::optional<Cut> cut)
     return cut;
 }
 
+// mediaprobe's answer on where ffmpeg may seek the input for the range from
+// 'from' to 'to'; none when it did not answer.
+std::optional<std::string> seekAnswer(const job::Input &input, long long from, std::optional<long long> to,
+                                      bool pictures, child::Budget &budget)
+{
+    std::vector<std::string> argv{child::besideThisProgram(seekProgram), "-seekpoint"};
+    for (const std::string &bound : media::rangeArguments(from, to))
+        argv.push_back(bound);
+    argv.insert(argv.end(), {pictures ? "picture" : "sound", media::fileArgument(input.path)});
+    const child::Collected answer = child::runAndCollect(argv, child::Channel::StandardOutput, budget);
+    return answer.answered ? std::optional(answer.text) : std::nullopt;
+}
+
+bool hasLine(const std::string &text, const std::string &line)
+{
+    const std::vector<std::string> lines = text::split(text, '\n');
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 } // namespace
 
 Cut parseSeekAnswer(const std::string &answer, long long start, std::optional<long long> end)
 {
-    Cut cut{start, end, std::nullopt, false, media::parseContents(answer)};
+    Cut cut{start, end, std::nullopt, false, media::parseContents(answer), hasLine(answer, "steady-clock")};
     for (const std::string &line : text::split(answer, '\n')) {
         const std::vector<std::string> words = text::split(line, ' ');
         const std::optional<long long> seek = words.size() == 2 && words[0] == "seek"
@@ -69,9 +88,8 @@ Cut parseSeekAnswer(const std::string &answer, long long start, std::optional<lo
                                                   : std::nullopt;
         if (seek && *seek > 0 && *seek <= start)
             cut.seekMicroseconds = seek;
-        cut.keepsStamps = cut.keepsStamps || line == "keep-stamps";
     }
-    cut.keepsStamps = cut.keepsStamps && cut.seekMicroseconds;
+    cut.keepsStamps = hasLine(answer, "keep-stamps") && cut.seekMicroseconds;
     return cut;
 }
 
@@ -83,22 +101,32 @@ std::optional<Cut> of(const job::Input &input, bool pictures, child::Budget &bud
         return std::nullopt;
     const long long from = start.value_or(0);
     const std::optional<long long> to = length ? std::optional(from + *length) : std::nullopt;
-    const Cut fromTheBeginning{from, to, std::nullopt, false, std::nullopt};
+    const Cut fromTheBeginning{from, to, std::nullopt, false, std::nullopt, std::nullopt};
     if (from == 0)
         return fromTheBeginning;
-    std::vector<std::string> argv{child::besideThisProgram(seekProgram), "-seekpoint"};
-    for (const std::string &bound : media::rangeArguments(from, to))
-        argv.push_back(bound);
-    argv.insert(argv.end(), {pictures ? "picture" : "sound", media::fileArgument(input.path)});
-    const child::Collected answer = child::runAndCollect(argv, child::Channel::StandardOutput, budget);
-    return answer.answered ? parseSeekAnswer(answer.text, from, to) : fromTheBeginning;
+    const std::optional<std::string> answer = seekAnswer(input, from, to, pictures, budget);
+    return answer ? parseSeekAnswer(*answer, from, to) : fromTheBeginning;
 }
 
-void keepStampsTogether(const std::vector<std::optional<Cut> *> &cuts)
+bool steadyFromItsBeginning(const job::Input &input, bool pictures, child::Budget &budget)
+{
+    const std::optional<std::string> answer = seekAnswer(input, 0, std::nullopt, pictures, budget);
+    return answer && hasLine(*answer, "steady-clock");
+}
+
+void keepStampsTogether(const std::vector<std::optional<Cut> *> &cuts,
+                        const std::function<bool(size_t)> &steadyFromItsBeginning)
 {
     const auto needsThem = [](const std::optional<Cut> *cut) { return *cut && (*cut)->keepsStamps; };
-    const auto sought = [](const std::optional<Cut> *cut) { return *cut && (*cut)->seekMicroseconds; };
-    const bool keep = std::any_of(cuts.begin(), cuts.end(), needsThem) && std::all_of(cuts.begin(), cuts.end(), sought);
+    const auto mayKeepThem = [&](size_t index) {
+        const std::optional<Cut> &cut = *cuts[index];
+        if (cut && cut->seekMicroseconds)
+            return true;
+        return cut && cut->steadyClock ? *cut->steadyClock : steadyFromItsBeginning(index);
+    };
+    bool keep = std::any_of(cuts.begin(), cuts.end(), needsThem);
+    for (size_t index = 0; keep && index < cuts.size(); ++index)
+        keep = mayKeepThem(index);
     for (std::optional<Cut> *cut : cuts) {
         if (keep && *cut)
             (*cut)->keepsStamps = true;
@@ -130,6 +158,26 @@ std::vector<std::string> inputOptions(const job::Input &input, const std::option
 std::string pictureFilter(const Cut &cut)
 {
     return trimFilter("trim", "setpts", cut);
+}
+
+std::string pacedPictureFilter(const Cut &cut, const std::string &frameRate)
+{
+    std::string filter = pictureFilter(cut) + "," + pacingFilter(frameRate);
+    // A rate filter repeats the last picture up to where the trim ends its
+    // stream, which in FFmpeg 5.1 is the last picture decoded: in a program
+    // stream, whose sound is stored well behind its pictures, far past the
+    // range's end. A rate filter after the join does so as well. Each picture
+    // goes to the frame slot it falls in, so that the range's pictures keep
+    // the slots before its end: the nearest slot would move a last picture
+    // shown late in its frame to the end.
+    if (cut.endMicroseconds)
+        filter += ",trim=end=" + secondsText(*cut.endMicroseconds - cut.startMicroseconds);
+    return filter;
+}
+
+std::string pacingFilter(const std::string &frameRate)
+{
+    return "fps=" + frameRate + ":round=down";
 }
 
 std::string soundFilter(const Cut &cut)

@@ -4,6 +4,7 @@
 #include "devices/pictureshape.h"
 #include "devices/textutil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -132,34 +133,40 @@ std::optional<Ratio> commonShownAspect(const Part *first, device::FrameSize size
     return shown;
 }
 
-// The pad a part's stream comes from: the input's own, or, when the part is
-// trimmed, a pad of its own that the stream reaches cut, through a chain
-// added to 'sources'.
-std::string cutPad(const std::string &stream, const std::optional<std::string> &cutFilter, const std::string &cutLabel,
-                   std::string &sources)
+// The pad a part's sound comes from: the input's own, or, when the part is
+// trimmed, a pad of its own that the sound reaches cut, through a chain added
+// to 'sources'.
+std::string soundPad(const Part &part, int index, std::string &sources)
 {
-    if (!cutFilter)
+    const std::string number = std::to_string(index);
+    const std::string stream = "[" + number + ":a:0]";
+    if (!part.cut)
         return stream;
-    sources += stream + *cutFilter + cutLabel + ";";
-    return cutLabel;
+    sources += stream + cut::soundFilter(*part.cut) + "[cuta" + number + "];";
+    return "[cuta" + number + "]";
 }
 
-std::optional<std::string> pictureCut(const Part &part)
+// The pad a part's picture comes from: the input's own where the joined
+// picture is brought to the common frame rate; else one of its own, the
+// picture cut to the part's trim (where it has one) and brought to that rate,
+// through a chain added to 'sources'.
+std::string picturePad(const Part &part, int index, const Picture &picture, bool pacedParts, std::string &sources)
 {
-    return part.cut ? std::optional(cut::pictureFilter(*part.cut)) : std::nullopt;
-}
-
-std::optional<std::string> soundCut(const Part &part)
-{
-    return part.cut ? std::optional(cut::soundFilter(*part.cut)) : std::nullopt;
+    const std::string number = std::to_string(index);
+    if (!pacedParts)
+        return "[" + number + ":V:0]";
+    const std::string filters = part.cut ? cut::pacedPictureFilter(*part.cut, picture.frameRate)
+                                         : cut::pacingFilter(picture.frameRate);
+    sources += "[" + number + ":V:0]" + filters + "[paced" + number + "];";
+    return "[paced" + number + "]";
 }
 
 // Adds the chain of a part's picture, labelled [v<index>], to 'sources'.
-void addPicture(const Part &part, int index, const Picture &picture, std::string &sources)
+void addPicture(const Part &part, int index, const Picture &picture, bool pacedParts, std::string &sources)
 {
     const std::string number = std::to_string(index);
     if (part.facts.hasVideo) {
-        const std::string pad = cutPad("[" + number + ":V:0]", pictureCut(part), "[cutv" + number + "]", sources);
+        const std::string pad = picturePad(part, index, picture, pacedParts, sources);
         sources += part.chain.mergeInputGraph(pad, index, fitIntoFrame(part, picture), pixelShapeFilter(picture)) + ";";
         return;
     }
@@ -199,17 +206,21 @@ std::string sampleAspect(const Picture &picture)
 
 std::string graph(const std::vector<Part> &parts, const Picture &picture, bool audioOnly)
 {
+    // A trimmed part's picture is brought to the common rate before the
+    // join: a rate filter after it would repeat the trim's last picture (see
+    // cut::pacedPictureFilter).
+    const bool pacedParts = std::any_of(parts.begin(), parts.end(), [](const Part &part) { return part.cut; });
     std::string sources;
     std::string joined;
     for (size_t i = 0; i < parts.size(); ++i) {
         const int index = static_cast<int>(i);
         const std::string number = std::to_string(index);
         if (!audioOnly) {
-            addPicture(parts[i], index, picture, sources);
+            addPicture(parts[i], index, picture, pacedParts, sources);
             joined += "[v" + number + "]";
         }
         if (parts[i].facts.hasAudio) {
-            joined += cutPad("[" + number + ":a:0]", soundCut(parts[i]), "[cuta" + number + "]", sources);
+            joined += soundPad(parts[i], index, sources);
         } else {
             sources += silenceOf(parts[i], index);
             joined += "[a" + number + "]";
@@ -218,6 +229,8 @@ std::string graph(const std::vector<Part> &parts, const Picture &picture, bool a
     const std::string count = std::to_string(parts.size());
     if (audioOnly)
         return sources + joined + "concat=n=" + count + ":v=0:a=1[a]";
+    if (pacedParts)
+        return sources + joined + "concat=n=" + count + ":v=1:a=1[v][a]";
     return sources + joined + "concat=n=" + count + ":v=1:a=1[joined][a];[joined]fps=" + picture.frameRate + "[v]";
 }
 

@@ -46,9 +46,9 @@ std::string sampleAspect(const Picture &picture);
 
 // Each input is cut to its trim; inputs without sound get silence and,
 // unless audioOnly, inputs without a picture get black, each for that input's
-// length. The joined picture is
-// brought to the common frame rate, so that inputs of different rates join
-// into one steady stream.
+// length. The pictures are brought to the common frame rate, so that inputs
+// of different rates join into one steady stream: after the join, or, where a
+// part is trimmed, each after its cut.
 std::string graph(const std::vector<Part> &parts, const Picture &picture, bool audioOnly);
 
 } // namespace merge
